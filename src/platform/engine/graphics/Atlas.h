@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/graphics/Texture.h"
+
+namespace velmora {
+
+/// A picture or glyph rendered at one resolution.
+struct Raster {
+    /// Pixels per design unit.
+    float density = 1;
+    /// Empty until rendered, and again once the atlas has dropped it.
+    Pixels pixels;
+    /// For a glyph: from the pen to its bottom left corner, in pixels.
+    Vec2 offset;
+
+    TextureRegion region;
+    std::shared_ptr<Texture> texture;
+    std::uint64_t lastDrawn = 0;
+};
+
+/// The rasters of one picture or glyph.
+class RasterSet {
+public:
+    const std::shared_ptr<Raster>& at(float density);
+
+private:
+    std::vector<std::shared_ptr<Raster>> rasters_;
+};
+
+/// Packs whatever is drawn onto a few shared textures, so that sprites and text batch together, and forgets what has
+/// not been drawn for a while. Large pictures get a texture of their own.
+class Atlas {
+public:
+    static constexpr int kPageSize = 2048;
+    /// How many drawn frames a raster is kept without being used.
+    static constexpr std::uint64_t kIdleFrames = 900;
+
+    static Atlas& instance();
+
+    /// Regions handed out before this call are void.
+    void beginFrame();
+
+    const TextureRegion& regionOf(const std::shared_ptr<Raster>& raster) {
+        raster->lastDrawn = frame_;
+        if (!raster->texture) place(raster);
+        return raster->region;
+    }
+
+    int textureCount() const;
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+
+        bool tryPlace(Raster& raster);
+    };
+
+    void place(const std::shared_ptr<Raster>& raster);
+    void dropIdleRasters();
+    bool isWasteful() const;
+    void clearPages();
+
+    std::uint64_t frame_ = 0;
+    bool hasGrown_ = false;
+    std::vector<Page> pages_;
+    std::vector<std::shared_ptr<Raster>> rasters_;
+};
+
+}  // namespace velmora

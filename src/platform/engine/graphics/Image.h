@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/graphics/Atlas.h"
+
+namespace velmora {
+
+struct AssetFile;
+
+/// The margins of a nine-slice picture that keep their size, in design units.
+struct Borders {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const Borders&) const = default;
+};
+
+/// A picture. Vector art is rendered when it is first drawn, at the resolution it is drawn at.
+class Image {
+public:
+    /// Renders the whole picture at so many pixels per design unit.
+    using Painter = std::function<Pixels(float density)>;
+
+    static constexpr std::string_view kind = "picture";
+    static constexpr std::array<std::string_view, 3> extensions{".svg", ".png", ".jpg"};
+    static std::shared_ptr<Image> decode(const AssetFile& file);
+
+    /// The picture file of that name, or else the catalogue's entry; null when there is neither.
+    static std::shared_ptr<Image> find(std::string_view name);
+    /// Like `find`, and logs a picture that is missing.
+    static std::shared_ptr<Image> load(std::string_view name);
+    /// From SVG, PNG or JPEG. Throws an error that gives `name` when the bytes are none of these.
+    static std::shared_ptr<Image> fromBytes(std::string name, std::string_view bytes);
+    /// One design unit for each pixel.
+    static std::shared_ptr<Image> fromPixels(std::string name, Pixels pixels);
+    /// Plain white, for fills and lines.
+    static const Image& white();
+
+    Image(std::string name, Vec2 size, Borders borders, Painter painter);
+
+    const std::string& name() const { return name_; }
+    /// The natural size in design units.
+    Vec2 size() const { return size_; }
+    const Borders& borders() const { return borders_; }
+
+    /// From 0 to 1, at design units from the bottom left corner; 0 outside the picture.
+    float alphaAt(Vec2 point) const;
+
+    /// Ask for it while drawing, every frame. `scale` is the size in the world over the natural size (for a
+    /// nine-slice, of its corners); the window's own scale is added here.
+    TextureRegion region(float scale = 1) const;
+
+    Pixels paint(float density) const;
+
+private:
+    float densityFor(float scale) const;
+
+    std::string name_;
+    Vec2 size_;
+    Borders borders_;
+    Painter painter_;
+    bool isBitmap_ = false;
+    mutable RasterSet rasters_;
+    mutable Pixels readable_;
+};
+
+}  // namespace velmora
