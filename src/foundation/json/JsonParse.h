@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/json/JsonData.h"
+
+/// The client's JSON reader and writer. Both may run on any thread.
+namespace velmora::JsonParse {
+
+/// The most entries of one object or array.
+inline constexpr int maxdepth = 100000;
+/// The most containers inside one another.
+inline constexpr int kMaxNesting = 512;
+
+/// Reads the first value of `json` and ignores the rest. The servers and the tables rely on its leniency: commas are
+/// optional, true, false and null are known by their first letter, and unknown escapes stay as they are.
+/// Throws `JsonException`, or the number conversion's error for a malformed number.
+JsonData decode(std::string_view json);
+
+/// Compact text, with doubles cut to 15 significant digits and non-ASCII characters left as they are.
+std::string encode(const JsonData& json);
+
+}  // namespace velmora::JsonParse

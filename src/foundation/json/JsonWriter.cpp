@@ -1,0 +1,72 @@
+#include "foundation/json/JsonNode.h"
+#include "foundation/json/JsonParse.h"
+
+namespace velmora {
+
+class JsonWriter {
+public:
+    void write(const JsonData& json, int depth) {
+        switch (json.GetJsonType()) {
+            case JsonType::Null: out += "null"; break;
+            case JsonType::Boolean: out += json.toBool() ? "true" : "false"; break;
+            case JsonType::String: writeString(json.text()); break;
+            case JsonType::Object: writeObject(*json.node(), deeper(depth)); break;
+            case JsonType::Array: writeArray(*json.node(), deeper(depth)); break;
+            default: out += json.toText();
+        }
+    }
+
+    std::string out;
+
+private:
+    /// Also stops at a container that a script has put inside itself.
+    static int deeper(int depth) {
+        if (depth >= JsonParse::kMaxNesting) throw JsonException("Nesting too deep");
+        return depth + 1;
+    }
+
+    void writeString(std::string_view text) {
+        out += '"';
+        for (const char c : text) {
+            switch (c) {
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                case '"': out += "\\\""; break;
+                default: out += c;
+            }
+        }
+        out += '"';
+    }
+
+    void writeObject(const JsonNode& object, int depth) {
+        out += '{';
+        for (std::size_t place = 0; place < object.values.size(); ++place) {
+            if (place > 0) out += ',';
+            writeString(object.keys->names()[place]);
+            out += ':';
+            write(object.values[place].orAbsent(), depth);
+        }
+        out += '}';
+    }
+
+    void writeArray(const JsonNode& array, int depth) {
+        out += '[';
+        for (std::size_t place = 0; place < array.elements.size(); ++place) {
+            if (place > 0) out += ',';
+            write(array.elements[place], depth);
+        }
+        out += ']';
+    }
+};
+
+std::string JsonParse::encode(const JsonData& json) {
+    JsonWriter writer;
+    writer.write(json, 0);
+    return std::move(writer.out);
+}
+
+}  // namespace velmora

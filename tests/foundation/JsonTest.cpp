@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "foundation/json/JsonParse.h"
+
+namespace velmora {
+namespace {
+
+using JsonParse::decode;
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    while (times-- > 0)
+        text += piece;
+    return text;
+}
+
+std::string failureOf(std::string_view text) {
+    try {
+        return "no failure: " + decode(text).ToJson();
+    } catch (const JsonException& error) {
+        return error.what();
+    }
+}
+
+TEST(Json, ConvertsForgivingly) {
+    const struct {
+        const char* json;
+        const char* text;
+        bool truth;
+        int number;
+    } cases[] = {{"null", "", false, 0},        {"{}", "json object", false, 0}, {"[0]", "json array", true, 0},
+                 {R"(" 12")", " 12", true, 12}, {R"("12.5")", "12.5", true, 0},  {R"("false")", "false", true, 0},
+                 {R"("")", "", false, 0},       {"2.5", "2.5", true, 2},         {"3.5", "3.5", true, 4},
+                 {"0.00001", "1E-05", true, 0}, {"true", "True", true, 1},       {"-7", "-7", true, -7}};
+    for (const auto& [json, text, truth, number] : cases) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(decode(json).toText(), text);
+        EXPECT_EQ(decode(json).toBool(), truth);
+        EXPECT_EQ(decode(json).toInt(), number);
+    }
+    EXPECT_THROW(decode("3000000000").toInt(), OverflowError);
+    EXPECT_THROW(decode(R"("3000000000")").toInt(), OverflowError);
+    EXPECT_THROW(decode(R"("abc")").toDouble(), FormatError);
+}
+
+TEST(Json, MissingAndNullMembersReadAsAbsent) {
+    const JsonData json = decode(R"({"a":null,"b":"","c":[1]})");
+    EXPECT_TRUE(json["a"].isAbsent());
+    EXPECT_TRUE(json.Contains("a"));
+    EXPECT_EQ(json["b"].toOptionalText(), "");
+    EXPECT_EQ(json["x"]["y"].toInt(), 0);
+    EXPECT_EQ(json.Count(), 3);
+    EXPECT_TRUE(json[2].IsArray());
+    EXPECT_TRUE(json[3].isAbsent());
+    EXPECT_THROW(json["c"][1], IndexError);
+    EXPECT_THROW(json["c"].Keys(), JsonException);
+}
+
+TEST(Json, ContainersAreSharedButRowsStayApart) {
+    const JsonData rows = decode(R"([{"a":1,"b":2},{"a":3,"b":4},{"a":5},{"ab":6,"a":7,"a":8}])");
+    JsonData first = rows[0];
+    first.set("c", "a text too long for the handle");
+    first.set("a", 0);
+    first.Remove("b");
+    EXPECT_EQ(rows.ToJson(), R"([{"a":0,"c":"a text too long for the handle"},{"a":3,"b":4},{"a":5},{"ab":6,"a":8}])");
+    EXPECT_EQ(first, rows[0]);
+    EXPECT_NE(decode("{}"), decode("{}"));
+}
+
+TEST(Json, ReadsLenientlyAndWritesCompactly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({,"a":1 "b" : [1 2,,3,],}] trailing)", R"({"a":1,"b":[1,2,3]})"},
+        {"\xef\xbb\xbf[\xc2\xa0tru3,Nope,FALSE]", "[true,null,false]"},
+        {"[+7,007,-0,2147483648,2.0,1e2,.5,0.1234567890123456]", "[7,7,0,2147483648,2,100,0.5,0.123456789012346]"},
+        {R"("\q\/\n\"\\\u4e2d\ud83d\ude00")", R"("\\q/\n\"\\中😀")"}};
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(decode(text).ToJson(), written);
+    EXPECT_EQ(decode("2147483647").GetJsonType(), JsonType::Int);
+    EXPECT_EQ(decode("2147483648").GetJsonType(), JsonType::Long);
+
+    const JsonData noText(JsonType::String);
+    EXPECT_EQ(JsonData::object({{"a", noText}, {"b", JsonData::array({noText})}}).ToJson(), R"({"a":null,"b":[""]})");
+}
+
+TEST(Json, MalformedTextNamesItsFault) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Start Error:"},
+        {"[1}]", "Start Error:}]"},
+        {R"("open\)", "ReadString not end:"},
+        {R"({"a")", "ReadObject no : Found:"},
+        {"{" + repeated("中", 200), "ReadObject value Error:" + repeated("中", 99)},
+        {"[" + repeated("0,", 100001) + "]", "ReadArray max level(10000) read:,]"},
+        {"{" + repeated(R"("a":0)", 100001) + "}", "ReadObject max level read:}"},
+        {repeated("[", 1000000), "Nesting too deep:" + repeated("[", 99)}};
+    for (const auto& [text, reason] : cases)
+        EXPECT_EQ(failureOf(text), "JsonException:" + reason);
+    EXPECT_THROW(decode("1-2"), FormatError);
+    EXPECT_THROW(decode(R"("\u12x4")"), FormatError);
+    EXPECT_THROW(decode("99999999999999999999"), OverflowError);
+}
+
+TEST(Json, EveryTruncationFailsCleanly) {
+    const std::string whole = R"([{"id":1,"name":"\u4e2d\ud83d\ude00"},{"id":-2.5e1,"name":true}])";
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const std::vector<char> exact(whole.begin(), whole.begin() + length);
+        EXPECT_THROW(decode({exact.data(), length}), Error) << length;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
