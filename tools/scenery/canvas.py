@@ -126,6 +126,10 @@ class Canvas:
         with self.shining():
             self.radial(x, y, radius, radius * flat, [color, color + "78", color + "24", color + "00"], opacity)
 
+    def picture(self, name, x, y):
+        """Lays another of the game's pictures in, by its centre. Not for use inside `at`."""
+        self._shapes.append(f'<picture name="{name}" x="{number(x)}" y="{number(y)}"/>')
+
     def svg(self):
         gradients = [f'<{kind}Gradient id="{name}" {geometry}>{stops}</{kind}Gradient>'
                      for (kind, geometry, stops), name in self._gradients.items()]

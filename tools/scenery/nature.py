@@ -96,7 +96,7 @@ def hills(c, y, swell, colors, bottom=HEIGHT):
     """Returns the ridge, for planting."""
     ridge = spline([(i * WIDTH / 6, y + (1 if i % 2 else -1) * c.between(0.1, 1) * swell) for i in range(-1, 8)], 12)
     c.fill(polygon(ridge + [(WIDTH + 200, bottom), (-200, bottom)]), colors)
-    c.stroke("M" + pairs(ridge), lit(colors[0], 0.4), 2, 0.45)
+    c.stroke("M" + pairs(ridge), lit(colors[0], 0.15), 2, 0.6)
     return ridge
 
 

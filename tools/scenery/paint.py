@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems and runes as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes and hero frames as SVG files. Usage: paint.py OUTPUT_FOLDER"""
 
 import sys
 from pathlib import Path
 
 import backdrops
 import battlefields
+import hero_frames
 import jewels
 import maps
 from canvas import HEIGHT, WIDTH, Canvas
@@ -25,3 +26,4 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     paint_all(Path(sys.argv[1]), backdrops.PICTURES | battlefields.PICTURES | maps.PICTURES, WIDTH, HEIGHT)
     paint_all(Path(sys.argv[1]), jewels.ICONS, jewels.SIZE, jewels.SIZE)
+    paint_all(Path(sys.argv[1]), hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
