@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+/// Marks, for as long as it or a copy lives, work that goes on outside the frame loop: a request, a worker thread.
+/// A driven client holds its virtual clock meanwhile, so the result arrives in the same frame on every run.
+class PendingWork {
+public:
+    /// Marks nothing.
+    PendingWork() = default;
+    /// `poll` is for work that moves only when the main thread turns to it. It must not call back into the game.
+    [[nodiscard]] static PendingWork begin(std::function<void()> poll = {});
+    /// From any thread, once the result can be picked up.
+    void end() { task_.reset(); }
+
+    /// Blocks until all work has ended or has lasted longer than `patience`.
+    static void awaitAll(std::chrono::duration<double> patience);
+
+private:
+    struct Task;
+    std::shared_ptr<Task> task_;
+};
+
+}  // namespace velmora

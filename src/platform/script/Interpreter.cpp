@@ -1,0 +1,143 @@
+#include "platform/script/Interpreter.h"
+
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/script/Binding.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kOwnerKey = "velmora.interpreter";
+constexpr const char* kTracebackKey = "velmora.traceback";
+
+/// Cuts the standard library down to what cannot reach outside the game. Gives back the traceback function.
+constexpr std::string_view kSandbox = R"lua(
+local compile, findModule, writeLog = ...
+local traceback, pcall, tostring, select, concat = debug.traceback, pcall, tostring, select, table.concat
+
+local harmless = {clock = true, date = true, difftime = true, time = true}
+for name in pairs(os) do
+    if not harmless[name] then os[name] = nil end
+end
+debug, package.loaded.debug = nil, nil
+dofile, load, loadfile, newproxy, string.dump = nil, nil, nil, nil, nil
+package.loadlib, package.path, package.cpath = nil, nil, nil
+package.loaders = {package.loaders[1], findModule}
+
+function loadstring(source, name)
+    local compiled, result = pcall(compile, source, name or "string")
+    if compiled then return result end
+    return nil, result
+end
+
+function print(...)
+    local words = {...}
+    for index = 1, select("#", ...) do words[index] = tostring(words[index]) end
+    writeLog(concat(words, "\t"))
+end
+
+return traceback
+)lua";
+
+int compileText(lua_State* lua) {
+    Interpreter::compile(lua, binding::textAt(lua, 1), binding::textAt(lua, 2));
+    return 1;
+}
+
+int findModule(lua_State* lua) {
+    const std::string name(binding::textAt(lua, 1));
+    const std::optional<std::string> source = Interpreter::of(lua).readModule(name);
+    if (source) Interpreter::compile(lua, *source, name);
+    return source ? 1 : 0;
+}
+
+int writeLog(lua_State* lua) {
+    log::info("{}", binding::textAt(lua, 1));
+    return 0;
+}
+
+int openLibraries(lua_State* lua) {
+    const luaL_Reg libraries[] = {{"", luaopen_base},         {"package", luaopen_package}, {"table", luaopen_table},
+                                  {"string", luaopen_string}, {"math", luaopen_math},       {"os", luaopen_os},
+                                  {"debug", luaopen_debug}};
+    for (const luaL_Reg& library : libraries) {
+        lua_pushcfunction(lua, library.func);
+        lua_pushstring(lua, library.name);
+        lua_call(lua, 1, 0);
+    }
+    Interpreter::compile(lua, kSandbox, "sandbox");
+    lua_pushcfunction(lua, Interpreter::guarded<compileText>);
+    lua_pushcfunction(lua, Interpreter::guarded<findModule>);
+    lua_pushcfunction(lua, Interpreter::guarded<writeLog>);
+    lua_call(lua, 3, 1);
+    lua_setfield(lua, LUA_REGISTRYINDEX, kTracebackKey);
+    return 0;
+}
+
+int runWork(lua_State* lua) {
+    const auto& work = *static_cast<const std::function<void(lua_State*)>*>(lua_touserdata(lua, 1));
+    lua_pop(lua, 1);
+    work(lua);
+    return 0;
+}
+
+}  // namespace
+
+Interpreter::Interpreter(ScriptState::ModuleReader reader)
+    : reader_(std::move(reader)), lua_(luaL_newstate(), lua_close) {
+    if (!lua_ || lua_cpcall(lua_.get(), guarded<openLibraries>, nullptr) != 0)
+        throw ScriptError("The script interpreter could not start");
+    lua_pushlightuserdata(lua_.get(), this);
+    lua_setfield(lua_.get(), LUA_REGISTRYINDEX, kOwnerKey);
+}
+
+Interpreter& Interpreter::of(lua_State* lua) {
+    lua_getfield(lua, LUA_REGISTRYINDEX, kOwnerKey);
+    auto* owner = static_cast<Interpreter*>(lua_touserdata(lua, -1));
+    lua_pop(lua, 1);
+    return *owner;
+}
+
+void Interpreter::protect(const std::function<void(lua_State*)>& work) {
+    // A script may ask the game for a reload, which drops this state while it runs.
+    const auto keptAlive = shared_from_this();
+    lua_State* lua = lua_.get();
+    if (!lua_checkstack(lua, LUA_MINSTACK)) throw ScriptError("Script calls are nested too deeply");
+    for (const int slot : std::exchange(released_, {}))
+        luaL_unref(lua, LUA_REGISTRYINDEX, slot);
+
+    const int top = lua_gettop(lua);
+    lua_getfield(lua, LUA_REGISTRYINDEX, kTracebackKey);
+    lua_pushcfunction(lua, guarded<runWork>);
+    lua_pushlightuserdata(lua, const_cast<void*>(static_cast<const void*>(&work)));
+    if (depth_++ == 0) ++visit_;
+    const bool failed = lua_pcall(lua, 1, 0, top + 1) != 0;
+    --depth_;
+    const std::string message = failed && lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "script error";
+    lua_settop(lua, top);
+    if (failed) throw ScriptError(message);
+}
+
+Value Interpreter::evaluate(const std::function<void(lua_State*)>& work) {
+    Value result;
+    protect([&](lua_State* lua) {
+        work(lua);
+        result = binding::valueAt(lua, lua_gettop(lua));
+    });
+    return result;
+}
+
+void Interpreter::compile(lua_State* lua, std::string_view source, std::string_view name) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+    if (source.starts_with(LUA_SIGNATURE[0])) throw ScriptError(fmt::format("{} is not source text", name));
+    if (luaL_loadbuffer(lua, source.data(), source.size(), fmt::format("@{}", name).c_str()) != 0)
+        throw ScriptError(lua_tostring(lua, -1));
+}
+
+std::optional<std::string> Interpreter::readModule(const std::string& name) const {
+    return reader_ ? reader_(name) : std::nullopt;
+}
+
+}  // namespace velmora

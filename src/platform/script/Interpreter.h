@@ -1,0 +1,54 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include <cstdint>
+
+#include "platform/script/ScriptState.h"
+
+namespace velmora {
+
+/// Owns a Lua state and guards its border: a script's error reaches C++ as `ScriptError`, and a C++ exception reaches
+/// the script as an ordinary error. For this folder's source files only.
+class Interpreter : public std::enable_shared_from_this<Interpreter> {
+public:
+    explicit Interpreter(ScriptState::ModuleReader reader);
+
+    static Interpreter& of(lua_State* lua);
+
+    /// The only way in. `work` gets an empty stack, and may raise Lua errors.
+    void protect(const std::function<void(lua_State*)>& work);
+    /// Gives the value that `work` leaves on top of the stack.
+    Value evaluate(const std::function<void(lua_State*)>& work);
+
+    /// Wraps every function that Lua calls.
+    template <int (*kFunction)(lua_State*)>
+    static int guarded(lua_State* lua) {
+        try {
+            return kFunction(lua);
+        } catch (const std::exception& error) {
+            luaL_where(lua, 1);
+            lua_pushstring(lua, error.what());
+        }
+        lua_concat(lua, 2);
+        return lua_error(lua);
+    }
+
+    /// Pushes the compiled chunk. Throws `ScriptError`, for bytecode too.
+    static void compile(lua_State* lua, std::string_view source, std::string_view name);
+    std::optional<std::string> readModule(const std::string& name) const;
+
+    /// Counts the game's outermost calls into the scripts.
+    std::uint64_t visit() const { return visit_; }
+    /// Frees a registry slot on the next way in, since a destructor must not enter Lua.
+    void releaseLater(int slot) { released_.push_back(slot); }
+
+private:
+    ScriptState::ModuleReader reader_;
+    std::vector<int> released_;
+    std::uint64_t visit_ = 0;
+    int depth_ = 0;
+    std::unique_ptr<lua_State, decltype(&lua_close)> lua_;
+};
+
+}  // namespace velmora

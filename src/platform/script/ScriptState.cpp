@@ -1,0 +1,52 @@
+#include "platform/script/ScriptState.h"
+
+#include "platform/base/Text.h"
+#include "platform/script/Binding.h"
+#include "platform/script/Interpreter.h"
+
+namespace velmora {
+
+ScriptState::ScriptState(ModuleReader reader) : interpreter_(std::make_shared<Interpreter>(std::move(reader))) {
+    interpreter_->protect(binding::install);
+}
+
+ScriptState::~ScriptState() = default;
+
+Value ScriptState::run(std::string_view source, std::string_view name) {
+    return interpreter_->evaluate([&](lua_State* lua) {
+        Interpreter::compile(lua, source, name);
+        lua_call(lua, 0, 1);
+    });
+}
+
+Value ScriptState::runModule(const std::string& name) {
+    const std::optional<std::string> source = interpreter_->readModule(name);
+    if (!source) throw ScriptError("There is no script module " + name);
+    return run(*source, name);
+}
+
+Value ScriptState::global(std::string_view path) const {
+    return interpreter_->evaluate([&](lua_State* lua) {
+        lua_pushvalue(lua, LUA_GLOBALSINDEX);
+        for (const std::string& name : text::split(path, '.')) {
+            if (!lua_istable(lua, -1)) return lua_pushnil(lua);
+            lua_getfield(lua, -1, name.c_str());
+            lua_remove(lua, -2);
+        }
+    });
+}
+
+void ScriptState::setGlobal(std::string_view name, const Value& value) {
+    interpreter_->protect([&](lua_State* lua) {
+        binding::push(lua, value, binding::Lease::Lasting);
+        lua_setglobal(lua, std::string(name).c_str());
+    });
+}
+
+Value::Function ScriptState::function(std::string_view path) const {
+    const Value found = global(path);
+    const auto* function = found.getIf<Value::Function>();
+    return function ? *function : nullptr;
+}
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/base/TypeInfo.h"
+
+struct lua_State;
+
+namespace velmora {
+
+class Interpreter;
+
+/// Keeps a script's table or function from being collected while the game holds it.
+class ScriptHandle {
+public:
+    ScriptHandle(lua_State* lua, int index);
+    ~ScriptHandle();
+    ScriptHandle(const ScriptHandle&) = delete;
+    ScriptHandle& operator=(const ScriptHandle&) = delete;
+
+    /// Pushes nil into any state but its own.
+    void push(lua_State* lua) const;
+    /// Runs `work` with the held value on the stack, and gives what it leaves on top; absent once the state is gone.
+    Value with(const std::function<void(lua_State*)>& work) const;
+
+private:
+    std::weak_ptr<Interpreter> interpreter_;
+    int slot_;
+};
+
+/// A script's table that is not a plain list. Get one by `fromValue<std::shared_ptr<ScriptTable>>`.
+class ScriptTable : public ScriptHandle {
+public:
+    using ScriptHandle::ScriptHandle;
+
+    Value get(const Value& key) const;
+    void set(const Value& key, const Value& value);
+    Value::List keys() const;
+
+    static void describe(Members<ScriptTable>& members);
+};
+
+}  // namespace velmora

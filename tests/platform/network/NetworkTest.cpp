@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/base/Errors.h"
+#include "platform/network/HttpListener.h"
+#include "platform/network/TcpSocket.h"
+#include "platform/network/Url.h"
+#include "platform/network/WebForm.h"
+#include "platform/network/WebRequest.h"
+
+namespace velmora {
+namespace {
+
+std::string addressOf(const HttpListener& listener, const std::string& path = "/") {
+    return "http://127.0.0.1:" + std::to_string(listener.port()) + path;
+}
+
+std::shared_ptr<WebRequest> finished(std::shared_ptr<WebRequest> request) {
+    while (!request->isDone())
+        std::this_thread::yield();
+    return request;
+}
+
+void echo(const HttpListener::Request& request, const HttpListener::Responder& respond) {
+    if (request.path == "/missing") return respond({.status = 404});
+    if (request.path == "/moved") return respond({.status = 302, .headers = {{"Location", "/"}}});
+    if (request.path == "/forgotten") return;
+    respond({.headers = {{"Set-Cookie", "was=" + request.headers.valueOr("cookie")}}, .body = request.body});
+}
+
+}  // namespace
+
+TEST(Network, PostsBinaryBodiesAndKeepsNoCookies) {
+    const HttpListener listener({}, echo);
+    const std::string body = std::string(300'000, '\0') + "\xFF";
+    const auto first = finished(WebRequest::post(addressOf(listener), body, {{"Cookie", "a"}}));
+    EXPECT_EQ(first->error(), "");
+    EXPECT_TRUE(first->bytes() == body);
+    EXPECT_EQ(first->responseHeader("SET-COOKIE"), "was=a");
+    EXPECT_EQ(finished(WebRequest::get(addressOf(listener)))->responseHeader("set-cookie"), "was=");
+    EXPECT_EQ((WebForm{{"a", 1}, {"a", "x&y"}}).data(), "a=1&a=x%26y");
+}
+
+TEST(Network, FailuresEndTheRequestWithAnError) {
+    const HttpListener listener({.maxBodySize = 10}, echo);
+    for (const std::string& url :
+         {addressOf(listener, "/missing"), addressOf(listener, "/moved"), std::string("file:///etc/passwd"),
+          std::string("http://127.0.0.1:1/"), std::string()})
+        EXPECT_NE(finished(WebRequest::get(url))->error(), "") << url;
+    EXPECT_NE(finished(WebRequest::get(addressOf(listener), {{"A", "1\r\nB: 2"}}))->error(), "");
+    EXPECT_EQ(finished(WebRequest::get(addressOf(listener, "/forgotten")))->status(), 500);
+    EXPECT_EQ(finished(WebRequest::post(addressOf(listener), "eleven long"))->status(), 413);
+    EXPECT_THROW(HttpListener({.port = listener.port()}, echo), IoError);
+}
+
+TEST(Network, AnswersMayComeLaterAndOutOfOrder) {
+    std::map<std::string, HttpListener::Responder> open;
+    std::atomic<int> arrived = 0;
+    auto listener = std::make_unique<HttpListener>(HttpListener::Options{}, [&](const auto& request, auto respond) {
+        open[request.body] = respond;
+        ++arrived;
+    });
+    const auto first = WebRequest::post(addressOf(*listener), "first");
+    const auto second = WebRequest::post(addressOf(*listener), "second");
+    while (arrived < 2)
+        ASSERT_FALSE(first->isDone());
+
+    open["second"]({.body = "2"});
+    EXPECT_EQ(finished(second)->bytes(), "2");
+    listener.reset();
+    EXPECT_EQ(finished(first)->status(), 503);
+    open["first"]({.body = "too late"});
+}
+
+TEST(Network, SocketSendsWhatWasQueuedAndReadsToTheEnd) {
+    const HttpListener listener({}, echo);
+    const std::string body(3'000'000, 'x');
+    TcpSocket socket("localhost", listener.port());
+    socket.send("POST / HTTP/1.1\r\nContent-Length: 3000000\r\n\r\n" + body);
+    std::string received;
+    while (socket.poll() != TcpSocket::State::Closed)
+        received += socket.receive();
+    EXPECT_TRUE((received + socket.receive()).ends_with(body));
+
+    TcpSocket refused("127.0.0.1", 1);
+    while (refused.poll() == TcpSocket::State::Connecting)
+        std::this_thread::yield();
+    EXPECT_NE(refused.error(), "");
+}
+
+TEST(Network, LoopbackCannotBeFaked) {
+    EXPECT_TRUE(Url::tryParse("http://LOCALHOST:80/a")->isLoopback());
+    EXPECT_FALSE(Url::tryParse("http://127.0.0.1@example.com/")->isLoopback());
+    EXPECT_FALSE(Url::tryParse("http://127.0.0.1.example.com/")->isLoopback());
+}
+
+}  // namespace velmora

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "platform/script/ScriptClass.h"
+#include "platform/script/ScriptState.h"
+#include "platform/script/ScriptTable.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Stance { Bold = 3 };
+VELMORA_ENUM_NAMES(Stance, Bold);
+
+struct Squire {
+    int hp = 10;
+    std::vector<int> buffs{7, 8};
+
+    int heal(int amount) {
+        if (amount < 0) throw ArgumentError("no such healing");
+        return hp += amount;
+    }
+    /// The token shows whether this frame was unwound.
+    static void relay(const Callback& next) {
+        const auto held = token;
+        next();
+    }
+    static inline const auto token = std::make_shared<int>();
+
+    static void describe(Members<Squire>& members) {
+        VELMORA_FIELDS(members, hp, buffs);
+        VELMORA_METHODS(members, heal, relay);
+    }
+};
+
+struct Banner : Tracked {
+    int width = 4;
+    static void describe(Members<Banner>& members) {
+        VELMORA_FIELDS(members, width);
+        members.method("getItem", [](Banner&, int key) { return key * 2; });
+    }
+};
+
+VELMORA_SCRIPT_CLASS(Squire);
+VELMORA_SCRIPT_CLASS(Stance);
+
+}  // namespace
+
+TEST(ScriptState, ScriptsUseMemberTables) {
+    ScriptState state;
+    const auto squire = std::make_shared<Squire>();
+    state.setGlobal("squire", toValue(squire));
+    state.setGlobal("same", toValue(squire));
+    state.run("squire.hp = squire:heal(Stance.Bold) + squire.buffs[2] + Squire().hp; squire.buffs = {1}");
+    EXPECT_EQ(squire->hp, 31);
+    EXPECT_EQ(squire->buffs, std::vector{1});
+    EXPECT_TRUE(state.run("return ({[squire] = true})[same]").toBool());
+
+    for (const char* misuse : {"return squire.mp", "squire.hp = {}", "squire.heal(1)", "return Squire.hp", "squire()",
+                               "squire.heal(Vec2(1, 2), 1)", "local l = {} l[1] = l squire.buffs = l"})
+        EXPECT_THROW(state.run(misuse), ScriptError) << misuse;
+}
+
+TEST(ScriptState, ErrorsCrossGameFramesBothWays) {
+    ScriptState state;
+    EXPECT_THAT([&] { state.run("Squire.relay(function()\n error('deep') end)", "hooks"); },
+                ThrowsMessage<ScriptError>(HasSubstr("hooks:2: deep")));
+    EXPECT_EQ(Squire::token.use_count(), 1);
+    EXPECT_THAT(state.run("return select(2, pcall(function() Squire():heal(-1) end))").toText(),
+                HasSubstr("no such healing"));
+    EXPECT_THROW(state.run("local function again() Squire.relay(again) end again()"), ScriptError);
+    EXPECT_EQ(state.run("local n coroutine.wrap(function() Squire.relay(function() n = 5 end) end)() return n").toInt(),
+              5);
+}
+
+TEST(ScriptState, NothingOutlivesItsOwner) {
+    auto state = std::make_unique<ScriptState>();
+    state->run("hooks = {keep = function(object) kept = object return 1 end}");
+    const auto keep = fromValue<Delegate<int(Value)>>(state->global("hooks.keep"));
+    const auto hooks = fromValue<std::shared_ptr<ScriptTable>>(state->global("hooks"));
+    {
+        Banner banner;
+        keep(toValue(&banner));
+        EXPECT_EQ(state->run("return kept.width + kept[3]").toInt(), 10);
+    }
+    EXPECT_FALSE(state->run("return isAlive(kept)").toBool());
+    EXPECT_THROW(state->run("return kept.width"), ScriptError);
+
+    Squire lent;
+    keep(toValue(&lent));
+    EXPECT_THAT([&] { state->run("return kept.hp"); }, ThrowsMessage<ScriptError>(HasSubstr("only lent")));
+
+    EXPECT_EQ(hooks->keys().at(0).toText(), "keep");
+    state.reset();
+    EXPECT_EQ(keep(Value()), 0);
+    EXPECT_TRUE(hooks->get("keep").isAbsent());
+}
+
+TEST(ScriptState, ScriptsStayInTheSandbox) {
+    ScriptState state([](const std::string& name) -> std::optional<std::string> {
+        if (name == "rules.buff") return "return 42";
+        if (name == "compiled") return "\x1BLuaQ";
+        return std::nullopt;
+    });
+    EXPECT_EQ(state.run("return require('rules.buff') + loadstring('return os.time() * 0')()").toInt(), 42);
+    for (const char* name : {"io", "debug", "os.execute", "os.getenv", "package.loadlib", "package.loaded.debug",
+                             "package.loaded.os.remove", "dofile", "load", "loadfile", "string.dump"})
+        EXPECT_TRUE(state.global(name).isAbsent()) << name;
+    for (const char* source : {"require('compiled')", "assert(loadstring('\\27LuaQ'))"})
+        EXPECT_THAT([&] { state.run(source); }, ThrowsMessage<ScriptError>(HasSubstr("not source text")));
+    EXPECT_THROW(state.run("require('io')"), ScriptError);
+    EXPECT_THROW(state.runModule("missing"), ScriptError);
+}
+
+}  // namespace velmora
