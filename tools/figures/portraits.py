@@ -1,0 +1,128 @@
+"""Still pictures of a posed figure: heads, cards, banners and full-screen pictures."""
+
+import cmath
+import math
+import random
+
+import drawing
+import geometry
+from drawing import Mark, css
+
+NIGHT = (0x1C, 0x17, 0x3A)
+DUSK = (0x70, 0x28, 0x90)
+GOLD = (0xE8, 0xC1, 0x70)
+#: Slots that are no part of a still picture.
+LEFT_OUT = ("shadow", "trail", "spark", "arrow")
+
+
+def _grown(marks, scale, shift):
+    # Outlines grow more slowly than the figure, or large pictures would look coarse.
+    return [mark.mapped(lambda p: p * scale + shift, min(scale, scale**0.75)) for mark in marks]
+
+
+def _rays(centre, colour, reach):
+    def ray(i):
+        return (centre, *(centre + cmath.rect(reach, math.pi * (i + side) / 8) for side in (0.2, 0.65)))
+
+    return [Mark(ray(i), colour, 0.09) for i in range(16)]
+
+
+def _sparkles(size, colour, count):
+    dice = random.Random(count)
+    marks = []
+    for _ in range(count):
+        centre = complex(dice.uniform(-0.5, 0.5) * size.real, dice.uniform(-0.5, 0.5) * size.imag)
+        radius = dice.uniform(0.008, 0.026) * size.imag
+        marks.append(Mark(tuple(geometry.star(centre, radius, radius * 0.28, 4)), colour, dice.uniform(0.3, 0.9)))
+    return marks
+
+
+def _circle(centre, radius):
+    return tuple(geometry.oval(centre, radius * (1 + 1j)))
+
+
+def _svg(size, body):
+    width, height = size.real, size.imag
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width:g}" height="{height:g}" '
+        f'viewBox="{-width / 2:g} {-height / 2:g} {width:g} {height:g}">{body}</svg>'
+    )
+
+
+def fitted(marks, size):
+    """The marks as large as fits, with no background."""
+    low, high = drawing.extent(marks)
+    scale = 0.97 * min(size.real / (high - low).real, size.imag / (high - low).imag)
+    return _svg(size, drawing.markup(_grown(marks, scale, -(low + high) / 2 * scale)))
+
+
+class Portraits:
+    def __init__(self, rig, layers, aura, head_radius):
+        self._aura = aura
+        self._marks = []
+        for slot in rig.slots:
+            place = rig.placement(slot, "portrait")
+            scale = abs(place(1) - place(0))
+            for (layer, key), marks in layers.items():
+                if not key and slot not in LEFT_OUT and slot in rig.slots_of(layer):
+                    self._marks += [mark.mapped(place, scale) for mark in marks]
+        face = rig.placement("face", "portrait")
+        self._face = face(3 + 2j)
+        self._head_radius = abs(face(head_radius) - face(0))
+
+    def whole(self):
+        return fitted(self._marks, 400 + 400j)
+
+    def square_head(self, side):
+        return self._close_up(side * (1 + 1j), side / 2, 0)
+
+    def round_head(self, side):
+        rim = side / 2 - 2.5
+        inside = [mark.mapped(lambda p: p if abs(p) < rim else p / abs(p) * rim) for mark in self._around(rim, 0)]
+        ring = [Mark(_circle(0, rim), NIGHT, width=5), Mark(_circle(0, rim), GOLD, width=2.4)]
+        disc = f'<circle r="{rim}" fill="url(#aura)"/>'
+        return _svg(side * (1 + 1j), self._aura_paint(0, side) + disc + drawing.markup(inside + ring))
+
+    def card(self):
+        return self._close_up(200 + 280j, 76, -6 + 34j)
+
+    def banner(self):
+        return self._close_up(180 + 120j, 62, -8 + 2j)
+
+    def full_screen(self):
+        size, centre = 1136 + 640j, 190 + 10j
+        low, high = drawing.extent(self._marks)
+        scale = 560 / high.imag
+        feet = complex(centre.real - (low + high).real / 2 * scale, -272)
+        light = drawing.lighter(self._aura)
+        echo = [Mark(m.points, m.colour, 0.07 * m.opacity, m.width, m.closed) for m in self._around(330, -330 + 20j)]
+        stage = [
+            *(mark for mark in echo if mark.width),
+            Mark(_circle(centre, 285), light, 0.12),
+            Mark(_circle(centre, 285), GOLD, 0.7, width=3),
+            Mark(_circle(centre, 302), GOLD, 0.35, width=1.5),
+            Mark(tuple(geometry.star(centre, 285, 205, 8)), light, 0.3, width=2),
+            Mark(tuple(geometry.oval(feet, 190 + 26j)), NIGHT, 0.45),
+        ]
+        return _svg(size, self._backdrop(size, centre, 70) + drawing.markup(stage + _grown(self._marks, scale, feet)))
+
+    def _around(self, radius, centre):
+        scale = radius / self._head_radius
+        return _grown(self._marks, scale, centre - self._face * scale)
+
+    def _close_up(self, size, radius, centre):
+        return _svg(size, self._backdrop(size, centre, 14) + drawing.markup(self._around(radius, centre)))
+
+    def _aura_paint(self, centre, reach):
+        shades = (drawing.lighter(self._aura), drawing.mixed(self._aura, DUSK, 0.36), NIGHT)
+        stops = "".join(f'<stop offset="{i / 2}" stop-color="{css(shade)}"/>' for i, shade in enumerate(shades))
+        return (
+            f'<defs><radialGradient id="aura" gradientUnits="userSpaceOnUse" cx="{centre.real}" cy="{-centre.imag}" '
+            f'r="{reach:.0f}">{stops}</radialGradient></defs>'
+        )
+
+    def _backdrop(self, size, centre, sparkles):
+        width, height = size.real, size.imag
+        sky = f'<rect x="{-width / 2}" y="{-height / 2}" width="{width}" height="{height}" fill="url(#aura)"/>'
+        light = _rays(centre, drawing.lighter(self._aura), abs(size)) + _sparkles(size, drawing.WHITE, sparkles)
+        return self._aura_paint(centre, abs(size) * 0.7) + sky + drawing.markup(light)
