@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora::server {
+
+/// Translates what the server says to players. Each line of the folder's files is "English | 简体 | 繁體".
+class Messages {
+public:
+    explicit Messages(const std::filesystem::path& folder);
+
+    /// A message without a translation stays English.
+    std::string translate(const std::string& english, const std::string& language) const;
+
+private:
+    std::map<std::string, std::vector<std::string>> lines_;
+};
+
+}  // namespace velmora::server

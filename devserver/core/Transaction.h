@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/World.h"
+
+namespace velmora::server {
+
+/// One request's view of the save. Documents are changed in place; unless `commit` is reached, nothing is written and
+/// nothing is pushed.
+class Transaction {
+public:
+    explicit Transaction(World& world) : world(world), now(world.now()) {}
+    Transaction(const Transaction&) = delete;
+
+    /// A document that was never written starts as `initial`. The reference lasts as long as the transaction.
+    Json& document(const std::string& key, Json initial = Json::object());
+    /// The document as this transaction found it.
+    const Json& original(const std::string& key, Json initial = Json::object());
+    bool hasChanges() const;
+
+    /// 1, 2, 3 and so on, for each name.
+    int nextNumber(const std::string& counter) { return addTo(document("counters")[counter], 1); }
+    void push(Push push) { pushes_.push_back(std::move(push)); }
+
+    void commit();
+
+    World& world;
+    const int now;
+
+private:
+    struct Document {
+        Json original, current;
+    };
+
+    Document& load(const std::string& key, Json initial);
+
+    std::map<std::string, Document> documents_;
+    std::vector<Push> pushes_;
+};
+
+}  // namespace velmora::server

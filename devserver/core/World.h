@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <ctime>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+
+#include "core/Database.h"
+#include "core/Messages.h"
+#include "core/Tables.h"
+
+namespace velmora::server {
+
+struct GameServer {
+    const char* id;
+    const char* name;
+    /// The colour of its light in the list.
+    int status;
+};
+
+inline constexpr std::array kGameServers{GameServer{"s1", "S1 Dawnreach", 2}, GameServer{"s2", "S2 Emberfall", 1}};
+
+/// A message for the socket of one player.
+struct Push {
+    int uid;
+    Json message;
+};
+
+/// Everything that outlasts a request. Whoever touches it holds `mutex`.
+struct World {
+    World(const std::filesystem::path& sampleData, const std::filesystem::path& saveFile)
+        : database(saveFile), tables(sampleData / "tables"), messages(sampleData / "messages") {}
+
+    /// Unix seconds.
+    int now() const { return stoppedClock.value_or(int(std::time(nullptr))); }
+
+    std::mutex mutex;
+    Database database;
+    Tables tables;
+    Messages messages;
+    /// The settings file, with the addresses that this process really has.
+    Json settings;
+    /// Every new player starts far into the game.
+    bool veterans = false;
+    std::optional<int> stoppedClock;
+    std::mt19937 random{std::random_device()()};
+    std::function<void(const Push&)> deliver;
+};
+
+}  // namespace velmora::server

@@ -1,0 +1,2 @@
+-- Tells other modules which content they were downloaded with.
+return {name = "development"}

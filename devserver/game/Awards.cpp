@@ -1,0 +1,106 @@
+#include "game/Awards.h"
+
+#include "core/Refusal.h"
+#include "game/Feature.h"
+
+namespace velmora::server {
+namespace {
+
+struct Currency {
+    int itemId;
+    const char* field;
+    const char* shortage;
+};
+
+constexpr std::array kCurrencies{Currency{item::kGold, "coin", "Not enough gold."},
+                                 Currency{item::kDiamonds, "rmb", "Not enough diamonds."}};
+
+const Currency* currencyOf(int itemId) {
+    const auto found = std::ranges::find(kCurrencies, itemId, &Currency::itemId);
+    return found == kCurrencies.end() ? nullptr : &*found;
+}
+
+Json& stackOf(const Player& player, int itemId) {
+    if (Json* held = findBy(player.items(), "itemType", itemId)) return *held;
+    return player.items().emplace_back(
+        Json{{"id", player.newRecordId()}, {"uid", player.uid}, {"itemType", itemId}, {"num", 0}});
+}
+
+void take(Json& held, int amount, const std::string& shortage) {
+    if (amount < 0) throw std::invalid_argument("A cost cannot be negative");
+    require(held >= amount, shortage);
+    addTo(held, -amount);
+}
+
+std::vector<Json> giveItem(const Player& player, const Award& award) {
+    if (award.id == item::kExperience) {
+        gainExperience(player, award.count);
+        return {};
+    }
+    if (const Currency* currency = currencyOf(award.id)) {
+        addTo(player.profile()[currency->field], award.count);
+        return {};
+    }
+    player.realm.table("config_item").row(award.id);
+    Json& stack = stackOf(player, award.id);
+    addTo(stack["num"], award.count);
+    return {stack};
+}
+
+std::vector<Json> give(const Player& player, const Award& award) {
+    if (award.count < 0) throw std::invalid_argument("An award cannot be negative");
+    if (award.type == AwardType::Item) return giveItem(player, award);
+    for (const Feature* feature : Feature::all())
+        if (const auto giver = feature->awards.find(award.type); giver != feature->awards.end())
+            return giver->second(player, award);
+    throw std::invalid_argument("No feature gives awards of type " + std::to_string(int(award.type)));
+}
+
+}  // namespace
+
+Json grant(const Player& player, const std::vector<Award>& awards) {
+    Json records = Json::array();
+    for (const Award& award : awards)
+        for (const Json& record : give(player, award))
+            records.push_back({{"type", award.type}, {"data", record}});
+    return {{"awards", records}, {"del", awards}};
+}
+
+void gainExperience(const Player& player, int experience) {
+    const Table& levels = player.realm.table("config_level");
+    Json& profile = player.profile();
+    addTo(profile["exp"], experience);
+    while (const Json* next = levels.find(player.level() + 1)) {
+        const int needed = levels.row(player.level()).at("exp");
+        if (profile["exp"] < needed) break;
+        addTo(profile["exp"], -needed);
+        addTo(profile["level"], 1);
+        addTo(profile["energy"], next->value("gotEnergy", 0));
+    }
+}
+
+void chargeGold(const Player& player, int amount) {
+    chargeItem(player, item::kGold, amount);
+}
+
+void chargeDiamonds(const Player& player, int amount) {
+    chargeItem(player, item::kDiamonds, amount);
+}
+
+void chargeEnergy(const Player& player, int amount) {
+    take(player.profile()["energy"], amount, "Not enough energy.");
+}
+
+void chargeItem(const Player& player, int itemId, int count) {
+    if (const Currency* currency = currencyOf(itemId))
+        return take(player.profile()[currency->field], count, currency->shortage);
+    take(stackOf(player, itemId)["num"], count, "Not enough materials.");
+}
+
+int countOfItem(const Player& player, int itemId) {
+    if (const Currency* currency = currencyOf(itemId)) return player.profile().at(currency->field);
+    const Json* stack = findBy(player.items(), "itemType", itemId);
+    return stack ? stack->at("num").get<int>() : 0;
+}
+
+}  // namespace velmora::server

@@ -1,0 +1,32 @@
+#include <fmt/format.h>
+
+#include "core/Crypto.h"
+#include "game/Feature.h"
+
+namespace velmora::server {
+namespace {
+
+Json getChangeTimes(Call& call) {
+    Tables& tables = call.transaction.world.tables;
+    Json times = Json::object();
+    for (const std::string& name : tables.names()) {
+        times[name] = std::to_string(tables[name].changeTime());
+        call.sys[name + "_md5"] = md5Hex(tables[name].wireText());
+    }
+    return times;
+}
+
+/// The client cuts the rows out of this text to digest them, so its form is fixed to the byte.
+Json getTable(Call& call) {
+    const Table& table = call.realm().table(call.text("table_name"));
+    call.dataText = fmt::format(R"({{"data":{},"lastChangeTime":"{}"}})", table.wireText(), table.changeTime());
+    return {};
+}
+
+const Registration registration({
+    .name = "configs",
+    .newcomerActions = {{"Configs.getTablesLastChangeTimes", getChangeTimes}, {"Configs.getOneTableConfig", getTable}},
+});
+
+}  // namespace
+}  // namespace velmora::server

@@ -1,0 +1,83 @@
+#include "game/Accounts.h"
+#include "game/Feature.h"
+
+namespace velmora::server {
+namespace {
+
+PasswordBook passwords(Call& call) {
+    return PasswordBook(call.realm().document("passwords"));
+}
+
+Player playerOf(Json& account, const Realm& realm) {
+    Json& uid = account["uids"][realm.id()];
+    if (uid.is_null()) uid = realm.reservePlayer().uid;
+    return {realm, uid};
+}
+
+void noteLastLogin(Json& account, const Realm& realm) {
+    std::vector<std::string> played = account["lastLogin"];
+    std::erase(played, realm.id());
+    played.insert(played.begin(), realm.id());
+    account["lastLogin"] = played;
+}
+
+Json enter(Call& call, const std::string& accountId) {
+    const Realm realm = call.realm();
+    Json& account = accountRecord(call.transaction, accountId);
+    const Player player = playerOf(account, realm);
+    realm.seedOnce();
+    noteLastLogin(account, realm);
+    if (!player.exists() && call.transaction.world.veterans) {
+        player.create("Aldric", {{"sex", 1}});
+        player.makeVeteran();
+    }
+
+    if (player.exists()) {
+        player.profile()["lastLogin"] = realm.now();
+    } else {
+        call.code = code::kNewPlayer;
+    }
+    call.logIn(player);
+    return {{"uid", player.uid}};
+}
+
+Json loginWithToken(Call& call) {
+    return enter(call, accountIdOfToken(call.transaction, call.text("sid")));
+}
+
+Json loginWithPassword(Call& call) {
+    return enter(call, passwords(call).accountIdOf(call.text("userName"), call.text("passWord")));
+}
+
+Json loginWithDevice(Call& call) {
+    return enter(call, call.text("imei"));
+}
+
+Json logout(Call& call) {
+    call.logOut();
+    return {};
+}
+
+Json checkUserName(Call& call) {
+    passwords(call).requireFreeName(call.text("userName"));
+    return {};
+}
+
+Json registerUser(Call& call) {
+    passwords(call).add(call.text("userName"), call.text("passWord"));
+    call.message = "Your account has been created.";
+    return {};
+}
+
+const Registration registration({
+    .name = "login",
+    .openActions = {{"Login.loginWithSid", loginWithToken},
+                    {"Login.loginWithUsernameAndPassword", loginWithPassword},
+                    {"Login.login", loginWithDevice},
+                    {"Login.logout", logout},
+                    {"UserPass.checkUserName", checkUserName},
+                    {"UserPass.regUser", registerUser}},
+});
+
+}  // namespace
+}  // namespace velmora::server

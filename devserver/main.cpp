@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+
+#include <csignal>
+#include <fstream>
+#include <span>
+
+#include "wire/Server.h"
+
+namespace velmora::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHelp = R"(Usage: velmora-devserver --data DIR [options]
+  --data DIR        keep the save in this folder
+  --settings FILE   the keys and ports (default: settings/development.json)
+  --port N          the HTTP port in place of the settings'; with 0, both ports are any free ones
+  --socket-port N   the same for the push socket
+  --veteran         new players start far into the game
+  --controls        obey a test driver, and draw the same random numbers on every run
+Once it listens, it prints the path of a settings file that leads a client to it.
+)";
+
+const fs::path kProject = VELMORA_PROJECT_DIR;
+
+struct Arguments {
+    fs::path dataFolder;
+    fs::path settingsFile = kProject / "settings/development.json";
+    std::optional<int> port, socketPort;
+    bool veterans = false, withControls = false, wantsHelp = false;
+};
+
+int portFrom(std::string_view text) {
+    const int port = toInt(text);
+    if (!std::in_range<std::uint16_t>(port)) throw std::invalid_argument(fmt::format("{} is not a port", port));
+    return port;
+}
+
+Arguments parse(std::span<char*> words) {
+    Arguments arguments;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const std::string option = *word;
+        const auto value = [&] {
+            if (++word == words.end()) throw std::invalid_argument(option + " needs a value");
+            return *word;
+        };
+        if (option == "--data") {
+            arguments.dataFolder = value();
+        } else if (option == "--settings") {
+            arguments.settingsFile = value();
+        } else if (option == "--port") {
+            arguments.port = portFrom(value());
+        } else if (option == "--socket-port") {
+            arguments.socketPort = portFrom(value());
+        } else if (option == "--veteran") {
+            arguments.veterans = true;
+        } else if (option == "--controls") {
+            arguments.withControls = true;
+        } else if (option == "--help") {
+            arguments.wantsHelp = true;
+        } else {
+            throw std::invalid_argument("Unknown option " + option);
+        }
+    }
+    return arguments;
+}
+
+Json readSettings(const fs::path& file) {
+    const Json settings = Json::parse(readFile(file));
+    for (const char* key : {"replyKey", "requestKey", "socketSendKey", "socketReceiveKey", "luaKey"})
+        if (settings.value(key, "").empty()) throw std::invalid_argument(fmt::format("The settings lack {}", key));
+    return settings;
+}
+
+/// The port of "http://host:port/path".
+int portOf(const std::string& address) {
+    const std::string rest = address.substr(address.rfind(':') + 1);
+    return portFrom(rest.substr(0, rest.find('/')));
+}
+
+void announce(const Json& settings, const fs::path& file) {
+    if (!(std::ofstream(file) << settings.dump(2) << std::endl))
+        throw std::runtime_error("Cannot write " + file.string());
+    fmt::print("{}\n", fs::absolute(file).string());
+    std::fflush(stdout);
+}
+
+void serve(const Arguments& arguments) {
+    if (arguments.dataFolder.empty()) throw std::invalid_argument("--data is needed; see --help");
+    fs::create_directories(arguments.dataFolder);
+    const fs::path sampleData = kProject / "devserver/data";
+    World world(sampleData, arguments.dataFolder / "save.sqlite");
+    world.settings = readSettings(arguments.settingsFile);
+    world.veterans = arguments.veterans;
+    if (arguments.withControls) world.random.seed();
+
+    const int port = arguments.port ? *arguments.port : portOf(world.settings.at("accountRoot"));
+    const int socketPort = arguments.socketPort.value_or(port == 0 ? 0 : world.settings.value("socketPort", 0));
+    Server server(world, {sampleData / "content", port, socketPort, arguments.withControls});
+    announce(world.settings, arguments.dataFolder / "settings.json");
+    server.run();
+}
+
+}  // namespace
+}  // namespace velmora::server
+
+// Every request is saved whole or not at all, so any signal may end the process.
+int main(int count, char** words) try {
+    using namespace velmora::server;
+    std::signal(SIGPIPE, SIG_IGN);
+    const Arguments arguments = parse({words + 1, words + count});
+    if (arguments.wantsHelp) {
+        fmt::print("{}", kHelp);
+    } else {
+        serve(arguments);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "velmora-devserver: {}\n", error.what());
+    return EXIT_FAILURE;
+}

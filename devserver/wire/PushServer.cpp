@@ -1,0 +1,143 @@
+#include "wire/PushServer.h"
+
+#include <asio.hpp>
+
+#include <deque>
+#include <set>
+#include <thread>
+
+#include "core/Crypto.h"
+
+namespace velmora::server {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::size_t kLongestPayload = 0xFFFF;
+
+struct Client {
+    tcp::socket socket;
+    /// 0 until it has logged in.
+    int uid = 0;
+    std::deque<std::string> unsent;
+};
+
+using ClientPointer = std::shared_ptr<Client>;
+
+void flush(const ClientPointer& client) {
+    asio::async_write(client->socket, asio::buffer(client->unsent.front()), [client](auto failure, std::size_t) {
+        client->unsent.pop_front();
+        if (!failure && !client->unsent.empty()) flush(client);
+    });
+}
+
+void write(const ClientPointer& client, std::string bytes) {
+    client->unsent.push_back(std::move(bytes));
+    if (client->unsent.size() == 1) flush(client);
+}
+
+}  // namespace
+
+class PushServer::Service {
+public:
+    Service(const Json& settings, int port)
+        : acceptor_(context_, {asio::ip::address_v4::loopback(), std::uint16_t(port)}),
+          incomingKey_(settings.at("socketSendKey")),
+          outgoingKey_(settings.at("socketReceiveKey")) {}
+
+    ~Service() {
+        context_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    int port() const { return acceptor_.local_endpoint().port(); }
+
+    void start(Listener listener) {
+        listener_ = std::move(listener);
+        asio::co_spawn(context_, accept(), asio::detached);
+        thread_ = std::thread([this] { context_.run(); });
+    }
+
+    void forEachClient(std::function<void(const ClientPointer&)> work) {
+        asio::post(context_, [this, work = std::move(work)] { std::ranges::for_each(clients_, work); });
+    }
+
+    std::string frame(std::string payload) const {
+        if (payload.size() > kLongestPayload) throw std::length_error("The message does not fit a frame");
+        const std::string length{char(payload.size() >> 8), char(payload.size() & 0xFF)};
+        return length + xorWithKey(std::move(payload), outgoingKey_);
+    }
+
+private:
+    asio::awaitable<void> accept() {
+        for (;;) {
+            tcp::socket socket = co_await acceptor_.async_accept(asio::use_awaitable);
+            socket.set_option(tcp::no_delay(true));
+            const auto client = std::make_shared<Client>(std::move(socket));
+            clients_.insert(client);
+            asio::co_spawn(context_, serve(client), [this, client](std::exception_ptr) { clients_.erase(client); });
+        }
+    }
+
+    /// Ends with an exception when the line closes.
+    asio::awaitable<void> serve(ClientPointer client) {
+        for (;;) {
+            std::array<std::uint8_t, 2> length{};
+            co_await asio::async_read(client->socket, asio::buffer(length), asio::use_awaitable);
+            std::string payload(length[0] << 8 | length[1], '\0');
+            co_await asio::async_read(client->socket, asio::buffer(payload), asio::use_awaitable);
+            handle(client, Json::parse(xorWithKey(std::move(payload), incomingKey_), nullptr, false));
+        }
+    }
+
+    void handle(const ClientPointer& client, const Json& message) {
+        if (!message.is_object()) return;
+        const int id = message.value("id", 0);
+        if (id == kLoginId) client->uid = message.value("from", 0);
+        if (client->uid == 0) return;
+        listener_(client->uid, message);
+
+        Json answer{{"from", 0}, {"to", client->uid}, {"id", id}, {"c", ""}};
+        if (id == kLoginId) answer.update({{"id", kWelcomeId}, {"uuid", randomToken()}});
+        if (id == kLoginId || id == kHeartbeatId) write(client, frame(jsonText(answer)));
+    }
+
+    asio::io_context context_;
+    tcp::acceptor acceptor_;
+    std::string incomingKey_, outgoingKey_;
+    Listener listener_;
+    std::set<ClientPointer> clients_;
+    std::thread thread_;
+};
+
+PushServer::PushServer(const Json& settings, int port) : service_(std::make_unique<Service>(settings, port)) {}
+
+PushServer::~PushServer() = default;
+
+int PushServer::port() const {
+    return service_->port();
+}
+
+void PushServer::start(Listener listener) {
+    service_->start(std::move(listener));
+}
+
+void PushServer::send(const Push& push) {
+    service_->forEachClient([uid = push.uid, bytes = frame(jsonText(push.message))](const ClientPointer& client) {
+        if (client->uid == uid) write(client, bytes);
+    });
+}
+
+void PushServer::sendBytes(std::string bytes) {
+    service_->forEachClient([bytes = std::move(bytes)](const ClientPointer& client) { write(client, bytes); });
+}
+
+void PushServer::disconnectAll() {
+    service_->forEachClient([](const ClientPointer& client) { client->socket.close(); });
+}
+
+std::string PushServer::frame(std::string payload) const {
+    return service_->frame(std::move(payload));
+}
+
+}  // namespace velmora::server

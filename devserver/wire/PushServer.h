@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/World.h"
+
+namespace velmora::server {
+
+/// The socket for chat and pushes, served on a thread of its own. It answers logins and heartbeats itself. A login
+/// carries nothing but a uid, which is why it listens on loopback only. Usable from any thread.
+class PushServer {
+public:
+    /// Hears every readable message of a client that has logged in.
+    using Listener = std::function<void(int uid, const Json& message)>;
+
+    static constexpr int kLoginId = 100'001;
+    static constexpr int kWelcomeId = 100'002;
+    static constexpr int kHeartbeatId = 103'001;
+
+    /// Port 0 is any free one.
+    PushServer(const Json& settings, int port);
+    ~PushServer();
+
+    int port() const;
+    void start(Listener listener);
+
+    void send(const Push& push);
+    /// To every client, with no framing or cipher.
+    void sendBytes(std::string bytes);
+    void disconnectAll();
+
+    /// Any text with the length and cipher of a message.
+    std::string frame(std::string payload) const;
+
+private:
+    class Service;
+    std::unique_ptr<Service> service_;
+};
+
+}  // namespace velmora::server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "wire/Controls.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace velmora::server {
+
+/// The account, game, asset and push servers, on two loopback ports.
+class Server {
+public:
+    struct Options {
+        std::filesystem::path contentFolder;
+        /// 0 for any free one.
+        int port = 0;
+        int socketPort = 0;
+        bool withControls = false;
+    };
+
+    /// Takes the ports, and points the addresses in the world's settings at them.
+    Server(World& world, const Options& options);
+    ~Server();
+
+    /// Serves until the process is ended.
+    void run();
+
+private:
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+
+    void listenOn(int port);
+    void route();
+    void servePost(const Request& request, const std::string& body, Response& response);
+    void serveFile(const Request& request, Response& response);
+    void serveControl(const std::string& body, Response& response);
+    void hearMessage(int uid, const Json& message);
+
+    Reply replyTo(const Post& post, const Mishap& mishap);
+    Mishap note(const std::string& subject, const Form& fields);
+    void send(std::string body, const Mishap& mishap, std::unique_lock<std::mutex>& lock, Response& response);
+
+    World& world_;
+    Dispatcher dispatcher_;
+    Content content_;
+    PushServer sockets_;
+    std::optional<Controls> controls_;
+    std::unique_ptr<httplib::Server> http_;
+};
+
+}  // namespace velmora::server

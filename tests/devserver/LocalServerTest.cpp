@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Encodings.h"
+#include "platform/base/Files.h"
+#include "platform/network/TcpSocket.h"
+#include "support/TemporaryFolder.h"
+#include "support/WireClient.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class LocalServerTest : public testing::Test {
+protected:
+    const TemporaryFolder folder;
+    LocalServer server{{folder.path()}};
+    WireClient client{server};
+};
+
+json nextMessage(TcpSocket& socket, std::string& unread, const WireClient& client) {
+    const auto length = [&] { return std::size_t(std::uint8_t(unread[0]) << 8 | std::uint8_t(unread[1])); };
+    while (unread.size() < 2 || unread.size() < 2 + length()) {
+        if (socket.poll() == TcpSocket::State::Closed) return nullptr;
+        unread += socket.receive();
+    }
+    const std::string payload = unread.substr(2, length());
+    unread.erase(0, 2 + payload.size());
+    return json::parse(client.cipher(payload, "socketReceiveKey"));
+}
+
+}  // namespace
+
+TEST_F(LocalServerTest, AccountsSurviveARestartAndKeepNoPassword) {
+    const WebForm account{{"account", "ann & 安"}, {"password", "open sesame"}};
+    EXPECT_EQ(client.postToAccountServer("Spp.sdkregister", account)["code"], 11);
+    EXPECT_EQ(client.postToAccountServer("Spp.sdkregister", account)["message"], "That name is taken.");
+    const std::string id = client.postToAccountServer("Spp.loginandcheckAccount", account)["data"]["sdkaccountid"];
+    const json first = client.logIn(id);
+    EXPECT_EQ(first["code"], 12);
+    EXPECT_NE(WireClient(server, "s1").logIn(id)["data"]["uid"], first["data"]["uid"]);
+
+    server.stop();
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_THAT(files::read(file), Not(HasSubstr("open sesame")));
+    server.start();
+
+    const json list = client.postToAccountServer("Spp.loginAndGetServerList", {{"sid", json{{"uid", id}}.dump()}});
+    EXPECT_EQ(list["data"]["lastLogin"], "s1,s2");
+    EXPECT_EQ(list["data"]["serverList"].size(), 2u);
+    EXPECT_EQ(client.post("Configs.getTablesLastChangeTimes")["code"], 11);
+    EXPECT_EQ(
+        client.postToAccountServer("Spp.loginandcheckAccount", {{"account", "ann & 安"}, {"password", "x"}})["code"],
+        1);
+}
+
+TEST_F(LocalServerTest, ABoundSocialAccountIsTheGuest) {
+    const json guest = client.logIn("phone")["data"];
+    EXPECT_EQ(client.postToAccountServer("Login.bindGuest", {{"sid", "fb7"}, {"imei", "phone"}})["code"], 11);
+    EXPECT_EQ(client.post("Login.loginWithSid", {{"sid", "fb7"}})["data"], guest);
+    EXPECT_EQ(client.postToAccountServer("Login.bindGuest", {{"sid", "fb7"}, {"imei", "other"}})["code"], 1);
+}
+
+TEST_F(LocalServerTest, RefusesStrangersAndUnknownActions) {
+    EXPECT_EQ(client.post("Configs.getTablesLastChangeTimes")["code"], 0);
+    EXPECT_EQ(client.post("Login.loginWithSid", {{"sid", "[]"}})["code"], 0);
+    client.logIn();
+    EXPECT_EQ(client.post("User.fly")["code"], 500);
+    EXPECT_THAT(server.takeFaults(), ElementsAre(HasSubstr("User.fly")));
+    client.post("Login.logout");
+    EXPECT_EQ(client.post("Configs.getTablesLastChangeTimes")["code"], 0);
+}
+
+TEST_F(LocalServerTest, AnActionWhoseReplyWasLostHappensOnce) {
+    client.logIn();
+    const WebForm user{{"userName", "bo"}, {"passWord", "secret"}};
+    server.drop("UserPass.regUser");
+    EXPECT_EQ(client.post("UserPass.regUser", user), nullptr);
+    --client.serial;
+    EXPECT_EQ(client.post("UserPass.regUser", user)["code"], 11);
+    EXPECT_EQ(client.post("UserPass.regUser", user)["code"], 1);
+    EXPECT_EQ(server.received("UserPass.regUser").at(2).at("userName"), "bo");
+}
+
+TEST_F(LocalServerTest, TableRepliesMatchTheirDigest) {
+    client.logIn();
+    server.patchTable("config_sample", R"({"10": {"name": "金", "id": 10}, "2": {"id": 2}})");
+    const json list = client.post("Configs.getTablesLastChangeTimes");
+    client.post("Configs.getOneTableConfig", {{"table_name", "config_sample"}});
+    const std::string rows = R"({"10":{"name":"\u91d1","id":10},"2":{"id":2}})";
+    EXPECT_THAT(client.lastReplyText, HasSubstr(R"("data":{"data":)" + rows + R"(,"lastChangeTime":"1"})"));
+    EXPECT_EQ(list["data"]["config_sample"], "1");
+    EXPECT_EQ(list["sys"]["config_sample_md5"], md5Hex(rows));
+}
+
+TEST_F(LocalServerTest, PublishesBundlesAndScrambledScripts) {
+    const json before = json::parse(client.download("bundleInfo"));
+    server.setContent("bundles/Icons/Icons_gem/ruby.svg", "<svg/>");
+    json after = json::parse(client.download("bundleInfo"));
+    EXPECT_EQ(after.erase("Icons/Icons_gemud"), 1u);
+    EXPECT_EQ(after, before);
+
+    EXPECT_THAT(client.download("Icons/Icons_gemud"), HasSubstr("ruby.svg"));
+    EXPECT_THAT(client.cipher(client.download("scripts/edition.lua.txt").substr(2), "luaKey"), HasSubstr("return"));
+}
+
+TEST_F(LocalServerTest, SocketAnswersLoginsAndHeartbeatsAndCarriesPushes) {
+    const int uid = client.logIn()["data"]["uid"];
+    TcpSocket socket("127.0.0.1", client.settings["socketPort"]);
+    for (const std::string& payload : {json{{"id", 100001}, {"from", uid}}.dump(), std::string("not JSON"),
+                                       json{{"id", 103001}, {"from", uid}}.dump()})
+        socket.send(std::string{'\0', char(payload.size())} + client.cipher(payload, "socketSendKey"));
+
+    std::string unread;
+    EXPECT_TRUE(nextMessage(socket, unread, client).contains("uuid"));
+    EXPECT_EQ(nextMessage(socket, unread, client)["id"], 103001);
+    server.push(R"({"from": -4, "id": 102002, "c": ""})");
+    EXPECT_EQ(nextMessage(socket, unread, client)["from"], -4);
+    server.disconnectSockets();
+    EXPECT_EQ(nextMessage(socket, unread, client), nullptr);
+}
+
+}  // namespace velmora

@@ -1,0 +1,201 @@
+#include "harness/LocalServer.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Pattern.h"
+#include "platform/network/WebRequest.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+json numbersOf(std::string_view bytes) {
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+/// The child dies with this process, however that ends.
+int spawn(std::vector<std::string> words, int output) {
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const int child = fork();
+    if (child != 0) return child;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(output, STDOUT_FILENO);
+    execv(arguments[0], arguments.data());
+    _exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+struct LocalServer::Command {
+    int port;
+    std::string name;
+
+    json send(json members = json::object()) const {
+        members["do"] = name;
+        const auto request = WebRequest::post(fmt::format("http://127.0.0.1:{}/control", port), members.dump());
+        while (!request->isDone())
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (!request->error().empty())
+            throw IoError(
+                fmt::format("The local server could not {}: {} {}", name, request->error(), request->bytes()));
+        return json::parse(request->bytes());
+    }
+};
+
+LocalServer::LocalServer(Options options) : options_(std::move(options)) {
+    start();
+}
+
+LocalServer::~LocalServer() {
+    stop();
+}
+
+void LocalServer::start() {
+    if (process_ > 0) return;
+    launch();
+    const json settings = json::parse(files::read(settingsFile()));
+    port_ = parseInt(Pattern(R"(:(\d+)/)").find(settings.at("cdnRoot").get<std::string>()).value()[1]);
+    socketPort_ = settings.at("socketPort");
+    sendTime();
+}
+
+void LocalServer::launch() {
+    std::vector<std::string> words{VELMORA_DEVSERVER, "--controls"};
+    words.insert(words.end(), {"--data", options_.dataFolder, "--port", std::to_string(port_)});
+    words.insert(words.end(), {"--socket-port", std::to_string(socketPort_)});
+    if (options_.veteran) words.push_back("--veteran");
+
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw IoError("Cannot make a pipe");
+    process_ = spawn(std::move(words), output[1]);
+    close(output[1]);
+    char first = 0;
+    const bool listens = read(output[0], &first, 1) == 1;
+    close(output[0]);
+    if (listens) return;
+    stop();
+    throw IoError("The local server did not start");
+}
+
+void LocalServer::stop() {
+    if (process_ <= 0) return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = 0;
+}
+
+void LocalServer::advance(double seconds) {
+    const int before = time();
+    time_ += seconds;
+    if (time() != before && process_ > 0) sendTime();
+}
+
+void LocalServer::sendTime() {
+    command("setTime").send({{"time", time()}});
+}
+
+LocalServer::Command LocalServer::command(std::string_view name) const {
+    return {port_, std::string(name)};
+}
+
+std::vector<LocalServer::Fields> LocalServer::received(std::string_view subject) {
+    std::vector<Fields> found;
+    for (const json& entry : command("received").send())
+        if (entry.at("subject") == subject) found.push_back(entry.at("fields"));
+    return found;
+}
+
+std::vector<std::string> LocalServer::subjects() {
+    std::vector<std::string> found;
+    for (const json& entry : command("received").send())
+        found.push_back(entry.at("subject"));
+    return found;
+}
+
+std::vector<std::string> LocalServer::takeFaults() {
+    if (process_ <= 0) return {};
+    return command("takeFaults").send();
+}
+
+void LocalServer::refuse(std::string_view subject, int code, std::string_view message, int times) {
+    command("arrange").send(
+        {{"kind", "refuse"}, {"subject", subject}, {"code", code}, {"text", message}, {"times", times}});
+}
+
+void LocalServer::drop(std::string_view subject, int times) {
+    command("arrange").send({{"kind", "drop"}, {"subject", subject}, {"times", times}});
+}
+
+void LocalServer::hold(std::string_view subject, int times) {
+    command("arrange").send({{"kind", "hold"}, {"subject", subject}, {"times", times}});
+}
+
+void LocalServer::release() {
+    command("release").send();
+}
+
+void LocalServer::replace(std::string_view subject, std::string_view text, int times) {
+    command("arrange").send({{"kind", "replace"}, {"subject", subject}, {"text", text}, {"times", times}});
+}
+
+void LocalServer::addSys(std::string_view action, std::string_view members) {
+    command("arrange").send({{"kind", "addSys"}, {"subject", action}, {"text", members}});
+}
+
+std::string LocalServer::saved(std::string_view document, std::string_view pointer) {
+    return command("saved").send({{"name", document}})[json::json_pointer(std::string(pointer))].dump();
+}
+
+void LocalServer::patchSave(std::string_view document, std::string_view patch) {
+    command("patchSave").send({{"name", document}, {"value", json::parse(patch)}});
+}
+
+void LocalServer::grant(std::string_view awards) {
+    command("grant").send({{"value", json::parse(awards)}});
+}
+
+void LocalServer::push(std::string_view message) {
+    command("push").send({{"value", json::parse(message)}});
+}
+
+void LocalServer::patchTable(std::string_view table, std::string_view rows) {
+    command("patchTable").send({{"name", table}, {"text", rows}});
+}
+
+void LocalServer::setContent(std::string_view name, std::string_view bytes) {
+    command("setContent").send({{"name", name}, {"bytes", numbersOf(bytes)}});
+}
+
+void LocalServer::serve(std::string_view name, std::string_view bytes) {
+    command("serve").send({{"name", name}, {"bytes", numbersOf(bytes)}});
+}
+
+std::string LocalServer::frame(std::string_view payload) {
+    const std::vector<std::uint8_t> numbers = command("frame").send({{"text", payload}});
+    return {numbers.begin(), numbers.end()};
+}
+
+void LocalServer::sendBytes(std::string_view bytes) {
+    command("sendBytes").send({{"bytes", numbersOf(bytes)}});
+}
+
+void LocalServer::disconnectSockets() {
+    command("disconnect").send();
+}
+
+}  // namespace velmora

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+/// A `velmora-devserver` of one's own on free ports, with its remote control. Its clock moves only when told to.
+/// A subject is an action ("User.getUser"), a content file ("bundleInfo") or a socket message's id ("100001").
+/// JSON is passed as text. Whatever the server refuses to do throws `IoError`.
+class LocalServer {
+public:
+    using Fields = std::map<std::string, std::string>;
+
+    struct Options {
+        std::filesystem::path dataFolder;
+        bool veteran = false;
+    };
+
+    /// Wednesday 3 January 2024, noon.
+    static constexpr int kStartTime = 1'704'283'200;
+
+    /// Starts it.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    /// Kills it. `start` brings it back on the same ports, with its save but nothing else that was arranged.
+    void stop();
+    void start();
+
+    /// What a client is to be given as --settings.
+    std::filesystem::path settingsFile() const { return options_.dataFolder / "settings.json"; }
+
+    /// Unix seconds.
+    int time() const { return int(time_); }
+    void advance(double seconds);
+
+    /// The fields of each time that the subject arrived, oldest first.
+    std::vector<Fields> received(std::string_view subject);
+    /// Every subject that arrived, in order.
+    std::vector<std::string> subjects();
+    /// Takes the list of what went wrong inside: unknown actions, missing fields and rows.
+    std::vector<std::string> takeFaults();
+
+    /// The next action of that name is refused and does not happen. A file is not found.
+    void refuse(std::string_view subject, int code, std::string_view message, int times = 1);
+    /// It happens, but the line is cut before the reply.
+    void drop(std::string_view subject, int times = 1);
+    /// It happens, but the reply waits for `release`. Shorten the driver's `patience` first.
+    void hold(std::string_view subject, int times = 1);
+    void release();
+    /// It does not happen, and this text is the reply.
+    void replace(std::string_view subject, std::string_view text, int times = 1);
+    /// Its next reply has these members in `sys` too.
+    void addSys(std::string_view action, std::string_view members);
+
+    /// These four concern the player who posted last. `saved("user", "/coin")` gives JSON text.
+    std::string saved(std::string_view document, std::string_view pointer = "");
+    /// Objects are merged and lists replaced. The client learns of it only when it asks.
+    void patchSave(std::string_view document, std::string_view patch);
+    /// `grant(R"([{"type": 0, "id": 62, "count": 5}])")`
+    void grant(std::string_view awards);
+    void push(std::string_view message);
+
+    /// `patchTable("config_item", R"({"62": {"rank": 3}})")`
+    void patchTable(std::string_view table, std::string_view rows);
+    /// Adds or replaces a file named as below devserver/data/content; bundles and the manifest follow.
+    void setContent(std::string_view name, std::string_view bytes);
+    /// Serves exactly these bytes as that content file.
+    void serve(std::string_view name, std::string_view bytes);
+
+    /// The bytes of a socket frame with this payload, to split or join for `sendBytes`.
+    std::string frame(std::string_view payload);
+    void sendBytes(std::string_view bytes);
+    void disconnectSockets();
+
+private:
+    struct Command;
+
+    void launch();
+    void sendTime();
+    Command command(std::string_view name) const;
+
+    Options options_;
+    int process_ = 0;
+    int port_ = 0;
+    int socketPort_ = 0;
+    double time_ = kStartTime;
+};
+
+}  // namespace velmora
