@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Encodings.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Files.h"
 #include "platform/network/TcpSocket.h"
 #include "support/TemporaryFolder.h"
@@ -83,6 +84,25 @@ TEST_F(LocalServerTest, AnActionWhoseReplyWasLostHappensOnce) {
     EXPECT_EQ(client.post("UserPass.regUser", user)["code"], 11);
     EXPECT_EQ(client.post("UserPass.regUser", user)["code"], 1);
     EXPECT_EQ(server.received("UserPass.regUser").at(2).at("userName"), "bo");
+}
+
+TEST(LocalServer, AwardsFillTheSaveWhollyOrNotAtAll) {
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path(), .veteran = true});
+    EXPECT_EQ(WireClient(server).logIn()["code"], 11);
+    server.patchTable("config_level", R"({"1": {"exp": 10}, "2": {"exp": 20, "gotEnergy": 5},
+                                          "3": {"exp": 40, "gotEnergy": 6}, "4": {}})");
+    server.patchTable("config_item", R"({"777": {"id": 777}})");
+    server.patchSave("user", R"({"level": 1, "exp": 0, "energy": 0, "coin": 2147483000})");
+    server.patchSave("items", "[]");
+
+    server.grant(R"([{"id": 3, "count": 35}, {"id": 4, "count": 1000}, {"id": 777, "count": 2}, {"id": 777}])");
+    EXPECT_THROW(server.grant(R"([{"id": 777}, {"id": -1}])"), IoError);
+
+    const json profile = json::parse(server.saved("user"));
+    EXPECT_EQ(profile.size(), 29u);
+    EXPECT_EQ(json({profile["level"], profile["exp"], profile["energy"], profile["coin"]}), json({3, 5, 11, INT32_MAX}));
+    EXPECT_EQ(server.saved("items", "/0/num"), "3");
 }
 
 TEST_F(LocalServerTest, TableRepliesMatchTheirDigest) {
