@@ -101,7 +101,8 @@ TEST(LocalServer, AwardsFillTheSaveWhollyOrNotAtAll) {
 
     const json profile = json::parse(server.saved("user"));
     EXPECT_EQ(profile.size(), 29u);
-    EXPECT_EQ(json({profile["level"], profile["exp"], profile["energy"], profile["coin"]}), json({3, 5, 11, INT32_MAX}));
+    EXPECT_EQ(json({profile["level"], profile["exp"], profile["energy"], profile["coin"]}),
+              json({3, 5, 11, INT32_MAX}));
     EXPECT_EQ(server.saved("items", "/0/num"), "3");
 }
 
