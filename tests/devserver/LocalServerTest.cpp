@@ -3,6 +3,7 @@
 #include "platform/base/Encodings.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
+#include "platform/engine/resources/Bundle.h"
 #include "platform/network/TcpSocket.h"
 #include "support/TemporaryFolder.h"
 #include "support/WireClient.h"
@@ -124,7 +125,8 @@ TEST_F(LocalServerTest, PublishesBundlesAndScrambledScripts) {
     EXPECT_EQ(after.erase("Icons/Icons_gemud"), 1u);
     EXPECT_EQ(after, before);
 
-    EXPECT_THAT(client.download("Icons/Icons_gemud"), HasSubstr("ruby.svg"));
+    files::write(folder.path() / "gems", client.download("Icons/Icons_gemud"));
+    EXPECT_EQ(Bundle(folder.path() / "gems").read("ruby.svg"), "<svg/>");
     EXPECT_THAT(client.cipher(client.download("scripts/edition.lua.txt").substr(2), "luaKey"), HasSubstr("return"));
 }
 
