@@ -24,3 +24,6 @@ velmora_find(spdlog spdlog)
 velmora_find(sqlite sqlite3)
 velmora_find(zip libzip)
 velmora_find(zlib zlib)
+
+# SDL asks for feature macros that g++ defines anyway, and they would rule out the shared precompiled header.
+set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

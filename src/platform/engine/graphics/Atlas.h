@@ -22,6 +22,10 @@ struct Raster {
     std::uint64_t lastDrawn = 0;
 };
 
+/// The pixels per design unit at which to render something that is shown at `scale` times its natural size. There are
+/// only a few steps, so that a growing or shrinking thing is not rendered anew in every frame.
+float rasterDensity(float scale);
+
 /// The rasters of one picture or glyph.
 class RasterSet {
 public:

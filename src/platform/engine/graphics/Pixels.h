@@ -37,6 +37,8 @@ public:
     Pixels resized(int width, int height) const;
     /// Any rectangle; where it reaches beyond this bitmap it is transparent.
     Pixels cropped(int left, int top, int width, int height) const;
+    /// With left and right exchanged.
+    Pixels mirrored() const;
     /// With the outermost pixels repeated once all round, so that filtering picks up nothing from a neighbour.
     Pixels withRepeatedEdge() const;
     /// Lays `layer` over this bitmap.

@@ -1,0 +1,119 @@
+#include "platform/engine/graphics/Atlas.h"
+
+#include <utility>
+
+#include "platform/engine/graphics/Display.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kLeastScale = 1.f / 8, kGreatestScale = 8;
+/// A raster stretched by no more than this still looks sharp.
+constexpr float kToleratedStretch = 1.12f;
+constexpr int kGreatestSharedSide = 1200, kGreatestSharedArea = 640 * 640;
+constexpr std::uint64_t kSweepFrames = 30;
+/// How much of a page shelf packing can be trusted to fill.
+constexpr double kPackingYield = 0.6;
+
+bool needsOwnTexture(const Pixels& pixels) {
+    return std::max(pixels.width(), pixels.height()) > kGreatestSharedSide ||
+           pixels.width() * pixels.height() > kGreatestSharedArea;
+}
+
+/// Copies the raster, inside a rim of one pixel, to that corner of the texture.
+void settle(Raster& raster, const std::shared_ptr<Texture>& texture, int left, int top) {
+    const Vec2 texel{1 / float(texture->width), 1 / float(texture->height)};
+    const Vec2 corner{float(left + 1), float(top + 1)};
+    raster.texture = texture;
+    raster.region = {texture.get(), (corner + Vec2{0, float(raster.pixels.height())}) * texel,
+                     (corner + Vec2{float(raster.pixels.width()), 0}) * texel};
+    texture->patches.push_back({left, top, raster.pixels.withRepeatedEdge()});
+}
+
+}  // namespace
+
+float rasterDensity(float scale) {
+    if (scale == 1) return Display::instance().scale();
+    const float needed = scale > kLeastScale ? std::min(scale, kGreatestScale) : kLeastScale;
+    const float octaves = std::log2(needed / kToleratedStretch);
+    const float step = octaves > 0 ? std::ceil(octaves * 2) / 2 : std::ceil(octaves);
+    return std::exp2(step) * Display::instance().scale();
+}
+
+const std::shared_ptr<Raster>& RasterSet::at(float density) {
+    for (const auto& raster : rasters_)
+        if (raster->density == density) return raster;
+    std::erase_if(rasters_, [](const auto& raster) { return raster->pixels.empty(); });
+    return rasters_.emplace_back(std::make_shared<Raster>(Raster{.density = density}));
+}
+
+Atlas& Atlas::instance() {
+    static Atlas atlas;
+    return atlas;
+}
+
+void Atlas::beginFrame() {
+    if (std::exchange(hasGrown_, false) && isWasteful()) clearPages();
+    if (++frame_ % kSweepFrames == 0) dropIdleRasters();
+}
+
+int Atlas::textureCount() const {
+    const auto ownsTexture = [](const auto& raster) { return needsOwnTexture(raster->pixels); };
+    return int(std::ssize(pages_) + std::ranges::count_if(rasters_, ownsTexture));
+}
+
+bool Atlas::Page::tryPlace(Raster& raster) {
+    const int width = raster.pixels.width() + 2, height = raster.pixels.height() + 2;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height <= height * 3 / 2 + 4 &&
+               candidate.used + width <= kPageSize;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        const int shelfHeight = (height + 7) / 8 * 8;
+        if (top + shelfHeight > kPageSize) return false;
+        shelf = shelves.insert(shelves.end(), {top, shelfHeight, 0});
+    }
+    settle(raster, texture, shelf->used, shelf->top);
+    shelf->used += width;
+    return true;
+}
+
+void Atlas::place(const std::shared_ptr<Raster>& raster) {
+    if (std::ranges::find(rasters_, raster) == rasters_.end()) rasters_.push_back(raster);
+    const Pixels& pixels = raster->pixels;
+    if (needsOwnTexture(pixels))
+        return settle(*raster, std::make_shared<Texture>(pixels.width() + 2, pixels.height() + 2), 0, 0);
+
+    for (Page& page : pages_)
+        if (page.tryPlace(*raster)) return;
+    hasGrown_ = !pages_.empty();
+    pages_.push_back({std::make_shared<Texture>(kPageSize, kPageSize)});
+    pages_.back().tryPlace(*raster);
+}
+
+void Atlas::dropIdleRasters() {
+    std::erase_if(rasters_, [this](const std::shared_ptr<Raster>& raster) {
+        const bool isOrphan = raster.use_count() == 1;
+        if (!isOrphan && frame_ - raster->lastDrawn < kIdleFrames) return false;
+        raster->pixels = {};
+        raster->texture = nullptr;
+        return true;
+    });
+}
+
+bool Atlas::isWasteful() const {
+    double shownArea = 0;
+    for (const auto& raster : rasters_)
+        if (raster->lastDrawn == frame_ && !needsOwnTexture(raster->pixels))
+            shownArea += (raster->pixels.width() + 2) * (raster->pixels.height() + 2);
+    return shownArea < double(pages_.size() - 1) * kPageSize * kPageSize * kPackingYield;
+}
+
+void Atlas::clearPages() {
+    pages_.clear();
+    for (const auto& raster : rasters_)
+        if (!needsOwnTexture(raster->pixels)) raster->texture = nullptr;
+}
+
+}  // namespace velmora

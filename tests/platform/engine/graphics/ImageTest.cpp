@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Encodings.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Files.h"
+#include "platform/engine/graphics/Image.h"
+#include "platform/engine/graphics/art/Catalogue.h"
+#include "platform/engine/resources/Resources.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+/// Two pixels: opaque red, then half transparent white.
+std::string tinyPng() {
+    return fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAYAAAD0In+KAAAAD0lEQVR4nGP4z8DwHwgaABZzBXwmlwHSAAAAAElFTkSuQmCC");
+}
+
+class ImageTest : public testing::Test {
+protected:
+    ImageTest() { Resources::instance().addRoot(folder.path()); }
+    void write(const char* name, std::string_view bytes) { files::write(folder.path() / name, bytes); }
+
+    TemporaryFolder folder;
+    LogCapture logged;
+};
+
+TEST_F(ImageTest, VectorArtIsRenderedAtTheDensityAskedFor) {
+    const auto image =
+        Image::fromBytes("flag", R"svg(<svg width="20" height="10" viewBox="0 0 2 1" data-border="1 2 3 4">
+        <rect width="2" height="0.5" fill="url(#fade)"/>
+        <linearGradient id="fade" x2="1"><stop offset="0.4" stop-color="red"/><stop offset="0.6" stop-color="blue"/>
+        </linearGradient></svg>)svg");
+    EXPECT_EQ(image->size(), (Vec2{20, 10}));
+    EXPECT_EQ(image->borders(), (Borders{1, 2, 3, 4}));
+
+    const Pixels pixels = image->paint(3);
+    ASSERT_EQ(pixels.width(), 60);
+    EXPECT_EQ(pixels.at(18, 5), kRed);
+    EXPECT_EQ(pixels.at(42, 5), kBlue);
+    EXPECT_EQ(image->alphaAt({10, 8}), 1);
+    EXPECT_EQ(image->alphaAt({10, 2}), 0);
+    EXPECT_EQ(image->alphaAt({21, 8}), 0);
+}
+
+TEST_F(ImageTest, BitmapsAreReadFromBytesAndPremultiplied) {
+    const Pixels pixels = Image::fromBytes("tiny", tinyPng())->paint(1);
+    EXPECT_EQ(pixels.at(0, 0), kRed);
+    EXPECT_EQ(pixels.at(1, 0), (Pixel{128, 128, 128, 128}));
+}
+
+TEST_F(ImageTest, MalformedBytesGiveAnErrorWithThePicturesName) {
+    const std::string cases[] = {
+        "",
+        "<html>Not found</html>",
+        "<svg width='10' height='10'><rect",
+        "<svg/>",
+        "<svg width='1e9' height='10'/>",
+        "<svg width='NaN' height='10'/>",
+        "<svg width='10' height='10' data-border='1 2'/>",
+        "<svg width='10' height='10'><caption fill='#zz'>A</caption></svg>",
+        tinyPng().substr(0, 12),
+        tinyPng().substr(0, 45),
+        tinyPng().replace(16, 1, "\x7f"),
+        "\xFF\xD8\xFF\xE0 not a photograph",
+    };
+    for (const std::string& bytes : cases) {
+        EXPECT_THAT([&] { Image::fromBytes("portrait", bytes); },
+                    testing::ThrowsMessage<FormatError>(HasSubstr("portrait")))
+            << bytes;
+    }
+}
+
+TEST_F(ImageTest, AnAbsurdLayerIsLoggedWhenItIsDrawn) {
+    Image::fromBytes("giant", "<svg width='9' height='9'><pictogram glyph='🔥' size='1e9'/></svg>")->paint(1);
+    EXPECT_THAT(logged.messages(), Contains(HasSubstr("giant")));
+}
+
+TEST_F(ImageTest, CatalogueEntriesActAsPictures) {
+    write("halves.svg", R"(<svg width="40" height="20"><rect width="40" height="20" fill="red"/>
+        <rect x="20" width="20" height="20" fill="blue"/></svg>)");
+    write("Catalogue/test.xml", R"(<catalogue prefix="Test/">
+        <alias name="right" picture="halves" crop="20 0 20 20"/>
+        <alias name="turned" picture="halves" flip="true"/>
+        <icon name="leaf" glyph="🍀" plate="Test/right" size="64 64"/>
+        <alias name="loop" picture="Test/loop"/></catalogue>)");
+
+    EXPECT_EQ(Image::load("Test/right")->size(), (Vec2{20, 20}));
+    EXPECT_EQ(Image::load("Test/right")->paint(1).at(2, 2), kBlue);
+    EXPECT_EQ(Image::load("Test/turned")->paint(1).at(2, 2), kBlue);
+    const Pixels leaf = Image::load("Test/leaf")->paint(1);
+    EXPECT_EQ(leaf.at(1, 1), kBlue);
+    EXPECT_GT(leaf.at(24, 22).g, leaf.at(24, 22).b);
+    EXPECT_THAT(logged.messages(), testing::IsEmpty());
+
+    EXPECT_EQ(Image::find("Test/loop"), nullptr);
+    EXPECT_THAT(logged.messages(), Contains(HasSubstr("contains itself")));
+}
+
+TEST_F(ImageTest, EveryBuiltInPictureCanBeDrawn) {
+    for (const std::string& name : Resources::instance().list("", ".svg"))
+        if (const auto image = Image::load(name)) image->paint(0.125f);
+    for (const std::string& name : Catalogue::instance().names())
+        Image::load(name);
+    EXPECT_THAT(logged.messages(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora
