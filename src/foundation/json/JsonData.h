@@ -13,14 +13,28 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/EnumNames.h"
 #include "platform/base/Errors.h"
 
 namespace velmora {
 
 enum class JsonType { Null, Object, Array, String, Int, Double, Boolean, Long };
 
+constexpr auto enumNames(JsonType) {
+    using enum JsonType;
+    return std::to_array<EnumName<JsonType>>({{"NULL", Null},
+                                              {"Object", Object},
+                                              {"Array", Array},
+                                              {"String", String},
+                                              {"Int", Int},
+                                              {"Double", Double},
+                                              {"Boolean", Boolean},
+                                              {"Long", Long}});
+}
+
 /// Known to scripts only.
 enum class JsonParseStatus { JsonStart, ObjectStart, ArrayStart };
+VELMORA_ENUM_NAMES(JsonParseStatus, JsonStart, ObjectStart, ArrayStart);
 
 class JsonException : public Error {
 public:

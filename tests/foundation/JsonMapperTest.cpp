@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "foundation/json/JsonMapper.h"
+
+namespace velmora {
+namespace {
+
+struct Pet {
+    int lv = 1;
+    std::string name;
+    double weight = 0;
+    bool tame = false;
+    std::vector<int> skills;
+    JsonData extra;
+    std::shared_ptr<Pet> mate;
+
+    int age() const { return lv; }
+
+    static void describe(Members<Pet>& members) {
+        VELMORA_FIELDS(members, lv, name, weight, tame, skills, extra, mate);
+        VELMORA_GETTERS(members, age);
+    }
+};
+
+TEST(JsonMapper, FillsMembersByNameAndConvertsThem) {
+    const JsonData json = JsonMapper::ToObject(
+        R"({"lv":"12","name":7,"weight":2,"tame":"false","skills":[1,null,"3",2.5],"extra":{},"mate":{},"other":1})");
+    const auto pet = json.GetType<Pet>();
+    EXPECT_EQ(pet->lv, 12);
+    EXPECT_EQ(pet->name, "7");
+    EXPECT_EQ(pet->weight, 2);
+    EXPECT_TRUE(pet->tame);
+    EXPECT_THAT(pet->skills, testing::ElementsAre(1, 0, 3, 2));
+    EXPECT_EQ(pet->extra, json["extra"]);
+    EXPECT_EQ(pet->mate->lv, 1);
+}
+
+TEST(JsonMapper, NullResetsAndRowsMayDiffer) {
+    const auto pets = JsonMapper::ToObject<std::vector<Pet>>(R"([{"lv":null,"mate":true},null,{"name":"x","lv":3}])");
+    ASSERT_EQ(pets.size(), 3u);
+    EXPECT_EQ(pets[0]->lv, 0);
+    EXPECT_FALSE(pets[0]->mate);
+    EXPECT_FALSE(pets[1]);
+    EXPECT_EQ(pets[2]->lv, 3);
+    EXPECT_FALSE(JsonMapper::ToObject<Pet>(""));
+    EXPECT_EQ(JsonMapper::ToObject<int>("{}"), 0);
+}
+
+TEST(JsonMapper, MisfitsThrow) {
+    for (const char* json : {R"({"lv":[1]})", R"({"name":{}})", R"({"mate":3})", R"({"age":3})", "[]"})
+        EXPECT_THROW(JsonMapper::ToObject<Pet>(json), MemberError) << json;
+    EXPECT_THROW(JsonMapper::ToObject<Pet>(R"({"lv":3000000000})"), OverflowError);
+    EXPECT_THROW(JsonMapper::ToObject<Pet>(R"({"weight":"heavy"})"), FormatError);
+    EXPECT_THROW(JsonMapper::ToObject<int>("null"), MemberError);
+}
+
+}  // namespace
+}  // namespace velmora
