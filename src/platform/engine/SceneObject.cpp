@@ -216,10 +216,13 @@ Vec3 SceneObject::worldScale() const {
     return parent_ ? parent_->worldScale() * scale_ : scale_;
 }
 
+Affine SceneObject::toParent() const {
+    return Placement{position_, rotation_, scale_}.toParent();
+}
+
 const Affine& SceneObject::toWorld() const {
     if (worldIsStale_) {
-        const Affine local = Placement{position_, rotation_, scale_}.toParent();
-        toWorld_ = parent_ ? parent_->toWorld() * local : local;
+        toWorld_ = parent_ ? parent_->toWorld() * toParent() : toParent();
         worldIsStale_ = false;
     }
     return toWorld_;

@@ -83,6 +83,7 @@ public:
     void setWorldPosition(Vec3 position);
     /// The product of the scales above it, which ignores their rotations.
     Vec3 worldScale() const;
+    Affine toParent() const;
     const Affine& toWorld() const;
     Vec3 localToWorld(Vec3 point) const { return toWorld().point(point); }
     /// An object that is scaled to nothing maps every point to its origin.

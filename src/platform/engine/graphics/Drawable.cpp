@@ -22,16 +22,16 @@ void Drawable::drawAll(DrawList& list) {
     list.clear();
     Atlas::instance().beginFrame();
 
-    std::vector<std::pair<DrawOrder, Drawable*>> ordered;
-    for (Drawable* drawable : shownDrawables())
-        log::guarded([&] { ordered.emplace_back(drawable->drawOrder(), drawable); });
-    std::ranges::stable_sort(ordered, [](const auto& a, const auto& b) {
-        return a.first.queue != b.first.queue ? a.first.queue < b.first.queue : a.first.z > b.first.z;
+    std::vector<Drawable*> ordered = shownDrawables();
+    std::ranges::stable_sort(ordered, {}, [](const Drawable* drawable) {
+        const DrawOrder order = drawable->drawOrder();
+        return std::pair(order.queue, -order.z);
     });
+    if (rearrange) rearrange(ordered);
 
-    for (const auto& entry : ordered) {
+    for (Drawable* drawable : ordered) {
         list.resetStyle();
-        log::guarded([&] { entry.second->draw(list); });
+        log::guarded([&] { drawable->draw(list); });
     }
 }
 

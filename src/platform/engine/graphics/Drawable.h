@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace velmora {
 
 class DrawList;
@@ -20,6 +22,8 @@ class Drawable {
 public:
     /// Replaces the contents of `list` with a frame of everything that is shown.
     static void drawAll(DrawList& list);
+    /// Has the last word on the order of a frame; the interface uses it to keep each screen together.
+    static inline void (*rearrange)(std::vector<Drawable*>& backToFront) = nullptr;
 
     Drawable(const Drawable&) = delete;
     Drawable& operator=(const Drawable&) = delete;

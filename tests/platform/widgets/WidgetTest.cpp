@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/graphics/Image.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Picture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> drawn;
+
+class Marker : public Widget {
+    void draw(DrawList&, const Affine&, Color) const override { drawn.push_back(object().name()); }
+};
+
+class Figure : public Component, public Drawable {
+public:
+    int queue = 0;
+
+private:
+    void onEnable() override { setShown(true); }
+    DrawOrder drawOrder() const override { return {queue}; }
+    void draw(DrawList&) override { drawn.push_back(object().name()); }
+};
+
+template <class T>
+T& make(std::string name, const Component* parent = nullptr) {
+    return SceneObject::create(std::move(name), parent ? &parent->object() : nullptr).add<T>();
+}
+
+/// A panel with one widget of the same name.
+Panel& makePanel(std::string name, const Component* parent) {
+    auto& panel = make<Panel>(name, parent);
+    make<Marker>(name, &panel);
+    return panel;
+}
+
+DrawList drawFrame() {
+    drawn.clear();
+    DrawList list;
+    Drawable::drawAll(list);
+    return list;
+}
+
+Rect extentOf(const DrawList& list) {
+    Rect extent{list.vertices().front().position, list.vertices().front().position};
+    for (const auto& vertex : list.vertices())
+        extent = extent.including(vertex.position);
+    return extent;
+}
+
+TEST(Panel, DrawsByDepthAndThenInTreeOrder) {
+    auto& panel = make<Panel>("panel");
+    auto& raised = make<Marker>("raised", &panel);
+    make<Marker>("its child", &raised);
+    auto& first = make<Marker>("first", &panel);
+    make<Marker>("second", &panel);
+    make<Marker>("faded", &panel).setAlpha(0);
+    raised.setDepth(1);
+    drawFrame();
+    EXPECT_THAT(drawn, ElementsAre("first", "second", "raised", "its child"));
+
+    Widget::shiftDepths(first.object(), 2'000'000);
+    drawFrame();
+    EXPECT_EQ(drawn.back(), "first");
+}
+
+TEST(Panel, StacksScreensWholeAndFiguresByQueue) {
+    auto& root = make<Panel>("root");
+    root.holdsScreens = true;
+    Panel& dialog = makePanel("dialog", &root);
+    dialog.setDepth(500);
+    dialog.setStartingRenderQueue(3600);
+    Panel& page = makePanel("page", &root);
+    makePanel("name plate", &page).setStartingRenderQueue(3150);
+    make<Figure>("hero", &page).queue = 3130;
+    makePanel("pop-up", &root);
+    make<Figure>("loose effect", &root).queue = 3500;
+    makePanel("floating", &root).setDepth(6000);
+    drawFrame();
+    EXPECT_THAT(drawn, ElementsAre("page", "hero", "name plate", "pop-up", "loose effect", "dialog", "floating"));
+}
+
+TEST(Panel, ClipsToEveryWindowAboveAndFadesWhatItHolds) {
+    auto& outer = make<Panel>("outer");
+    auto& inner = make<Panel>("inner", &outer);
+    outer.clipSize = inner.clipSize = {100, 100};
+    inner.object().setLocalPosition({60, 0});
+    EXPECT_EQ(inner.worldClip()->area, (Rect{{10, -50}, {50, 50}}));
+
+    auto& widget = make<Marker>("widget", &inner);
+    outer.setAlpha(0.5f);
+    widget.setAlpha(0.5f);
+    EXPECT_EQ(widget.finalAlpha(), 0.25f);
+    widget.object().setLocalPosition({200, 0});
+    drawFrame();
+    EXPECT_THAT(drawn, ElementsAre());
+}
+
+TEST(Widget, FollowsItsAnchorsAndAddsUpToBounds) {
+    auto& frame = make<Widget>("frame");
+    frame.setSize({100, 40});
+    frame.setPivot(Pivot::BottomLeft);
+    frame.object().setLocalScale({});
+    auto& band = make<Widget>("band", &frame);
+    band.setHeight(10);
+    band.anchors = {.left = Vec2{0, -5}, .right = Vec2{1, 5}, .bottom = Vec2{1, 0}};
+    band.applyAnchors();
+    EXPECT_EQ(band.size(), (Vec2{110, 10}));
+    EXPECT_EQ(Widget::boundsOf(frame.object(), frame.object()), (Rect{{-5, 0}, {105, 50}}));
+    band.object().setActive(false);
+    EXPECT_EQ(Widget::boundsOf(frame.object(), frame.object()), frame.localRect());
+}
+
+TEST(Picture, SlicesAndFills) {
+    auto& picture = make<Picture>("picture", &make<Panel>("panel"));
+    picture.setImage(
+        std::make_shared<Image>("frame", Vec2{30, 30}, Borders{10, 10, 10, 10}, [](float) { return Pixels(30, 30); }));
+    picture.setWidth(100);
+    EXPECT_EQ(picture.object().clone().require<Picture>().size(), (Vec2{100, 30}));
+    EXPECT_EQ(drawFrame().vertices().size(), 9u * 4);
+
+    picture.setFillAmount(0.25f);
+    EXPECT_EQ(extentOf(drawFrame()), (Rect{{-50, -15}, {-25, 15}}));
+    picture.flip = Flip::Horizontal;
+    EXPECT_EQ(extentOf(drawFrame()), (Rect{{25, -15}, {50, 15}}));
+
+    picture.flip = Flip::None;
+    picture.fillDirection = FillDirection::Radial;
+    picture.fillInverted = true;
+    EXPECT_LT((extentOf(drawFrame()).center() - Vec2{25, 7.5f}).length(), 0.01f);
+}
+
+}  // namespace
+}  // namespace velmora
