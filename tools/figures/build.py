@@ -35,7 +35,8 @@ class Builder:
             for block in self._blocks.values():
                 if block.kind == kind:
                     getattr(self, "_build_" + kind)(block, sources.draw(self._blocks, block.name))
-        self._write("SpineRes/spine.json", json.dumps(self._lengths, indent=1))
+        # The resource is called "spine.json", and like every resource its file has an extension on top.
+        self._write("SpineRes/spine.json.txt", json.dumps(self._lengths, indent=1))
 
     def _build_hero(self, block, art):
         pictures, hero = self._build_fighter(block, art), block.options["id"]

@@ -28,7 +28,8 @@ TEST(Cast, EveryFighterHasItsActionsAtTheLengthsThatFightsUse) {
         auto& figure = resources.load<Template>(path)->instantiate().require<SkeletonAnimation>();
         for (const char* action : {"Idle7", "run7", "attack7", "skill7", "by_hit7", "die7", "win7", "win7_1"})
             EXPECT_TRUE(figure.hasAnimation(action)) << action;
-        for (const char* bone : {"buff_bar_1", "buff_bar_2", "buff_bar_3", "buff_bar_4", "buff_bar_5", "bar_fly_effect"})
+        for (const char* bone :
+             {"buff_bar_1", "buff_bar_2", "buff_bar_3", "buff_bar_4", "buff_bar_5", "bar_fly_effect"})
             EXPECT_TRUE(figure.skeleton().bonePosition(bone)) << bone;
         const JsonData listed = lengths[path.substr(path.rfind('/') + 1)];
         for (const Animation& animation : figure.skeleton().data().animations)

@@ -16,9 +16,9 @@ constexpr float kShortestAnimation = 0.01f;
 constexpr std::string_view kOwnAttributes[]{"name", "pose", "time", "ease", "event", "period", "phase"};
 
 /// A longer prefix comes before the shorter one that it starts with.
-constexpr std::pair<std::string_view, Property> kPrefixes[]{
-    {"sx", Property::ScaleX}, {"sy", Property::ScaleY},  {"x", Property::X},
-    {"y", Property::Y},       {"r", Property::Rotation}, {"a", Property::Alpha}};
+constexpr std::pair<std::string_view, Property> kPrefixes[]{{"sx", Property::ScaleX},  {"sy", Property::ScaleY},
+                                                            {"x", Property::X},        {"y", Property::Y},
+                                                            {"r", Property::Rotation}, {"a", Property::Alpha}};
 
 constexpr std::pair<std::string_view, Ease> kEases[]{
     {"smooth", Ease::Smooth}, {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"step", Ease::Step}};
