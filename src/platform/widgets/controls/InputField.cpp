@@ -23,8 +23,9 @@ SceneObject& makeCaret(Label& label) {
     bar.setSize({kCaretWidth, float(label.fontSize)});
     bar.setColor(label.color().withAlpha(1));
     const Rect box = bar.localRect();
-    bar.setTriangles({{box.min, {}, {}}, {{box.min.x, box.max.y}, {}, {}}, {box.max, {}, {}}, {{box.max.x, box.min.y}, {}, {}}},
-                     {0, 1, 2, 0, 2, 3});
+    bar.setTriangles(
+        {{box.min, {}, {}}, {{box.min.x, box.max.y}, {}, {}}, {box.max, {}, {}}, {{box.max.x, box.min.y}, {}, {}}},
+        {0, 1, 2, 0, 2, 3});
     return caret;
 }
 
@@ -123,7 +124,8 @@ void InputField::show() {
     if (!label) return;
     const bool showsPlaceholder = value_.empty() && !hasFocus();
     label->setAlpha(showsPlaceholder ? kPlaceholderAlpha : 1);
-    if (showsPlaceholder) return placeholderKey_.empty() ? label->setText(placeholder_) : label->setKey(placeholderKey_);
+    if (showsPlaceholder)
+        return placeholderKey_.empty() ? label->setText(placeholder_) : label->setKey(placeholderKey_);
 
     const std::string typed = value_ + composing_;
     label->setText(password ? std::string(text::codePoints(typed).size(), '*') : typed);

@@ -93,7 +93,8 @@ void ScrollView::moveBy(Vec2 distance) {
 }
 
 bool ScrollView::claimsDrag(Vec2 travel) const {
-    const bool isAcross = movement == (std::abs(travel.x) > std::abs(travel.y) ? Movement::Vertical : Movement::Horizontal);
+    const bool isAcross =
+        movement == (std::abs(travel.x) > std::abs(travel.y) ? Movement::Vertical : Movement::Horizontal);
     return !isAcross || !object().parent() || !object().parent()->getInParents<ScrollView>();
 }
 

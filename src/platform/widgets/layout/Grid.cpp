@@ -24,7 +24,8 @@ void Grid::reposition() {
 Vec2 Grid::offsetOf(int index) const {
     const auto along = float(maxPerLine > 0 ? index % maxPerLine : index);
     const auto line = float(maxPerLine > 0 ? index / maxPerLine : 0);
-    return (arrangement == Arrangement::Horizontal ? Vec2{along, line} : Vec2{line, along}) * Vec2{cellWidth, -cellHeight};
+    return (arrangement == Arrangement::Horizontal ? Vec2{along, line} : Vec2{line, along}) *
+           Vec2{cellWidth, -cellHeight};
 }
 
 Vec2 Grid::extentOf(int count) const {
