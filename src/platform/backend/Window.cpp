@@ -1,5 +1,6 @@
 #include "platform/backend/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include "platform/backend/SdlHandle.h"
 #include "platform/base/Errors.h"
 #include "platform/engine/graphics/Display.h"
+#include "platform/host/Device.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +43,13 @@ void startVideo(Window::Kind kind) {
         SDL_GL_SetAttribute(channel, 8);
 }
 
+void describeGraphicsDevice() {
+    DeviceDescription& description = Device::instance().description;
+    if (const GLubyte* name = glGetString(GL_RENDERER))
+        description.graphicsDeviceName = reinterpret_cast<const char*>(name);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &description.maxTextureSize);
+}
+
 }  // namespace
 
 struct Window::Surface {
@@ -68,6 +77,7 @@ Window::Window(const char* title, Kind kind) {
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(surface_->window, kLeastWidth, kLeastHeight);
     // The frame loop keeps the pace itself, and must be able to outrun the monitor when the cap is lifted.
     SDL_GL_SetSwapInterval(0);
+    describeGraphicsDevice();
     renderer_ = std::make_unique<Renderer>();
     adoptSize();
 }

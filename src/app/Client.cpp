@@ -1,0 +1,29 @@
+#include "app/Client.h"
+
+#include "app/Options.h"
+#include "app/Wiring.h"
+#include "platform/engine/Folders.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/graphics/Display.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kFirstScene = "Scenes/Empty";
+constexpr const char* kLogFile = "velmora.log";
+
+}  // namespace
+
+Client::Client(const Options& options) {
+    folders::setData(options.dataFolder ? *options.dataFolder : folders::defaultData());
+    log::openFile(folders::data() / kLogFile);
+    if (options.windowSize) Display::instance().resize(options.windowSize->width, options.windowSize->height);
+    wireLayers();
+    Scene::instance().load(kFirstScene);
+}
+
+Client::~Client() {
+    Scene::instance().shutDown();
+}
+
+}  // namespace velmora

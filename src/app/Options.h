@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// What the command line asks for.
+struct Options {
+    struct Size {
+        int width, height;
+    };
+
+    static constexpr std::string_view kHelp =
+        "  --data DIR       keep preferences, caches and logs in this folder\n"
+        "  --settings FILE  read the servers' addresses and keys from this file\n"
+        "  --size WxH       the size of the window in pixels\n"
+        "  --help           show this text\n";
+
+    /// The arguments after the program's name. Throws `ArgumentError`, with a message of one line.
+    static Options parse(std::span<const char* const> arguments);
+
+    /// The player's own data folder when there is none.
+    std::optional<std::filesystem::path> dataFolder;
+    std::optional<std::filesystem::path> settingsFile;
+    std::optional<Size> windowSize;
+    bool wantsHelp = false;
+};
+
+}  // namespace velmora

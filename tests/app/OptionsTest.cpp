@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+#include "platform/base/Errors.h"
+
+namespace velmora {
+namespace {
+
+using Arguments = std::vector<const char*>;
+
+TEST(OptionsTest, ReadsTheDataFolderAndTheSize) {
+    const Options options = Options::parse(Arguments{"--size", "1920x1080", "--data", "saves"});
+    EXPECT_EQ(options.dataFolder, "saves");
+    EXPECT_EQ(options.windowSize.value().width, 1920);
+    EXPECT_EQ(options.windowSize.value().height, 1080);
+}
+
+TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
+    const Arguments cases[] = {{"--fast"}, {"--data"}, {"--size", "1920"}, {"--size", "0x0"}, {"--size", "99999x600"}};
+    for (const Arguments& arguments : cases)
+        EXPECT_THROW(Options::parse(arguments), ArgumentError) << arguments.back();
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "driver/Driver.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+
+/// A test that plays the real client with a fresh data folder. It fails on any missing resource, error or exception in
+/// the log, and a failed one prints what was on the screen.
+class Journey : public testing::Test, public Driver {
+protected:
+    void SetUp() override { start({.dataFolder = dataFolder.path()}); }
+
+    void TearDown() override {
+        if (HasFailure()) std::cerr << "On the screen:\n" << tree();
+        stop();
+        for (const log::Entry& entry : faults_.entries)
+            ADD_FAILURE() << "The client logged: " << entry.message << '\n' << entry.stack;
+    }
+
+    /// Expects that the client has logged a fault with this in its message, and forgives it.
+    void expectLogged(std::string_view part) {
+        const auto mentions = [part](const log::Entry& entry) { return entry.message.find(part) != part.npos; };
+        EXPECT_GT(std::erase_if(faults_.entries, mentions), 0u) << "Nothing was logged about " << part;
+    }
+
+    const TemporaryFolder dataFolder;
+
+private:
+    LogCapture faults_;
+};
+
+}  // namespace velmora

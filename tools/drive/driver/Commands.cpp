@@ -1,0 +1,129 @@
+#include "driver/Commands.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "driver/Driver.h"
+#include "driver/SceneQuery.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+
+namespace velmora {
+namespace {
+
+/// What follows a command's name, taken from left to right.
+class Arguments {
+public:
+    explicit Arguments(std::string_view line) : rest_(text::trim(line)) {}
+
+    bool empty() const { return rest_.empty(); }
+    std::string rest() { return std::exchange(rest_, {}); }
+
+    /// Up to the next blank outside quotes.
+    std::string word() {
+        if (empty()) throw DriveError("an argument is missing");
+        std::size_t end = 0;
+        for (bool isQuoted = false; end < rest_.size() && (isQuoted || rest_[end] != ' '); ++end)
+            isQuoted ^= rest_[end] == '"';
+        const std::string line = std::exchange(rest_, text::trim(rest_.substr(end)));
+        return line.substr(0, end);
+    }
+
+    double number() { return parseDouble(word()); }
+    double timeout() { return empty() ? Driver::kDefaultTimeout : number(); }
+
+    bool startsWithPoint() const {
+        const auto words = text::withoutEmpty(text::split(rest_, ' '));
+        return words.size() >= 2 && tryParseFloat(words[0]) && tryParseFloat(words[1]);
+    }
+    Vec2 point() { return Vec2{parseFloat(word()), parseFloat(word())}; }
+
+private:
+    std::string rest_;
+};
+
+struct Call {
+    Driver& driver;
+    Arguments arguments;
+    std::string output;
+
+    Vec2 touchPoint() { return arguments.startsWithPoint() ? arguments.point() : driver.reach(arguments.word()); }
+    Vec2 anyPoint() {
+        return arguments.startsWithPoint() ? arguments.point() : sceneQuery::aimPoint(driver.find(arguments.word()));
+    }
+};
+
+Key keyNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"escape", Key::Escape}, {"enter", Key::Enter}, {"tab", Key::Tab},     {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},
+        {"down", Key::Down},     {"home", Key::Home},   {"end", Key::End}};
+    for (const auto& [known, key] : kKeys)
+        if (text::equalsIgnoreCase(known, name)) return key;
+    throw DriveError(fmt::format("there is no key {}", name));
+}
+
+void drag(Call& call) {
+    const Vec2 from = call.touchPoint();
+    const bool isRelative = !call.arguments.empty() && Arguments(call.arguments).word() == "by";
+    if (isRelative) call.arguments.word();
+    call.driver.drag(from, isRelative ? from + call.arguments.point() : call.anyPoint());
+}
+
+void until(Call& call) {
+    const std::string target = call.arguments.word();
+    call.driver.until(target, call.arguments.timeout());
+}
+
+void gone(Call& call) {
+    const std::string target = call.arguments.word();
+    call.driver.untilGone(target, call.arguments.timeout());
+}
+
+struct Command {
+    std::string_view name, arguments;
+    void (*run)(Call&);
+};
+
+constexpr Command kCommands[] = {
+    {"tap", "PLACE", [](Call& c) { c.driver.tap(c.touchPoint()); }},
+    {"press", "PLACE", [](Call& c) { c.driver.press(c.touchPoint()); }},
+    {"move", "PLACE", [](Call& c) { c.driver.moveTo(c.anyPoint()); }},
+    {"release", "", [](Call& c) { c.driver.release(); }},
+    {"drag", "PLACE PLACE | PLACE by DX DY", drag},
+    {"type", "TEXT", [](Call& c) { c.driver.type(c.arguments.rest()); }},
+    {"key", "NAME", [](Call& c) { c.driver.key(keyNamed(c.arguments.word())); }},
+    {"wait", "SECONDS", [](Call& c) { c.driver.wait(c.arguments.number()); }},
+    {"skip", "SECONDS", [](Call& c) { c.driver.skip(c.arguments.number()); }},
+    {"until", "TARGET [SECONDS]", until},
+    {"gone", "TARGET [SECONDS]", gone},
+    {"open", "TEMPLATE", [](Call& c) { c.driver.open(c.arguments.word()); }},
+    {"text", "TARGET", [](Call& c) { c.output = c.driver.text(c.arguments.word()) + '\n'; }},
+    {"tree", "[TARGET]", [](Call& c) { c.output = c.driver.tree(c.arguments.rest()); }},
+    {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
+};
+
+}  // namespace
+
+std::string runCommand(Driver& driver, std::string_view line) {
+    Call call{driver, Arguments(line)};
+    if (call.arguments.empty()) return {};
+    const std::string name = call.arguments.word();
+    if (name.starts_with('#')) return {};
+
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw DriveError(fmt::format("there is no command {}", name));
+    command->run(call);
+    if (!call.arguments.empty()) throw DriveError(fmt::format("\"{}\" is left over", call.arguments.rest()));
+    return call.output;
+}
+
+std::string commandHelp() {
+    std::string help;
+    for (const Command& command : kCommands)
+        help += fmt::format("  {} {}\n", command.name, command.arguments);
+    return help + "A PLACE is a TARGET (a name, a path, or a \"text\") or X Y.\n";
+}
+
+}  // namespace velmora

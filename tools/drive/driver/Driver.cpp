@@ -1,0 +1,193 @@
+#include "driver/Driver.h"
+
+#include "app/Client.h"
+#include "driver/SceneQuery.h"
+#include "platform/backend/Window.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/PendingWork.h"
+#include "platform/engine/DisplayRandom.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/resources/Template.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kMoveFrames = 8, kRestFrames = 10;
+/// One frame to load or react, and one for the start hooks of whatever that made.
+constexpr int kSettleFrames = 2;
+
+const SceneObject* firstReachable(std::string_view target) {
+    for (const SceneObject* object : sceneQuery::matches(target))
+        if (!sceneQuery::obstacleTo(*object)) return object;
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver() : clock_(std::make_shared<ManualClock>()) {
+    Time::useClock(clock_);
+    displayRandom::seed(1);
+}
+
+Driver::~Driver() = default;
+
+void Driver::start(const Options& options) {
+    client_ = std::make_unique<Client>(options);
+    step(kSettleFrames);
+}
+
+void Driver::stop() {
+    client_.reset();
+}
+
+void Driver::step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        skip(kFrameSeconds);
+}
+
+void Driver::wait(double seconds) {
+    step(ceilToInt(seconds / kFrameSeconds - 1e-3));
+}
+
+void Driver::skip(double seconds) {
+    if (!(seconds >= 0)) throw DriveError("time does not run backwards");
+    PendingWork::awaitAll(patience);
+    clock_->advance(seconds);
+    Scene::instance().step();
+}
+
+SceneObject& Driver::until(std::string_view target, double timeout) {
+    if (!runUntil([&] { return sees(target); }, timeout))
+        throw DriveError(fmt::format("{} did not appear within {} s", target, timeout));
+    return find(target);
+}
+
+void Driver::until(const std::function<bool()>& condition, double timeout) {
+    if (!runUntil(condition, timeout)) throw DriveError(fmt::format("the condition was not met within {} s", timeout));
+}
+
+void Driver::untilGone(std::string_view target, double timeout) {
+    if (!runUntil([&] { return !sees(target); }, timeout))
+        throw DriveError(fmt::format("{} is still there after {} s", target, timeout));
+}
+
+void Driver::tap(Vec2 point) {
+    press(point);
+    release();
+}
+
+void Driver::press(Vec2 point) {
+    if (Input::instance().isPointerHeld()) throw DriveError("the pointer is already pressed");
+    send(Input::PointerButton{point, true});
+}
+
+void Driver::moveTo(Vec2 point) {
+    const Vec2 from = Input::instance().pointer();
+    for (int frame = 1; frame <= kMoveFrames; ++frame)
+        send(Input::PointerMove{mix(from, point, float(frame) / kMoveFrames)});
+}
+
+void Driver::release() {
+    if (!Input::instance().isPointerHeld()) throw DriveError("the pointer is not pressed");
+    send(Input::PointerButton{Input::instance().pointer(), false});
+    step(kSettleFrames);
+}
+
+void Driver::drag(Vec2 from, Vec2 to) {
+    press(from);
+    moveTo(to);
+    step(kRestFrames);
+    release();
+}
+
+void Driver::drag(std::string_view target, Vec2 distance) {
+    const Vec2 from = reach(target);
+    drag(from, from + distance);
+}
+
+void Driver::type(std::string text) {
+    if (!Input::instance().isEnteringText()) throw DriveError("no field has the keyboard");
+    send(Input::Typed{std::move(text)});
+}
+
+void Driver::key(Key key) {
+    send(key);
+    step(kSettleFrames);
+}
+
+SceneObject& Driver::open(std::string_view templateName) {
+    const auto stored = Resources::instance().find<Template>(templateName);
+    if (!stored) throw DriveError(fmt::format("there is no usable template {}", templateName));
+    const Ref<SceneObject> screen = stored->instantiate(&find("anchor_main"));
+    step();
+    return *screen;
+}
+
+int Driver::count(std::string_view target) const {
+    return int(sceneQuery::matches(target).size());
+}
+
+bool Driver::canTap(std::string_view target) const {
+    return firstReachable(target) != nullptr;
+}
+
+SceneObject& Driver::find(std::string_view target) const {
+    const auto found = sceneQuery::matches(target);
+    if (found.empty()) throw DriveError(fmt::format("{} is not on the screen", target));
+    return *found.front();
+}
+
+Vec2 Driver::reach(std::string_view target) {
+    if (!runUntil([&] { return canTap(target); }, kTouchTimeout))
+        throw DriveError(fmt::format("cannot touch {}: {}", target, *sceneQuery::obstacleTo(find(target))));
+    return sceneQuery::aimPoint(*firstReachable(target));
+}
+
+std::string Driver::text(std::string_view target) const {
+    const auto found = sceneQuery::textsOf(find(target));
+    if (found.empty()) throw DriveError(fmt::format("{} shows no text", target));
+    return found.front();
+}
+
+std::vector<std::string> Driver::texts(std::string_view target) const {
+    std::vector<std::string> all;
+    for (const SceneObject* object : sceneQuery::matches(target))
+        std::ranges::move(sceneQuery::textsOf(*object), std::back_inserter(all));
+    return all;
+}
+
+std::string Driver::tree(std::string_view target) const {
+    if (!target.empty()) return sceneQuery::describeTree(find(target));
+    std::string lines;
+    for (const SceneObject* root : Scene::instance().roots())
+        lines += sceneQuery::describeTree(*root);
+    return lines;
+}
+
+Pixels Driver::capture() {
+    return window().capture();
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+    window().saveScreenshot(file);
+}
+
+bool Driver::runUntil(const std::function<bool()>& condition, double timeout) {
+    for (const double deadline = clock_->seconds() + timeout; !condition(); step())
+        if (!(clock_->seconds() < deadline)) return false;
+    return true;
+}
+
+void Driver::send(Input::Event event) {
+    Input::instance().post(std::move(event));
+    step();
+}
+
+Window& Driver::window() {
+    if (!window_) window_ = std::make_unique<Window>(Client::kTitle, Window::Kind::OffScreen);
+    return *window_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/base/Errors.h"
+#include "platform/engine/graphics/Pixels.h"
+#include "platform/engine/input/Input.h"
+
+namespace velmora {
+
+class Client;
+class ManualClock;
+class SceneObject;
+class Window;
+
+/// Something that a player could not have done or did not get to see.
+struct DriveError : Error {
+    using Error::Error;
+};
+
+/// Plays the real client off screen, on a virtual clock, as a player would. Nothing is drawn until a picture is asked
+/// for. Objects are named by targets (docs/drive.md). Whatever cannot be done throws `DriveError`.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 30;
+    static constexpr double kDefaultTimeout = 30;
+    /// How long a touch waits for its target, as a player waits for a window to open.
+    static constexpr double kTouchTimeout = 3;
+
+    /// Time is virtual from here on.
+    Driver();
+    ~Driver();
+
+    /// Starts the client and runs it into its first scene.
+    void start(const Options& options);
+    /// Quits the client.
+    void stop();
+
+    void step(int frames = 1);
+    void wait(double seconds);
+    /// Lets time pass in one stalled frame.
+    void skip(double seconds);
+    SceneObject& until(std::string_view target, double timeout = kDefaultTimeout);
+    void until(const std::function<bool()>& condition, double timeout = kDefaultTimeout);
+    void untilGone(std::string_view target, double timeout = kDefaultTimeout);
+
+    /// Of several objects that fit, the first that a touch can reach.
+    void tap(std::string_view target) { tap(reach(target)); }
+    void tap(Vec2 point);
+    void press(std::string_view target) { press(reach(target)); }
+    void press(Vec2 point);
+    /// Moves the pointer there over several frames.
+    void moveTo(Vec2 point);
+    void release();
+    /// Comes to rest before it lets go, so nothing is flung.
+    void drag(Vec2 from, Vec2 to);
+    void drag(std::string_view target, Vec2 distance);
+    /// Into the field that has the keyboard.
+    void type(std::string text);
+    void key(Key key);
+
+    /// Shows a template under "anchor_main", with no controller involved.
+    SceneObject& open(std::string_view templateName);
+
+    bool sees(std::string_view target) const { return count(target) > 0; }
+    int count(std::string_view target) const;
+    bool canTap(std::string_view target) const;
+    /// The first visible object that fits.
+    SceneObject& find(std::string_view target) const;
+    /// The point at which a touch reaches the target.
+    Vec2 reach(std::string_view target);
+    /// Of the first label at or below the target, without markup.
+    std::string text(std::string_view target) const;
+    /// Of all labels at or below everything that fits.
+    std::vector<std::string> texts(std::string_view target) const;
+    /// Of the whole scene when there is no target.
+    std::string tree(std::string_view target = {}) const;
+
+    Pixels capture();
+    void shot(const std::filesystem::path& file);
+
+    /// For how long, in real time, one piece of `PendingWork` may hold the clock. Shorten it to let a reply that never
+    /// comes run into the game's own time-out.
+    std::chrono::duration<double> patience = std::chrono::seconds(20);
+
+private:
+    bool runUntil(const std::function<bool()>& condition, double timeout);
+    void send(Input::Event event);
+    Window& window();
+
+    std::shared_ptr<ManualClock> clock_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Client> client_;
+};
+
+}  // namespace velmora

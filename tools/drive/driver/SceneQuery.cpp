@@ -1,0 +1,150 @@
+#include "driver/SceneQuery.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/graphics/Display.h"
+#include "platform/widgets/Label.h"
+
+namespace velmora::sceneQuery {
+namespace {
+
+using Objects = std::vector<SceneObject*>;
+
+template <class T>
+const T* running(const SceneObject& object) {
+    const T* component = object.get<T>();
+    return component && component->isRunning() ? component : nullptr;
+}
+
+bool isVisible(const SceneObject& object) {
+    const Element* element = running<Element>(object);
+    // A see-through widget that takes touches is a deliberate touch area.
+    const bool isFadedOut = element && element->alpha() <= 0 && !running<BoxCollider>(object);
+    return object.isActive() && !object.isDoomed() && !isFadedOut;
+}
+
+void collectVisible(std::span<SceneObject* const> objects, Objects& found) {
+    for (SceneObject* object : objects) {
+        if (!isVisible(*object)) continue;
+        found.push_back(object);
+        collectVisible(object->childList(), found);
+    }
+}
+
+bool answersTo(const SceneObject& object, std::string_view name) {
+    if (name.size() >= 2 && name.starts_with('"') && name.ends_with('"')) {
+        const Label* label = running<Label>(object);
+        return label && label->plainText() == name.substr(1, name.size() - 2);
+    }
+    return object.name() == name || text::replaceAll(object.name(), "(Clone)", "") == name;
+}
+
+/// Splits at the slashes that are not inside quotes.
+std::vector<std::string> stepsOf(std::string_view target) {
+    std::vector<std::string> steps(1);
+    bool isQuoted = false;
+    for (char character : target) {
+        isQuoted ^= character == '"';
+        if (character == '/' && !isQuoted)
+            steps.emplace_back();
+        else
+            steps.back() += character;
+    }
+    return text::withoutEmpty(std::move(steps));
+}
+
+Objects select(Objects candidates, std::string_view step) {
+    std::optional<int> index;
+    if (const auto bracket = step.rfind('['); step.ends_with(']') && bracket != step.npos) {
+        index = parseInt(step.substr(bracket + 1, step.size() - bracket - 2));
+        step = step.substr(0, bracket);
+    }
+    std::erase_if(candidates, [step](const SceneObject* object) { return !answersTo(*object, step); });
+    if (!index) return candidates;
+    if (*index < 0) *index += int(candidates.size());
+    return *index >= 0 && *index < std::ssize(candidates) ? Objects{candidates[std::size_t(*index)]} : Objects{};
+}
+
+Objects visibleBelow(const Objects& parents) {
+    Objects found;
+    const SceneObject* outermost = nullptr;
+    for (const SceneObject* parent : parents) {
+        if (outermost && parent->isWithin(*outermost)) continue;
+        outermost = parent;
+        collectVisible(parent->childList(), found);
+    }
+    return found;
+}
+
+std::optional<Rect> ownRect(const SceneObject& object) {
+    if (const auto* collider = running<BoxCollider>(object)) return collider->worldBounds();
+    if (const auto* widget = running<Widget>(object)) return widget->worldRect();
+    return std::nullopt;
+}
+
+std::string describe(const SceneObject& object) {
+    std::string line = object.name();
+    if (const auto rect = ownRect(object))
+        line += fmt::format(" at {:.0f} {:.0f} size {:.0f} {:.0f}", rect->center().x, rect->center().y, rect->width(),
+                            rect->height());
+    if (const auto* label = running<Label>(object))
+        line += fmt::format(" \"{}\"", text::replaceAll(label->plainText(), "\n", "\\n"));
+    if (running<BoxCollider>(object)) line += obstacleTo(object) ? " (blocked)" : " (tappable)";
+    return line;
+}
+
+void appendTree(std::string& tree, const SceneObject& object, std::size_t indent) {
+    if (!isVisible(object)) return;
+    tree += std::string(indent, ' ') + describe(object) + '\n';
+    for (const SceneObject* child : object.childList())
+        appendTree(tree, *child, indent + 2);
+}
+
+}  // namespace
+
+Objects matches(std::string_view target) {
+    Objects found, candidates;
+    collectVisible(Scene::instance().roots(), candidates);
+    for (const std::string& step : stepsOf(target)) {
+        found = select(std::move(candidates), step);
+        candidates = visibleBelow(found);
+    }
+    return found;
+}
+
+Vec2 aimPoint(const SceneObject& object) {
+    if (const auto rect = ownRect(object)) return rect->center();
+    return object.localToWorld(Widget::boundsOf(object, object).value_or(Rect{}).center()).xy();
+}
+
+std::optional<std::string> obstacleTo(const SceneObject& object) {
+    const Vec2 point = aimPoint(object);
+    if (!Display::kView.contains(point)) return "it is off the screen";
+    const auto hits = BoxCollider::hitsAt(point);
+    const SceneObject* hit = hits.empty() ? nullptr : &hits[0]->object();
+    if (!hit) return "nothing takes a touch there";
+
+    // A caption or an icon has no collider, and stands for the button that carries it.
+    const bool isCarried = !object.get<BoxCollider>() && object.isWithin(*hit);
+    if (!hit->isWithin(object) && !isCarried) return "the touch goes to " + hit->path();
+    return std::nullopt;
+}
+
+std::vector<std::string> textsOf(const SceneObject& object) {
+    Objects objects{const_cast<SceneObject*>(&object)};
+    collectVisible(object.childList(), objects);
+    std::vector<std::string> texts;
+    for (const SceneObject* each : objects)
+        if (const auto* label = running<Label>(*each)) texts.push_back(label->plainText());
+    return texts;
+}
+
+std::string describeTree(const SceneObject& root) {
+    std::string tree;
+    appendTree(tree, root, 0);
+    return tree;
+}
+
+}  // namespace velmora::sceneQuery

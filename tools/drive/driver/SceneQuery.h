@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+namespace velmora {
+class SceneObject;
+}
+
+// The scene as a player sees it. docs/drive.md gives the form of a target.
+namespace velmora::sceneQuery {
+
+/// The visible objects that the target names, in tree order.
+std::vector<SceneObject*> matches(std::string_view target);
+
+/// Where a player would aim: its collider, else its widgets, else its position.
+Vec2 aimPoint(const SceneObject& object);
+/// Why a touch at the aim point would not operate the object; empty when it would.
+std::optional<std::string> obstacleTo(const SceneObject& object);
+
+/// The texts of the visible labels at and below the object, without markup.
+std::vector<std::string> textsOf(const SceneObject& object);
+/// One indented line for each visible object.
+std::string describeTree(const SceneObject& root);
+
+}  // namespace velmora::sceneQuery

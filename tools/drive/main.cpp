@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+
+#include "driver/Commands.h"
+#include "driver/Driver.h"
+#include "platform/base/Log.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+/// Stops at the first command that fails.
+void runCommands(Driver& driver, std::istream& commands) {
+    std::string line;
+    for (int number = 1; std::getline(commands, line); ++number) {
+        try {
+            std::cout << runCommand(driver, line) << std::flush;
+        } catch (const std::exception& error) {
+            throw DriveError(fmt::format("line {} ({}): {}", number, line, error.what()));
+        }
+    }
+}
+
+void drive(Options options) {
+    std::atomic<int> faults = 0;
+    const log::Hook faultCounter([&](const log::Entry& entry) { faults += entry.level >= log::Level::Missing; });
+    const TemporaryFolder scratch;
+    if (!options.dataFolder) options.dataFolder = scratch.path();
+
+    Driver driver;
+    driver.start(options);
+    runCommands(driver, std::cin);
+    driver.stop();
+    if (faults > 0) throw DriveError(fmt::format("the client logged {} error(s)", faults.load()));
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int count, char** arguments) try {
+    using namespace velmora;
+    const Options options = Options::parse({arguments + 1, arguments + count});
+    if (options.wantsHelp)
+        fmt::print("Usage: drive [options] < commands\n{}Commands:\n{}", Options::kHelp, commandHelp());
+    else
+        drive(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "drive: {}\n", error.what());
+    return EXIT_FAILURE;
+}
