@@ -6,6 +6,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/graphics/Display.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/input/Pointer.h"
 
 namespace velmora::sceneQuery {
 namespace {
@@ -122,13 +124,13 @@ Vec2 aimPoint(const SceneObject& object) {
 std::optional<std::string> obstacleTo(const SceneObject& object) {
     const Vec2 point = aimPoint(object);
     if (!Display::kView.contains(point)) return "it is off the screen";
-    const auto hits = BoxCollider::hitsAt(point);
-    const SceneObject* hit = hits.empty() ? nullptr : &hits[0]->object();
+    const SceneObject* hit = Pointer::instance().hitTest(point);
     if (!hit) return "nothing takes a touch there";
 
     // A caption or an icon has no collider, and stands for the button that carries it.
     const bool isCarried = !object.get<BoxCollider>() && object.isWithin(*hit);
     if (!hit->isWithin(object) && !isCarried) return "the touch goes to " + hit->path();
+    if (const Button* button = hit->get<Button>(); button && !button->responds()) return "it is disabled";
     return std::nullopt;
 }
 
