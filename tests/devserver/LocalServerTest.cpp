@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/engine/resources/Bundle.h"
 #include "platform/network/TcpSocket.h"
+#include "support/Journey.h"
 #include "support/TemporaryFolder.h"
 #include "support/WireClient.h"
 
@@ -105,6 +106,13 @@ TEST(LocalServer, AwardsFillTheSaveWhollyOrNotAtAll) {
     EXPECT_EQ(json({profile["level"], profile["exp"], profile["energy"], profile["coin"]}),
               json({3, 5, 11, INT32_MAX}));
     EXPECT_EQ(server.saved("items", "/0/num"), "3");
+}
+
+TEST_F(VeteranJourney, TheServerFollowsTheVirtualClock) {
+    skip(3600);
+    const json reply = WireClient(server()).logIn();
+    EXPECT_EQ(reply["code"], 11);
+    EXPECT_EQ(reply["currentTime"], LocalServer::kStartTime + 3600);
 }
 
 TEST_F(LocalServerTest, TableRepliesMatchTheirDigest) {

@@ -34,4 +34,10 @@ private:
     LogCapture faults_;
 };
 
+/// A journey whose player, once logged in, is far into the game.
+class VeteranJourney : public Journey {
+protected:
+    void SetUp() override { start({.dataFolder = dataFolder.path()}, Progress::Veteran); }
+};
+
 }  // namespace velmora

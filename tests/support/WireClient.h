@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "harness/LocalServer.h"
+#include "driver/LocalServer.h"
 #include "platform/network/WebForm.h"
 
 namespace velmora {

@@ -12,6 +12,8 @@
 namespace velmora {
 namespace {
 
+constexpr std::string_view kVeteranHelp = "  --veteran        start far into the game, in a save of its own\n";
+
 /// Stops at the first command that fails.
 void runCommands(Driver& driver, std::istream& commands) {
     std::string line;
@@ -24,14 +26,14 @@ void runCommands(Driver& driver, std::istream& commands) {
     }
 }
 
-void drive(Options options) {
+void drive(Options options, Driver::Progress progress) {
     std::atomic<int> faults = 0;
     const log::Hook faultCounter([&](const log::Entry& entry) { faults += entry.level >= log::Level::Missing; });
     const TemporaryFolder scratch;
     if (!options.dataFolder) options.dataFolder = scratch.path();
 
     Driver driver;
-    driver.start(options);
+    driver.start(options, progress);
     runCommands(driver, std::cin);
     driver.stop();
     if (faults > 0) throw DriveError(fmt::format("the client logged {} error(s)", faults.load()));
@@ -42,11 +44,13 @@ void drive(Options options) {
 
 int main(int count, char** arguments) try {
     using namespace velmora;
-    const Options options = Options::parse({arguments + 1, arguments + count});
+    std::vector<const char*> words(arguments + 1, arguments + count);
+    const bool veteran = std::erase(words, std::string_view("--veteran")) > 0;
+    const Options options = Options::parse(words);
     if (options.wantsHelp)
-        fmt::print("Usage: drive [options] < commands\n{}Commands:\n{}", Options::kHelp, commandHelp());
+        fmt::print("Usage: drive [options] < commands\n{}{}Commands:\n{}", Options::kHelp, kVeteranHelp, commandHelp());
     else
-        drive(options);
+        drive(options, veteran ? Driver::Progress::Veteran : Driver::Progress::Newcomer);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "drive: {}\n", error.what());

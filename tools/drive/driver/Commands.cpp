@@ -81,6 +81,12 @@ void gone(Call& call) {
     call.driver.untilGone(target, call.arguments.timeout());
 }
 
+void refuse(Call& call) {
+    const std::string action = call.arguments.word();
+    const int code = parseInt(call.arguments.word());
+    call.driver.server().refuse(action, code, call.arguments.rest());
+}
+
 struct Command {
     std::string_view name, arguments;
     void (*run)(Call&);
@@ -101,6 +107,9 @@ constexpr Command kCommands[] = {
     {"open", "TEMPLATE", [](Call& c) { c.driver.open(c.arguments.word()); }},
     {"text", "TARGET", [](Call& c) { c.output = c.driver.text(c.arguments.word()) + '\n'; }},
     {"tree", "[TARGET]", [](Call& c) { c.output = c.driver.tree(c.arguments.rest()); }},
+    {"grant", "JSON", [](Call& c) { c.driver.server().grant(c.arguments.rest()); }},
+    {"push", "JSON", [](Call& c) { c.driver.server().push(c.arguments.rest()); }},
+    {"refuse", "ACTION CODE MESSAGE", refuse},
     {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
 };
 

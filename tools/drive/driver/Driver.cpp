@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "driver/SceneQuery.h"
 #include "platform/backend/Window.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PendingWork.h"
 #include "platform/engine/DisplayRandom.h"
@@ -33,13 +34,29 @@ Driver::Driver() : clock_(std::make_shared<ManualClock>()) {
 
 Driver::~Driver() = default;
 
-void Driver::start(const Options& options) {
+void Driver::start(Options options, Progress progress) {
+    const bool veteran = progress == Progress::Veteran;
+    if (!options.dataFolder) throw DriveError("a driven client needs a data folder");
+    if (veteran) *options.dataFolder /= "veteran";
+    if (!options.settingsFile) {
+        server_ = std::make_unique<LocalServer>(LocalServer::Options{*options.dataFolder / "server", veteran});
+        options.settingsFile = server_->settingsFile();
+    }
     client_ = std::make_unique<Client>(options);
     step(kSettleFrames);
 }
 
 void Driver::stop() {
     client_.reset();
+    if (!server_) return;
+    for (const std::string& fault : server_->takeFaults())
+        log::error("The local server failed at {}", fault);
+    server_.reset();
+}
+
+LocalServer& Driver::server() {
+    if (!server_) throw DriveError("there is no local server");
+    return *server_;
 }
 
 void Driver::step(int frames) {
@@ -55,6 +72,7 @@ void Driver::skip(double seconds) {
     if (!(seconds >= 0)) throw DriveError("time does not run backwards");
     PendingWork::awaitAll(patience);
     clock_->advance(seconds);
+    if (server_) server_->advance(seconds);
     Scene::instance().step();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "driver/LocalServer.h"
 #include "platform/base/Errors.h"
 #include "platform/engine/graphics/Pixels.h"
 #include "platform/engine/input/Input.h"
@@ -38,10 +39,14 @@ public:
     Driver();
     ~Driver();
 
-    /// Starts the client and runs it into its first scene.
-    void start(const Options& options);
-    /// Quits the client.
+    enum class Progress { Newcomer, Veteran };
+
+    /// Starts the client, and runs it into its first scene. Unless the options name settings, it plays against a local
+    /// server of its own, whose save is in the data folder.
+    void start(Options options, Progress progress = Progress::Newcomer);
+    /// Quits the client, and logs the server's faults as errors.
     void stop();
+    LocalServer& server();
 
     void step(int frames = 1);
     void wait(double seconds);
@@ -96,6 +101,7 @@ private:
     Window& window();
 
     std::shared_ptr<ManualClock> clock_;
+    std::unique_ptr<LocalServer> server_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Client> client_;
 };

@@ -1,4 +1,4 @@
-#include "harness/LocalServer.h"
+#include "driver/LocalServer.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -14,6 +14,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Pattern.h"
+#include "platform/engine/Folders.h"
 #include "platform/network/WebRequest.h"
 
 namespace velmora {
@@ -75,7 +76,7 @@ void LocalServer::start() {
 }
 
 void LocalServer::launch() {
-    std::vector<std::string> words{VELMORA_DEVSERVER, "--controls"};
+    std::vector<std::string> words{folders::program() / "velmora-devserver", "--controls"};
     words.insert(words.end(), {"--data", options_.dataFolder, "--port", std::to_string(port_)});
     words.insert(words.end(), {"--socket-port", std::to_string(socketPort_)});
     if (options_.veteran) words.push_back("--veteran");
