@@ -53,8 +53,13 @@ Atlas& Atlas::instance() {
 }
 
 void Atlas::beginFrame() {
+    // Dragging the window's edge would otherwise pile up a copy of everything for each size it passes through.
+    if (const float scale = Display::instance().scale(); scale != std::exchange(displayScale_, scale)) {
+        dropRastersIdleFor(0);
+        clearPages();
+    }
     if (std::exchange(hasGrown_, false) && isWasteful()) clearPages();
-    if (++frame_ % kSweepFrames == 0) dropIdleRasters();
+    if (++frame_ % kSweepFrames == 0) dropRastersIdleFor(kIdleFrames);
 }
 
 int Atlas::textureCount() const {
@@ -92,10 +97,10 @@ void Atlas::place(const std::shared_ptr<Raster>& raster) {
     pages_.back().tryPlace(*raster);
 }
 
-void Atlas::dropIdleRasters() {
-    std::erase_if(rasters_, [this](const std::shared_ptr<Raster>& raster) {
+void Atlas::dropRastersIdleFor(std::uint64_t frames) {
+    std::erase_if(rasters_, [&](const std::shared_ptr<Raster>& raster) {
         const bool isOrphan = raster.use_count() == 1;
-        if (!isOrphan && frame_ - raster->lastDrawn < kIdleFrames) return false;
+        if (!isOrphan && frame_ - raster->lastDrawn < frames) return false;
         raster->pixels = {};
         raster->texture = nullptr;
         return true;

@@ -68,11 +68,12 @@ private:
     };
 
     void place(const std::shared_ptr<Raster>& raster);
-    void dropIdleRasters();
+    void dropRastersIdleFor(std::uint64_t frames);
     bool isWasteful() const;
     void clearPages();
 
     std::uint64_t frame_ = 0;
+    float displayScale_ = 1;
     bool hasGrown_ = false;
     std::vector<Page> pages_;
     std::vector<std::shared_ptr<Raster>> rasters_;

@@ -3,6 +3,7 @@
 #include "platform/base/Encodings.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
+#include "platform/engine/Folders.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/graphics/art/Catalogue.h"
 #include "platform/engine/resources/Resources.h"
@@ -54,6 +55,10 @@ TEST_F(ImageTest, BitmapsAreReadFromBytesAndPremultiplied) {
     const Pixels pixels = Image::fromBytes("tiny", tinyPng())->paint(1);
     EXPECT_EQ(pixels.at(0, 0), kRed);
     EXPECT_EQ(pixels.at(1, 0), (Pixel{128, 128, 128, 128}));
+
+    const auto photo = Image::fromBytes("red", files::read(folders::project() / "tests/fixtures/Pictures/red.jpg"));
+    EXPECT_EQ(photo->size(), (Vec2{16, 8}));
+    EXPECT_GT(photo->paint(1).at(4, 4).r, 250);
 }
 
 TEST_F(ImageTest, MalformedBytesGiveAnErrorWithThePicturesName) {
