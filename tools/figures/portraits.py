@@ -95,9 +95,7 @@ class Portraits:
         scale = 560 / high.imag
         feet = complex(centre.real - (low + high).real / 2 * scale, -272)
         light = drawing.lighter(self._aura)
-        echo = [Mark(m.points, m.colour, 0.07 * m.opacity, m.width, m.closed) for m in self._around(330, -330 + 20j)]
         stage = [
-            *(mark for mark in echo if mark.width),
             Mark(_circle(centre, 285), light, 0.12),
             Mark(_circle(centre, 285), GOLD, 0.7, width=3),
             Mark(_circle(centre, 302), GOLD, 0.35, width=1.5),

@@ -18,7 +18,9 @@ const std::vector<std::string> kDolls{"SpineRes/male_base/male", "SpineRes/femal
 TEST(Cast, EveryFighterHasItsActionsAtTheLengthsThatFightsUse) {
     const LogCapture log;
     Resources& resources = Resources::instance();
-    const JsonData lengths = JsonParse::decode(resources.load<TextAsset>("SpineRes/spine.json")->text);
+    const auto table = resources.load<TextAsset>("SpineRes/spine.json");
+    ASSERT_TRUE(table);
+    const JsonData lengths = JsonParse::decode(table->text);
     std::vector<std::string> figures = resources.list("SpineRes/monster", ".xml");
     ASSERT_FALSE(figures.empty());
     figures.insert(figures.end(), kDolls.begin(), kDolls.end());
