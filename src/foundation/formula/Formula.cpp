@@ -1,0 +1,155 @@
+#include "foundation/formula/Formula.h"
+
+#include <array>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/base/TypeInfo.h"
+
+namespace velmora {
+
+namespace {
+
+/// A name that is no member leaves the value as it is.
+Value stepInto(const Value& value, std::string_view name) {
+    const auto* object = value.getIf<Instance>();
+    if (name.ends_with("()")) {
+        const Member* method = object ? object->type->findMethod(name.substr(0, name.size() - 2)) : nullptr;
+        if (!method) throw MemberError("A formula calls the missing method " + std::string(name));
+        return method->call(object->addressAs(*object->type));
+    }
+    const Member* member = object ? object->type->findData(name) : nullptr;
+    return member ? member->get(object->addressAs(*object->type)) : value;
+}
+
+float numberAt(const Value& data, const std::vector<std::string>& path) {
+    Value value = data;
+    for (const std::string& name : path)
+        if (!value.isAbsent()) value = stepInto(value, name);
+    if (value.isAbsent()) return 0;
+    if (const int* whole = value.getIf<int>()) return static_cast<float>(*whole);
+    // The rounding of a fraction on its way through text is part of every fight's result.
+    return parseFloat(value.toText());
+}
+
+}  // namespace
+
+class Formula::Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    std::vector<Token> read() {
+        for (int count = 0; count < kMaxTokens && at_ < text_.size() && readToken();)
+            ++count;
+        while (!waiting_.empty())
+            emitWaiting();
+        if (depth_ == 0) fail("has no value");
+        return std::move(output_);
+    }
+
+private:
+    [[noreturn]] void fail(std::string_view fault) const {
+        throw FormatError("The formula \"" + std::string(text_) + "\" " + std::string(fault));
+    }
+
+    /// Whether a sign after this character belongs to a number. A comma is not among them.
+    static bool charIsOp(char c) { return std::string_view("(*+-/^").find(c) != std::string_view::npos; }
+
+    bool readToken() {
+        const char c = text_[at_];
+        const bool isSign = (c == '+' || c == '-') && (at_ == 0 || charIsOp(text_[at_ - 1]));
+        if (isSign || (c >= '0' && c <= '9')) {
+            emitOperand(readNum());
+        } else if (c == '{') {
+            emitOperand(readPre());
+        } else if (const std::string_view name = operatorAhead(); !name.empty()) {
+            at_ += name.size();
+            handle(Operator(name));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::string_view operatorAhead() const {
+        switch (const char c = text_[at_]) {
+            case 'c': return "ceil";
+            case 'f': return "floor";
+            case 'm': return text_.substr(at_, 3);
+            default: return charIsOp(c) || c == ')' || c == ',' ? text_.substr(at_, 1) : "";
+        }
+    }
+
+    float readNum() {
+        const std::size_t start = at_;
+        at_ = text_.find_first_not_of("0123456789.", start + 1);
+        return parseFloat(text_.substr(start, at_ - start));
+    }
+
+    Path readPre() {
+        const std::size_t start = at_ + 1, end = std::min(text_.find('}', start), text_.size());
+        at_ = end + 1;
+        return text::split(text_.substr(start, end - start), '.');
+    }
+
+    void handle(Operator next) {
+        if (next.kind == Operator::Kind::Close) return closeBracket();
+        while (hasOperatorOnTop() && waiting_.back().priority > next.priority)
+            emitWaiting();
+        if (hasOperatorOnTop() && waiting_.back().priority == next.priority) emitWaiting();
+        waiting_.push_back(next);
+    }
+
+    bool hasOperatorOnTop() const { return !waiting_.empty() && waiting_.back().kind != Operator::Kind::Open; }
+
+    void closeBracket() {
+        while (hasOperatorOnTop())
+            emitWaiting();
+        if (waiting_.empty()) fail("closes a bracket that is not open");
+        waiting_.pop_back();
+    }
+
+    void emitOperand(Token operand) {
+        output_.push_back(std::move(operand));
+        ++depth_;
+    }
+
+    void emitWaiting() {
+        const Operator top = waiting_.back();
+        waiting_.pop_back();
+        if (top.operands == 0) return;
+        if (depth_ < top.operands) fail("lacks an operand");
+        depth_ -= top.operands - 1;
+        output_.emplace_back(top);
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::vector<Operator> waiting_;
+    std::vector<Token> output_;
+    /// How many values the output so far leaves on the stack. Checked here, so that evaluation need not.
+    int depth_ = 0;
+};
+
+Formula::Formula(std::string_view text) : postfix_(Reader(text).read()) {}
+
+float Formula::evaluate(const Value& data) const {
+    std::array<float, kMaxTokens> stack;
+    std::size_t size = 0;
+    for (const Token& token : postfix_) {
+        if (const auto* number = std::get_if<float>(&token)) {
+            stack[size++] = *number;
+        } else if (const auto* path = std::get_if<Path>(&token)) {
+            stack[size++] = numberAt(data, *path);
+        } else if (const auto& op = std::get<Operator>(token); op.operands == 1) {
+            stack[size - 1] = op.doOp(stack[size - 1]);
+        } else {
+            --size;
+            stack[size - 1] = op.doOp(stack[size - 1], stack[size]);
+        }
+    }
+    return stack[size - 1];
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "foundation/formula/TokenParse.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Members.h"
+
+namespace velmora {
+
+namespace {
+
+struct Caster {
+    int lv = 10;
+    double atk = 200;
+    float third = 1.f / 3;
+    Caster* owner = nullptr;
+
+    int twice() const { return lv * 2; }
+
+    static void describe(Members<Caster>& members) {
+        VELMORA_FIELDS(members, lv, atk, third, owner);
+        VELMORA_METHODS(members, twice);
+    }
+};
+
+TEST(Formula, Evaluates) {
+    Caster owner{.lv = 3}, caster{.owner = &owner};
+    const std::pair<const char*, float> cases[] = {{"1+2*3", 7},
+                                                   {"(1+2)*3", 9},
+                                                   {"2*-3", -6},
+                                                   {"2--3", 5},
+                                                   {"8-2-1", 5},
+                                                   {"2^3^2", 64},
+                                                   {"{atk}*0.5+{lv}", 110},
+                                                   {"max(1,2)+floor(2.5)", 4},
+                                                   {"min({lv},5)*2", 10},
+                                                   {"ceil(1.2)^2", 4},
+                                                   {"max(1+4,2*2)", 5},
+                                                   {"1 + 2", 1},
+                                                   {"(1+2", 3},
+                                                   {"{lv", 10},
+                                                   {"{owner.twice()}", 6},
+                                                   {"{owner.owner.lv}", 0},
+                                                   {"{nothing.lv}", 10},
+                                                   {"{third}", 0.3333333f},
+                                                   {"1/0", INFINITY}};
+    for (const auto& [formula, value] : cases)
+        EXPECT_EQ(TokenParse::parseT(formula, instanceOf(caster)), value) << formula;
+}
+
+TEST(Formula, EndsAfterAHundredTokens) {
+    std::string sum = "(1";
+    for (int term = 0; term < 80; ++term)
+        sum += "+1";
+    EXPECT_EQ(TokenParse::parseT(sum), 50);
+}
+
+TEST(Formula, FaultsThrow) {
+    const Caster caster;
+    for (const char* formula : {"", " 1", "-{lv}", "1.2.3", "1)", "1+", "max(1,-2)", "{nothing}", "m", "c"})
+        EXPECT_THROW(TokenParse::parseT(formula, instanceOf(caster)), FormatError) << formula;
+    EXPECT_THROW(TokenParse::parseT("{nothing()}", instanceOf(caster)), MemberError);
+}
+
+}  // namespace
+
+}  // namespace velmora
