@@ -9,6 +9,7 @@
 #include "platform/engine/resources/Resources.h"
 #include "platform/host/Device.h"
 #include "platform/script/ScriptClass.h"
+#include "platform/widgets/Label.h"
 
 namespace velmora {
 
@@ -46,6 +47,7 @@ void Lan::setLan(std::string_view language, bool force) {
     setLanData(table->text);
     nowLan = language;
     Preferences::instance().setString(languageKey, nowLan);
+    Label::setTranslator([](std::string_view key) { return lan(key); });
     tellSubscribers();
 }
 
