@@ -89,7 +89,7 @@ void serve(const Arguments& arguments) {
     if (arguments.dataFolder.empty()) throw std::invalid_argument("--data is needed; see --help");
     fs::create_directories(arguments.dataFolder);
     const fs::path sampleData = kProject / "devserver/data";
-    World world(sampleData, arguments.dataFolder / "save.sqlite");
+    World world(VELMORA_TABLES_DIR, sampleData / "messages", arguments.dataFolder / "save.sqlite");
     world.settings = readSettings(arguments.settingsFile);
     world.veterans = arguments.veterans;
     if (arguments.withControls) world.random.seed();

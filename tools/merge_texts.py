@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Merges the features' text files into one nested JSON table per language.
 
-Usage: merge_texts.py TEXT_FOLDER OUTPUT_FOLDER
+Usage: merge_texts.py OUTPUT_FOLDER TEXT_FILE...
 
 An entry gives a key its English, simplified Chinese and traditional Chinese text:
 
@@ -106,8 +106,8 @@ def merge(paths):
     return tables, faults
 
 
-def main(source, output):
-    tables, faults = merge(sorted(source.rglob("*.txt")))
+def main(output, *sources):
+    tables, faults = merge(sources)
     if faults:
         sys.exit("\n".join(faults))
     output.mkdir(parents=True, exist_ok=True)

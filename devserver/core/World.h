@@ -30,8 +30,9 @@ struct Push {
 
 /// Everything that outlasts a request. Whoever touches it holds `mutex`.
 struct World {
-    World(const std::filesystem::path& sampleData, const std::filesystem::path& saveFile)
-        : database(saveFile), tables(sampleData / "tables"), messages(sampleData / "messages") {}
+    World(const std::filesystem::path& tableFolder, const std::filesystem::path& messageFolder,
+          const std::filesystem::path& saveFile)
+        : database(saveFile), tables(tableFolder), messages(messageFolder) {}
 
     /// Unix seconds.
     int now() const { return stoppedClock.value_or(int(std::time(nullptr))); }

@@ -1,0 +1,150 @@
+"""The player's growth: levels, what they unlock, VIP ranks, achievements and the guild."""
+
+from authoring import T, award, constant, table
+from items import DIAMONDS, GOLD
+
+TOP_LEVEL = 100
+
+for level in range(1, TOP_LEVEL + 1):
+    above = level - 1
+    table("config_level").add(
+        level,
+        exp=20 + 10 * above + 2 * above**2,
+        point=1,
+        energyMax=59 + level,
+        friendMax=20 + level // 5,
+        gotEnergy=10 + level // 5,
+        heroExp=20 + 12 * above + 3 * above**2,
+        equipExp=10 + 6 * above + above**2,
+        jobExp=100 * level,
+        jobCoin=200 * level,
+        expeditionCoin=400 + 60 * level,
+        skillLevelUpCoin=250 * level,
+        hg=1 + 0.15 * above,
+        eg1=1 + 0.06 * above,
+        eg2=1 + 0.01 * above,
+        sg=1 + 0.02 * above,
+    )
+
+constant("preEnergySeconds", 300)
+constant("preSkillPointSeconds", 300)
+constant("skillPointMax", 10)
+constant("changeNamePrices", "0,100,200")
+constant("limitChatLv", 5)
+constant("friendHelpCD", 3600)
+constant("friendHelpEnergy", 2)
+constant("friendLimitInviteLv", 5)
+constant("friendEnergyReceiveMax", 30)
+constant("sendFriendEnergy", 2)
+constant("mysteryShopCD", 7200)
+constant("xianShiLiBaoTime", 3 * 24 * 3600)
+constant("likeFBPageAward", [award(DIAMONDS, 100), award(GOLD, 10000)])
+constant("startPopupNotice", T(
+    "[f3cf7a]Welcome to Velmora![-]\nThe Hollow King stirs, and the roads are no longer safe. Gather your heroes, "
+    "mind the elements, and take back the three realms.",
+    "[f3cf7a]欢迎来到维尔莫拉！[-]\n空冠之王已经苏醒，道路不再安全。召集英雄，善用元素，夺回三片国土。",
+    "[f3cf7a]歡迎來到維爾莫拉！[-]\n空冠之王已經甦醒，道路不再安全。召集英雄，善用元素，奪回三片國土。"))
+constant("scrollNotic", T(
+    "Fire melts ice, ice grounds thunder, and thunder scatters fire.|Holy and chaos are each other's bane.|"
+    "Three stars let you sweep a stage.",
+    "火克冰，冰克雷，雷克火。|神圣与混沌互相克制。|三星通关后即可扫荡。",
+    "火克冰，冰克雷，雷克火。|神聖與混沌互相克制。|三星通關後即可掃蕩。"))
+
+BY_LEVEL = 1
+MODULES = [
+    ("task", 2, T("Tasks", "任务", "任務")),
+    ("Strength", 3, T("Strengthening", "强化", "強化")),
+    ("Jinjie", 4, T("Advancement", "进阶", "進階")),
+    ("Active", 4, T("Events", "活动", "活動")),
+    ("DailyTask", 5, T("Daily tasks", "每日任务", "每日任務")),
+    ("HardDungeon", 5, T("Hard stages", "精英关卡", "精英關卡")),
+    ("Activity", 6, T("Trials", "试炼", "試煉")),
+    ("CoinDungeon", 6, T("The Gold Vault", "黄金宝库", "黃金寶庫")),
+    ("Battle", 7, T("The Arena", "竞技场", "競技場")),
+    ("EquipDungeon", 7, T("The Armoury", "军械库", "軍械庫")),
+    ("SkyTower", 8, T("The Sky Tower", "通天塔")),
+    ("StrengthDungeon", 8, T("The Quarry", "采石场", "採石場")),
+    ("Runes", 9, T("Runes", "符文")),
+    ("BreakThrough", 10, T("Break-through", "突破")),
+    ("BreakThroughDungeon", 10, T("The Proving Ground", "突破试炼", "突破試煉")),
+    ("Expedition", 10, T("The Expedition", "远征", "遠征")),
+    ("LuckBox", 11, T("The Lucky Chest", "幸运宝箱", "幸運寶箱")),
+    ("Gem", 12, T("Gems", "宝石", "寶石")),
+    ("GemDungeon", 12, T("The Gem Caves", "宝石洞窟", "寶石洞窟")),
+    ("TeamGroup", 12, T("Guilds", "公会", "公會")),
+    ("LianJin", 13, T("Alchemy", "炼金", "鍊金")),
+    ("ElementDungeon", 14, T("The Elemental Rift", "元素裂隙")),
+    ("Weituo", 14, T("Commissions", "委托", "委託")),
+    ("HeroTemple", 15, T("The Hero Temple", "英雄圣殿", "英雄聖殿")),
+    ("CompoundFactor", 15, T("The Workshop", "合成工坊")),
+    ("GodDungeon", 16, T("The Hall of Gods", "诸神殿", "諸神殿")),
+    ("Reset", 16, T("Re-rolling", "洗练", "洗鍊")),
+    ("Mine", 18, T("The Mine War", "矿战", "礦戰")),
+    ("Resonate", 20, T("Resonance", "共鸣", "共鳴")),
+]
+for id, (name, level, title) in enumerate(MODULES, start=1):
+    table("config_module").add(id, type=BY_LEVEL, lvOrId=level, name=name, openDesc=title)
+
+
+def prices(first, count):
+    """The price doubles with every second purchase of the day."""
+    return [first * 2 ** min(purchase // 2, 3) for purchase in range(count)]
+
+
+VIP_RIGHTS = T("Buy energy {0} times a day\nReset the tower {1} times a day",
+               "每日可购买体力{0}次\n每日可重置通天塔{1}次", "每日可購買體力{0}次\n每日可重置通天塔{1}次")
+for rank, needed in enumerate([0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000]):
+    purchases, resets = 2 + rank, 1 + rank // 3
+    table("config_vip").add(
+        rank,
+        need_exp=needed,
+        auto_fight=1,
+        ten_lottery=1,
+        arena_cd_del=int(rank >= 3),
+        clean_up_time=10 + 10 * rank,
+        skillPointMax=10 + 2 * rank,
+        authority_desc=VIP_RIGHTS.format(purchases, resets),
+        energy_buy_time=prices(50, purchases),
+        babel_reset_time=[0, *prices(100, resets - 1)],
+        dailyAward=[award(GOLD, 1000 * (1 + rank))],
+        reach_award=[award(DIAMONDS, 20 * (1 + rank))],
+        **{f"{what}_buy_time": prices(20, 1 + rank)
+           for what in ("chapter", "arena", "skill_point", "forge", "babel_shop", "coin", "dungeon_hard",
+                        "mystery_shop", "guild_shop", "guild_boss", "equip_shop")},
+        arena_shop_refresh_time=prices(20, 1 + rank),
+    )
+
+OFFER = T("{0} diamonds#Doubled the first time", "{0}钻石#首充双倍", "{0}鑽石#首儲雙倍")
+for id, (diamonds, money) in enumerate([(60, 0.99), (300, 4.99), (680, 9.99), (1480, 19.99), (3880, 49.99)], start=1):
+    table("config_recharge").add(id, rmb=diamonds, money=money, first_rmb=diamonds, second_rmb=diamonds // 10,
+                                 desc=OFFER.format(diamonds), icon=table("config_item")[DIAMONDS]["icon"],
+                                 pay_sku=f"item{id}")
+
+REACH_LEVEL = T("Reach level {0}", "达到{0}级", "達到{0}級")
+for id, (level, frame, name) in enumerate([
+    (5, "green", T("Wayfarer", "旅人")),
+    (15, "blue", T("Pathfinder", "开拓者", "開拓者")),
+    (30, "purple", T("Champion", "勇者")),
+    (60, "gold", T("Legend", "传奇", "傳奇")),
+], start=1):
+    table("config_achievement").add(id, name=name, unlockDesc=REACH_LEVEL.format(level), icon=frame, type=1, count=level)
+
+for id, (first, last, name) in enumerate([
+    (1, 1, T("Grand Master", "宗师", "宗師")),
+    (2, 10, T("Master", "大师", "大師")),
+    (11, 100, T("Duellist", "斗士", "鬥士")),
+], start=1):
+    table("config_arenaAward").add(id, start=first, end=last, name=name, type=1,
+                                   award=[award(DIAMONDS, 300 // id)], weekAward=[award(DIAMONDS, 900 // id)])
+
+table("config_guild").add(
+    1,
+    juanxian=[{"type": 1, "count": 10000, "guildCoin": 50, "gongxian": 10, "guildExp": 10},
+              {"type": 2, "count": 50, "guildCoin": 250, "gongxian": 50, "guildExp": 50}],
+    science={"exp": [100 * level**2 for level in range(1, 11)],
+             "hpMaxV": {"a": 0, "b": 40}, "atkV": {"a": 0, "b": 6}, "defenceV": {"a": 0, "b": 3}},
+    bosses={"guildAward": [{"start": 1, "award": [award(DIAMONDS, 100)]}],
+            "playerAward": [{"start": 1, "award": [award(GOLD, 20000)]}]},
+    levels=[{"exp": 500 * level**2, "memberMax": 18 + 2 * level, "awarLevel": level, "shopLevel": level,
+             "scienceLevelMax": level} for level in range(1, 11)],
+)
