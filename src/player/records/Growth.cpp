@@ -1,0 +1,112 @@
+#include "player/records/Growth.h"
+
+#include "foundation/config/ConfigManager.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "player/records/AttributeSet.h"
+
+namespace velmora::growth {
+namespace {
+
+constexpr int kStepsPerStar = 10;
+constexpr std::string_view kStarRatioPrefix = "star_";
+
+void addBase(JsonData& set, const GrowthColumns& row, const Progress& progress) {
+    addAttributes(set, row.attid_Json()["baseAtt"]);
+    for (const JsonData& entry : row.attid_Json()["grow"].elements()) {
+        const std::string name = entry.toText();
+        if (set.Contains(name))
+            set.set(name, attributeValue(set[name]) * tables().levelDic.at(progress.breakThrough + 1)->hg);
+    }
+}
+
+void addBreakThrough(JsonData& set, const GrowthColumns& row, const Progress& progress) {
+    const JsonData grades = row.breakThrough_Json();
+    if (progress.breakThrough >= grades.Count()) return;
+    for (const auto& [name, perLevel] : grades[progress.breakThrough]["att"].members())
+        addAttribute(set, name, attributeValue(perLevel) * progress.level);
+}
+
+void addEvolution(JsonData& set, const GrowthColumns& row, const Progress& progress) {
+    for (int grade = 1; grade <= progress.evolveLv; ++grade) {
+        const JsonData runes = evolveRunes(row, grade);
+        for (int index = 0; runes.isPresent() && index < kRunesPerEvolveGrade; ++index)
+            addAttributes(set, runes[index]["att"]);
+    }
+    const JsonData next = evolveRunes(row, progress.evolveLv + 1);
+    for (int index = 0; next.isPresent() && index < std::ssize(progress.advanceUsed); ++index) {
+        if (progress.advanceUsed[index] != 0) addAttributes(set, next[index]["att"]);
+    }
+    const JsonData grades = row.advanced_Json();
+    for (int index = 0; index < std::min(progress.evolveLv, grades.Count()); ++index)
+        addAttributes(set, grades[index]["att"]);
+}
+
+void addSublimation(JsonData& set, const GrowthColumns& row, const JsonData& points) {
+    for (const auto& [name, perPoint] : row.sublimationAtt_Json().members()) {
+        if (points.Contains(name)) addAttribute(set, name, attributeValue(perPoint) * points[name].toInt());
+    }
+}
+
+/// Comes last, since the stars' ratios multiply all the health, attack and defence gathered so far.
+void addStars(JsonData& set, const GrowthColumns& row, double star) {
+    OrderedMap<std::string, double> ratios;
+    const int steps = roundToInt(static_cast<float>(star * kStepsPerStar));
+    for (int step = 0; step < steps; ++step) {
+        const std::string key = starKey(static_cast<float>(step) / kStepsPerStar);
+        for (const auto& [name, value] : row.growth_Json()[key].members()) {
+            if (name.starts_with(kStarRatioPrefix)) {
+                ratios[text::split(name, '_')[1]] += attributeValue(value);
+            } else if (name != "num") {
+                addAttribute(set, name, value);
+            }
+        }
+    }
+    for (const auto& [name, ratio] : ratios) {
+        const bool multiplies = name == "hpMaxV" || name == "atkV" || name == "defenceV";
+        const double sum = attributeValue(set[name]);
+        set.set(name, multiplies ? sum * (1 + ratio) : sum + ratio);
+    }
+}
+
+}  // namespace
+
+JsonData attributes(const GrowthColumns& row, const Progress& progress) {
+    JsonData set = JsonData::object();
+    addBase(set, row, progress);
+    addBreakThrough(set, row, progress);
+    addEvolution(set, row, progress);
+    addSublimation(set, row, progress.sublimationPoints);
+    addStars(set, row, progress.star);
+    return set;
+}
+
+JsonData evolveRunes(const GrowthColumns& row, int grade) {
+    for (const JsonData& entry : row.advanced_Json().elements()) {
+        if (entry["lv"].toInt() == grade) return entry["rune"];
+    }
+    return {};
+}
+
+std::vector<int> insertedRunes(const GrowthColumns& row, int evolveLv, std::string_view inserted) {
+    std::vector<int> used(kRunesPerEvolveGrade);
+    if (evolveRunes(row, evolveLv + 1).isAbsent()) return used;
+    for (const std::string& number : text::withoutEmpty(text::split(inserted, ',')))
+        used.at(static_cast<std::size_t>(parseInt(number)) - 1) = 1;
+    return used;
+}
+
+std::string starKey(float star) {
+    return "s" + text::replaceAll(formatNumber(star, "F1"), ".0", "");
+}
+
+int wholeStars(double star) {
+    return floorToInt(static_cast<float>(star));
+}
+
+float starFraction(double star) {
+    return static_cast<float>(star) - static_cast<float>(wholeStars(star));
+}
+
+}  // namespace velmora::growth
