@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Wiring.h"
+#include "foundation/text/Lan.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/graphics/Display.h"
@@ -19,6 +20,7 @@ Client::Client(const Options& options) {
     log::openFile(folders::data() / kLogFile);
     if (options.windowSize) Display::instance().resize(options.windowSize->width, options.windowSize->height);
     wireLayers();
+    Lan::instance().autoUseLan(false);
     Scene::instance().load(kFirstScene);
 }
 

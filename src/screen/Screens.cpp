@@ -1,0 +1,28 @@
+#include "screen/Screens.h"
+
+#include "foundation/config/GameConfig.h"
+#include "foundation/text/Lan.h"
+#include "platform/base/Errors.h"
+#include "screen/ResUtil.h"
+#include "screen/dialogs/MessageText.h"
+
+namespace velmora {
+
+SceneObject& interfaceRoot() {
+    SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain);
+    if (!root) throw NullError("the scene has no interface root");
+    return *root;
+}
+
+SceneObject& openTemplate(std::string_view path) {
+    SceneObject* screen = ResUtil::LoadAndAdd(path, &interfaceRoot());
+    if (!screen) throw NullError(fmt::format("the screen {} cannot be opened", path));
+    return *screen;
+}
+
+void featureUnavailable(std::string_view feature) {
+    log::info("{} is not available", feature);
+    MessageText::AddMessageText(lan("UI_feature_unavailable"));
+}
+
+}  // namespace velmora

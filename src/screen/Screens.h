@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/SceneObject.h"
+
+namespace velmora {
+
+/// The object that screens are opened under. Throws `NullError` in a scene that has none.
+SceneObject& interfaceRoot();
+
+/// A copy of the template under the interface root. Throws `NullError` when there is no such template.
+SceneObject& openTemplate(std::string_view path);
+
+/// Opens a screen and gives its view, which is added when the template does not carry it.
+template <class ViewClass>
+ViewClass& openScreen(std::string_view path) {
+    return openTemplate(path).getOrAdd<ViewClass>();
+}
+
+/// Whether a controller's view is there and has not been closed during this frame.
+template <class ViewClass>
+bool isOpen(const Ref<ViewClass>& view) {
+    return view && !view->object().isDoomed();
+}
+
+/// Tells the player that a part of the game is not in this build, and leaves them where they are.
+void featureUnavailable(std::string_view feature);
+
+}  // namespace velmora

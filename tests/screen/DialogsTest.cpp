@@ -1,0 +1,87 @@
+#include "platform/widgets/Panel.h"
+#include "screen/Screens.h"
+#include "screen/dialogs/MessageBox.h"
+#include "screen/dialogs/MessageText.h"
+#include "screen/dialogs/PopUpNoticeController.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class Dialogs : public Journey {
+protected:
+    int calls = 0;
+    const Callback countCall = [this] { ++calls; };
+};
+
+TEST_F(Dialogs, OnlyOkRunsTheCallback) {
+    for (const char* button : {"btn_cancel", "btn_close", "btn_ok"}) {
+        EXPECT_EQ(calls, 0);
+        MessageBox::showMessage("Sell it?", MessageBox::kOk, countCall, MessageBox::kCancel);
+        EXPECT_EQ(text("label_message"), "Sell it?");
+        tap(button);
+        untilGone("label_message");
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Dialogs, TheOkWordChoosesTheCaption) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {MessageBox::kClose, "Close"},           {MessageBox::kLogInAgain, "Log in again"},
+        {MessageBox::kViewVip, "View VIP"},      {MessageBox::kRecharge, "Top up"},
+        {MessageBox::kGoToStore, "Go to store"}, {MessageBox::kRetry, "OK"},
+    };
+    for (const auto& [word, caption] : cases) {
+        MessageBox::showMessage("Hello", word);
+        EXPECT_EQ(text("btn_ok"), caption);
+        EXPECT_FALSE(sees("btn_cancel"));
+        EXPECT_EQ(sees("btn_close"), word != MessageBox::kLogInAgain);
+        tap("btn_ok");
+    }
+}
+
+TEST_F(Dialogs, ARaisedBoxStaysAboveALaterOne) {
+    const Ref<MessageBox> raised = MessageBox::showMessage("Retry?", MessageBox::kRetry, countCall, "", 1200);
+    EXPECT_EQ(raised->panel("Scroll View").depth(), raised->object().require<Panel>().depth() + 1);
+    MessageBox::showMessage("Later");
+
+    tap("btn_ok");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(text("label_message"), "Later");
+    EXPECT_FALSE(MessageBox::msgBox);
+}
+
+TEST_F(Dialogs, FloatingMessagesComeOneASecond) {
+    MessageText::OnPopComplete = countCall;
+    MessageText::AddMessageText("First");
+    MessageText::AddMessageText("");
+    featureUnavailable("Arena");
+
+    wait(0.5);
+    EXPECT_THAT(texts("MessageText"), ElementsAre("First"));
+    wait(1);
+    EXPECT_THAT(texts("MessageText"), ElementsAre());
+    wait(1);
+    EXPECT_THAT(texts("MessageText"), ElementsAre("This part of the game is not open yet"));
+    wait(1);
+    EXPECT_FALSE(MessageText::messageText);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Dialogs, TheBoardListsWellFormedEntriesAndReportsEachClose) {
+    auto& board = PopUpNoticeController::instance();
+    board.showPopUpNotice("Old@@News", countCall);
+    board.showPopUpNotice("@@@A@@B@@@no body@@@x@@y@@z@@@C@@D@@@", countCall);
+    EXPECT_EQ(calls, 1);
+    step(2);
+    EXPECT_THAT(texts("Table_Notice"), ElementsAre("A", "B", "C", "D"));
+
+    tap("btn_ok");
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(board.isViewOpen());
+}
+
+}  // namespace
+}  // namespace velmora
