@@ -12,7 +12,8 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kFilled = "ditu01", kEmpty = "ditu02", kGiven = "ditu03", kUsed = "ditu04";
+constexpr std::string_view kFilled = "Sudoku/ditu01", kEmpty = "Sudoku/ditu02";
+constexpr std::string_view kGiven = "Sudoku/ditu03", kUsed = "Sudoku/ditu04";
 constexpr int kEffectDepth = 6;
 constexpr float kEffectFramesPerSecond = 9;
 
@@ -55,11 +56,11 @@ void SudokuRender::setValue(int value) {
 void SudokuRender::CreateEff() {
     SceneObject& effect = SceneObject::create("effect", &object());
     auto& sprite = effect.add<Sprite>();
-    sprite.setSprite("tx_01");
+    sprite.setSprite("Sudoku/tx_01");
     sprite.setDepth(kEffectDepth);
 
     auto& animation = effect.add<SpriteAnimation>();
-    animation.setNamePrefix("tx_");
+    animation.setNamePrefix("Sudoku/tx_");
     animation.framesPerSecond = kEffectFramesPerSecond;
     animation.loop = false;
     animation.onFinished = bind(&effect, &SceneObject::destroy);
