@@ -4,10 +4,8 @@
 #include "driver/Commands.h"
 #include "platform/base/Files.h"
 #include "platform/base/PendingWork.h"
-#include "platform/engine/Folders.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/graphics/Image.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/widgets/controls/Button.h"
 #include "support/Journey.h"
 
@@ -18,7 +16,6 @@ class DriverTest : public Journey {
 protected:
     void SetUp() override {
         Journey::SetUp();
-        Resources::instance().addRoot(folders::project() / "tests/fixtures");
         for (Button* button : open("Drive/Form").getAllInChildren<Button>())
             button->onClick.add([this, button] { clicked.push_back(button->object().siblingIndex()); });
     }

@@ -1,5 +1,6 @@
 #include "screen/list/UIListRender.h"
 
+#include "platform/engine/ComponentType.h"
 #include "platform/widgets/controls/Button.h"
 #include "screen/list/UIList.h"
 
@@ -13,6 +14,10 @@ void UIListRender::installData(ListItem data, UIListGrid* grid, bool onlyRefresh
 
 void UIListRender::initSelectCallBack() {
     object().getOrAdd<Button>().onClick = bind(this, [this] { _masterGrid->list->SelectOneRender(*this); });
+}
+
+void UIListRender::describe(Members<UIListRender>& members) {
+    members.inherit<Component>();
 }
 
 }  // namespace velmora

@@ -25,6 +25,8 @@ public:
     /// Makes the whole cell a button that reports to the list's `onRenderSelected`.
     virtual void initSelectCallBack();
 
+    static void describe(Members<UIListRender>& members);
+
 protected:
     virtual void showData(bool onlyRefreshData) = 0;
 

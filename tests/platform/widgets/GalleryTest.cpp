@@ -74,8 +74,10 @@ TEST_F(Gallery, AHandlerMayDestroyItsScreenInTheMiddleOfATouch) {
 }
 
 TEST_F(Gallery, TabsFireOnceAtTheStartAndThenOffBeforeOn) {
+    gallery = gallery->clone(gallery->parent());
     for (const std::string name : {"tab_heroes", "tab_runes"})
         the<Toggle>(name).onChange = [this, name](bool on) { events.push_back(name + (on ? " on" : " off")); };
+    step();
     tap("tab_runes");
     tap("tab_runes");
     EXPECT_THAT(events, ElementsAre("tab_heroes on", "tab_heroes off", "tab_runes on"));

@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "driver/SceneQuery.h"
+#include "platform/engine/Folders.h"
 #include "platform/backend/Window.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -44,6 +45,7 @@ void Driver::start(Options options, Progress progress) {
     }
     client_ = std::make_unique<Client>(options);
     step(kSettleFrames);
+    Resources::instance().addRoot(folders::project() / "tests/fixtures");
 }
 
 void Driver::stop() {

@@ -6,6 +6,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PanelStack.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/controls/ScrollView.h"
 #include "platform/widgets/input/PointerHandler.h"
 
 namespace velmora {
@@ -28,6 +29,12 @@ int depthOf(const SceneObject& object) {
         if (holder->get<Panel>()) break;
     }
     return 0;
+}
+
+/// A scroll view's empty space counts as part of what holds the view, so that a bar or a button laid over it is reached.
+const SceneObject& layerHolderOf(const SceneObject& object) {
+    Panel* own = object.get<ScrollView>() ? object.get<Panel>() : nullptr;
+    return own && &own->screen() != own ? *object.parent() : object;
 }
 
 SceneObject* claimantOf(SceneObject* touched, Vec2 travel) {
@@ -55,7 +62,9 @@ SceneObject* Pointer::hitTest(Vec2 worldPoint) const {
         const Panel* panel = object.getInParents<Panel>();
         if (panel && (!panel->isRunning() || !panel->shows(worldPoint) || panel->finalAlpha() <= 0)) continue;
 
-        const Layering layering{panel ? std::ranges::find(panels, panel) - panels.begin() : -1, depthOf(object)};
+        const SceneObject& holder = layerHolderOf(object);
+        const auto place = std::ranges::find(panels, holder.getInParents<Panel>());
+        const Layering layering{place == panels.end() ? -1 : place - panels.begin(), depthOf(holder)};
         if (!top || layering > topLayering ||
             (panel && layering == topLayering && panelStack::precedesInTree(*top, object))) {
             top = &object;
