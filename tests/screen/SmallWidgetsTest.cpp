@@ -2,6 +2,7 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/controls/Button.h"
 #include "screen/widgets/ChangePage.h"
+#include "screen/widgets/CustomAlphaSprite.h"
 #include "screen/widgets/LongPress.h"
 #include "screen/widgets/PageChangeList.h"
 #include "screen/widgets/SudokuRender.h"
@@ -43,12 +44,31 @@ TEST_F(SmallWidgets, ThePagerStopsAtItsEnds) {
     EXPECT_FALSE(pager.currData());
 }
 
+TEST_F(SmallWidgets, ACircularPagerWraps) {
+    auto& pager = screen->find("pager")->clone(screen.get()).require<ChangePage>();
+    pager.Init(true);
+    pager.setData(std::vector{10, 20, 30});
+    tap("pager[1]/btn_right");
+    EXPECT_EQ(pager.currIndex(), 2);
+    tap("pager[1]/btn_left");
+    EXPECT_EQ(pager.currIndex(), 0);
+}
+
+TEST_F(SmallWidgets, AMaskedSpriteToleratesAnUnknownNameAndTakesItsSpritesSize) {
+    auto& sprite = the<CustomAlphaSprite>("masked");
+    EXPECT_FALSE(sprite.isValid());
+    sprite.setSpriteName("coin");
+    sprite.makePixelPerfect();
+    EXPECT_EQ(sprite.size(), (Vec2{40, 40}));
+}
+
 TEST_F(SmallWidgets, TheCarouselTurnsByItselfAndOnASwipe) {
     std::vector<int> shown;
     auto& picture = the<Picture>("carousel");
     the<PageChangeList>("carousel")
-        .install(picture, {"Backgrounds/login", "Backgrounds/town", "Backgrounds/world"},
-                 [&](int index) { shown.push_back(index); }, 5);
+        .install(
+            picture, {"Backgrounds/login", "Backgrounds/town", "Backgrounds/world"},
+            [&](int index) { shown.push_back(index); }, 5);
     wait(16);
     drag("carousel", {21, 0});
     wait(4.5);

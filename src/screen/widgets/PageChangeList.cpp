@@ -56,7 +56,8 @@ void PageChangeList::setTexture(int index) {
     _lastChangeTime = Time::realtime();
     if (count == 0) return;
     dots().childAt(_current).require<Toggle>().setValue(true);
-    TweenAlpha::begin(_texture->object(), kFadeSeconds, kFadedAlpha).onFinished = bind(this, &PageChangeList::showCurrent);
+    TweenAlpha::begin(_texture->object(), kFadeSeconds, kFadedAlpha).onFinished =
+        bind(this, &PageChangeList::showCurrent);
 }
 
 void PageChangeList::showCurrent() {

@@ -10,7 +10,8 @@ class Label;
 class Sprite;
 struct NamePos;
 
-/// Shows the "[pic=name]" pictures of its object's label as sprites of their own. A label without one draws them itself.
+/// Shows the "[pic=name]" pictures of its object's label as sprites of their own. A label without one draws them
+/// itself.
 class SpriteAndLabel : public Component {
 public:
     void init();

@@ -2,12 +2,12 @@
 
 #include "app/Client.h"
 #include "driver/SceneQuery.h"
-#include "platform/engine/Folders.h"
 #include "platform/backend/Window.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PendingWork.h"
 #include "platform/engine/DisplayRandom.h"
+#include "platform/engine/Folders.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/resources/Resources.h"

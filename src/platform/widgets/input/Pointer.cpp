@@ -31,7 +31,8 @@ int depthOf(const SceneObject& object) {
     return 0;
 }
 
-/// A scroll view's empty space counts as part of what holds the view, so that a bar or a button laid over it is reached.
+/// A scroll view's empty space counts as part of what holds the view, so that a bar or a button laid over it is
+/// reached.
 const SceneObject& layerHolderOf(const SceneObject& object) {
     Panel* own = object.get<ScrollView>() ? object.get<Panel>() : nullptr;
     return own && &own->screen() != own ? *object.parent() : object;
