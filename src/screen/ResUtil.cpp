@@ -1,5 +1,6 @@
 #include "screen/ResUtil.h"
 
+#include "platform/script/ScriptClass.h"
 #include "platform/base/Encodings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Members.h"
@@ -104,5 +105,7 @@ std::string ResUtil::urlToFileName(std::string_view url) {
 void ResUtil::describe(Members<ResUtil>& members) {
     VELMORA_METHODS(members, LoadAndAdd, getIconTexture, getOtherTexture, getUITexture, getHttpTexture, getTextAsset);
 }
+
+VELMORA_SCRIPT_CLASS(ResUtil);
 
 }  // namespace velmora

@@ -1,3 +1,4 @@
+#include "platform/script/ScriptState.h"
 #include "platform/widgets/Panel.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
@@ -81,6 +82,17 @@ TEST_F(Dialogs, TheBoardListsWellFormedEntriesAndReportsEachClose) {
     tap("btn_ok");
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(board.isViewOpen());
+}
+
+TEST_F(Dialogs, ScriptsOpenThemToo) {
+    ScriptState scripts;
+    scripts.run(R"(
+        LoadingController.instance:showLoading(nil, "", false, false, nil, false)
+        LoadingController.instance:hideLoading()
+        MessageBox.showMessage("Claim?", "ok", function() MessageText.AddMessageText("Claimed", 0, 0) end, "", -1)
+    )");
+    tap("btn_ok");
+    until("\"Claimed\"");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-#include <gmock/gmock.h>
+#include <atomic>
 
 #include "platform/base/Errors.h"
 #include "platform/engine/SceneObject.h"
 #include "screen/ResUtil.h"
-#include "support/LogCapture.h"
+#include "platform/engine/graphics/Image.h"
+#include "platform/network/HttpListener.h"
+#include "support/Journey.h"
 
 namespace velmora {
 namespace {
@@ -34,6 +36,24 @@ TEST(ResUtil, FallsBackToTheBuiltInCopyAndPlacesIt) {
     const LogCapture faults;
     EXPECT_FALSE(ResUtil::LoadAndAdd("nothing", &parent));
     EXPECT_THAT(faults.messages(), testing::ElementsAre("res nothing not exist!!!!"));
+}
+
+using WebPictures = Journey;
+
+TEST_F(WebPictures, AreDownloadedOnceAndNeverDeliveredBroken) {
+    std::atomic<int> downloads = 0;
+    const HttpListener web({}, [&](const HttpListener::Request& request, const HttpListener::Responder& respond) {
+        ++downloads;
+        respond({.body = request.path == "/good" ? R"(<svg width="12" height="8"></svg>)" : "no picture"});
+    });
+    std::vector<Vec2> sizes;
+    for (const char* path : {"good", "good", "broken", "broken"}) {
+        ResUtil::getHttpTexture(fmt::format("http://127.0.0.1:{}/{}", web.port(), path),
+                                [&](const std::shared_ptr<Image>& picture) { sizes.push_back(picture->size()); });
+        step(3);
+    }
+    EXPECT_THAT(sizes, testing::ElementsAre(Vec2{12, 8}, Vec2{12, 8}));
+    EXPECT_EQ(downloads, 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screen/dialogs/MessageBox.h"
 
 #include "foundation/text/Lan.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
@@ -99,5 +100,7 @@ void MessageBox::describe(Members<MessageBox>& members) {
     members.property("btn_cancel", [](MessageBox& box) { return &box.button("btn_cancel"); });
     members.property("btn_close", [](MessageBox& box) { return &box.button("btn_close"); });
 }
+
+VELMORA_SCRIPT_CLASS(MessageBox);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "screen/dialogs/MessageText.h"
 
+#include "platform/script/ScriptClass.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
@@ -68,5 +69,7 @@ void MessageText::describe(Members<MessageText>& members) {
         "msgQueue", [] { return std::vector(msgQueue.begin(), msgQueue.end()); },
         [](const std::vector<std::string>& texts) { msgQueue.assign(texts.begin(), texts.end()); });
 }
+
+VELMORA_SCRIPT_CLASS(MessageText);
 
 }  // namespace velmora

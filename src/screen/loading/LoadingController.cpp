@@ -1,6 +1,7 @@
 #include "screen/loading/LoadingController.h"
 
 #include "foundation/text/Lan.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/base/Members.h"
 #include "screen/Screens.h"
 #include "screen/loading/LoadingVL.h"
@@ -64,5 +65,7 @@ void LoadingController::describe(Members<LoadingController>& members) {
     members.property(
         "loadingTips", [](LoadingController&) { return std::string(); }, [](LoadingController&, const std::string&) {});
 }
+
+VELMORA_SCRIPT_CLASS(LoadingController);
 
 }  // namespace velmora

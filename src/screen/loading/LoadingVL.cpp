@@ -4,6 +4,7 @@
 #include "foundation/config/rows/FighterRows.h"
 #include "foundation/text/Lan.h"
 #include "foundation/util/RandomUtil.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
@@ -124,5 +125,7 @@ void LoadingVL::describe(Members<LoadingVL>& members) {
     members.property("Sprite_progressBar", [](LoadingVL& veil) { return &veil.sprite("Sprite_progressBar"); });
     members.property("Texture_background", [](LoadingVL& veil) { return &veil.picture("Texture_background"); });
 }
+
+VELMORA_SCRIPT_CLASS(LoadingVL);
 
 }  // namespace velmora

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "platform/engine/SceneObject.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/widgets/Panel.h"
-#include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/SpriteAnimation.h"
+#include "support/TemporaryFolder.h"
 
 namespace velmora {
 namespace {
@@ -132,6 +137,28 @@ TEST(Picture, SlicesAndFills) {
     picture.fillDirection = FillDirection::Radial;
     picture.fillInverted = true;
     EXPECT_LT((extentOf(drawFrame()).center() - Vec2{25, 7.5f}).length(), 0.01f);
+}
+
+TEST(SpriteAnimation, RunsThroughItsFramesAndFinishesOnce) {
+    const TemporaryFolder folder;
+    for (const char* name : {"spark_01.svg", "spark_02.svg"})
+        files::write(folder.path() / "Sprites" / name, R"(<svg width="4" height="4"></svg>)");
+    Resources::instance().addRoot(folder.path());
+    const auto clock = std::make_shared<ManualClock>();
+    Time::useClock(clock);
+
+    auto& sprite = make<Sprite>("spark");
+    auto& animation = sprite.object().add<SpriteAnimation>();
+    animation.setNamePrefix("spark_");
+    animation.loop = false;
+    std::vector<std::string> seen;
+    animation.onFinished = [&] { seen.push_back("finished"); };
+    for (int frame = 0; frame < 4; ++frame) {
+        clock->advance(0.07);
+        Scene::instance().step();
+        seen.push_back(sprite.spriteName());
+    }
+    EXPECT_THAT(seen, ElementsAre("spark_01", "spark_02", "finished", "spark_02", "spark_02"));
 }
 
 }  // namespace
