@@ -1,6 +1,5 @@
 #include "screen/ResUtil.h"
 
-#include "platform/script/ScriptClass.h"
 #include "platform/base/Encodings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Members.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/network/WebRequest.h"
+#include "platform/script/ScriptClass.h"
 
 namespace velmora {
 namespace {

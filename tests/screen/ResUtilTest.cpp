@@ -2,9 +2,9 @@
 
 #include "platform/base/Errors.h"
 #include "platform/engine/SceneObject.h"
-#include "screen/ResUtil.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/network/HttpListener.h"
+#include "screen/ResUtil.h"
 #include "support/Journey.h"
 
 namespace velmora {

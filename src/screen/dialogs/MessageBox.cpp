@@ -1,9 +1,9 @@
 #include "screen/dialogs/MessageBox.h"
 
 #include "foundation/text/Lan.h"
-#include "platform/script/ScriptClass.h"
 #include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/controls/Button.h"

@@ -1,8 +1,8 @@
 #include "screen/dialogs/MessageText.h"
 
-#include "platform/script/ScriptClass.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Time.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "screen/Screens.h"

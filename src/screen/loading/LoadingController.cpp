@@ -1,8 +1,8 @@
 #include "screen/loading/LoadingController.h"
 
 #include "foundation/text/Lan.h"
-#include "platform/script/ScriptClass.h"
 #include "platform/base/Members.h"
+#include "platform/script/ScriptClass.h"
 #include "screen/Screens.h"
 #include "screen/loading/LoadingVL.h"
 
