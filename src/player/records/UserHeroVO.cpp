@@ -5,8 +5,8 @@
 
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Log.h"
-#include "platform/base/Members.h"
 #include "platform/base/Numbers.h"
+#include "platform/script/ScriptClass.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/Growth.h"
 
@@ -20,6 +20,8 @@ constexpr std::array colRank{Color::white(), Color::fromRgb(0x15d25c), Color::fr
                              Color::fromRgb(0xd32fdc), Color::fromRgb(0xfdcb08)};
 
 }  // namespace
+
+VELMORA_SCRIPT_CLASS(UserHeroVO);
 
 void UserHeroSkillVo::describe(Members<UserHeroSkillVo>& members) {
     VELMORA_FIELDS(members, skillc, level);
