@@ -13,7 +13,8 @@ constexpr int kGuildRow = 1;
 
 void TeamGroupVO::setMembers(const JsonData& value) {
     JsonData parsed = parsedIfText(value);
-    if (parsed.IsObject() && !parsed.Contains("infos") && members.isPresent()) parsed.set("infos", members["infos"]);
+    if (parsed.IsObject() && !parsed.Contains("infos") && members.Contains("infos"))
+        parsed.set("infos", members["infos"]);
     members = parsed;
 }
 
