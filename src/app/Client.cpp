@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Wiring.h"
 #include "foundation/text/Lan.h"
+#include "net/Settings.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/graphics/Display.h"
@@ -16,6 +17,7 @@ constexpr const char* kLogFile = "velmora.log";
 }  // namespace
 
 Client::Client(const Options& options) {
+    Settings::install(Settings::read(options.settingsFile.value_or(Settings::defaultFile())));
     folders::setData(options.dataFolder ? *options.dataFolder : folders::defaultData());
     log::openFile(folders::data() / kLogFile);
     if (options.windowSize) Display::instance().resize(options.windowSize->width, options.windowSize->height);

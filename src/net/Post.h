@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/ActionConfig.h"
+#include "net/http/Response.h"
+#include "platform/network/WebForm.h"
+#include "screen/dialogs/MessageBox.h"
+
+namespace velmora {
+
+/// How the player hears that the server refused an action.
+enum class Refusal { Box, FloatingMessage, Silent };
+
+/// The ways in which one action's reply is handled differently from the usual. Name them in this order.
+struct PostOptions {
+    /// Whether the veil covers the screen until the reply is there.
+    bool veil = true;
+    /// Its busy line; "Loading" when empty.
+    std::string veilText;
+    bool toAccountServer = false;
+    /// A second ending of the code that counts as success.
+    int alsoSuccess = Response::kSuccess;
+    Refusal refusal = Refusal::Box;
+    /// The OK words of the refusal box and of the box that reloads the game.
+    std::string_view refusalWord = MessageBox::kClose;
+    std::string_view reloadWord = MessageBox::kLogInAgain;
+    /// Treats a code below 1 as one more refusal, with no offer to log in again.
+    bool neverReloads = false;
+    /// Runs once the player has been told of a refusal.
+    RequestCallBack onRefused;
+    /// Runs for every reply, once the veil is hidden and before the code is looked at.
+    RequestCallBack onAnyReply;
+};
+
+/// For what the player did not ask for: no veil, and no word of any failure.
+inline const PostOptions kInBackground{.veil = false, .refusal = Refusal::Silent, .neverReloads = true};
+
+/// Posts an action under the veil. A lost login offers to log in again, a refusal shows the server's message, and only
+/// a success reaches `onSuccess`.
+void post(ActionConfig::Action action, WebForm fields, PostOptions options, RequestCallBack onSuccess);
+void post(ActionConfig::Action action, WebForm fields, RequestCallBack onSuccess = {});
+
+/// The result-code half of `post`, for a reply that came another way: tells the player of a failure and gives false.
+bool acceptReply(const Response& reply, const PostOptions& options = {});
+
+/// Shows a box whose answer goes back to the login screen.
+void offerReload(std::string message, std::string_view okWord = MessageBox::kLogInAgain);
+
+/// Goes back to the login screen. The application fills it.
+inline Callback reloadGameHook;
+
+}  // namespace velmora

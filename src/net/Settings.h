@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// The addresses and keys of one deployment, as its settings file gives them.
+struct Settings {
+    /// Throws `IoError`, or `FormatError` for a file that is no JSON object or lacks the account server or a key.
+    static Settings read(const std::filesystem::path& file);
+    static std::filesystem::path defaultFile();
+
+    /// Makes these the settings of the process, and their addresses the first values of `UrlConfig`.
+    static void install(Settings settings);
+    static const Settings& current();
+
+    std::string accountRoot, allServersRoot, serverRoot, cdnRoot, socketHost;
+    int socketPort = 0;
+
+    std::string replyKey, requestKey, socketSendKey, socketReceiveKey, luaKey;
+    std::uint8_t checkSeed = 0;
+    /// Hosts that may serve scripts over plain HTTP.
+    std::vector<std::string> scriptHosts;
+
+    std::string storeUrl, socialPageUrl, applicationId, attributionKey;
+    std::vector<std::string> productPrefixes;
+};
+
+}  // namespace velmora

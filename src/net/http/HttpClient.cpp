@@ -1,0 +1,151 @@
+#include "net/http/HttpClient.h"
+
+#include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
+#include "foundation/time/TimeFormatUtil.h"
+#include "net/SideChannel.h"
+#include "net/UrlConfig.h"
+#include "net/bridge/PlatformInterface.h"
+#include "net/http/EncryptUtils.h"
+#include "net/http/QueueLoader.h"
+#include "platform/base/Text.h"
+#include "platform/network/WebRequest.h"
+#include "platform/script/ScriptClass.h"
+#include "screen/dialogs/MessageBox.h"
+#include "screen/loading/LoadingController.h"
+
+namespace velmora {
+namespace {
+
+/// One at a time, so that the server sees the player's actions in order.
+constexpr int kPostSlots = 1, kPostAttempts = 3;
+constexpr int kDownloadSlots = 3, kDownloadAttempts = 5;
+constexpr int kAboveTheVeil = 1200;
+
+void addQueryFields(WebForm& form, std::string_view query) {
+    for (const std::string& item : text::split(query, '&')) {
+        const std::size_t equals = item.find('=');
+        if (equals == item.npos) throw ArgumentError("A request's query item has no value: " + item);
+        form.AddField(item.substr(0, equals), item.substr(equals + 1));
+    }
+}
+
+void addCommonFields(WebForm& form) {
+    form.AddField("version", UrlConfig::kClientVersion);
+    form.AddField("runTimePlatform", UrlConfig::kPlatform);
+    form.AddField("platformName", PlatformInterface::platformName);
+    form.AddField("loginServerId", UrlConfig::server);
+}
+
+std::string decipher(std::string_view body) {
+    try {
+        return EncryptUtils::decrypt(body);
+    } catch (const FormatError& error) {
+        throw DamagedReply(error.what());
+    }
+}
+
+std::optional<Response> parseReply(std::string_view text) try {
+    const JsonData json = JsonMapper::ToObject(text);
+    if (!json.Contains("code")) return std::nullopt;
+    return Response{.code = json["code"].toInt(),
+                    .message = json["message"].toText(),
+                    .data = json["data"],
+                    .sys = json["sys"],
+                    .currentTime = json["currentTime"].toInt(),
+                    .timeZone = json["timeZone"].toText(),
+                    .request_SID = json["request_SID"].toInt()};
+} catch (const Error&) {
+    return std::nullopt;
+}
+
+void takeServerState(const Response& reply, std::string_view url) {
+    if (!reply.isLoginLost()) SideChannel::instance().apply(reply.sys, url);
+    TimeFormatUtil::setServerTime(reply.currentTime);
+    if (!reply.timeZone.empty()) TimeFormatUtil::timeZone = reply.timeZone;
+}
+
+void sendToStore(const Response& reply) {
+    MessageBox::showMessage(lan("UI_goTo_stroe_update", reply.message), MessageBox::kGoToStore, [] {
+        PlatformInterface::instance().showInStore();
+    }).hideCloseButton();
+    LoadingController::instance().hideLoading();
+}
+
+void handleReply(const std::string& body, std::string_view url, const RequestCallBack& callback, bool wantsRawData) {
+    std::string text = decipher(body);
+    if (wantsRawData) return callback({.rawData = body});
+
+    const std::optional<Response> parsed = parseReply(text);
+    Response reply = parsed ? *parsed : Response{.message = std::move(text)};
+    reply.rawData = body;
+    if (parsed) takeServerState(reply, url);
+    if (!callback) return;
+    if (reply.outcome() == Response::kClientTooOld) return sendToStore(reply);
+    callback(reply);
+}
+
+void offerRetry(Ref<QueueLoader> queue, std::shared_ptr<Loader> loader) {
+    const auto retry = [queue, loader] { queue->fromFailArrayToReTry(loader); };
+    MessageBox::showMessage(lan("UI_net_error"), MessageBox::kRetry, retry, "", kAboveTheVeil).hideCloseButton();
+}
+
+}  // namespace
+
+HttpClient& HttpClient::Instance() {
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient()
+    : dynamicQueue_(QueueLoader::createLoader([](QueueLoader& queue) { queue.clearCurrentBatchProgress(); }, {},
+                                              kPostSlots, kPostAttempts)),
+      staticQueue_(QueueLoader::createLoader([](QueueLoader& queue) { queue.clearCurrentBatchProgress(); }, {},
+                                             kDownloadSlots, kDownloadAttempts)) {}
+
+void HttpClient::Request(const std::string& url, WebForm formData, RequestCallBack callback, bool noJsonPrase) {
+    const std::size_t mark = url.find('?');
+    if (mark == url.npos) throw ArgumentError("A request's address names no action: " + url);
+    addQueryFields(formData, std::string_view(url).substr(mark + 1));
+    addCommonFields(formData);
+
+    const auto onReply = [url, callback, noJsonPrase](const std::shared_ptr<WebRequest>& answered) {
+        handleReply(answered->bytes(), url, callback, noJsonPrase);
+    };
+    const auto onFailure = [this](const std::shared_ptr<WebRequest>&, const LoadRequest& request) {
+        offerRetry(dynamicQueue_, request.useredLoader.lock());
+    };
+    dynamicQueue_->addOneRequest({.url = url.substr(0, mark),
+                                  .form = std::move(formData),
+                                  .successCallBack = onReply,
+                                  .failCallBack = onFailure,
+                                  .encrypt = EncryptUtils::openEncrypt});
+    dynamicQueue_->start();
+}
+
+void HttpClient::StaticRequest(std::string url, StaticRequestCallBack callback) {
+    staticQueue_->addOneRequest({.url = std::move(url),
+                                 .successCallBack = callback,
+                                 .failCallBack = [callback](std::shared_ptr<WebRequest> last,
+                                                            const LoadRequest&) { callback(std::move(last)); },
+                                 .type = LOAD_DATA_TYPE::RESOURCE_DATA});
+    staticQueue_->start();
+}
+
+bool HttpClient::isIdle() const {
+    return dynamicQueue_->isIdle();
+}
+
+void HttpClient::describe(Members<HttpClient>& members) {
+    members.property("Instance", &Instance);
+    members.method("Request", [](HttpClient& client, const std::string& url, std::shared_ptr<WebForm> form,
+                                 RequestCallBack callback, bool noJsonPrase) {
+        client.Request(url, form ? *form : WebForm(), std::move(callback), noJsonPrase);
+    });
+    VELMORA_METHODS(members, StaticRequest);
+}
+
+VELMORA_SCRIPT_CLASS(HttpClient);
+VELMORA_SCRIPT_CLASS(WebForm);
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "net/http/Response.h"
+#include "platform/network/WebForm.h"
+
+namespace velmora {
+
+class QueueLoader;
+
+/// The road to the game and account servers. Features go through `post` (net/Post.h), which is built on it.
+class HttpClient {
+public:
+    static HttpClient& Instance();
+
+    /// Queues a post to a root address followed by "?act=" and the action. Requests go one at a time, in order. The
+    /// callback runs after the side channel and the server clock; with `noJsonPrase` it gets only `rawData`. When the
+    /// server cannot be reached the player is asked to retry, and the callback waits for that.
+    void Request(const std::string& url, WebForm formData = {}, RequestCallBack callback = {},
+                 bool noJsonPrase = false);
+    /// A plain download. The callback gets the last attempt, which may have failed or stalled.
+    void StaticRequest(std::string url, StaticRequestCallBack callback);
+
+    /// Whether no post is under way or waiting.
+    bool isIdle() const;
+
+    static void describe(Members<HttpClient>& members);
+
+private:
+    HttpClient();
+
+    Ref<QueueLoader> dynamicQueue_;
+    Ref<QueueLoader> staticQueue_;
+};
+
+}  // namespace velmora
