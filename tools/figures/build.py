@@ -82,7 +82,8 @@ class Builder:
                 region, own = self._region(name, layer, key), marks if name[2:] in BODY_PARTS else None
                 if own or region not in attachments:
                     attachments[region] = self._attachment(rig, layer, key, region, own)
-        self._write_figure(block.options["path"], block, art, attachments.values())
+        wardrobe = f' with="ChangeSkin" isw="{str(sex == "w").lower()}"'
+        self._write_figure(block.options["path"], block, art, attachments.values(), wardrobe)
 
     def _build_likeness(self, block, art):
         """The head pictures of the main character in one outfit."""
@@ -132,10 +133,10 @@ class Builder:
         aura = sources.colour_of("aura", art.colours)
         return portraits.Portraits(rig, layers, aura, float(block.options.get("head", HEAD_RADIUS)))
 
-    def _write_figure(self, path, block, art, attachments):
+    def _write_figure(self, path, block, art, attachments, extras=""):
         self._lengths[block.name] = self._rig(block, art).lengths
         self._write(f"SpineRes/{path}.skeleton", self._skeleton(block, art, attachments))
-        template = f'<SkeletonAnimation source="SpineRes/{path}" animation="Idle7" loop="true"/>\n'
+        template = f'<SkeletonAnimation source="SpineRes/{path}" animation="Idle7" loop="true"{extras}/>\n'
         self._write(f"SpineRes/{path}.xml", template)
 
     def _write_icon(self, name, svg):
