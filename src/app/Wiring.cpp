@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "net/CrashReportLog.h"
 #include "net/PlayerIdentity.h"
@@ -11,8 +12,15 @@
 #include "platform/host/Device.h"
 #include "platform/host/HostBridge.h"
 #include "platform/widgets/input/Pointer.h"
+#include "player/PlayerHooks.h"
+#include "player/RoleBreakThroughRedState.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/RuneModel.h"
+#include "player/UserModel.h"
+#include "player/UserOperations.h"
 #include "player/records/LocalPlayer.h"
 #include "player/records/UserVO.h"
+#include "screen/badges/RedPointModel.h"
 
 namespace velmora {
 namespace {
@@ -37,11 +45,52 @@ void wireNetwork() {
     });
 }
 
+void wirePlayerStore() {
+    LocalPlayer::profile = [] { return UserModel::instance().userInfo(); };
+    LocalPlayer::roles = [] { return UserModel::instance().userRoles; };
+    LocalPlayer::runes = [] { return RuneModel::instance().myRune; };
+    CrashReportLog::takeOperations = [] {
+        const auto operations = UserOperations::instance().getOps();
+        UserOperations::instance().clearOps();
+        return *operations;
+    };
+    RedPointModel::instance().Regiest(std::make_shared<RoleBreakThroughRedState>(),
+                                      {RedPointFunction::role_breakthrough});
+    PlayerHooks::stockLimitShop = [](const JsonData& goods) { SideChannel::instance().breakShopData(goods); };
+}
+
+void wireSideChannelToStore() {
+    SideChannel& channel = SideChannel::instance();
+    UserModel& store = UserModel::instance();
+    RoleMercenaryModel& roster = RoleMercenaryModel::instance();
+
+    channel.beforeLevelUp = bind(&store, &UserModel::DiffUserInfo);
+    channel.user = [&](const JsonData& json) {
+        if (const auto user = json.GetType<UserVO>()) store.reinstallUserInfo(*user);
+    };
+    channel.userItems = [&](const JsonData& stacks) { store.updateItems(stacks.GetType<std::vector<UserItemVO>>()); };
+    channel.evolveActivity = [&](const JsonData& tracks) {
+        roster.evolveActivity = true;
+        roster.evolveActData = tracks;
+    };
+    channel.runes = bind(&RuneModel::instance(), &RuneModel::replaceRunes);
+
+    channel.powers = [&] { return SideChannel::Powers{store.mainRole().score, roster.powers()}; };
+    channel.setMainPower = [&](int power) { store.mainRole().score = power; };
+    channel.setHeroPower = [&](int heroType, int power) {
+        const auto hero = roster.hero(heroType);
+        if (hero) hero->score = power;
+        return hero != nullptr;
+    };
+}
+
 }  // namespace
 
 void wireLayers() {
     wirePlatform();
     wireNetwork();
+    wirePlayerStore();
+    wireSideChannelToStore();
 }
 
 }  // namespace velmora

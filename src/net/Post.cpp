@@ -24,7 +24,7 @@ void post(ActionConfig::Action action, WebForm fields, PostOptions options, Requ
     HttpClient::Instance().Request(url, std::move(fields), [options, onSuccess](const Response& reply) {
         if (options.veil) LoadingController::instance().hideLoading();
         options.onAnyReply(reply);
-        if (acceptReply(reply, options)) onSuccess(reply);
+        (acceptReply(reply, options) ? onSuccess : options.onFailed)(reply);
     });
     if (options.veil) LoadingController::instance().showLoading({.text = options.veilText});
 }

@@ -29,6 +29,8 @@ struct PostOptions {
     bool neverReloads = false;
     /// Runs once the player has been told of a refusal.
     RequestCallBack onRefused;
+    /// Likewise, but also for a lost login.
+    RequestCallBack onFailed;
     /// Runs for every reply, once the veil is hidden and before the code is looked at.
     RequestCallBack onAnyReply;
 };

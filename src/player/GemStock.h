@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "player/records/UserGemVO.h"
+
+namespace velmora {
+
+using GemList = std::vector<std::shared_ptr<UserGemVO>>;
+
+/// The player's loose gems. The equipment model loads and spends them; awards add to them.
+struct GemStock {
+    static GemStock& instance();
+
+    /// A stack for each kind and level.
+    GemList userGems;
+    /// The same gems one by one.
+    GemList userGemsList;
+
+    void add(const UserGemVO& gems);
+};
+
+}  // namespace velmora

@@ -1,0 +1,150 @@
+#include "player/RoleMercenaryModel.h"
+
+#include "foundation/config/rows/SkillRows.h"
+#include "foundation/json/JsonMapper.h"
+#include "net/Post.h"
+#include "player/PlayerHooks.h"
+#include "player/PlayerScope.h"
+#include "player/UserModel.h"
+
+namespace velmora {
+namespace {
+
+using HeroCallback = RoleMercenaryModel::HeroCallback;
+
+std::shared_ptr<UserHeroVO> store(const JsonData& record) {
+    const auto hero = record.GetType<UserHeroVO>();
+    if (!hero) throw NullError("The reply holds no hero");
+    return RoleMercenaryModel::instance().userHeros.set(hero->heroType, hero);
+}
+
+std::shared_ptr<UserHeroVO> storeChanged(const JsonData& record) {
+    const auto hero = store(record);
+    PlayerHooks::outdateLineUp();
+    return hero;
+}
+
+/// For an action that is answered with the hero that it changed.
+void growHero(ActionConfig::Action action, WebForm fields, HeroCallback callback) {
+    post(action, std::move(fields), [callback](const Response& reply) { callback(storeChanged(reply.data)); });
+}
+
+void growHero(ActionConfig::Action action, WebForm fields, Callback callback) {
+    growHero(action, std::move(fields), HeroCallback([callback](std::shared_ptr<UserHeroVO>) { callback(); }));
+}
+
+std::optional<UserHeroSkillVo> skillOf(const UserHeroVO& hero, const std::string& skillId) {
+    for (const UserHeroSkillVo& skill : hero.GetSkills())
+        if (std::to_string(skill.skillc->id) == skillId) return skill;
+    return std::nullopt;
+}
+
+}  // namespace
+
+RoleMercenaryModel& RoleMercenaryModel::instance() {
+    return perPlayer<RoleMercenaryModel>();
+}
+
+std::vector<int> RoleMercenaryModel::powers() const {
+    std::vector<int> powers;
+    for (const auto& [type, hero] : userHeros)
+        powers.push_back(hero->score);
+    return powers;
+}
+
+void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback) {
+    post(ActionConfig::USERHERO_GETUSERHERO, {}, [this, callback](const Response& reply) {
+        userHeros.clear();
+        for (const JsonData& record : reply.data["heros"].elements())
+            store(record);
+        callback(userHeros);
+    });
+}
+
+void RoleMercenaryModel::ComposeOneHero(int heroId, HeroCallback callback) {
+    post(ActionConfig::USERHERO_COMPOSEONEHERO, {{"heroId", heroId}}, [callback](const Response& reply) {
+        callback(store(reply.data));
+        if (reply.sys.Contains("breakShopData")) PlayerHooks::stockLimitShop(reply.sys["breakShopData"]);
+    });
+}
+
+void RoleMercenaryModel::AddStar(int heroId, Callback callback) {
+    growHero(ActionConfig::USERHERO_ADDSTAR, {{"heroId", heroId}}, callback);
+}
+
+void RoleMercenaryModel::LevelUp(int heroId, int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> callback) {
+    post(ActionConfig::USERHERO_LEVELUP,
+         {{"heroId", heroId}, {"newLevel", newLevel}, {"exp", exp}, {"itemId", itemId}, {"itemNum", itemNum}},
+         [callback](const Response& reply) {
+             storeChanged(reply.data);
+             callback(reply.code);
+         });
+}
+
+void RoleMercenaryModel::ComposeRune(int heroId, int index, Callback callback) {
+    growHero(ActionConfig::USERHERO_COMPOSERUNE, {{"heroId", heroId}, {"index", index}}, callback);
+}
+
+void RoleMercenaryModel::DoEvolve(int heroId, Callback callback) {
+    growHero(ActionConfig::USERHERO_DOEVOLVE, {{"heroId", heroId}}, callback);
+}
+
+void RoleMercenaryModel::Sublimation(int heroId, HeroCallback callback) {
+    growHero(ActionConfig::USERHERO_SUBLIMATION, {{"heroId", heroId}}, callback);
+}
+
+void RoleMercenaryModel::AddOneSublimationAtta(int heroId, const std::string& att, HeroCallback callback) {
+    growHero(ActionConfig::USERHERO_ADDONESUBLIMATIONATTA, {{"heroId", heroId}, {"att", att}}, callback);
+}
+
+void RoleMercenaryModel::ResetSublimation(int heroId, HeroCallback callback) {
+    growHero(ActionConfig::USERHERO_RESETSUBLIMATION, {{"heroId", heroId}}, callback);
+}
+
+void RoleMercenaryModel::LevelupOneSkill(int heroId, int useItemType,
+                                         CallbackOf<std::optional<UserHeroSkillVo>> callback) {
+    post(ActionConfig::USERHERO_LEVELUPONESKILL, {{"heroId", heroId}, {"useItemType", useItemType}},
+         [callback](const Response& reply) {
+             const auto hero = storeChanged(reply.data["hero"]);
+             if (callback) callback(skillOf(*hero, reply.data["skillId"].toText()));
+         });
+}
+
+void RoleMercenaryModel::ChangeHeroEquips(int heroId, const std::string& equips, Callback callback) {
+    post(ActionConfig::USERHERO_CHANGEHEROEQUIPS, {{"heroId", heroId}, {"equips", equips}},
+         [callback](const Response& reply) {
+             for (const JsonData& record : reply.data.elements())
+                 store(record);
+             PlayerHooks::outdateLineUp();
+             callback();
+         });
+}
+
+void RoleMercenaryModel::BreakThrough(int heroId, Callback callback) {
+    growHero(ActionConfig::USERHERO_BREAKTHROUGH, {{"heroId", heroId}}, callback);
+}
+
+void RoleMercenaryModel::BackOneHero(int heroType, int itemType, int noSave, CallbackOf<const JsonData&> callback) {
+    post(ActionConfig::USERHERO_BACKONEHERO, {{"heroType", heroType}, {"itemType", itemType}, {"noSave", noSave}},
+         [noSave, callback](const Response& reply) {
+             if (noSave == 0 && reply.data["hero"].isPresent()) storeChanged(reply.data["hero"]);
+             callback(reply.data);
+         });
+}
+
+void RoleMercenaryModel::GetEvolveActAward(int heroid, int awardid, Callback callback) {
+    post(ActionConfig::USEREVOLVEACTIVITY_GETEVOLVEACTAWARD, {{"heroid", heroid}, {"awardid", awardid}},
+         [this, callback](const Response& reply) {
+             UserModel::instance().doWithAward(reply.data);
+             evolveActData = reply.data["userEvolveActivity"];
+             showRewards(reply.data["del"]);
+             callback();
+         });
+}
+
+void RoleMercenaryModel::BuyBreakThroughItem(const std::string& itemids, const std::string& nums, Callback callback) {
+    post(ActionConfig::USERHERO_BUYBREAKTHROUGHITEM, {{"itemids", itemids}, {"nums", nums}},
+         [callback](const Response&) { callback(); });
+}
+
+}  // namespace velmora

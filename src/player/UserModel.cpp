@@ -1,0 +1,256 @@
+#include "player/UserModel.h"
+
+#include <algorithm>
+#include <numeric>
+#include <ranges>
+
+#include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
+#include "net/http/Response.h"
+#include "platform/base/Log.h"
+#include "platform/script/ScriptClass.h"
+#include "player/GemStock.h"
+#include "player/PlayerHooks.h"
+#include "player/PlayerScope.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/RuneModel.h"
+
+namespace velmora {
+
+VELMORA_SCRIPT_CLASS(UserModel);
+VELMORA_SCRIPT_CLASS(UserChangeType);
+
+namespace {
+
+constexpr std::size_t kHeroesInPower = 4;
+
+enum class AwardKind { Item = 0, Equipment = 1, Rune = 3, Gem = 5 };
+
+template <class Records>
+auto findById(Records& records, int id) {
+    return std::ranges::find(records, id, [](const auto& record) { return record->id; });
+}
+
+/// Gives the number of those that were held.
+template <class Records>
+std::size_t removeById(Records& held, const Records& unwanted) {
+    const std::size_t before = held.size();
+    for (const auto& record : unwanted)
+        if (const auto found = findById(held, record->id); found != held.end()) held.erase(found);
+    return before - held.size();
+}
+
+int countOfLastStack(const ItemList& stacks, int UserItemVO::*key, int value) {
+    const auto found =
+        std::find_if(stacks.rbegin(), stacks.rend(), [&](const auto& stack) { return *stack.*key == value; });
+    return found == stacks.rend() ? 0 : (*found)->num;
+}
+
+void showScriptRewards(const JsonData& finishData, const std::string& fromluaAwards) {
+    if (fromluaAwards.empty()) return;
+    showRewards(fromluaAwards == "multiAwards" ? finishData["del"] : JsonMapper::ToObject(fromluaAwards));
+}
+
+}  // namespace
+
+void showRewards(const JsonData& entries) {
+    if (entries.IsArray() && entries.Count() > 0) PlayerHooks::showRewards(entries);
+}
+
+UserModel& UserModel::instance() {
+    static UserModel model;
+    return model;
+}
+
+UserModel::UserModel() {
+    PlayerScope::onChange(bind(this, &UserModel::forgetPlayer));
+}
+
+void UserModel::forgetPlayer() {
+    userRoles.clear();
+    userEquips.clear();
+    userSkills.clear();
+    userItems.clear();
+    timesVO.reset();
+    facebookLike = firstRechargeAward = 0;
+    _max_lv = kUnknownLevel;
+}
+
+void UserModel::setUserInfo(std::shared_ptr<UserVO> user) {
+    userInfo_ = std::move(user);
+    if (userInfo_) Lan::instance().setLan(userInfo_->language);
+}
+
+UserVO& UserModel::profile() const {
+    if (!userInfo_) throw NullError("The player's profile is not loaded");
+    return *userInfo_;
+}
+
+UserRoleVO& UserModel::mainRole() const {
+    if (userRoles.empty()) throw NullError("The main character is not loaded");
+    return *userRoles.front();
+}
+
+int UserModel::GetItemsCount(int itemType) const {
+    return countOfLastStack(userItems, &UserItemVO::itemType, itemType);
+}
+
+int UserModel::GetItemsCountById(int itemid) const {
+    return countOfLastStack(userItems, &UserItemVO::id, itemid);
+}
+
+int UserModel::GetMaxLevel() {
+    if (_max_lv == kUnknownLevel) {
+        _max_lv = profile().level;
+        while (tables().levelDic.contains(_max_lv + 1))
+            ++_max_lv;
+    }
+    return _max_lv;
+}
+
+int UserModel::GetTop5Power() const {
+    std::vector<int> powers = RoleMercenaryModel::instance().powers();
+    std::ranges::sort(powers, std::greater());
+    powers.resize(kHeroesInPower);
+    return std::accumulate(powers.begin(), powers.end(), mainRole().score);
+}
+
+void UserModel::notice(UserChangeType type) {
+    if (type == UserChangeType::info || type == UserChangeType::items) {
+        PlayerHooks::checkAllStrength();
+    } else {
+        installRoles();
+    }
+    for (const auto& listener : std::vector(userChange.handlers()))
+        if (!log::guarded([&] { listener(type); })) userChange.remove(listener);
+}
+
+void UserModel::installRoles() {
+    if (userRoles.empty()) return;
+    for (const auto& role : userRoles) {
+        role->setEquips(userEquips);
+        role->setSkills(userSkills);
+    }
+    PlayerHooks::checkRoleRedPoint();
+}
+
+void UserModel::DiffUserInfo() {
+    const UserVO& now = profile();
+    oldInfo->coin = now.coin;
+    oldInfo->exp = now.exp;
+    oldInfo->level = now.level;
+    oldInfo->energy = now.energy;
+}
+
+void UserModel::DiffRoleExp() {
+    if (userRoles.empty()) return;
+    oldUserRoleVO->level = mainRole().level;
+    oldUserRoleVO->exp = mainRole().exp;
+}
+
+bool UserModel::updateItems(const ItemList& items) {
+    for (const auto& stack : items) {
+        if (const auto held = findById(userItems, stack->id); held != userItems.end()) {
+            (*held)->num = stack->num;
+        } else {
+            userItems.push_back(stack);
+        }
+    }
+    std::erase_if(userItems, [](const auto& stack) { return stack->num == 0; });
+    notice(UserChangeType::items);
+    return true;
+}
+
+bool UserModel::addEquips(const EquipList& equips) {
+    userEquips.insert(userEquips.end(), equips.begin(), equips.end());
+    notice(UserChangeType::equips);
+    return true;
+}
+
+bool UserModel::delEquips(EquipList equips) {
+    const std::size_t removed = removeById(userEquips, equips);
+    if (removed > 0 || equips.empty()) notice(UserChangeType::equips);
+    return removed == equips.size();
+}
+
+bool UserModel::addSkills(const SkillList& skills) {
+    userSkills.insert(userSkills.end(), skills.begin(), skills.end());
+    notice(UserChangeType::skills);
+    return true;
+}
+
+bool UserModel::removeSkills(SkillList skills) {
+    const std::size_t removed = removeById(userSkills, skills);
+    if (removed > 0 || skills.empty()) notice(UserChangeType::skills);
+    return removed == skills.size();
+}
+
+bool UserModel::addRole(std::shared_ptr<UserRoleVO> role) {
+    userRoles.push_back(std::move(role));
+    notice(UserChangeType::roles);
+    return true;
+}
+
+bool UserModel::resetRoleInfo(int roleId, const JsonData& role) {
+    const auto held = findById(userRoles, roleId);
+    if (held == userRoles.end()) return false;
+    (*held)->cloneAtt(role);
+    notice(UserChangeType::roles);
+    return true;
+}
+
+bool UserModel::doWithAward(const JsonData& finishData, const std::string& fromluaAwards) {
+    if (!finishData.Contains("awards")) return false;
+    showScriptRewards(finishData, fromluaAwards);
+
+    ItemList stacks;
+    EquipList pieces;
+    bool hasGems = false;
+    for (const JsonData& award : finishData["awards"].elements()) {
+        const JsonData data = award["data"];
+        if (!data.IsObject()) continue;
+        switch (AwardKind(award["type"].toInt())) {
+            case AwardKind::Item: stacks.push_back(data.GetType<UserItemVO>()); break;
+            case AwardKind::Equipment: pieces.push_back(data.GetType<UserEquipVO>()); break;
+            case AwardKind::Rune: RuneModel::instance().addAwarded(data.GetType<RuneVO>()); break;
+            case AwardKind::Gem:
+                GemStock::instance().add(*data.GetType<UserGemVO>());
+                hasGems = true;
+                break;
+        }
+    }
+    if (hasGems) PlayerHooks::reloadGemList();
+    addEquips(pieces);
+    updateItems(stacks);
+    return true;
+}
+
+void UserModel::describe(Members<UserModel>& members) {
+    using Listeners = std::vector<CallbackOf<UserChangeType>>;
+
+    members.property("instance", &UserModel::instance);
+    members.property("userInfo", &UserModel::userInfo, &UserModel::setUserInfo);
+    VELMORA_FIELDS(members, oldInfo, userRoles, userEquips, userSkills, userItems, timesVO, facebookLike,
+                   firstRechargeAward);
+    members.property(
+        "userChange", [](UserModel& model) { return model.userChange.handlers(); },
+        [](UserModel& model, const Listeners& listeners) {
+            model.userChange.clear();
+            for (const auto& listener : listeners)
+                model.userChange.add(listener);
+        });
+
+    VELMORA_METHODS(members, DiffUserInfo, resetRoleInfo, addRole, updateItems, addEquips, delEquips, addSkills,
+                    removeSkills, GetItemsCount, GetMaxLevel, GetTop5Power, reinstallUserInfo, doWithAward);
+    VELMORA_METHODS(members, getUserInfo, getUserRoles, getUserEquips, getUserSkills, getUserItems);
+    VELMORA_METHODS(members, ChangeName, GetUserTimes, GetStarAppAward, ChangeLanguage, ChangeHeadIcon,
+                    ChangeUseAchievement, BuyEnergy, finishSpecialFT, addOnePosition, changeRolePosition);
+    VELMORA_METHODS(members, AddStar, ComposeRune, DoEvolve, Sublimation, AddOneSublimationAtta, ResetSublimation,
+                    BreakThrough);
+    // Scripts may call these two, to no effect.
+    members.method("sortRoles", [](UserModel&) {});
+    members.method("LevelupOneSkill", [](UserModel&, std::span<const Value>) {});
+}
+
+}  // namespace velmora

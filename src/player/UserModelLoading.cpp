@@ -1,0 +1,137 @@
+#include <algorithm>
+
+#include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
+#include "foundation/util/SelfAnalyze.h"
+#include "net/Post.h"
+#include "net/UrlConfig.h"
+#include "net/bridge/Attribution.h"
+#include "net/bridge/JPushSdk.h"
+#include "net/bridge/PlatformInterface.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Preferences.h"
+#include "player/PlayerHooks.h"
+#include "player/PlayerScope.h"
+#include "player/UserModel.h"
+#include "screen/loading/LoadingController.h"
+
+namespace velmora {
+namespace {
+
+/// Reaching it counts as having taken to the game.
+constexpr int kAttributedLevel = 4;
+
+void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserModel::Loaded callback,
+          Callback onFailure) {
+    // Start-up has a veil of its own, with a progress bar.
+    const PostOptions options{.veil = !LoadingController::instance().isLoading(),
+                              .onFailed = [onFailure](const Response&) { onFailure(); }};
+    post(action, {}, options, [fill, callback](const Response& reply) {
+        fill(reply.data);
+        callback(UserModel::instance().userInfo());
+    });
+}
+
+/// Replaces one of the store's lists.
+template <class Record>
+CallbackOf<const JsonData&> into(std::vector<std::shared_ptr<Record>>& list) {
+    return [&list](const JsonData& data) {
+        list = data.GetType<std::vector<Record>>();
+        UserModel::instance().installRoles();
+    };
+}
+
+bool wantsPushNotifications(int uid) {
+    const std::string key = fmt::format("{}jpush", uid);
+    return !Preferences::instance().has(key) || Preferences::instance().getInt(key) == 1;
+}
+
+void reportToAttribution(int level) {
+    const JsonData values = JsonData::object({{"af_uid", PlatformInterface::instance().vantrUid},
+                                              {"user", std::to_string(level)},
+                                              {"server", UrlConfig::server}});
+    try {
+        attribution::trackRichEvent("af_user", values);
+    } catch (const std::exception& error) {
+        log::warning("The attribution service failed: {}", error.what());
+    }
+}
+
+void announceLevel(int level) {
+    if (level == kAttributedLevel) reportToAttribution(level);
+    PlatformInterface::instance().trackUserDefineEvent(formatText(PlatformInterface::HALVEX_LEVEL, level));
+    PlayerHooks::levelGained();
+}
+
+std::vector<int> idsIn(std::string_view list) {
+    std::vector<int> ids;
+    for (const std::string& piece : text::split(list, ','))
+        if (const auto id = tryParseInt(piece)) ids.push_back(*id);
+    return ids;
+}
+
+}  // namespace
+
+void UserModel::getUserInfo(Loaded callback, Callback onFailure) {
+    load(ActionConfig::USER_GETUSER, bind(this, &UserModel::takeProfile), callback, onFailure);
+}
+
+void UserModel::takeProfile(const JsonData& data) {
+    const auto user = data.GetType<UserVO>();
+    if (!user) throw NullError("The reply holds no profile");
+    PlayerScope::enter(UrlConfig::server, user->uid);
+    setUserInfo(user);
+    PlatformInterface::instance().setPlayerInfo(std::to_string(user->uid), user->name, UrlConfig::server);
+    SelfAnalyze::setUserId(fmt::format("{}_{}", user->uid, UrlConfig::server));
+    DiffUserInfo();
+    if (wantsPushNotifications(user->uid)) JPushSdk::initInfo();
+}
+
+void UserModel::getUserRoles(Loaded callback, Callback onFailure) {
+    const auto fill = [this](const JsonData& data) {
+        into(userRoles)(data);
+        DiffRoleExp();
+    };
+    load(ActionConfig::USEROLE_GET_USER_ROLES, fill, callback, onFailure);
+}
+
+void UserModel::getUserEquips(Loaded callback, Callback onFailure) {
+    load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, into(userEquips), callback, onFailure);
+}
+
+void UserModel::getUserSkills(Loaded callback, Callback onFailure) {
+    load(ActionConfig::USERSKILL_GETUSERSKILLS, into(userSkills), callback, onFailure);
+}
+
+void UserModel::getUserItems(Loaded callback, Callback onFailure) {
+    load(ActionConfig::USERITEM_GETUSERITEMS, into(userItems), callback, onFailure);
+}
+
+bool UserModel::reinstallUserInfo(const UserVO& user) {
+    if (!userInfo_) return false;
+    DiffUserInfo();
+    *userInfo_ = user;
+    notice(UserChangeType::info);
+    if (userInfo_->level == oldInfo->level + 1) announceLevel(userInfo_->level);
+    DiffAchievement();
+    return true;
+}
+
+void UserModel::DiffAchievement() {
+    const std::string reached = profile().achievements;
+    const std::string key = fmt::format("{}achievements", profile().uid);
+    const std::string seen = Preferences::instance().getString(key);
+    if (reached.empty() || reached == seen) return;
+
+    const std::vector<int> seenIds = idsIn(seen);
+    std::vector<int> fresh = idsIn(reached);
+    std::erase_if(fresh, [&](int id) { return std::ranges::count(seenIds, id) > 0; });
+    if (const auto row = fresh.empty() ? nullptr : tables().achievementDict.find(fresh.front()))
+        PlayerHooks::showAchievement(row);
+    Preferences::instance().setString(key, reached);
+}
+
+}  // namespace velmora
