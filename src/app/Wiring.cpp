@@ -2,11 +2,15 @@
 
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "login/PreLoaderController.h"
 #include "net/CrashReportLog.h"
 #include "net/PlayerIdentity.h"
+#include "net/Post.h"
 #include "net/Settings.h"
 #include "net/SideChannel.h"
 #include "net/bridge/PlatformInterface.h"
+#include "net/content/DynamicLoader.h"
+#include "net/content/DynamicScript.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/input/Input.h"
 #include "platform/host/Device.h"
@@ -20,6 +24,9 @@
 #include "player/UserOperations.h"
 #include "player/records/LocalPlayer.h"
 #include "player/records/UserVO.h"
+#include "screen/ResUtil.h"
+#include "screen/Screens.h"
+#include "screen/SoundManager.h"
 #include "screen/badges/RedPointModel.h"
 
 namespace velmora {
@@ -28,6 +35,7 @@ namespace {
 void wirePlatform() {
     Scene::instance().frameBegins.add(bind(&Input::instance(), &Input::beginFrame));
     Input::instance().onFrame.add(bind(&Pointer::instance(), &Pointer::route));
+    Pointer::instance().clickSound = [] { SoundManager::Instance().playEffect("sound/ui/click"); };
 }
 
 void wireNetwork() {
@@ -43,6 +51,18 @@ void wireNetwork() {
         Device::instance().openUrl(Settings::current().storeUrl);
         return Value();
     });
+}
+
+void wireStartUp() {
+    ResUtil::useBundles(bind(&DynamicLoader::instance(), &DynamicLoader::getAssetBundle));
+    DynamicScript::lua().reader = &DynamicScript::ReadLuaFile;
+
+    PreLoaderController& startUp = PreLoaderController::instance();
+    reloadGameHook = bind(&startUp, &PreLoaderController::reloadGame);
+    startUp.openRoleCreation = [&](int code) {
+        code % 100 == Response::kNewPlayer ? featureUnavailable("Role creation") : startUp.loadUserInfo();
+    };
+    startUp.openMainPage = [] { featureUnavailable("Main page"); };
 }
 
 void wirePlayerStore() {
@@ -89,6 +109,7 @@ void wireSideChannelToStore() {
 void wireLayers() {
     wirePlatform();
     wireNetwork();
+    wireStartUp();
     wirePlayerStore();
     wireSideChannelToStore();
 }

@@ -48,4 +48,9 @@ void offerReload(std::string message, std::string_view okWord) {
     MessageBox::showMessage(std::move(message), okWord, [] { reloadGameHook(); });
 }
 
+void abandonStartUp(std::string message, std::string_view okWord) {
+    LoadingController::instance().clear();
+    MessageBox::showMessage(std::move(message), okWord, [] { reloadGameHook(); }).hideCloseButton();
+}
+
 }  // namespace velmora

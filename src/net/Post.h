@@ -49,6 +49,9 @@ bool acceptReply(const Response& reply, const PostOptions& options = {});
 /// Shows a box whose answer goes back to the login screen.
 void offerReload(std::string message, std::string_view okWord = MessageBox::kLogInAgain);
 
+/// The same where no working screen is left: it takes the veil away, and the box cannot be closed unanswered.
+void abandonStartUp(std::string message, std::string_view okWord = MessageBox::kLogInAgain);
+
 /// Goes back to the login screen. The application fills it.
 inline Callback reloadGameHook;
 

@@ -24,6 +24,7 @@ using ItemList = std::vector<std::shared_ptr<UserItemVO>>;
 class UserModel {
 public:
     using Loaded = CallbackOf<std::shared_ptr<UserVO>>;
+    using Failed = CallbackOf<const Response&>;
 
     static UserModel& instance();
 
@@ -84,12 +85,12 @@ public:
     /// Shows the first achievement that this device has not seen the player hold.
     void DiffAchievement();
 
-    // The loaders, in the order of start-up. One that fails tells the player, and calls `onFailure` instead.
-    void getUserInfo(Loaded callback = {}, Callback onFailure = {});
-    void getUserRoles(Loaded callback = {}, Callback onFailure = {});
-    void getUserEquips(Loaded callback = {}, Callback onFailure = {});
-    void getUserSkills(Loaded callback = {}, Callback onFailure = {});
-    void getUserItems(Loaded callback = {}, Callback onFailure = {});
+    // The loaders, in the order of start-up. One that fails tells the player, or leaves that to `onFailure`.
+    void getUserInfo(Loaded callback = {}, Failed onFailure = {});
+    void getUserRoles(Loaded callback = {}, Failed onFailure = {});
+    void getUserEquips(Loaded callback = {}, Failed onFailure = {});
+    void getUserSkills(Loaded callback = {}, Failed onFailure = {});
+    void getUserItems(Loaded callback = {}, Failed onFailure = {});
 
     // Requests. They call back on success only, unless they say otherwise. The profile changes by the side channel.
     void GetUserTimes(Callback callback = {});

@@ -2,6 +2,7 @@
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
 #include "foundation/util/SelfAnalyze.h"
 #include "net/Post.h"
 #include "net/UrlConfig.h"
@@ -25,12 +26,14 @@ namespace {
 constexpr int kAttributedLevel = 4;
 
 void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserModel::Loaded callback,
-          Callback onFailure) {
+          UserModel::Failed onFailure) {
     // Start-up has a veil of its own, with a progress bar.
     const PostOptions options{.veil = !LoadingController::instance().isLoading(),
-                              .onFailed = [onFailure](const Response&) { onFailure(); }};
-    post(action, {}, options, [fill, callback](const Response& reply) {
-        fill(reply.data);
+                              .refusal = onFailure ? Refusal::Silent : Refusal::Box,
+                              .neverReloads = bool(onFailure),
+                              .onFailed = onFailure};
+    post(action, {}, options, [fill, callback, onFailure](const Response& reply) {
+        if (!log::guarded([&] { fill(reply.data); })) return onFailure({.message = lan("UI_config_damaged")});
         callback(UserModel::instance().userInfo());
     });
 }
@@ -75,7 +78,7 @@ std::vector<int> idsIn(std::string_view list) {
 
 }  // namespace
 
-void UserModel::getUserInfo(Loaded callback, Callback onFailure) {
+void UserModel::getUserInfo(Loaded callback, Failed onFailure) {
     load(ActionConfig::USER_GETUSER, bind(this, &UserModel::takeProfile), callback, onFailure);
 }
 
@@ -90,7 +93,7 @@ void UserModel::takeProfile(const JsonData& data) {
     if (wantsPushNotifications(user->uid)) JPushSdk::initInfo();
 }
 
-void UserModel::getUserRoles(Loaded callback, Callback onFailure) {
+void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
         into(userRoles)(data);
         DiffRoleExp();
@@ -98,15 +101,15 @@ void UserModel::getUserRoles(Loaded callback, Callback onFailure) {
     load(ActionConfig::USEROLE_GET_USER_ROLES, fill, callback, onFailure);
 }
 
-void UserModel::getUserEquips(Loaded callback, Callback onFailure) {
+void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
     load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, into(userEquips), callback, onFailure);
 }
 
-void UserModel::getUserSkills(Loaded callback, Callback onFailure) {
+void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
     load(ActionConfig::USERSKILL_GETUSERSKILLS, into(userSkills), callback, onFailure);
 }
 
-void UserModel::getUserItems(Loaded callback, Callback onFailure) {
+void UserModel::getUserItems(Loaded callback, Failed onFailure) {
     load(ActionConfig::USERITEM_GETUSERITEMS, into(userItems), callback, onFailure);
 }
 

@@ -11,8 +11,6 @@ struct ConfigChangeTime {
     std::string lastChangeTime;
     /// The MD5 digest of the table's rows.
     std::optional<std::string> si;
-    /// Set once one of the loader's workers has taken the table.
-    bool isDoing = false;
 };
 
 }  // namespace velmora

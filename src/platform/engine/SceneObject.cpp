@@ -42,6 +42,18 @@ void SceneObject::describe(Members<SceneObject>& members) {
     members.property("worldPosition", &SceneObject::worldPosition, &SceneObject::setWorldPosition);
     VELMORA_GETTERS(members, isActive, isActiveSelf, childCount);
     VELMORA_METHODS(members, findActive, setActive, attachTo, child, childAt, find, clone, destroy, destroyChildren);
+    VELMORA_METHODS(members, create);
+    members.method("getComponent", [](SceneObject& self, std::string_view type) {
+        for (const Component* component : self.getAll<Component>())
+            if (const ComponentType* own = ComponentType::of(*component); own && own->name == type)
+                return Value(ComponentType::reflect(*component));
+        return Value();
+    });
+    members.method("addComponent", [](SceneObject& self, std::string_view type) {
+        const ComponentType* wanted = ComponentType::named(type);
+        if (!wanted) throw ArgumentError(fmt::format("There is no component {}", type));
+        return Value(ComponentType::reflect(self.addComponent(wanted->factory)));
+    });
 }
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {

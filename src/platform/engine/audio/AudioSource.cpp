@@ -9,6 +9,14 @@ namespace velmora {
 
 VELMORA_COMPONENT(AudioSource);
 
+void AudioSource::describe(Members<AudioSource>& members) {
+    members.inherit<Component>();
+    members.property("volume", &AudioSource::volume, &AudioSource::setVolume);
+    VELMORA_FIELDS(members, loop);
+    VELMORA_GETTERS(members, isPlaying);
+    VELMORA_METHODS(members, play, stop, fadeTo);
+}
+
 void AudioSource::play() {
     stop();
     start(clip, loop, 1);

@@ -30,6 +30,8 @@ public:
     void fadeTo(float volume, float duration);
     void stopFade() { fade_.reset(); }
 
+    static void describe(Members<AudioSource>& members);
+
 protected:
     void onUpdate() override;
     void onDisable() override { stop(); }

@@ -104,6 +104,10 @@ std::shared_ptr<void> Resources::cached(const Kind& kind, std::string_view name,
     return asset;
 }
 
+void Resources::keep(std::type_index type, std::string_view name, std::shared_ptr<void> asset) {
+    cache_->entries[{type, std::string(name), false}] = {std::move(asset), {}};
+}
+
 void Resources::unloadUnused() {
     // One resource may be all that holds another.
     while (std::erase_if(cache_->entries, [](const auto& entry) { return entry.second.asset.use_count() <= 1; })) {

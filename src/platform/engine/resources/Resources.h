@@ -67,6 +67,12 @@ public:
         return found;
     }
 
+    /// Takes a built-in resource that was decoded ahead of time.
+    template <Asset T>
+    void keepDecoded(std::string_view name, std::shared_ptr<T> asset) {
+        keep(typeid(T), name, std::move(asset));
+    }
+
     /// The bytes, neither decoded nor kept.
     std::optional<AssetFile> read(std::string_view name, std::span<const std::string_view> extensions) const;
     std::optional<AssetFile> readBuiltIn(std::string_view name, std::span<const std::string_view> extensions) const;
@@ -95,6 +101,7 @@ private:
     Resources();
     std::shared_ptr<void> findDecoded(const Kind& kind, std::string_view name);
     std::shared_ptr<void> cached(const Kind& kind, std::string_view name, const BundleEntry& source);
+    void keep(std::type_index type, std::string_view name, std::shared_ptr<void> asset);
     BundleEntry bundleEntry(std::string_view name) const;
 
     std::vector<std::filesystem::path> roots_;
