@@ -11,19 +11,18 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kFirstScene = "Scenes/Empty";
 constexpr const char* kLogFile = "velmora.log";
 
 }  // namespace
 
-Client::Client(const Options& options) {
+Client::Client(const Options& options, std::string firstScene) {
     Settings::install(Settings::read(options.settingsFile.value_or(Settings::defaultFile())));
     folders::setData(options.dataFolder ? *options.dataFolder : folders::defaultData());
     log::openFile(folders::data() / kLogFile);
     if (options.windowSize) Display::instance().resize(options.windowSize->width, options.windowSize->height);
     wireLayers();
     Lan::instance().autoUseLan(false);
-    Scene::instance().load(kFirstScene);
+    Scene::instance().load(std::move(firstScene));
 }
 
 Client::~Client() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 struct Options;
@@ -10,7 +12,7 @@ public:
     static constexpr const char* kTitle = "Velmora";
 
     /// Opens the data folder and the log, joins the layers, and asks for the first scene. Throws `IoError`.
-    explicit Client(const Options& options);
+    Client(const Options& options, std::string firstScene);
     /// Runs the quit hooks.
     ~Client();
     Client(const Client&) = delete;

@@ -4,6 +4,7 @@
 
 #include "app/Client.h"
 #include "app/Options.h"
+#include "login/Login.h"
 #include "platform/backend/FramePacer.h"
 #include "platform/backend/Speakers.h"
 #include "platform/backend/Window.h"
@@ -17,7 +18,7 @@ namespace {
 
 void play(const Options& options) {
     useDesktopHost();
-    const Client client(options);
+    const Client client(options, Login::kScene);
     Window window(Client::kTitle, Window::Kind::OnScreen);
     const auto speakers = Speakers::open();
     for (FramePacer pacer; pumpWindowEvents(window) && !Device::instance().isQuitting(); pacer.awaitNextFrame()) {

@@ -10,7 +10,7 @@
 namespace velmora {
 
 /// A test that plays the real client with a fresh data folder. It fails on any missing resource, error or exception in
-/// the log, and a failed one prints what was on the screen.
+/// the log, and a failed one prints what was on the screen. It begins in an empty scene: `logIn()` enters the game.
 class Journey : public testing::Test, public Driver {
 protected:
     void SetUp() override { start({.dataFolder = dataFolder.path()}); }

@@ -34,6 +34,7 @@ void drive(Options options, Driver::Progress progress) {
 
     Driver driver;
     driver.start(options, progress);
+    driver.showLogin();
     runCommands(driver, std::cin);
     driver.stop();
     if (faults > 0) throw DriveError(fmt::format("the client logged {} error(s)", faults.load()));

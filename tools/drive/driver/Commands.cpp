@@ -93,6 +93,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"login", "", [](Call& c) { c.driver.logIn(); }},
     {"tap", "PLACE", [](Call& c) { c.driver.tap(c.touchPoint()); }},
     {"press", "PLACE", [](Call& c) { c.driver.press(c.touchPoint()); }},
     {"move", "PLACE", [](Call& c) { c.driver.moveTo(c.anyPoint()); }},

@@ -2,6 +2,8 @@
 
 #include "app/Client.h"
 #include "driver/SceneQuery.h"
+#include "login/Login.h"
+#include "net/http/HttpClient.h"
 #include "platform/backend/Window.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -12,10 +14,12 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
+#include "screen/loading/LoadingController.h"
 
 namespace velmora {
 namespace {
 
+constexpr const char* kEmptyScene = "Scenes/Empty";
 constexpr int kMoveFrames = 8, kRestFrames = 10;
 /// One frame to load or react, and one for the start hooks of whatever that made.
 constexpr int kSettleFrames = 2;
@@ -43,7 +47,7 @@ void Driver::start(Options options, Progress progress) {
         server_ = std::make_unique<LocalServer>(LocalServer::Options{*options.dataFolder / "server", veteran});
         options.settingsFile = server_->settingsFile();
     }
-    client_ = std::make_unique<Client>(options);
+    client_ = std::make_unique<Client>(options, kEmptyScene);
     step(kSettleFrames);
     Resources::instance().addRoot(folders::project() / "tests/fixtures");
 }
@@ -59,6 +63,34 @@ void Driver::stop() {
 LocalServer& Driver::server() {
     if (!server_) throw DriveError("there is no local server");
     return *server_;
+}
+
+void Driver::showLogin() {
+    if (Login::instance) return;
+    Scene::instance().load(Login::kScene);
+    step(kSettleFrames);
+}
+
+void Driver::skipLogin() {
+    if (!Login::instance) return;
+    Scene::instance().load(kEmptyScene);
+    step(kSettleFrames);
+}
+
+void Driver::logIn() {
+    showLogin();
+    until("btn_guest");
+    tap("btn_guest");
+    untilIdle();
+    // Only a first visit enters by itself.
+    if (Login::instance) tap("btn_login_platform_1");
+    untilIdle();
+    if (Login::instance) throw DriveError("the login was not accepted");
+}
+
+void Driver::untilIdle(double timeout) {
+    until([] { return HttpClient::Instance().isIdle() && !LoadingController::instance().isLoading(); }, timeout);
+    step(kSettleFrames);
 }
 
 void Driver::step(int frames) {
@@ -140,6 +172,7 @@ void Driver::key(Key key) {
 SceneObject& Driver::open(std::string_view templateName) {
     const auto stored = Resources::instance().find<Template>(templateName);
     if (!stored) throw DriveError(fmt::format("there is no usable template {}", templateName));
+    skipLogin();
     const Ref<SceneObject> screen = stored->instantiate(&find("anchor_main"));
     step();
     return *screen;

@@ -41,12 +41,22 @@ public:
 
     enum class Progress { Newcomer, Veteran };
 
-    /// Starts the client, and runs it into its first scene. Unless the options name settings, it plays against a local
-    /// server of its own, whose save is in the data folder.
+    /// Starts the client in an empty scene. Unless the options name settings, it plays against a local server of its
+    /// own, whose save is in the data folder.
     void start(Options options, Progress progress = Progress::Newcomer);
     /// Quits the client, and logs the server's faults as errors.
     void stop();
     LocalServer& server();
+
+    /// Starts the login scene, as the real client does first, unless it is already there.
+    void showLogin();
+    /// Gives the login scene up for the empty one, so that a screen can be shown without logging in.
+    void skipLogin();
+    /// Sits out the logos, taps its way in as this device's guest, and waits until everything has loaded. A new player
+    /// is then at role creation, and a known one on the main page.
+    void logIn();
+    /// Until no request is under way and the veil has gone.
+    void untilIdle(double timeout = kDefaultTimeout);
 
     void step(int frames = 1);
     void wait(double seconds);

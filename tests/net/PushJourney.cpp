@@ -1,0 +1,71 @@
+#include "net/UrlConfig.h"
+#include "net/push/TcpClient1.h"
+#include "support/Journey.h"
+
+namespace velmora {
+
+namespace {
+
+using testing::ElementsAre;
+
+class PushSocket : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        client = TcpClient1::createClient();
+        client->onMessage.add([this](const JsonData& message) { heard.push_back(message["c"].toText()); });
+        connectAs(7);
+    }
+
+    void connectAs(int uid) {
+        client->connect(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid);
+        until([this] { return client->isAlive(); });
+    }
+    std::string frameSaying(std::string_view content) {
+        return server().frame(JsonData::object({{"from", -1}, {"id", 1}, {"c", content}}).ToJson());
+    }
+
+    Ref<TcpClient1> client;
+    std::vector<std::string> heard;
+};
+
+TEST_F(PushSocket, CarriesOnThroughSplitJoinedLargeAndUnreadableFrames) {
+    const std::string large(60'000, 'x');
+    const std::string stream = frameSaying("a") + server().frame("garbage") + server().frame("") +
+                               server().frame(R"({"id":1})") + server().frame(R"({"id":1,"c":null})") +
+                               frameSaying(large) + frameSaying("z");
+    for (const std::string& piece : {stream.substr(0, 1), stream.substr(1, 999), stream.substr(1000)}) {
+        server().sendBytes(piece);
+        step(3);
+    }
+    wait(25);
+    EXPECT_THAT(heard, ElementsAre("a", "", large, "z"));
+}
+
+TEST_F(PushSocket, HeartbeatsKeepItAliveAndACutLineLogsInAgain) {
+    client->sendData(JsonData::object({{"id", 1}, {"c", std::string(70'000, 'x')}}));
+    wait(65);
+    expectLogged("too long");
+    EXPECT_EQ(server().received("103001").size(), 3u);
+    EXPECT_EQ(server().received("100001").size(), 1u);
+
+    server().disconnectSockets();
+    wait(45);
+    EXPECT_TRUE(client->isAlive());
+    EXPECT_EQ(server().received("100001").size(), 2u);
+}
+
+TEST_F(PushSocket, TheNextPlayerHearsNothingOfTheLast) {
+    server().sendBytes(frameSaying("first") + frameSaying("private"));
+    until([this] { return !heard.empty(); });
+    client->sendData(JsonData::object({{"id", 1}, {"c", "unsent"}}));
+    connectAs(8);
+    wait(25);
+    EXPECT_THAT(heard, ElementsAre("first"));
+    EXPECT_THAT(server().received("1"), ElementsAre());
+    EXPECT_EQ(server().received("100001").back().at("from"), "8");
+}
+
+}  // namespace
+
+}  // namespace velmora

@@ -1,0 +1,216 @@
+#include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
+#include "foundation/time/TimeFormatUtil.h"
+#include "net/CrashReportLog.h"
+#include "net/Post.h"
+#include "net/SideChannel.h"
+#include "net/UrlConfig.h"
+#include "net/bridge/PlatformInterface.h"
+#include "net/http/HttpClient.h"
+#include "net/http/LoadRequest.h"
+#include "platform/base/Files.h"
+#include "platform/host/HostBridge.h"
+#include "platform/script/ScriptState.h"
+#include "screen/loading/LoadingController.h"
+#include "support/Journey.h"
+
+namespace velmora {
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kAction = "Configs.getTablesLastChangeTimes";
+
+class Requests : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        post(ActionConfig::LOGIN_LOGINWITHSID, {{"imei", "device"}, {"sid", R"({"uid":"device"})"}},
+             {.alsoSuccess = 12}, [](const Response&) {});
+        settle();
+    }
+
+    void ask(PostOptions options = {}) {
+        post(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "a&b 中"}}, std::move(options),
+             [this](const Response& reply) { replies.push_back(reply); });
+    }
+    void settle() {
+        until([] { return HttpClient::Instance().isIdle(); }, 60);
+    }
+    static bool isVeiled() { return LoadingController::instance().isLoading(); }
+
+    std::vector<Response> replies;
+};
+
+TEST_F(Requests, ArriveInOrderUnderTheVeil) {
+    ask();
+    ask();
+    EXPECT_TRUE(isVeiled());
+    settle();
+    EXPECT_FALSE(isVeiled());
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].request_SID, 3);
+    EXPECT_EQ(replies[1].request_SID, 4);
+    EXPECT_NEAR(TimeFormatUtil::serverTime(), server().time(), 1);
+    const LocalServer::Fields sent = server().received(kAction).at(0);
+    EXPECT_EQ(sent.at("note"), "a&b 中");
+    EXPECT_EQ(sent.at("version"), "116");
+    EXPECT_EQ(sent.at("loginServerId"), "s2");
+}
+
+TEST_F(Requests, LostRepliesEndInTheRetryBox) {
+    server().drop(kAction, 3);
+    ask();
+    until("label_message");
+    EXPECT_EQ(text("label_message"), lan("UI_net_error"));
+    expectLogged("give up");
+    tap("btn_ok");
+    settle();
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_FALSE(isVeiled());
+    EXPECT_THAT(
+        server().received(kAction),
+        testing::AllOf(testing::SizeIs(4), testing::Each(testing::Contains(testing::Pair("request_SID", "3")))));
+}
+
+TEST_F(Requests, StalledAndDamagedRepliesAreFetchedAgain) {
+    bool damaged = true;
+    HttpClient::Instance().Request(UrlConfig::SERVER_ROOT + "?act=" + std::string(kAction), {},
+                                   [&](const Response& reply) {
+                                       if (std::exchange(damaged, false)) throw DamagedReply("cut short");
+                                       replies.push_back(reply);
+                                   });
+    settle();
+    patience = std::chrono::milliseconds(200);
+    server().hold(kAction);
+    ask();
+    wait(16);
+    server().release();
+    patience = std::chrono::seconds(20);
+    settle();
+    EXPECT_EQ(replies.size(), 2u);
+    EXPECT_EQ(server().received(kAction).size(), 4u);
+}
+
+TEST_F(Requests, FailuresShowTheServersMessage) {
+    std::string calls;
+    PlatformInterface::instance().init();
+    HostBridge::instance().provide(hostClass::kDevice, "openUrl", [&](const HostCall&) {
+        calls += "store ";
+        return Value();
+    });
+    reloadGameHook = [&] { calls += "reload "; };
+    const auto answer = [&](std::string_view shown) {
+        ask({.onRefused = [&](const Response&) { calls += "refused "; }});
+        settle();
+        EXPECT_THAT(text("label_message"), HasSubstr(shown));
+        EXPECT_FALSE(isVeiled());
+        tap("btn_ok");
+        untilGone("label_message");
+    };
+    for (const int code : {105, 0, -199}) {
+        server().refuse(kAction, code, "Not today");
+        answer("Not today");
+    }
+    server().replace(kAction, "Bad gateway");
+    answer("Bad gateway");
+    EXPECT_EQ(calls, "refused reload store reload ");
+    EXPECT_TRUE(replies.empty());
+}
+
+TEST_F(Requests, SideChannelRunsFirstAndKeepsSomeKeys) {
+    std::string calls;
+    SideChannel& channel = SideChannel::instance();
+    channel = {};
+    channel.beforeLevelUp = [&] { calls += "level "; };
+    channel.user = [](const JsonData&) { throw StateError("broken listener"); };
+    channel.tasksChanged = [&] { calls += "tasks "; };
+    channel.runes = [&](const JsonData& runes) { calls += runes[0].toText(); };
+    channel.luckyShopStocked = [&](const JsonData& items, int closes) {
+        calls += fmt::format(" {} {}", items.Count(), closes);
+    };
+    TimeFormatUtil::timeZone = "3600";
+    server().replace(kAction, R"({"code":111,"sys":{"runes":"[7]","task":false,"user":{},"levelUp":1,"score":{},
+        "evolveActivity":1,"userSkillPoint":3,"luckyShopOpen":1,
+        "luckShopData":{"shopItems":"{\"items\":[1,2]}","closeTime":9}}})");
+    ask();
+    settle();
+    expectLogged("broken listener");
+    EXPECT_EQ(calls, "level 7 2 9");
+    EXPECT_THAT(replies.at(0).sys.Keys(),
+                testing::ElementsAre("runes", "evolveActivity", "luckyShopOpen", "luckShopData"));
+    EXPECT_EQ(TimeFormatUtil::timeZone, "3600");
+}
+
+TEST_F(Requests, APowerChangeIsSavedAndShown) {
+    struct Case {
+        std::string score, url, shown;
+    };
+    SideChannel::Powers held{100, {50, 40, 30, 20}};
+    std::string shown;
+    SideChannel& channel = SideChannel::instance();
+    channel.powers = [&] { return held; };
+    channel.setMainPower = [&](int power) { held.mainCharacter = power; };
+    channel.setHeroPower = [&](int type, int power) { return type < 4 && (held.heroes[type] = power, true); };
+    channel.showPowerChange = [&](const std::string& text, float, int y) { shown = fmt::format("{} {}", text, y); };
+    server().replace("User.saveFightScore", R"({"code":11})", 2);
+
+    for (const Case& each :
+         {Case{R"({"r_":110,"h_9":240})", "?act=UserRunes.strengthRunes", "Power [00ff00]+250[-] -170"},
+          Case{R"({"h_0":10})", "?act=UserRunes.strengthRunes", "Power [ff0000]-40[-] 0"}, Case{"{}", "", ""}}) {
+        shown.clear();
+        channel.apply(JsonMapper::ToObject(R"({"score":)" + each.score + "}"), each.url);
+        EXPECT_EQ(shown, each.shown);
+    }
+    settle();
+    const auto saved = server().received("User.saveFightScore");
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].at("score"), "470");
+    EXPECT_EQ(saved[0].at("allscore"), "490");
+}
+
+TEST_F(Requests, OperationsAreReportedInBatches) {
+    CrashReportLog::takeOperations = [] { return std::vector{std::string(1500, 'x')}; };
+    for (const std::size_t reports : {0u, 1u, 1u}) {
+        CrashReportLog::saveOperations();
+        settle();
+        EXPECT_EQ(server().received("CrashLog.reportCrash").size(), reports);
+    }
+    EXPECT_EQ(files::read(dataFolder.path() / "userOperations.txt").size(), 1502u);
+}
+
+TEST_F(Requests, AThrowingCallbackIsReportedAndNotRepeated) {
+    CrashReportLog::addExceptionLog();
+    post(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {},
+         [](const Response&) { throw StateError("broken screen"); });
+    wait(20);
+    expectLogged("broken screen");
+    EXPECT_EQ(server().received(kAction).size(), 1u);
+
+    const auto file = dataFolder.path() / CrashReportLog::LAST_EXCEPTION;
+    server().refuse("CrashLog.reportCrash", 1, "No");
+    for (const bool stays : {true, false}) {
+        CrashReportLog::logLastException();
+        settle();
+        EXPECT_EQ(exists(file), stays);
+    }
+    EXPECT_THAT(server().received("CrashLog.reportCrash").at(1).at("msg"), HasSubstr("broken screen"));
+}
+
+TEST_F(Requests, ScriptsPostAndReadReplies) {
+    ScriptState lua;
+    server().replace(kAction, R"({"code":11,"data":{"list":[{"id":62}]}})");
+    lua.run(R"(
+        HttpClient.Instance:Request(UrlConfig.SERVER_ROOT .. "?act=Configs.getTablesLastChangeTimes", nil, function(reply)
+            TimeDelayUtil.instance:delaySeconds(1, function()
+                shown = reply.data["list"][0]["id"]:ToString() .. Lan.instance:getLan("UI_time_day")
+            end)
+        end, false))");
+    wait(2);
+    EXPECT_EQ(lua.global("shown").toText(), "62" + lan("UI_time_day"));
+}
+
+}  // namespace
+
+}  // namespace velmora
