@@ -13,7 +13,8 @@ struct Currency {
 };
 
 constexpr std::array kCurrencies{Currency{item::kGold, "coin", "Not enough gold."},
-                                 Currency{item::kDiamonds, "rmb", "Not enough diamonds."}};
+                                 Currency{item::kDiamonds, "rmb", "Not enough diamonds."},
+                                 Currency{item::kEnergy, "energy", "Not enough energy."}};
 
 const Currency* currencyOf(int itemId) {
     const auto found = std::ranges::find(kCurrencies, itemId, &Currency::itemId);
@@ -37,6 +38,12 @@ std::vector<Json> giveItem(const Player& player, const Award& award) {
         gainExperience(player, award.count);
         return {};
     }
+    for (const Feature* feature : Feature::all()) {
+        if (const auto giver = feature->items.find(award.id); giver != feature->items.end()) {
+            giver->second(player, award.count);
+            return {};
+        }
+    }
     if (const Currency* currency = currencyOf(award.id)) {
         addTo(player.profile()[currency->field], award.count);
         return {};
@@ -44,7 +51,7 @@ std::vector<Json> giveItem(const Player& player, const Award& award) {
     player.realm.table("config_item").row(award.id);
     Json& stack = stackOf(player, award.id);
     addTo(stack["num"], award.count);
-    return {stack};
+    return std::vector(1, stack);
 }
 
 std::vector<Json> give(const Player& player, const Award& award) {
@@ -88,10 +95,13 @@ void chargeDiamonds(const Player& player, int amount) {
 }
 
 void chargeEnergy(const Player& player, int amount) {
-    take(player.profile()["energy"], amount, "Not enough energy.");
+    chargeItem(player, item::kEnergy, amount);
 }
 
 void chargeItem(const Player& player, int itemId, int count) {
+    // Time spent with full energy earns none.
+    if (itemId == item::kEnergy && countOfItem(player, itemId) >= fullEnergy(player))
+        player.profile()["lastEnergyTime"] = player.realm.now();
     if (const Currency* currency = currencyOf(itemId))
         return take(player.profile()[currency->field], count, currency->shortage);
     take(stackOf(player, itemId)["num"], count, "Not enough materials.");
@@ -101,6 +111,16 @@ int countOfItem(const Player& player, int itemId) {
     if (const Currency* currency = currencyOf(itemId)) return player.profile().at(currency->field);
     const Json* stack = findBy(player.items(), "itemType", itemId);
     return stack ? stack->at("num").get<int>() : 0;
+}
+
+int itemOfStack(const Player& player, int stackId) {
+    const Json* stack = findBy(player.items(), "id", stackId);
+    require(stack, "Not enough materials.");
+    return stack->at("itemType");
+}
+
+int fullEnergy(const Player& player) {
+    return player.realm.table("config_level").row(player.level()).at("energyMax");
 }
 
 }  // namespace velmora::server

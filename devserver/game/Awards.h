@@ -6,11 +6,14 @@ namespace velmora::server {
 
 enum class AwardType { Item = 0, Equipment = 1, Skill = 2, Rune = 3, Gem = 5 };
 
-/// The items that stand for a number of the profile, and never lie in the bag.
+/// The items that stand for a number, and never lie in the bag.
 namespace item {
 inline constexpr int kExperience = 3;
 inline constexpr int kGold = 4;
 inline constexpr int kDiamonds = 5;
+inline constexpr int kEnergy = 6;
+/// Goes to the main character and to each hero of the `party` (player/Heroes.h).
+inline constexpr int kHeroExperience = 62;
 }  // namespace item
 
 /// Something given to a player. It converts to and from the JSON of the client's award and drop lists.
@@ -40,5 +43,9 @@ void chargeEnergy(const Player& player, int amount);
 void chargeItem(const Player& player, int itemId, int count);
 
 int countOfItem(const Player& player, int itemId);
+/// The item in the stack with that record id. Refuses when the player has no such stack.
+int itemOfStack(const Player& player, int stackId);
+/// Energy comes back by itself up to here.
+int fullEnergy(const Player& player);
 
 }  // namespace velmora::server

@@ -82,14 +82,17 @@ Reply Dispatcher::run(const Post& post, const Json& extraSys) {
 Json Dispatcher::perform(const std::string& action, Call& call) {
     const auto route = routes_.find(action);
     if (route == routes_.end()) throw std::invalid_argument("The local server does not know this action");
-    if (route->second.access != Access::Anybody) {
-        const Player player = call.player();
-        if (route->second.access == Access::Player) {
-            require(player.exists(), "Create a character first.", code::kLoggedOut);
-            player.refresh();
-        }
-    }
-    return route->second.action(call);
+    const auto [handler, access] = route->second;
+    if (access == Access::Anybody) return handler(call);
+    const Player player = call.player();
+    if (access == Access::Newcomer) return handler(call);
+
+    require(player.exists(), "Create a character first.", code::kLoggedOut);
+    player.refresh();
+    const Json data = handler(call);
+    for (const Feature* feature : Feature::all())
+        if (feature->afterAction) feature->afterAction(call);
+    return data;
 }
 
 std::string Dispatcher::replyText(const Post& post, const Call& call, const Json& data) const {

@@ -6,6 +6,9 @@
 
 namespace velmora::server {
 
+/// The `order` of the player's own features, so that the hooks of all others find a whole player.
+inline constexpr int kProfileOrder = -30, kMainCharacterOrder = -20, kVeteranOrder = -10;
+
 /// All that one file in handlers/ adds to the server. See docs/devserver.md.
 struct Feature {
     /// Returns the reply's `data`, or throws a `Refusal`.
@@ -34,9 +37,13 @@ struct Feature {
     PlayerHook beginDay = nullptr;
     /// Before each of a player's actions, for what grows with time.
     PlayerHook refresh = nullptr;
+    /// After each of a player's actions that succeeds, for what follows from any of them.
+    void (*afterAction)(Call& call) = nullptr;
 
     /// Gives an award of a type other than an item, and returns the records that the client is to store.
     std::map<AwardType, std::vector<Json> (*)(const Player& player, const Award& award)> awards;
+    /// Gives an item that takes effect at once and never lies in the bag.
+    std::map<int, void (*)(const Player& player, int count)> items;
     /// Handles the socket messages with that "id". Their "from" has been set to the true sender.
     std::map<int, void (*)(const Player& sender, const Json& message)> messages;
 

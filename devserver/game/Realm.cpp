@@ -57,6 +57,13 @@ int Realm::random(int lowest, int highest) const {
     return std::uniform_int_distribution(lowest, highest)(transaction_->world.random);
 }
 
+int Realm::draw(std::vector<int>& choices) const {
+    const auto chosen = choices.begin() + random(0, int(choices.size()) - 1);
+    const int value = *chosen;
+    choices.erase(chosen);
+    return value;
+}
+
 void Realm::broadcast(const Json& message) const {
     for (const Player& player : players())
         player.push(message);

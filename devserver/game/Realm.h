@@ -41,6 +41,8 @@ public:
     int today() const { return (now() + kTimeZone) / kSecondsPerDay; }
     /// From `lowest` to `highest`, both possible.
     int random(int lowest, int highest) const;
+    /// Takes one of the choices out, by chance.
+    int draw(std::vector<int>& choices) const;
 
     /// To the socket of every player here.
     void broadcast(const Json& message) const;

@@ -14,7 +14,7 @@ for level in range(1, TOP_LEVEL + 1):
         energyMax=59 + level,
         friendMax=20 + level // 5,
         gotEnergy=10 + level // 5,
-        heroExp=20 + 12 * above + 3 * above**2,
+        heroExp=sum(20 + 12 * done + 3 * done**2 for done in range(above)),
         equipExp=10 + 6 * above + above**2,
         jobExp=100 * level,
         jobCoin=200 * level,
@@ -27,6 +27,7 @@ for level in range(1, TOP_LEVEL + 1):
     )
 
 constant("preEnergySeconds", 300)
+constant("energyPerPurchase", 120)
 constant("preSkillPointSeconds", 300)
 constant("skillPointMax", 10)
 constant("changeNamePrices", "0,100,200")

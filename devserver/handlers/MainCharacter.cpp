@@ -1,0 +1,162 @@
+#include "game/Feature.h"
+#include "player/Equipment.h"
+#include "player/Fighter.h"
+#include "player/Heroes.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr int kMale = 1, kFemale = 2, kAnySex = 0;
+constexpr int kPhysical = 1, kElements = 6;
+
+/// What a player can start with; the weapon decides.
+struct Outfit {
+    int weapon, top, low;
+};
+constexpr std::array kOutfits{Outfit{10001, 50001, 60001}, Outfit{20001, 50002, 60002}, Outfit{30001, 50003, 60003}};
+
+/// A part of the body, and its `config_equip::type`.
+struct Look {
+    const char* name;
+    int type;
+};
+constexpr std::array kLooks{Look{"skin", 1}, Look{"hair", 2}, Look{"face", 3}};
+
+/// The first that suits, for a player who made no choice.
+int chosenLook(const Player& player, const Look& look, int sex) {
+    for (const Json& row : player.realm.table("config_equip").rows()) {
+        const bool suits = row.at("type") == look.type && (row.at("sex") == sex || row.at("sex") == kAnySex);
+        if (suits && row.at("id") == player.choices().value(look.name, row.at("id"))) return row.at("id");
+    }
+    throw Refusal("That choice is not possible.");
+}
+
+void dress(const Player& player, Json& role) {
+    const int weapon = player.choices().value("weapon", kOutfits.front().weapon);
+    const auto outfit = std::ranges::find(kOutfits, weapon, &Outfit::weapon);
+    require(outfit != kOutfits.end(), "That choice is not possible.");
+    for (const char* slot : kEquipmentSlots)
+        role[slot] = 0;
+    role["equipWeapon"] = addPiece(player, outfit->weapon).at("id");
+    role["equipTop"] = addPiece(player, outfit->top).at("id");
+    role["equipLow"] = addPiece(player, outfit->low).at("id");
+}
+
+/// Those of every class, since the weapon in hand decides which are used.
+void teachSkills(const Player& player) {
+    for (const Json& skill : player.realm.table("config_skill").rows()) {
+        if (skill.value("group", 0) == 0) continue;
+        roleSkills(player).push_back({{"id", player.newRecordId()},
+                                      {"uid", player.uid},
+                                      {"skillType", skill.at("id")},
+                                      {"level", 1},
+                                      {"havePoint", 0}});
+    }
+}
+
+void seedPlayer(const Player& player) {
+    const int sex = player.choices().value("sex", kMale);
+    require(sex == kMale || sex == kFemale, "That choice is not possible.");
+    Json& role = roles(player).emplace_back(untrainedFighter(player));
+    role.update({{"id", player.newRecordId()},
+                 {"sex", sex},
+                 {"hairColor", 0},
+                 {"level", 1},
+                 {"fuwen", ""},
+                 {"strength", "{}"},
+                 {"bigSkill", 0},
+                 {"atkType", kPhysical},
+                 {"position", 1},
+                 {"weight", 0}});
+    for (const Look& look : kLooks)
+        role[look.name] = chosenLook(player, look, sex);
+    dress(player, role);
+    teachSkills(player);
+}
+
+Json getRoles(Call& call) {
+    Json records = Json::array();
+    for (const Json& role : roles(call.player()))
+        records.push_back(roleRecord(call.player(), role));
+    return records;
+}
+
+Json getSkills(Call& call) {
+    return roleSkills(call.player());
+}
+
+/// Takes a step of growth, and answers with the character.
+template <class Step, class... Arguments>
+Json grow(Call& call, Step step, const Arguments&... arguments) {
+    Fighter character = Fighter::mainCharacter(call.player());
+    std::invoke(step, character, arguments...);
+    return character.record();
+}
+
+/// The new level is worked out here, whatever the client expects.
+Json levelUp(Call& call) {
+    return grow(call, &Fighter::feed, call.integer("itemId"), call.count("itemNum"));
+}
+
+Json setCharm(Call& call) {
+    return grow(call, &Fighter::setCharm, call.integer("index"));
+}
+
+Json placePoint(Call& call) {
+    return grow(call, &Fighter::placeSublimationPoint, call.text("att"));
+}
+
+Json levelUpSkill(Call& call) {
+    const Player player = call.player();
+    const Realm& realm = player.realm;
+    const int book = call.integer("useItemType");
+    require(realm.table("config_role").rows().at(0).at("skillBookId") == book, "That item cannot be used here.");
+
+    const Json& weapon =
+        realm.table("config_equip").row(pieceById(player, mainRole(player).at("equipWeapon")).at("equipType"));
+    std::vector<Json*> skills, levels;
+    for (Json& skill : roleSkills(player)) {
+        if (realm.table("config_skill").row(skill.at("skillType")).at("group") != weapon.at("detailType")) continue;
+        skills.push_back(&skill);
+        levels.push_back(&skill.at("level"));
+    }
+    const std::size_t raised = studyLowestSkill(player, book, levels);
+    return {{"skills", roleSkills(player)}, {"upSkill", *skills[raised]}};
+}
+
+Json changeElement(Call& call) {
+    const Player player = call.player();
+    mainRole(player)["atkType"] = call.count("targetAtkType", kElements);
+    chargeDiamonds(player, toInt(player.realm.constant("roleChangeAtkTypePrice")));
+    return {};
+}
+
+Json swapPositions(Call& call) {
+    Json* first = findBy(roles(call.player()), "id", call.integer("roleId1"));
+    Json* second = findBy(roles(call.player()), "id", call.integer("roleId2"));
+    require(first && second, "That choice is not possible.");
+    first->at("position").swap(second->at("position"));
+    return {};
+}
+
+const Registration registration({
+    .name = "mainCharacter",
+    .order = kMainCharacterOrder,
+    .actions = {{"UserRole.getUserRoles", getRoles},
+                {"UserSkill.getUserSkills", getSkills},
+                {"UserRole.levelUp", levelUp},
+                {"UserRole.addStar", [](Call& call) { return grow(call, &Fighter::addStar); }},
+                {"UserRole.composeRune", setCharm},
+                {"UserRole.doEvolve", [](Call& call) { return grow(call, &Fighter::evolve); }},
+                {"UserRole.breakThrough", [](Call& call) { return grow(call, &Fighter::breakThrough); }},
+                {"UserRole.sublimation", [](Call& call) { return grow(call, &Fighter::sublimate); }},
+                {"UserRole.addOneSublimationAtta", placePoint},
+                {"UserRole.resetSublimation", [](Call& call) { return grow(call, &Fighter::resetSublimation); }},
+                {"UserRole.levelupOneSkill", levelUpSkill},
+                {"UserRole.changeRoleAtkType", changeElement},
+                {"UserRole.changeRolePosition", swapPositions}},
+    .seedPlayer = seedPlayer,
+});
+
+}  // namespace
+}  // namespace velmora::server

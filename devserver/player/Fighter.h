@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Player.h"
+
+namespace velmora::server {
+
+/// The growth that the main character and the heroes share. Each step charges its cost or refuses the action.
+/// A handle that lasts until the player gains a hero.
+class Fighter {
+public:
+    static Fighter mainCharacter(const Player& player);
+    static Fighter hero(const Player& player, int heroType);
+
+    /// Raises the level as far as the experience and the break-through grade allow.
+    void gainExperience(int experience);
+    /// Uses so many from a stack of experience items.
+    void feed(int stackId, int count);
+    /// A tenth of a star.
+    void addStar();
+    /// `slot` counts the charms of the next evolve grade from 1.
+    void setCharm(int slot);
+    void evolve();
+    void breakThrough();
+    void sublimate();
+    void placeSublimationPoint(const std::string& attribute);
+    void resetSublimation();
+
+    /// Sets how far it has come, free of charge, for players who start ahead.
+    void skipTo(int level, int evolveGrade, double stars);
+
+    /// As the client reads it.
+    Json record() const;
+
+private:
+    Fighter(Player player, Json& saved, const Json& row) : player_(std::move(player)), saved_(saved), row_(row) {}
+
+    bool isHero() const { return saved_.contains("heroType"); }
+    Json& level() const { return saved_.at(isHero() ? "lv" : "level"); }
+    Json& charms() const { return saved_.at(isHero() ? "funwen" : "fuwen"); }
+    Json column(const char* name) const { return parsed(row_.at(name)); }
+    /// The entry of a column's list that leads to the grade after `current`. Refuses at the top.
+    Json nextStep(const char* name, const Json& current) const;
+    int levelCap() const;
+    /// The whole experience with which a level begins.
+    int experienceAt(int level) const;
+
+    Player player_;
+    Json& saved_;
+    const Json& row_;
+};
+
+/// Spends a book on the lowest of these skill levels, and gives its position.
+std::size_t studyLowestSkill(const Player& player, int bookId, const std::vector<Json*>& levels);
+
+}  // namespace velmora::server
