@@ -1,5 +1,9 @@
 #include "app/Wiring.h"
 
+#include "common/CommonHooks.h"
+#include "common/banners/AchievementController.h"
+#include "common/rewards/GetSomethingView.h"
+#include "common/tooltips/Tooltips.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
@@ -28,6 +32,7 @@
 #include "screen/Screens.h"
 #include "screen/SoundManager.h"
 #include "screen/badges/RedPointModel.h"
+#include "screen/dialogs/MessageBox.h"
 
 namespace velmora {
 namespace {
@@ -104,6 +109,24 @@ void wireSideChannelToStore() {
     };
 }
 
+void wireSharedWidgets() {
+    AchievementController& banners = AchievementController::instance();
+    PlayerHooks::showRewards = &GetSomethingView::showAwardEntries;
+    PlayerHooks::showAchievement = [&](Row<config_achievement> reached) { banners.ShowAchievement(*reached); };
+    SideChannel::instance().showPowerChange = [&](const std::string& text, float delay, int y) {
+        banners.showStrWithDelay(text, delay, 0, float(y));
+    };
+    MessageBox::anyClosed.add(&Tooltips::HideTips);
+    EnergyHooks::showVip = [] { featureUnavailable("VIP"); };
+}
+
+void wireDropList() {
+    DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
+    DropListHooks::openTower = [] { featureUnavailable("Sky Tower"); };
+    DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };
+    DropListHooks::openExpedition = [] { featureUnavailable("Expedition"); };
+}
+
 }  // namespace
 
 void wireLayers() {
@@ -112,6 +135,8 @@ void wireLayers() {
     wireStartUp();
     wirePlayerStore();
     wireSideChannelToStore();
+    wireSharedWidgets();
+    wireDropList();
 }
 
 }  // namespace velmora

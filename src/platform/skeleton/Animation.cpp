@@ -5,13 +5,13 @@
 namespace velmora {
 namespace {
 
-float eased(Ease ease, float t) {
+float eased(KeyEase ease, float t) {
     switch (ease) {
-        case Ease::Smooth: return t * t * (3 - 2 * t);
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return t * (2 - t);
-        case Ease::Step: break;
+        case KeyEase::Smooth: return t * t * (3 - 2 * t);
+        case KeyEase::Linear: return t;
+        case KeyEase::In: return t * t;
+        case KeyEase::Out: return t * (2 - t);
+        case KeyEase::Step: break;
     }
     return 0;
 }

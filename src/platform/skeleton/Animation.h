@@ -29,14 +29,14 @@ struct Pose {
 };
 
 /// How a value travels from the key before to this one.
-enum class Ease { Smooth, Linear, In, Out, Step };
+enum class KeyEase { Smooth, Linear, In, Out, Step };
 
 /// The course of one number of a pose: a curve through keys, with waves on top.
 struct Channel {
     enum class Property { X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha };
     struct Key {
         float time, value;
-        Ease ease = Ease::Smooth;
+        KeyEase ease = KeyEase::Smooth;
     };
     struct Wave {
         float amplitude, period, phase;

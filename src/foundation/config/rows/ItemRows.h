@@ -21,6 +21,10 @@ struct config_item {
     std::string name() const { return localised("config_item__name__", id, _name); }
     std::string str() const { return localised("config_item__str__", id, _str); }
     std::string str1() const { return localised("config_item__str1__", id, _str1); }
+    bool isShard() const { return page % 10 == 2; }
+    bool isMaterial() const { return page % 10 == 3; }
+    /// Whether the bag flags a stack that is large enough to use.
+    bool isFlagged() const { return page >= 10; }
     static void describe(Members<config_item>& members);
 };
 
@@ -64,6 +68,8 @@ struct config_equip {
 
     std::string name() const { return localised("config_equip__name__", id, _name); }
     std::string str() const { return localised("config_equip__str__", id, _str); }
+    /// The main character's equipment is cut for a man, a woman or either; heroes have their own.
+    bool isForHeroes() const { return sex == 3; }
     static void describe(Members<config_equip>& members);
 };
 

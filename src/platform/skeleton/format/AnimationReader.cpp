@@ -20,10 +20,13 @@ constexpr std::pair<std::string_view, Property> kPrefixes[]{{"sx", Property::Sca
                                                             {"x", Property::X},        {"y", Property::Y},
                                                             {"r", Property::Rotation}, {"a", Property::Alpha}};
 
-constexpr std::pair<std::string_view, Ease> kEases[]{
-    {"smooth", Ease::Smooth}, {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"step", Ease::Step}};
+constexpr std::pair<std::string_view, KeyEase> kEases[]{{"smooth", KeyEase::Smooth},
+                                                        {"linear", KeyEase::Linear},
+                                                        {"in", KeyEase::In},
+                                                        {"out", KeyEase::Out},
+                                                        {"step", KeyEase::Step}};
 
-Ease easeOf(pugi::xml_node key) {
+KeyEase easeOf(pugi::xml_node key) {
     const std::string_view wanted = key.attribute("ease").as_string("smooth");
     for (const auto& [name, ease] : kEases)
         if (name == wanted) return ease;
@@ -111,7 +114,7 @@ const AnimationReader::Settings& AnimationReader::poseNamed(std::string_view nam
 void AnimationReader::readKey(Animation& animation, pugi::xml_node element) const {
     const float time = markup::number(markup::required(element, "time"));
     if (time < 0 || time > animation.length) throw FormatError(fmt::format("the key at {} lies outside it", time));
-    const Ease ease = easeOf(element);
+    const KeyEase ease = easeOf(element);
     const Settings settings = settingsOf(element);
     for (const auto& [target, value] : settings.numbers)
         channelOf(animation, target).keys.push_back({time, value, ease});

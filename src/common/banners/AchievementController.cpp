@@ -1,0 +1,118 @@
+#include "common/banners/AchievementController.h"
+
+#include "common/HeadPortrait.h"
+#include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
+#include "foundation/time/TimeDelayUtil.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Picture.h"
+#include "player/records/PlainRecords.h"
+#include "player/records/UserHeroVO.h"
+#include "screen/ResUtil.h"
+#include "screen/Screens.h"
+#include "screen/View.h"
+
+namespace velmora {
+namespace {
+
+/// Its effect's events reveal and clear the words in step with the ribbon.
+class Banner : public View {
+public:
+    static Banner& open() { return openScreen<Banner>("common/Panel_Achievement"); }
+
+    /// Shows the text while the ribbon is open, and goes with it.
+    void announce(std::string text) {
+        label("label_name").setText(std::move(text));
+        onEffectEvent("start", [this] { show("words"); });
+        onEffectEvent("end", [this] { hide("words"); });
+        effect().state().onEnd.add(bind(this, [this](int) { close(); }));
+    }
+
+    void holdUntilTapped() {
+        onEffectEvent("start", [this] { show("words"); });
+        onEffectEvent("stop", [this] {
+            effect().pause = true;
+            makeTappable();
+        });
+        effect().state().onEnd.add(bind(this, [this](int) { makeTappable(); }));
+    }
+
+private:
+    SkeletonAnimation& effect() const { return component<SkeletonAnimation>("tongguan"); }
+
+    void onEffectEvent(std::string name, Callback handler) {
+        effect().state().onEvent.add(bind(this, [name, handler](int, const std::string& event) {
+            if (event == name) handler();
+        }));
+    }
+
+    void makeTappable() {
+        show("Sprite");
+        onClick("Sprite", [this] { close(); });
+    }
+};
+
+/// Of the highest level that the skill has reached. Nothing when its `str` holds no such list.
+std::optional<std::string> levelDescription(const config_skill& skill, int level) try {
+    const JsonData levels = JsonMapper::ToObject(skill.str())["skill_level"];
+    if (!levels.IsArray()) return std::nullopt;
+    std::string description;
+    for (const JsonData& entry : levels.elements()) {
+        if (const int from = entry["level"].toInt(); from <= level)
+            description = lan("UI_role_level", from) + " : " + entry["desc"].toText();
+    }
+    return description;
+} catch (const Error&) {
+    return std::nullopt;
+}
+
+}  // namespace
+
+AchievementController& AchievementController::instance() {
+    static AchievementController controller;
+    return controller;
+}
+
+void AchievementController::ShowAchievement(const config_achievement& ca) {
+    if (isOpen(_tran)) return;
+    Banner& banner = Banner::open();
+    _tran = &banner;
+    banner.show("render_tx");
+    if (Picture* frame = AddHeadAchievement(banner.widget("render_tx"), std::to_string(ca.id)))
+        frame->object().setLocalPosition({});
+    banner.announce(ca.name());
+}
+
+void AchievementController::ShowStr(std::string str, float x, float y) {
+    Banner& banner = Banner::open();
+    banner.object().setLocalPosition({x, y, 0});
+    banner.announce(std::move(str));
+}
+
+void AchievementController::showStrWithDelay(std::string str, float delay, float x, float y) {
+    TimeDelayUtil::instance().delaySeconds(delay, [=, this] { ShowStr(str, x, y); });
+}
+
+void AchievementController::ShowSkill(const UserSkillVO& skillVO) {
+    showSkill(*tables().skillDic.at(skillVO.skillType), skillVO.level);
+}
+
+void AchievementController::ShowSkill(const UserHeroSkillVo& skillVO) {
+    showSkill(*skillVO.skillc, skillVO.level);
+}
+
+void AchievementController::showSkill(const config_skill& skill, int level) {
+    Banner& banner = Banner::open();
+    banner.show("skill_shade");
+    banner.show("skill_render");
+    banner.picture("skill_icon").setImage(ResUtil::getIconTexture(skill.icon));
+    banner.label("label_money").setText(lan("UI_role_level", level - 1));
+    banner.label("label_money (1)").setText(lan("UI_role_level", level));
+    if (const auto description = levelDescription(skill, level))
+        banner.label("label_name1").setText("[ffc600]" + *description + "[-]");
+    banner.holdUntilTapped();
+}
+
+}  // namespace velmora

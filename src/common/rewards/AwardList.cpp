@@ -1,0 +1,46 @@
+#include "common/rewards/AwardList.h"
+
+#include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
+#include "player/records/RuneVO.h"
+
+namespace velmora {
+namespace {
+
+constexpr int ID_EXP = 3, ID_HERO_EXP = 62;
+
+bool isExperience(const ItemVO& entry) {
+    return entry.type == ItemType::item && (entry.id == ID_EXP || entry.id == ID_HERO_EXP);
+}
+
+}  // namespace
+
+GoodsList awardEntries(const JsonData& entries) {
+    GoodsList awards;
+    for (const JsonData& entry : entries.elements())
+        if (entry.isPresent()) awards.emplace_back(entry.GetType<ItemVO>());
+    return awards;
+}
+
+GoodsList mergeAwards(const JsonData& delAwards, const JsonData& runeAwards) {
+    GoodsList merged;
+    OrderedMap<int, std::shared_ptr<ItemVO>> firstOfKind;
+    for (const Goods& award : awardEntries(delAwards)) {
+        const auto entry = award.as<ItemVO>();
+        if (entry->type == ItemType::rune || isExperience(*entry)) continue;
+        if (entry->type == ItemType::equip && tables().equipDic.at(entry->id)->isForHeroes()) {
+            std::shared_ptr<ItemVO>& first = firstOfKind[entry->id];
+            if (first) {
+                first->count += entry->count;
+                continue;
+            }
+            first = entry;
+        }
+        merged.push_back(award);
+    }
+    for (const JsonData& award : runeAwards.elements())
+        if (ItemType(award["type"].toInt()) == ItemType::rune) merged.emplace_back(award["data"].GetType<RuneVO>());
+    return merged;
+}
+
+}  // namespace velmora

@@ -1,0 +1,203 @@
+#include "common/rewards/GetSomethingView.h"
+
+#include "common/CommonHooks.h"
+#include "common/rewards/AwardList.h"
+#include "common/rewards/GetHeroEffect.h"
+#include "common/rewards/RewardBlocks.h"
+#include "foundation/text/Lan.h"
+#include "platform/script/ScriptClass.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/tween/Tweens.h"
+#include "player/records/AttributeSet.h"
+#include "player/records/UserEquipVO.h"
+#include "player/records/UserHeroVO.h"
+#include "screen/ResUtil.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+namespace {
+
+using Objs = GetSomethingView::Objs;
+
+constexpr float kLevelUpSeconds = 5;
+constexpr Vec3 kNewHeroCrestPlace{0, 170, 0};
+
+/// Null when the record is missing or of another class.
+template <class T>
+std::shared_ptr<T> recordAt(const Objs& objs, std::size_t index) {
+    if (index >= objs.size()) return nullptr;
+    if constexpr (std::same_as<T, UserHeroVO>) {
+        const auto* hero = std::get_if<std::shared_ptr<T>>(&objs[index]);
+        return hero ? *hero : nullptr;
+    } else {
+        const auto* goods = std::get_if<Goods>(&objs[index]);
+        return goods ? goods->as<T>() : nullptr;
+    }
+}
+
+template <class T>
+const T& requiredAt(const Objs& objs, std::size_t index) {
+    if (const auto record = recordAt<T>(objs, index)) return *record;
+    throw NullError("the reward pop-up was not given the records that it is to show");
+}
+
+GoodsList goodsOf(const Objs& objs) {
+    GoodsList all;
+    for (const auto& obj : objs)
+        if (const auto* goods = std::get_if<Goods>(&obj)) all.push_back(*goods);
+    return all;
+}
+
+std::string closingText(const Objs& objs) {
+    const auto* text = objs.empty() ? nullptr : std::get_if<std::string>(&objs.back());
+    return text ? *text : "";
+}
+
+GetSomethingView::Obj objFromScript(const Value& value) {
+    if (const auto* text = value.getIf<std::string>()) return *text;
+    if (value.toInstance().type->isA(typeOf<UserHeroVO>())) return fromValue<std::shared_ptr<UserHeroVO>>(value);
+    return fromValue<Goods>(value);
+}
+
+void showFromScript(Reward type, const Value::List& records) {
+    Objs objs;
+    std::ranges::transform(records, std::back_inserter(objs), objFromScript);
+    GetSomethingView::ShowView(type, std::move(objs));
+}
+
+}  // namespace
+
+VELMORA_SCRIPT_CLASS(GetSomethingView);
+
+void GetSomethingView::ShowView(Reward type, Objs objs) {
+    RewardHooks::showTutorialOverlay(false);
+    if (isShowing()) return popCache.push_back({type, std::move(objs)});
+
+    GetSomethingView& popUp = openScreen<GetSomethingView>("GetSomething/GetSomething");
+    _this = popUp;
+    if (type != Reward::NewHero) return popUp.fill(type, objs);
+
+    popUp.object().setActive(false);
+    ShowHero(objs, bind(&popUp, [&popUp, objs] { popUp.fill(Reward::NewHero, objs); }));
+    if (Callback openShop = RewardHooks::limitShopOpener()) onHideView = std::move(openShop);
+}
+
+void GetSomethingView::showAwards(const GoodsList& awards) {
+    if (!awards.empty()) ShowView(Reward::Awards, Objs(awards.begin(), awards.end()));
+}
+
+void GetSomethingView::showAwardEntries(const JsonData& entries) {
+    showAwards(awardEntries(entries));
+}
+
+void GetSomethingView::ShowHero(const Objs& objs, Callback onClose) {
+    const auto hero = recordAt<UserHeroVO>(objs, 0);
+    if (!hero || !hero->config()) return onClose();
+    openScreen<GetHeroEffect>("GetSomething/GetHeroEffect").Init(*hero, std::move(onClose));
+}
+
+bool GetSomethingView::isShowing() {
+    return isOpen(_this);
+}
+
+void GetSomethingView::HideView() {
+    if (isShowing()) {
+        _this->object().setActive(false);
+        _this->close();
+    }
+    _this = nullptr;
+    if (!popCache.empty()) {
+        GetObj next = std::move(popCache.front());
+        popCache.pop_front();
+        return ShowView(next.type, std::move(next.objs));
+    }
+    // After a level-up the announcement of new features brings the tutorial back itself.
+    if (_type != Reward::PlayerLevel) RewardHooks::showTutorialOverlay(true);
+    std::exchange(onHideView, {})();
+}
+
+void GetSomethingView::fill(Reward type, const Objs& objs) {
+    _type = type;
+    object().setActive(true);
+    component<TweenScale>("tween").onFinished = bind(this, [this] { show("go"); });
+    onClick("btn_ok", &GetSomethingView::HideView);
+
+    // A pop-up that cannot be filled must not hold up those behind it.
+    bool isFilled = false;
+    log::guarded([&] { isFilled = fillBlock(type, objs); });
+    if (!isFilled) return HideView();
+
+    picture("sp_title")
+        .setImage(ResUtil::getUITexture(type == Reward::NewHero ? "Textures/UI/xingxing" : "Textures/UI/ditu01"));
+}
+
+template <class Block>
+Block& GetSomethingView::openBlock(std::string_view name, std::string_view titleKey) {
+    label("label_title").setKey(std::string(titleKey));
+    show(name);
+    return object(name).add<Block>();
+}
+
+bool GetSomethingView::fillBlock(Reward type, const Objs& objs) {
+    const auto hero = [&](std::size_t index) -> auto& {
+        return requiredAt<UserHeroVO>(objs, index);
+    };
+    switch (type) {
+        case Reward::PlayerLevel:
+            openBlock<LevelUpBlock>("level_up", "UI_get_something_1").showPlayer();
+            after(kLevelUpSeconds, &GetSomethingView::HideView);
+            return true;
+        case Reward::RuneLevel:
+            openBlock<LevelUpBlock>("level_up", "UI_get_something_7").showRune(requiredAt<RuneVO>(objs, 0));
+            return true;
+        case Reward::EquipAdvance:
+        case Reward::EquipStar:
+            openBlock<EquipUpBlock>("equip_up", type == Reward::EquipStar ? "UI_get_something_3" : "UI_get_something_2")
+                .compare(requiredAt<UserEquipVO>(objs, 0), requiredAt<UserEquipVO>(objs, 1));
+            return true;
+        case Reward::Awards:
+        case Reward::AwardsAndText:
+            openBlock<AwardsBlock>("items_drop", "UI_get_something_4").showAwards(goodsOf(objs), closingText(objs));
+            caption("btn_ok").setKey("UI_task_btn_1");
+            caption("btn_ok").setText(caption("btn_ok").plainText());
+            return true;
+        case Reward::HeroAdvance:
+            openBlock<HeroUpBlock>("hero_up", "UI_get_something_2").showAdvance(hero(0), hero(1));
+            return true;
+        case Reward::HeroLevel:
+            openBlock<HeroUpBlock>("hero_up", "UI_get_something_7").showLevel(hero(0), hero(1));
+            return true;
+        case Reward::HeroStar:
+            openBlock<HeroUpBlock>("hero_up", "UI_get_something_6").showStar(hero(0), hero(1));
+            return true;
+        case Reward::HeroSublime:
+            openBlock<HeroUpBlock>("hero_up", "UI_get_something_5").showSublimation(hero(0));
+            return true;
+        case Reward::NewHero:
+            object("sp_title").setLocalPosition(kNewHeroCrestPlace);
+            openBlock<NewHeroBlock>("got_hero", "UI_get_something_hero").introduce(hero(0));
+            return true;
+    }
+    return false;
+}
+
+bool GetSomethingView::IsBaseAttInt(std::string_view baseKey) {
+    return velmora::IsBaseAttInt(baseKey);
+}
+
+std::string GetSomethingView::AttKeyToFightModelKey(std::string_view attKey) {
+    static const OrderedMap<std::string, std::string> renamed{
+        {"hpMaxV", "hpMax"}, {"shieldV", "shieldMax"}, {"defenceV", "defence"},  {"deBlockV", "deBlock"},
+        {"deCriV", "deCri"}, {"blockV", "block"},      {"missOddsV", "missOdds"}};
+    return renamed.valueOr(attKey, std::string(attKey));
+}
+
+void GetSomethingView::describe(Members<GetSomethingView>& members) {
+    members.inherit<Component>();
+    VELMORA_FIELDS(members, onHideView);
+    members.method("ShowView", &showFromScript);
+    VELMORA_METHODS(members, HideView, IsBaseAttInt, AttKeyToFightModelKey);
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/items/Goods.h"
+#include "foundation/json/JsonData.h"
+#include "screen/View.h"
+
+namespace velmora {
+
+class UserHeroVO;
+
+/// What the reward pop-up tells of, and the records that it takes for that.
+enum class Reward {
+    PlayerLevel = 1,     ///< None. It closes by itself.
+    EquipAdvance = 2,    ///< The piece before, and after.
+    EquipStar = 3,       ///< Likewise.
+    Awards = 4,          ///< The goods.
+    HeroAdvance = 8,     ///< The hero AFTER, and before.
+    HeroStar = 9,        ///< Likewise.
+    HeroSublime = 10,    ///< Likewise.
+    NewHero = 11,        ///< The hero.
+    HeroLevel = 12,      ///< The hero after, and before.
+    AwardsAndText = 13,  ///< The goods, then a text.
+    RuneLevel = 14,      ///< The rune, before it rises.
+};
+
+/// The pop-up that tells the outcome of an action. One is open at a time, and further ones wait their turn.
+class GetSomethingView : public View {
+public:
+    using Obj = std::variant<Goods, std::shared_ptr<UserHeroVO>, std::string>;
+    using Objs = std::vector<Obj>;
+
+    static void ShowView(Reward type, Objs objs = {});
+    /// `Reward::Awards`, unless there are none.
+    static void showAwards(const GoodsList& awards);
+    /// The same for an array of award entries, such as the "del" of a reply.
+    static void showAwardEntries(const JsonData& entries);
+    /// Goes on to the next that waits.
+    static void HideView();
+    static bool isShowing();
+    /// The card that spins before a new hero is shown.
+    static void ShowHero(const Objs& objs, Callback onClose);
+
+    /// Runs once, when a pop-up closes and none waits.
+    static inline Callback onHideView;
+
+    static bool IsBaseAttInt(std::string_view baseKey);
+    /// The name of the fighter's value that an attribute raises.
+    static std::string AttKeyToFightModelKey(std::string_view attKey);
+
+    static void describe(Members<GetSomethingView>& members);
+
+private:
+    struct GetObj {
+        Reward type;
+        Objs objs;
+    };
+
+    void fill(Reward type, const Objs& objs);
+    bool fillBlock(Reward type, const Objs& objs);
+    template <class Block>
+    Block& openBlock(std::string_view name, std::string_view titleKey);
+
+    static inline Ref<GetSomethingView> _this;
+    static inline Reward _type = Reward::Awards;
+    static inline std::deque<GetObj> popCache;
+};
+
+}  // namespace velmora
