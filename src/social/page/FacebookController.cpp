@@ -1,0 +1,26 @@
+#include "social/page/FacebookController.h"
+
+#include "screen/GCUtil.h"
+#include "screen/Screens.h"
+#include "social/page/FacebookView.h"
+
+namespace velmora {
+
+FacebookController& FacebookController::instance() {
+    static FacebookController controller;
+    return controller;
+}
+
+void FacebookController::ShowShare() {
+    HideShare();
+    view_ = openScreen<FacebookView>("Facebook/Facebook");
+    view_->Init();
+}
+
+void FacebookController::HideShare() {
+    if (!isOpen(view_)) return;
+    view_->close();
+    GCUtil::UnloadUnusedAssets();
+}
+
+}  // namespace velmora
