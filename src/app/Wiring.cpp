@@ -12,9 +12,11 @@
 #include "net/Post.h"
 #include "net/Settings.h"
 #include "net/SideChannel.h"
+#include "net/UrlConfig.h"
 #include "net/bridge/PlatformInterface.h"
 #include "net/content/DynamicLoader.h"
 #include "net/content/DynamicScript.h"
+#include "net/push/TcpClient1.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/input/Input.h"
 #include "platform/host/Device.h"
@@ -66,6 +68,12 @@ void wireStartUp() {
     reloadGameHook = bind(&startUp, &PreLoaderController::reloadGame);
     startUp.openRoleCreation = [&](int code) {
         code % 100 == Response::kNewPlayer ? featureUnavailable("Role creation") : startUp.loadUserInfo();
+    };
+    startUp.openPushSocket = [] {
+        TcpClient1& line = TcpClient1::createClient();
+        const int uid = UserModel::instance().profile().uid;
+        if (!line.leadsTo(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid))
+            line.connect(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid);
     };
     startUp.openMainPage = [] { featureUnavailable("Main page"); };
 }

@@ -72,6 +72,7 @@ TEST_F(SocialPage, AfterALostLoginAnotherAccountSeesNothingOfTheFirst) {
     untilIdle();
     EXPECT_NE(UserModel::instance().profile().uid, first);
     EXPECT_EQ(UserModel::instance().facebookLike, 0);
+    EXPECT_EQ(server().received("100001").back().at("from"), std::to_string(UserModel::instance().profile().uid));
 }
 
 }  // namespace

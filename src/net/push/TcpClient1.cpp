@@ -3,7 +3,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "net/Settings.h"
 #include "net/http/EncryptUtils.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/network/TcpSocket.h"
 
@@ -29,9 +29,7 @@ std::size_t payloadLength(std::string_view frame) {
 }  // namespace
 
 TcpClient1& TcpClient1::createClient() {
-    SceneObject& host = SceneObject::create("tcpClient");
-    host.keepAcrossScenes();
-    return host.add<TcpClient1>();
+    return persistentComponent<TcpClient1>("tcpClient");
 }
 
 TcpClient1::TcpClient1() : lastHeartbeatTime_(Time::realtime()) {}

@@ -18,7 +18,7 @@ class TcpClient1 : public Component {
 public:
     using MessageCallBack = CallbackOf<const JsonData&>;
 
-    /// It outlives scene loads, and idles until `connect`.
+    /// The one client of the process, made by the first call. It outlives scene loads, and idles until `connect`.
     static TcpClient1& createClient();
     TcpClient1();
     ~TcpClient1() override;

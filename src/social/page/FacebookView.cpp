@@ -25,7 +25,7 @@ void showAward(SceneObject& slot, const JsonData& award) {
     const auto item = tables().itemDic.find(id);
     if (!item) return;
     auto& button = slot.require<Button>();
-    button.onPress = [&slot, item] { Tooltips::ShowTips(slot, item->str(), TipsDirection::Below); };
+    button.onPress = [&slot, item] { Tooltips::ShowTips(slot, item->str(), TipsDirection::Above); };
     button.onRelease = &Tooltips::HideTips;
 }
 
