@@ -1,0 +1,283 @@
+#include "net/Post.h"
+#include "net/SideChannel.h"
+#include "player/FreeRunes.h"
+#include "player/PlayerHooks.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/RuneModel.h"
+#include "player/UserModel.h"
+#include "player/records/RuneAttributes.h"
+#include "screen/badges/RedPointModel.h"
+#include "support/HostRecorder.h"
+#include "support/Journey.h"
+#include "support/SampleTables.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kTea = 21, kSkillBook = 30, kSoulShard = 45, kPip = 1008, kSylvi = 1003;
+
+/// The veteran's models, loaded with no screen open.
+class PlayerState : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        installSampleTables();
+        PlayerHooks::showAchievement = nullptr;
+        PlayerHooks::outdateLineUp = [this] { ++lineUpChanges; };
+        SideChannel::instance().showPowerChange = [this](const std::string& text, float, int) { powerText = text; };
+        enterAs("ann");
+        roster.GetUserHeros();
+        runes.GetUserRunes();
+        untilIdle();
+    }
+
+    void enterAs(const std::string& device) {
+        post(ActionConfig::LOGIN_LOGINWITHSID, {{"imei", device}, {"sid", R"({"uid":")" + device + R"("})"}});
+        untilIdle();
+        store.getUserInfo();
+        store.getUserRoles();
+        store.getUserEquips();
+        store.getUserSkills();
+        store.getUserItems();
+        untilIdle();
+    }
+
+    int stackOf(int itemType) const {
+        return (*std::ranges::find(store.userItems, itemType, [](const auto& stack) { return stack->itemType; }))->id;
+    }
+    /// Closes the box that a failure brings.
+    std::string complaint() {
+        untilIdle();
+        const std::string message = text("label_message");
+        tap("btn_ok");
+        untilGone("label_message");
+        return message;
+    }
+
+    UserModel& store = UserModel::instance();
+    RoleMercenaryModel& roster = RoleMercenaryModel::instance();
+    RuneModel& runes = RuneModel::instance();
+    int lineUpChanges = 0;
+    std::string powerText;
+};
+
+TEST_F(PlayerState, EverythingTheVeteranOwnsCanBeWorkedOut) {
+    const UserRoleVO& role = store.mainRole();
+    EXPECT_EQ(role.getRoleClass(), 2);
+    EXPECT_GT(role.GetRoleAttJson()["hpMaxV"].toDouble(), 1000);
+    EXPECT_THAT(role.GetRunes(), testing::AllOf(testing::SizeIs(6), testing::Each(testing::NotNull())));
+    for (const auto& piece : store.userEquips)
+        EXPECT_EQ(piece->GetAttJson().Count() > 0, piece->config()->type != 0) << piece->name();
+    ASSERT_EQ(roster.userHeros.size(), 12u);
+    for (const auto& [type, hero] : roster.userHeros) {
+        EXPECT_GT(hero->GetHeroAttJson()["atkV"].toDouble(), 100) << type;
+        EXPECT_NE(RunesCoordToAtt(hero->GetRunes())["buffers"].toText(), "") << type;
+        EXPECT_GE(hero->GetSkills().size(), hero->config()->skills.empty() ? 0u : 2u) << type;
+    }
+    EXPECT_EQ(GetUnEquipRunes().size(), runes.myRune.size() - 13 * 6);
+    EXPECT_EQ(store.GetMaxLevel(), 100);
+}
+
+TEST_F(PlayerState, ModelsOutlastAReloadButNotAChangeOfPlayer) {
+    store.GetUserTimes();
+    enterAs("ann");
+    EXPECT_TRUE(store.timesVO && roster.hero(kPip) && !runes.myRune.empty());
+    enterAs("bob");
+    EXPECT_TRUE(!store.timesVO && roster.userHeros.empty() && runes.myRune.empty());
+    EXPECT_EQ(store.mainRole().uid, store.profile().uid);
+}
+
+TEST_F(PlayerState, FailuresLeaveTheStoreAsItWas) {
+    int reloads = 0;
+    reloadGameHook = [&] { ++reloads; };
+    const auto unexpected = [](auto&&...) { ADD_FAILURE() << "A failure called back"; };
+    const std::size_t stacks = store.userItems.size();
+
+    server().refuse("UserItem.getUserItems", 205, "Busy.");
+    store.getUserItems(unexpected);
+    EXPECT_EQ(complaint(), "Busy.");
+    EXPECT_EQ(store.userItems.size(), stacks);
+
+    server().refuse("UserRole.addStar", 0, "Gone.");
+    store.AddStar(unexpected);
+    EXPECT_EQ(complaint(), "Gone.");
+    EXPECT_EQ(store.mainRole().star, 3.4);
+    EXPECT_EQ(reloads, 1);
+
+    const auto pip = roster.hero(kPip);
+    roster.DoEvolve(kPip, unexpected);
+    EXPECT_EQ(complaint(), "Fill every slot first.");
+    EXPECT_EQ(roster.hero(kPip), pip);
+
+    // These two hear of their failures.
+    std::vector<int> codes;
+    store.LevelUp(41, 0, stackOf(kTea), 1, [&](int code) { codes.push_back(code); });
+    EXPECT_EQ(complaint(), "Break through to reach higher levels.");
+    server().refuse("UserRole.changeRolePosition", -3, "Gone.");
+    store.changeRolePosition([&](const Response& reply) { codes.push_back(reply.code); }, store.userRoles[0],
+                             store.userRoles[0]);
+    complaint();
+    EXPECT_THAT(codes, ElementsAre(1, -3));
+}
+
+TEST_F(PlayerState, TheProfileChangesByTheSideChannel) {
+    const HostRecorder host;
+    const UserVO& profile = store.profile();
+    const UserVO before = profile;
+    PlayerHooks::energyPrice = [](int timesBought) { return 700 + timesBought; };
+
+    store.ChangeName("Ann");
+    store.ChangeName("安妮");
+    store.ChangeHeadIcon("3");
+    store.ChangeUseAchievement("2");
+    store.BuyEnergy([] {});
+    store.GetStarAppAward();
+    store.ChangeLanguage("zh_CN");
+    untilIdle();
+    EXPECT_EQ(std::tie(profile.name, profile.headIcon, profile.useAchievement), std::tuple("安妮", "3", "2"));
+    EXPECT_EQ(profile.energy, before.energy + 120);
+    EXPECT_EQ(profile.rmb, before.rmb - 100 - 50 + 100);
+    EXPECT_EQ(store.timesVO->changeNameTime, 2);
+    EXPECT_THAT(host.callsOf("trackRichEvent"), Contains(ElementsAre("energy_buy", HasSubstr(":700"))));
+
+    store.GetStarAppAward();
+    EXPECT_EQ(complaint(), "该奖励已领取。");
+}
+
+TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {
+    const UserRoleVO& role = store.mainRole();
+    const int power = store.GetTop5Power();
+    store.AddStar();
+    untilIdle();
+    EXPECT_EQ(role.star, 3.5);
+    EXPECT_EQ(store.GetItemsCount(kSoulShard), 40 - 7);
+    EXPECT_THAT(powerText, HasSubstr("+" + std::to_string(store.GetTop5Power() - power)));
+    EXPECT_EQ(server().received("User.saveFightScore").at(0).at("score"), std::to_string(store.GetTop5Power()));
+
+    const auto canBreakThrough = [] {
+        RedPointModel::instance().Update(RedPointFunction::role_breakthrough);
+        return RedPointModel::instance().GetState(RedPointFunction::role_breakthrough);
+    };
+    EXPECT_TRUE(canBreakThrough());
+    store.profile().coin = 19'999;
+    EXPECT_FALSE(canBreakThrough());
+
+    store.BreakThrough();
+    // From level 40, 5,051 experience lead to 41.
+    store.LevelUp(41, 0, stackOf(23), 4);
+    for (int slot = 1; slot <= 5; ++slot)
+        store.ComposeRune(slot);
+    store.DoEvolve();
+    store.ChangeRoleAtkType(3);
+    untilIdle();
+    EXPECT_EQ(std::tie(role.breakThrough, role.level, role.evolveLv, role.fuwen, role.atkType),
+              std::tuple(3, 41, 6, "", 3));
+    EXPECT_FALSE(canBreakThrough());
+    EXPECT_TRUE(role.GetRuneByPos(0));
+}
+
+TEST_F(PlayerState, ASkillBookRaisesOneSkill) {
+    server().patchTable("config_skill", R"({"1": {"id": 1, "group": 2}, "2": {"id": 2, "group": 2}})");
+    tables().install("config_skill", JsonMapper::ToObject(R"([{"id": 1, "group": 2}, {"id": 2, "group": 2}])"));
+    server().patchSave("skills", R"([{"id": 8, "skillType": 1, "level": 2}, {"id": 9, "skillType": 2, "level": 1}])");
+    server().patchSave("heroes", server().saved("heroes").replace(0, 1, R"([{"heroType": 1003, "lv": 1, "star": 1,
+        "evolveLv": 0, "breakThrough": 0, "funwen": "", "runes": [], "superStar": {"pro": {}}, "skills": {"1": 3, "2": 1}},)"));
+
+    std::vector<std::pair<int, int>> raised;
+    store.LevelupOneSkill(kSkillBook, [&](auto skill) { raised.emplace_back(skill->skillType, skill->level); });
+    roster.LevelupOneSkill(kSylvi, 1, [&](auto skill) { raised.emplace_back(skill.value().skillc->id, skill->level); });
+    untilIdle();
+    EXPECT_THAT(raised, ElementsAre(std::pair(2, 2), std::pair(2, 2)));
+    EXPECT_EQ(store.mainRole().useSkills().at(1)->level, 2);
+    EXPECT_EQ(store.GetItemsCount(kSkillBook), 38);
+}
+
+TEST_F(PlayerState, AHeroIsRecruitedAndGrown) {
+    roster.ComposeOneHero(kSylvi);
+    untilIdle();
+    EXPECT_EQ(lineUpChanges, 0);
+    // 120 experience: levels 2, 3 and 4 begin at 20, 55 and 111.
+    roster.LevelUp(kSylvi, 4, 120, stackOf(kTea), 2);
+    roster.AddStar(kSylvi);
+    untilIdle();
+    EXPECT_EQ(std::tuple(roster.hero(kSylvi)->lv, roster.hero(kSylvi)->star), std::tuple(4, 1.1));
+    EXPECT_EQ(store.GetItemsCount(kSylvi), 25 - 10 - 3);
+    EXPECT_EQ(lineUpChanges, 2);
+
+    const int piece = store.userEquips.front()->id;
+    roster.ChangeHeroEquips(kPip, std::to_string(piece));
+    roster.ChangeHeroEquips(kSylvi, std::to_string(piece));
+    untilIdle();
+    EXPECT_THAT(roster.hero(kPip)->getEquips(), testing::IsEmpty());
+    EXPECT_THAT(roster.hero(kSylvi)->getEquips(), ElementsAre(piece));
+
+    const auto held = roster.hero(kPip);
+    server().replace("UserHero.backOneHero", R"({"code": 111, "data": {"hero": {"heroType": 1008, "lv": 1}}})", 2);
+    roster.BackOneHero(kPip, 0, 1);
+    untilIdle();
+    EXPECT_EQ(roster.hero(kPip), held);
+    roster.BackOneHero(kPip, 0, 0);
+    untilIdle();
+    EXPECT_EQ(roster.hero(kPip)->lv, 1);
+}
+
+TEST_F(PlayerState, ARuneMovesFromTheMainCharacterToAHero) {
+    const auto rune = store.mainRole().GetRuneByPos(2);
+    runes.UnloadRunes(0, 2, rune->i);
+    untilIdle();
+    EXPECT_FALSE(store.mainRole().GetRuneByPos(2) || IsSomeBodyEquiped(rune.get()));
+    EXPECT_THAT(GetUnEquipSuitRunes(rune->t, 2), Contains(rune));
+    EXPECT_THAT(GetUnEquipSuitRunes(rune->t, 1), testing::Not(Contains(rune)));
+
+    runes.EquipRunesToHero(kPip, 2, rune->i);
+    untilIdle();
+    const UserHeroVO* pip = roster.hero(kPip).get();
+    EXPECT_EQ(pip->GetRuneByPos(2), rune);
+    EXPECT_TRUE(IsSomeBodyEquiped(rune.get()));
+    EXPECT_THAT(GetUnEquipRunes(pip), Contains(rune));
+    EXPECT_EQ(lineUpChanges, 2);
+
+    runes.addAwarded(std::make_shared<RuneVO>(RuneVO{.t = rune->t, .p = 3, .s = rune->s}));
+    EXPECT_FALSE(runes.GetRuneRed(pip, nullptr, 2));
+    runes.addAwarded(std::make_shared<RuneVO>(RuneVO{.t = rune->t, .p = 3, .s = rune->s + 1}));
+    EXPECT_TRUE(runes.GetRuneRed(pip, nullptr, 2));
+    runes.SetRuneRed(rune.get());
+    EXPECT_FALSE(runes.GetRuneRed(pip, nullptr, 2));
+}
+
+TEST_F(PlayerState, StrengtheningARuneNeedsNoDialogAndFailsSilently) {
+    std::vector<bool> outcomes;
+    const auto note = [&](bool success) { outcomes.push_back(success); };
+    server().refuse("UserRunes.strengthRunes", 12010, "Bad luck.");
+    runes.StrengthRunes(5, note);
+    untilIdle();
+    EXPECT_FALSE(sees("label_message"));
+
+    Callback endOfAnimation;
+    PlayerHooks::playRuneStrengthening = [&](bool, Callback finished) { return bool(endOfAnimation = finished); };
+    server().replace("UserRunes.strengthRunes", R"({"code": 12011, "data": {"runes": "[{\"i\":5,\"l\":3}]"}})");
+    runes.StrengthRunes(5, note);
+    untilIdle();
+    EXPECT_EQ(runes.rune(5)->l, 3);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    endOfAnimation();
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
+TEST_F(PlayerState, TheSideChannelReachesTheRunesAndTheRoster) {
+    server().addSys("User.finishSpecialFT", R"({"runes": "[{\"i\":5}]", "evolveActivity": true,
+        "evolveActivityData": {"1008": {"able": "0"}}, "score": {"h_1008": 1}})");
+    store.finishSpecialFT();
+    untilIdle();
+    EXPECT_EQ(runes.myRune.size(), 1u);
+    EXPECT_TRUE(roster.evolveActivity && roster.evolveActData.Contains("1008"));
+    EXPECT_EQ(roster.hero(kPip)->score, 1);
+    EXPECT_THAT(powerText, HasSubstr("[ff0000]-"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "foundation/json/JsonMapper.h"
+#include "platform/base/Files.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/script/ScriptState.h"
+#include "player/GemStock.h"
+#include "player/PlayerHooks.h"
+#include "player/RuneModel.h"
+#include "player/UserModel.h"
+#include "player/UserOperations.h"
+#include "support/HostRecorder.h"
+#include "support/LogCapture.h"
+#include "support/SampleTables.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum UserChangeType;
+
+template <class Record>
+auto records(std::string_view json) {
+    return JsonMapper::ToObject<std::vector<Record>>(json);
+}
+
+class Store : public testing::Test {
+protected:
+    Store() {
+        store.setUserInfo(std::make_shared<UserVO>(UserVO{.uid = 7, .level = 3}));
+        store.userChange.add([this](UserChangeType type) { notices.push_back(type); });
+    }
+
+    UserModel& store = UserModel::instance();
+    std::vector<UserChangeType> notices;
+};
+
+TEST_F(Store, AStacksCountIsItsNewTotal) {
+    store.updateItems(records<UserItemVO>(R"([{"id":1,"itemType":30,"num":5},{"id":2,"itemType":45,"num":1}])"));
+    store.updateItems(records<UserItemVO>(
+        R"([{"id":1,"num":3},{"id":2,"num":0},{"id":3,"itemType":21,"num":0},{"id":4,"itemType":30,"num":9}])"));
+    EXPECT_EQ(store.userItems.size(), 2u);
+    EXPECT_EQ(store.GetItemsCountById(1), 3);
+    EXPECT_EQ(store.GetItemsCount(30), 9);
+    EXPECT_EQ(store.GetItemsCount(45), 0);
+    EXPECT_THAT(notices, ElementsAre(items, items));
+}
+
+TEST_F(Store, APieceThatIsNotHeldDoesNotStopTheOthersFromGoing) {
+    store.userRoles = records<UserRoleVO>(R"([{"id":1}])");
+    store.addEquips(records<UserEquipVO>(R"([{"id":1},{"id":3},{"id":4}])"));
+    EXPECT_FALSE(store.delEquips(records<UserEquipVO>(R"([{"id":1},{"id":2},{"id":3}])")));
+    EXPECT_FALSE(store.mainRole().getEquip(3));
+    EXPECT_TRUE(store.mainRole().getEquip(4));
+    EXPECT_FALSE(store.delEquips(records<UserEquipVO>(R"([{"id":2}])")));
+    EXPECT_TRUE(store.delEquips(store.userEquips));
+    EXPECT_THAT(notices, ElementsAre(equips, equips, equips));
+}
+
+TEST_F(Store, AListenerThatThrowsIsDroppedAndTheRestStillHear) {
+    const LogCapture faults;
+    int later = 0;
+    store.userChange.add([](UserChangeType) { throw StateError("closed"); });
+    store.userChange.add([&](UserChangeType) { ++later; });
+    store.updateItems({});
+    store.updateItems({});
+    EXPECT_EQ(later, 2);
+    EXPECT_EQ(faults.entries.size(), 1u);
+}
+
+TEST_F(Store, AwardsReachEveryModelAndOnlyScriptsGetThePopUp) {
+    std::vector<int> popUps;
+    int gemReloads = 0;
+    PlayerHooks::showRewards = [&](const JsonData& entries) { popUps.push_back(entries.Count()); };
+    PlayerHooks::reloadGemList = [&] { ++gemReloads; };
+    const JsonData data = JsonMapper::ToObject(R"({"del":[{"id":4},{"id":5}],"awards":[
+        {"type":0,"data":{"id":1,"itemType":30,"num":5}}, {"type":1,"data":{"id":2}}, {"type":2,"data":{"id":9}},
+        {"type":3,"data":{"i":3,"s":1}}, {"type":3,"data":{"i":4,"s":2}},
+        {"type":5,"data":{"t":1,"l":2,"n":3}}, {"type":5,"data":{"t":1,"l":2,"n":1}}]})");
+
+    EXPECT_FALSE(store.doWithAward(JsonMapper::ToObject(R"({"del":[{"id":4}]})"), "multiAwards"));
+    EXPECT_TRUE(store.doWithAward(data));
+    EXPECT_THAT(notices, ElementsAre(equips, items));
+    EXPECT_EQ(store.GetItemsCount(30), 5);
+    EXPECT_EQ(store.userEquips.size(), 1u);
+    EXPECT_EQ(RuneModel::instance().myRune.size(), 2u);
+    EXPECT_THAT(RuneModel::instance().myNewRune, ElementsAre(RuneModel::instance().rune(4)));
+    ASSERT_EQ(GemStock::instance().userGems.size(), 1u);
+    EXPECT_EQ(GemStock::instance().userGems[0]->n, 4);
+    EXPECT_EQ(GemStock::instance().userGemsList.size(), 4u);
+    EXPECT_EQ(gemReloads, 1);
+
+    store.doWithAward(data, "multiAwards");
+    store.doWithAward(data, R"([{"id":6}])");
+    store.doWithAward(JsonMapper::ToObject(R"({"awards":[]})"), "multiAwards");
+    EXPECT_THAT(popUps, ElementsAre(2, 1));
+}
+
+TEST_F(Store, OnlyTheFirstUnseenAchievementIsShown) {
+    tables().install("config_achievement", JsonMapper::ToObject(R"({"1":{"id":1},"2":{"id":2},"12":{"id":12}})"));
+    std::vector<int> shown;
+    PlayerHooks::showAchievement = [&](Row<config_achievement> row) { shown.push_back(row->id); };
+    for (const char* reached : {"", "1", "1", "1,12,2", "1,12,2", "1,12,2,99"})
+        store.reinstallUserInfo({.uid = 7, .achievements = reached});
+    EXPECT_THAT(shown, ElementsAre(1, 12));
+}
+
+TEST_F(Store, OnlyARiseOfOneLevelIsAnnounced) {
+    const HostRecorder host;
+    const auto held = store.userInfo();
+    std::vector<int> announced;
+    PlayerHooks::levelGained = [&] { announced.push_back(held->level); };
+    for (const int level : {4, 4, 6, 7})
+        store.reinstallUserInfo({.level = level});
+    EXPECT_THAT(announced, ElementsAre(4, 7));
+    EXPECT_EQ(store.oldInfo->level, 6);
+    EXPECT_EQ(std::ranges::count(host.callsOf("trackRichEvent"), "af_user", [](const auto& call) { return call[0]; }),
+              1);
+}
+
+TEST_F(Store, ScriptsReadItAndListenToIt) {
+    ScriptState scripts;
+    scripts.run(R"(
+        local store = UserModel.instance
+        store.userChange = {function(type) store.userInfo.coin = type == UserChangeType.items and 5 or -1 end}
+        store:updateItems({})
+        store.facebookLike = store.userInfo.level
+    )",
+                "test");
+    EXPECT_EQ(store.profile().coin, 5);
+    EXPECT_EQ(store.facebookLike, 3);
+}
+
+TEST(UserOperations, ReadsItsTableAndHandsOverItsLog) {
+    const TemporaryFolder folder;
+    files::write(folder.path() / "ops/opSta.txt",
+                 "a\nb\n-early-1\nshop\n-gold-5\n\n-gold-7-x\n-bad\n-worse-x\nfight\n");
+    Resources::instance().addRoot(folder.path());
+    UserOperations& log = UserOperations::instance();
+    EXPECT_EQ(*log.getOp("shop"), (UserOperations::Section{{"gold", 7}}));
+    EXPECT_THAT(log.getOp("fight")->keys(), IsEmpty());
+    EXPECT_FALSE(log.getOp("a"));
+
+    log.addOp("a");
+    log.addOp("b");
+    EXPECT_EQ(log.getopsS(), "\na\nb\n");
+    const auto earlier = log.getOps();
+    log.clearOps();
+    EXPECT_EQ(earlier->size(), 2u);
+    EXPECT_EQ(log.getopsS(), "\n");
+}
+
+}  // namespace
+}  // namespace velmora
