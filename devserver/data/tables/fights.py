@@ -14,3 +14,5 @@ constant("monsterLevelGrowth", joined(1 + 0.08 * above + 0.001 * above**2 for ab
 constant("showBossDesc", 0)
 constant("arenaFightHonour", "20_5")
 constant("arenaWinDiamod", 5)
+# The rates of critical hits, blocks and dodges, which only scripts read.
+constant("inFightParam", "0.2,0.14,0.07")

@@ -141,7 +141,6 @@ hero(3014, "fenn", MALE, 5, PHYSICAL, HELPER, T("Fenn", "芬恩"),
 
 table("config_role").add(1, skillBookId=SKILL_BOOK, **growth_columns(STRIKER, 1, PHYSICAL, SOUL_SHARD))
 
-table("config_skill")
 constant("heroBreakThroughMaxLevel", joined(LEVEL_CAPS))
 constant("lihui", joined(table("config_hero")))
 constant("roleChangeAtkTypePrice", 100)
