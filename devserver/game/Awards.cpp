@@ -65,11 +65,15 @@ std::vector<Json> give(const Player& player, const Award& award) {
 
 }  // namespace
 
-Json grant(const Player& player, const std::vector<Award>& awards) {
+Json grant(const Player& player, std::vector<Award> awards) {
     Json records = Json::array();
-    for (const Award& award : awards)
+    for (Award& award : awards) {
+        // The list that is shown must say what was given, and neither of these begins at 0.
+        if (award.type == AwardType::Gem) award.level = std::max(1, award.level);
+        if (award.type == AwardType::Rune) award.star = std::max(1, award.star);
         for (const Json& record : give(player, award))
             records.push_back({{"type", award.type}, {"data", record}});
+    }
     return {{"awards", records}, {"del", awards}};
 }
 

@@ -31,7 +31,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Award, type, id, count, star, ev
 
 /// Gives the awards, and returns the two members by which replies tell of them: "awards", the changed records that the
 /// client stores, and "del", the list that it shows.
-Json grant(const Player& player, const std::vector<Award>& awards);
+Json grant(const Player& player, std::vector<Award> awards);
 
 /// Raises the level as far as the experience reaches, with the energy that each level brings.
 void gainExperience(const Player& player, int experience);

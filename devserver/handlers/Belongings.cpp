@@ -60,15 +60,14 @@ std::vector<Json> givePieces(const Player& player, const Award& award) {
 std::vector<Json> giveRunes(const Player& player, const Award& award) {
     std::vector<Json> records;
     while (std::ssize(records) < award.count)
-        records.push_back(addRune(player, {.kind = award.id, .stars = std::max(1, award.star), .extras = award.level}));
+        records.push_back(addRune(player, {.kind = award.id, .stars = award.star, .extras = award.level}));
     return records;
 }
 
 /// Unlike an item's, the record holds the number gained.
 std::vector<Json> giveGems(const Player& player, const Award& award) {
-    const int level = std::max(1, award.level);
-    addGems(player, award.id, level, award.count);
-    return std::vector(1, Json{{"t", award.id}, {"l", level}, {"n", award.count}});
+    addGems(player, award.id, award.level, award.count);
+    return std::vector(1, Json{{"t", award.id}, {"l", award.level}, {"n", award.count}});
 }
 
 const Registration registration({

@@ -76,7 +76,7 @@ TEST_F(PlayerState, EverythingTheVeteranOwnsCanBeWorkedOut) {
     for (const auto& [type, hero] : roster.userHeros) {
         EXPECT_GT(hero->GetHeroAttJson()["atkV"].toDouble(), 100) << type;
         EXPECT_NE(RunesCoordToAtt(hero->GetRunes())["buffers"].toText(), "") << type;
-        EXPECT_GE(hero->GetSkills().size(), hero->config()->skills.empty() ? 0u : 2u) << type;
+        EXPECT_GE(hero->GetSkills().size(), 2u) << type;
     }
     EXPECT_EQ(GetUnEquipRunes().size(), runes.myRune.size() - 13 * 6);
     EXPECT_EQ(store.GetMaxLevel(), 100);
@@ -181,18 +181,13 @@ TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {
 }
 
 TEST_F(PlayerState, ASkillBookRaisesOneSkill) {
-    server().patchTable("config_skill", R"({"1": {"id": 1, "group": 2}, "2": {"id": 2, "group": 2}})");
-    tables().install("config_skill", JsonMapper::ToObject(R"([{"id": 1, "group": 2}, {"id": 2, "group": 2}])"));
-    server().patchSave("skills", R"([{"id": 8, "skillType": 1, "level": 2}, {"id": 9, "skillType": 2, "level": 1}])");
-    server().patchSave("heroes", server().saved("heroes").replace(0, 1, R"([{"heroType": 1003, "lv": 1, "star": 1,
-        "evolveLv": 0, "breakThrough": 0, "funwen": "", "runes": [], "superStar": {"pro": {}}, "skills": {"1": 3, "2": 1}},)"));
-
-    std::vector<std::pair<int, int>> raised;
-    store.LevelupOneSkill(kSkillBook, [&](auto skill) { raised.emplace_back(skill->skillType, skill->level); });
-    roster.LevelupOneSkill(kSylvi, 1, [&](auto skill) { raised.emplace_back(skill.value().skillc->id, skill->level); });
+    std::vector<int> levels;
+    store.LevelupOneSkill(kSkillBook, [&](auto skill) { levels.push_back(skill->level); });
+    roster.LevelupOneSkill(kPip, 1, [&](auto skill) { levels.push_back(skill.value().level); });
     untilIdle();
-    EXPECT_THAT(raised, ElementsAre(std::pair(2, 2), std::pair(2, 2)));
-    EXPECT_EQ(store.mainRole().useSkills().at(1)->level, 2);
+    EXPECT_THAT(levels, ElementsAre(4, 2));
+    EXPECT_EQ(store.mainRole().useSkills().at(0)->level, 4);
+    EXPECT_EQ(roster.hero(kPip)->GetSkills().at(0).level, 2);
     EXPECT_EQ(store.GetItemsCount(kSkillBook), 38);
 }
 
