@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "bag/BagModel.h"
 #include "common/CommonHooks.h"
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
@@ -129,6 +130,7 @@ void wireSharedWidgets() {
 }
 
 void wireDropList() {
+    DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
     DropListHooks::openTower = [] { featureUnavailable("Sky Tower"); };
     DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/json/JsonMapper.h"
 #include "player/PlayerScope.h"
 
 namespace velmora {
@@ -21,6 +22,12 @@ void GemStock::add(const UserGemVO& gems) {
     } else {
         (*stack)->n += gems.n;
     }
+}
+
+void GemStock::replace(const JsonData& stacks) {
+    *this = {};
+    for (const JsonData& stack : stacks.elements())
+        add(*stack.GetType<UserGemVO>());
 }
 
 }  // namespace velmora

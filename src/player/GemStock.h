@@ -19,6 +19,8 @@ struct GemStock {
     GemList userGemsList;
 
     void add(const UserGemVO& gems);
+    /// Takes an array of stacks in place of all that are held.
+    void replace(const JsonData& stacks);
 };
 
 }  // namespace velmora

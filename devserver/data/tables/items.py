@@ -73,6 +73,8 @@ MOTES, CORES = (
      for element, (glyph, kind) in enumerate(ESSENCE_KINDS)]
     for first, rank, badge, title in [(191, 3, "", T("{0} Mote", "{0}微尘", "{0}微塵")), (291, 4, "⭐", T("{0} Core", "{0}核心"))]
 )
+for mote, core in zip(MOTES, CORES):
+    table("config_item")[mote].update(useDrops=drop(mote, Loot(core)), useCount=5)
 
 STARTER_PACK = usable(72, Icon("🎁"), 4, T("Traveller's Pack", "旅人礼包", "旅人禮包"),
                       T("Everything for the first days on the road.", "踏上旅途所需的一切。"),

@@ -14,6 +14,7 @@
 #include "player/records/UserHeroVO.h"
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
+#include "screen/SoundManager.h"
 
 namespace velmora {
 namespace {
@@ -128,6 +129,8 @@ void GetSomethingView::fill(Reward type, const Objs& objs) {
     log::guarded([&] { isFilled = fillBlock(type, objs); });
     if (!isFilled) return HideView();
 
+    const bool isGift = type == Reward::Awards || type == Reward::AwardsAndText;
+    SoundManager::Instance().playEffect(isGift ? "sound/ui/reward" : "sound/ui/ui_lvup");
     picture("sp_title")
         .setImage(ResUtil::getUITexture(type == Reward::NewHero ? "Textures/UI/xingxing" : "Textures/UI/ditu01"));
 }

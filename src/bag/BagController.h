@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Callback.h"
+
+namespace velmora {
+
+class BagView;
+class UserHeroVO;
+
+/// What the bag needs of other features. The application fills these.
+struct BagHooks {
+    static inline Callback hideMainPage, showMainPage;
+    /// Tells the player when they are not.
+    static inline Delegate<bool()> areRunesOpen = [] { return true; };
+    /// The kind of item that the tutorial wants first in the list, this once; 0 for none.
+    static inline Delegate<int()> takeTutorialItem;
+    /// Answers with the chosen hero's type, or 0.
+    static inline CallbackOf<CallbackOf<int>, std::vector<std::shared_ptr<UserHeroVO>>, std::string /*title*/,
+                             std::string /*description*/>
+        pickHero;
+};
+
+class BagController {
+public:
+    /// For `ShowView`; any other number opens the items.
+    static constexpr int kItems = 0, kShards = 2, kMaterials = 3, kEquipment = 4, kRunes = 5;
+
+    static BagController& instance();
+
+    void ShowView(int toggle = kItems);
+    void HideView();
+    /// Has an open bag list the player's gems.
+    void UpdateGemList();
+
+private:
+    Ref<BagView> _view;
+};
+
+}  // namespace velmora
