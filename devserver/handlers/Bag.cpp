@@ -54,12 +54,14 @@ Json useItem(Call& call) {
     const Json& row = player.realm.table("config_item").row(kind);
     const int drop = row.value("useDrops", 0);
     require(drop != 0, "That cannot be used.");
-    require(kind < kFirstGatedItem || kind > kLastGatedItem || player.level() >= kGateLevel, "That cannot be used yet.");
+    require(kind < kFirstGatedItem || kind > kLastGatedItem || player.level() >= kGateLevel,
+            "That cannot be used yet.");
     chargeItem(player, kind, uses * std::max(1, row.value("useCount", 0)));
 
     if (kCommissions.contains(kind)) return advanceHero(player, choice, kCommissions.at(kind));
     if (kMaterialChests.contains(kind)) return openMaterialChest(player, kMaterialChests.at(kind), choice, uses);
-    if (kind > kSingleRuneChests && kind <= kRuneSetChests + kRuneSlots) return openRuneChest(player, kind, choice, uses);
+    if (kind > kSingleRuneChests && kind <= kRuneSetChests + kRuneSlots)
+        return openRuneChest(player, kind, choice, uses);
     return grant(player, rollDrop(player.realm, drop, uses));
 }
 

@@ -36,8 +36,8 @@ std::set<int> wornPieceIds() {
 }  // namespace
 
 GoodsList usableItems(int firstKind) {
-    GoodsList stacks =
-        stacksWhere([](const config_item& item, const UserItemVO& stack) { return item.useDrops != 0 && stack.num >= 1; });
+    GoodsList stacks = stacksWhere(
+        [](const config_item& item, const UserItemVO& stack) { return item.useDrops != 0 && stack.num >= 1; });
     std::ranges::stable_partition(stacks, [=](const Goods& stack) { return stack.rowId() == firstKind; });
     return stacks;
 }

@@ -106,9 +106,9 @@ void BagRuneTab::OnSplit() {
 
 void BagRuneTab::turnToDust(const std::string& ids) {
     RuneModel::instance().Decompress(ids, bind(this, [this] {
-        MessageText::AddMessageText(lan("UI_delete_success"));
-        ShowRune();
-    }));
+                                         MessageText::AddMessageText(lan("UI_delete_success"));
+                                         ShowRune();
+                                     }));
 }
 
 }  // namespace velmora

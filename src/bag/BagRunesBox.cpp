@@ -41,8 +41,9 @@ void BagRunesBox::Init(const config_item& config, Offer type) {
 void BagRunesBox::UpdateItems() {
     for (const auto& set : tables().runesDict.rows()) {
         const SceneObject& entry = addEntry("render_runesuit (1)", set->id);
-        findNamed(entry, "Sprite").require<Picture>().setImage(
-            ResUtil::getIconTexture(fmt::format("Runes/f_{}_0", set->id)));
+        findNamed(entry, "Sprite")
+            .require<Picture>()
+            .setImage(ResUtil::getIconTexture(fmt::format("Runes/f_{}_0", set->id)));
         findNamed(entry, "Label_suitname").require<Label>().setText(set->name());
     }
 }

@@ -55,7 +55,8 @@ void confirmBreakDown(const std::string& what, Callback breakDown) {
 
 bool BagView::mayUseAtThisLevel() const {
     const int kind = chosen_.rowId();
-    if (kind < kFirstGatedItem || kind > kLastGatedItem || UserModel::instance().profile().level >= kGateLevel) return true;
+    if (kind < kFirstGatedItem || kind > kLastGatedItem || UserModel::instance().profile().level >= kGateLevel)
+        return true;
     MessageText::AddMessageText(lan("UI_bag_limit", kGateLevel));
     return false;
 }
@@ -90,10 +91,10 @@ void BagView::useOnHero(const config_item& item) {
         if (heroType <= 0) return;
         const auto before = RoleMercenaryModel::instance().hero(heroType);
         BagModel::instance().UseItem(stackId, 1, heroType, bind(this, [this, before] {
-            const auto after = RoleMercenaryModel::instance().hero(before->heroType);
-            GetSomethingView::ShowView(Reward::HeroAdvance, {after, before});
-            refreshAfterUse();
-        }));
+                                         const auto after = RoleMercenaryModel::instance().hero(before->heroType);
+                                         GetSomethingView::ShowView(Reward::HeroAdvance, {after, before});
+                                         refreshAfterUse();
+                                     }));
     };
     BagHooks::pickHero(bind(this, advance), std::move(candidates), lan("UI_useItem_Select_Hero_title_400"), item.str());
 }
@@ -117,15 +118,15 @@ void BagView::refreshAfterUse() {
 void BagView::breakDownChosen() {
     const auto piece = chosen_.as<UserEquipVO>();
     confirmBreakDown(piece->name(), bind(this, [this, piece] {
-        BagModel::instance().SellOneEquip(piece, bind(this, &BagView::refreshAfterBreakDown));
-    }));
+                         BagModel::instance().SellOneEquip(piece, bind(this, &BagView::refreshAfterBreakDown));
+                     }));
 }
 
 void BagView::breakDownMarked() {
     confirmBreakDown("", bind(this, [this] {
-        BagModel& bag = BagModel::instance();
-        bag.DecomposeManyEquip(bag.equips, bind(this, &BagView::refreshAfterBreakDown));
-    }));
+                         BagModel& bag = BagModel::instance();
+                         bag.DecomposeManyEquip(bag.equips, bind(this, &BagView::refreshAfterBreakDown));
+                     }));
 }
 
 void BagView::refreshAfterBreakDown() {
