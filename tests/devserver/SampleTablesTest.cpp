@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "platform/base/Text.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
@@ -12,13 +14,16 @@ namespace velmora {
 namespace {
 
 /// Each match of `pattern` in the column (its first group, if it has one) names something in `target`: a table, or a
-/// folder of pictures or templates, which ends in "/". "0" stands for nothing.
+/// folder of pictures, templates or sounds, which ends in "/" and may have "*" for the name again. "0" stands for
+/// nothing.
 struct Reference {
     std::string table, column, pattern, target;
 };
 
 constexpr const char* kWhole = ".+";
 constexpr const char* kList = R"(\d+)";
+/// The buffs among the numbers of a rule.
+constexpr const char* kBuffs = R"((?:^|\D)(\d{5})(?!\d))";
 /// The ids in a JSON list of awards that are items.
 constexpr const char* kAwardedItems = R"("type":0,"id":(\d+))";
 
@@ -29,6 +34,38 @@ const std::vector<Reference> kReferences{
     {"config_hero", "skillbookId", kWhole, "config_item"},
     {"config_hero", "advanced", R"("id":(\d+))", "config_item"},
     {"config_hero", "breakThrough", R"("itemId":(\d+))", "config_item"},
+    {"config_hero", "skills", kList, "config_skill"},
+    {"config_hero_relationship", "heroIds", kList, "config_hero"},
+    {"config_hero_relationship", "atts", kList, "config_buff"},
+    {"config_skill", "icon", kWhole, "Icons/"},
+    {"config_skill", "displayId", R"(_(\d+)(?:,|$))", "config_skill_display"},
+    {"config_skill", "passiveAttId", R"([",](\d{5}))", "config_buff"},
+    {"config_skill_display", "damageId", kWhole, "config_damage"},
+    {"config_skill_display", "effectName", kWhole, "SpineRes/effects/*/"},
+    {"config_skill_display", "underAttackEffect", kWhole, "SpineRes/effects/*/"},
+    {"config_skill_display", "flyEffect", kWhole, "SpineRes/FlyEffects/*/"},
+    {"config_skill_display", "underAttackSoundEffect", kWhole, "sound/effects/"},
+    {"config_skill_display", "flyEffectSoundEffect", kWhole, "sound/effects/"},
+    {"config_skill_display", "fullScreenSoundEffect", kWhole, "sound/effects/"},
+    {"config_damage", "addBuff", kBuffs, "config_buff"},
+    {"config_damage", "addBuffToMe", kBuffs, "config_buff"},
+    {"config_buff", "icon", kWhole, "Sprites/"},
+    {"config_buff", "damageId", kWhole, "config_damage"},
+    {"config_buff", "effect", kWhole, "SpineRes/buffs/*/"},
+    {"config_buff", "computeEffect", kWhole, "SpineRes/buffs/*/"},
+    {"config_buff", "specialAction", kBuffs, "config_buff"},
+    {"config_add_buff", "my_buffs", kList, "config_buff"},
+    {"config_add_buff", "enemy_buffs", kList, "config_buff"},
+    {"config_runes", "buff", kList, "config_buff"},
+    {"config_coordinates", "buffers", kList, "config_buff"},
+    {"config_monster", "model", kWhole, "SpineRes/monster/"},
+    {"config_monster", "icon", kWhole, "Icons/"},
+    {"config_monster", "halfIcon", "Icons/(.+)", "Icons/"},
+    {"config_monster", "frame", kWhole, "Sprites/"},
+    {"config_monster", "attId", kWhole, "config_att"},
+    {"config_monster", "AIIds", kList, "config_monsterAI"},
+    {"config_monster", "initBuff", kList, "config_buff"},
+    {"config_monsterAI", "skillId", kWhole, "config_skill"},
     {"config_role", "growth", R"("chipId":(\d+))", "config_item"},
     {"config_equip", "icon", kWhole, "Icons/"},
     {"config_equip", "attId", R"((\d+),)", "config_equip_att"},
@@ -53,7 +90,11 @@ const JsonData& rowsOf(const std::string& table) {
 }
 
 bool exists(const std::string& target, const std::string& name) {
-    if (target.ends_with('/')) return Image::find(target + name) || Resources::instance().find<Template>(target + name);
+    if (target.ends_with('/')) {
+        const std::string path = text::replaceAll(target, "*", name) + name;
+        return Image::find(path) || Resources::instance().find<Template>(path) ||
+               Resources::instance().find<AudioClip>(path);
+    }
     return std::ranges::any_of(rowsOf(target).elements(),
                                [&](const JsonData& row) { return row["id"].toText() == name; });
 }

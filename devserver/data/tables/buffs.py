@@ -36,15 +36,15 @@ def amount_rule(id, power, heals=False, **columns):
 
 
 def each_turn(id, power, heals=False):
-    text = T("regains {0:.0%} of the giver's attack each turn", "每回合回复施加者攻击{0:.0%}的生命") if heals else T(
-        "takes {0:.0%} of the giver's attack each turn", "每回合受到施加者攻击{0:.0%}的伤害")
+    text = T("regains {0:.0%} of the giver's attack each turn", "每回合回复施加者攻击{0:.0%}的生命", "每回合回復施加者攻擊{0:.0%}的生命") if heals else T(
+        "takes {0:.0%} of the giver's attack each turn", "每回合受到施加者攻击{0:.0%}的伤害", "每回合受到施加者攻擊{0:.0%}的傷害")
     return Term(amount_rule(id, power, heals), text.format(power), "damageId")
 
 
 def buff(id, name, icon, type, group, turns, *effects, stacks=0, ends=TURNS, **columns):
     what = [effect.text for effect in effects]
     limits = [T("{0} turn" + "s" * (turns > 1), "{0}回合").format(turns) if turns < FOR_EVER else NO_WORDS,
-              T("stacks {0} times", "可叠加{0}层").format(stacks) if stacks > 1 else NO_WORDS]
+              T("stacks {0} times", "可叠加{0}层", "可疊加{0}層").format(stacks) if stacks > 1 else NO_WORDS]
     table("config_buff").add(
         id, name=name, buffText=name, desc=sentences([listed(what)]), icon=icon and f"buff_{icon}", type=type, group=group, lastTime=turns,
         computeTime=1, disappear=ends, superPose=stacks, **{"bone": CHEST, **{each.column: each.code for each in effects if each.column}, **columns})
@@ -75,29 +75,29 @@ def told(text):
 RISING = {"effect": "rise", "bone": FEET}
 SINKING = {"effect": "sink", "bone": FEET}
 
-MIGHT = buff(14001, T("Might", "强攻"), "might", BOON, BOONS, 2, bonus(atkR=0.3), **RISING)
-IRON_SKIN = buff(14002, T("Iron Skin", "铁壁"), "iron_skin", BOON, BOONS, 2, bonus(getDamageRev=0.25), **RISING)
+MIGHT = buff(14001, T("Might", "强攻", "強攻"), "might", BOON, BOONS, 2, bonus(atkR=0.3), **RISING)
+IRON_SKIN = buff(14002, T("Iron Skin", "铁壁", "鐵壁"), "iron_skin", BOON, BOONS, 2, bonus(getDamageRev=0.25), **RISING)
 HASTE = buff(14003, T("Haste", "加速"), "haste", BOON, BOONS, 2, bonus(speedR=0.25), **RISING)
-KEEN = buff(14004, T("Keen Eye", "锐眼"), "keen", BOON, BOONS, 2, bonus(criOddsV=0.3), **RISING)
-RAGE = buff(14005, T("Rage", "怒气"), "rage", BOON, BOONS, 3, bonus(atkR=0.1), stacks=5)
+KEEN = buff(14004, T("Keen Eye", "锐眼", "銳眼"), "keen", BOON, BOONS, 2, bonus(criOddsV=0.3), **RISING)
+RAGE = buff(14005, T("Rage", "怒气", "怒氣"), "rage", BOON, BOONS, 3, bonus(atkR=0.1), stacks=5)
 BARRIER = buff(14006, T("Barrier", "屏障"), "barrier", BOON, BOONS, 2, shielded(0.15), effect="barrier")
 REGROWTH = buff(14007, T("Regrowth", "再生"), "regrowth", BOON, BOONS, 2, each_turn(14007, 0.4, heals=True), stacks=EXTENDS,
                 effect="regrowth", computeEffect="mending", bone=FEET)
-PURITY = buff(14008, T("Purity", "净化"), "purity", BOON, BOONS, 1, Term(ALL_BANES, T("ends and wards off all banes", "清除并免疫减益"), "debuffIds"),
+PURITY = buff(14008, T("Purity", "净化", "淨化"), "purity", BOON, BOONS, 1, Term(ALL_BANES, T("ends and wards off all banes", "清除并免疫减益", "清除並免疫減益"), "debuffIds"),
               effect="halo", bone=ABOVE_HEAD)
-STEADFAST = buff(14009, T("Steadfast", "坚定"), "steadfast", BOON, BOONS, 3, state(105, T("the action bar cannot be lowered", "行动条不会被击退")))
-WARDED = buff(14010, T("Warded", "守护"), "warded", BOON, BOONS, 2, guarded(0.4))
+STEADFAST = buff(14009, T("Steadfast", "坚定", "堅定"), "steadfast", BOON, BOONS, 3, state(105, T("the action bar cannot be lowered", "行动条不会被击退", "行動條不會被擊退")))
+WARDED = buff(14010, T("Warded", "守护", "守護"), "warded", BOON, BOONS, 2, guarded(0.4))
 ENTWINED = buff(14011, T("Entwined", "同根"), "entwined", BOON, BOONS, 2, SHARES_BLOWS, effect="regrowth", bone=FEET)
-POISED = buff(14012, T("Poised", "蓄势"), "poised", BOON, BOONS, 2, RIPOSTES, ends=ONE_PER_HIT_TAKEN)
+POISED = buff(14012, T("Poised", "蓄势", "蓄勢"), "poised", BOON, BOONS, 2, RIPOSTES, ends=ONE_PER_HIT_TAKEN)
 CHARGED = buff(14013, T("Charged", "充能"), "charged", BOON, BOONS, 3, next_blow(0.4), effect="static")
-VEILED = buff(14014, T("Veiled", "朦胧"), "veiled", BOON, BOONS, 2, bonus(missOddsV=0.4), told(T("ends on attacking", "攻击后消失")), ends=ONE_PER_ATTACK)
-DEADLY = buff(14015, T("Deadly Aim", "致命"), "keen", BOON, BOONS, 1, Term({"criOddsV": 2}, T("every hit is critical", "必定暴击"), "setAtt"), ends=ATTACKS)
+VEILED = buff(14014, T("Veiled", "朦胧", "朦朧"), "veiled", BOON, BOONS, 2, bonus(missOddsV=0.4), told(T("ends on attacking", "攻击后消失", "攻擊後消失")), ends=ONE_PER_ATTACK)
+DEADLY = buff(14015, T("Deadly Aim", "致命"), "keen", BOON, BOONS, 1, Term({"criOddsV": 2}, T("every hit is critical", "必定暴击", "必定暴擊"), "setAtt"), ends=ATTACKS)
 # The battle script gives it its extra damage, which grows with the carrier's wounds.
-FURY = buff(14016, T("Fury", "狂暴"), "rage", BOON, LASTING, FOR_EVER, told(T("deals up to 50% more, the more hurt it was when this began", "获得时伤势越重伤害越高，至多提高50%")),
+FURY = buff(14016, T("Fury", "狂暴"), "rage", BOON, LASTING, FOR_EVER, told(T("deals up to 50% more, the more hurt it was when this began", "获得时伤势越重伤害越高，至多提高50%", "獲得時傷勢越重傷害越高，至多提高50%")),
             ends=NOTHING, effect="fury", bone=FEET, front=1)
 KINSHIP = buff(14017, T("Kinship", "同心"), "", BOON, LASTING, FOR_EVER, bonus(atkR=0.04), stacks=5, ends=NOTHING, clearAtEnd=1)
 
-WEAKNESS = buff(14101, T("Weakness", "虚弱"), "weakness", BANE, WEAKENINGS, 2, bonus(atkR=-0.25), **SINKING)
+WEAKNESS = buff(14101, T("Weakness", "虚弱", "虛弱"), "weakness", BANE, WEAKENINGS, 2, bonus(atkR=-0.25), **SINKING)
 POISON = buff(14102, T("Poison", "中毒"), "poison", BANE, POISONS, 3, each_turn(14102, 0.25), stacks=3,
               effect="poison", computeEffect="poison_burst", moduleColor=POISONED_TINT)
 EXPOSED = buff(14103, T("Exposed", "破甲"), "exposed", BANE, WEAKENINGS, 2, bonus(defenceR=-0.5, getDamageRev=-0.1), **SINKING)
@@ -106,28 +106,28 @@ BLEEDING = buff(14105, T("Bleeding", "流血"), "bleeding", BANE, WOUNDS, 2, eac
 BLIGHT = buff(14106, T("Blight", "枯萎"), "blight", BANE, WEAKENINGS, 2, bonus(getReDamageRev=-0.6), festers(0.3), **SINKING)
 DAZZLED = buff(14107, T("Dazzled", "目眩"), "dazzled", BANE, WEAKENINGS, 2, bonus(hitV=-0.4))
 PLAGUE = buff(14108, T("Plague", "瘟疫"), "plague", BANE, POISONS, 3, each_turn(14108, 0.5), OUTLIVES_ITS_HOST, effect="plague", computeEffect="poison_burst")
-BURDEN = buff(14109, T("Burden", "重负"), "burden", BANE, WEAKENINGS, 2, costlier_skills(1))
+BURDEN = buff(14109, T("Burden", "重负", "重負"), "burden", BANE, WEAKENINGS, 2, costlier_skills(1))
 FUMBLING = buff(14110, T("Fumbling", "失手"), "fumbling", BANE, WEAKENINGS, 2, DROPS_BOONS)
-BURN = buff(14115, T("Burn", "灼烧"), "burn", BANE, BURNS, 2, each_turn(14115, 0.4), stacks=2, effect="burn", computeEffect="flare")
+BURN = buff(14115, T("Burn", "灼烧", "灼燒"), "burn", BANE, BURNS, 2, each_turn(14115, 0.4), stacks=2, effect="burn", computeEffect="flare")
 
 # Bosses shrug off whatever takes a turn out of their hands.
 CONTROL = "1420[0-9]"
-STUN = buff(14201, T("Stun", "眩晕"), "stun", BANE, STUNS, 1, state(101, T("cannot act", "无法行动")), effect="stun", bone=ABOVE_HEAD)
-FREEZE = buff(14202, T("Freeze", "冰冻"), "freeze", BANE, FROST, 1, state(104, T("cannot act", "无法行动")), effect="frozen", bone=FEET, moduleColor=ICE_TINT)
-SLEEP = buff(14203, T("Sleep", "沉睡"), "sleep", BANE, STUNS, 2, state(101, T("cannot act until struck", "受击前无法行动")), ends=ANY_HIT_TAKEN,
+STUN = buff(14201, T("Stun", "眩晕", "眩暈"), "stun", BANE, STUNS, 1, state(101, T("cannot act", "无法行动", "無法行動")), effect="stun", bone=ABOVE_HEAD)
+FREEZE = buff(14202, T("Freeze", "冰冻", "冰凍"), "freeze", BANE, FROST, 1, state(104, T("cannot act", "无法行动", "無法行動")), effect="frozen", bone=FEET, moduleColor=ICE_TINT)
+SLEEP = buff(14203, T("Sleep", "沉睡"), "sleep", BANE, STUNS, 2, state(101, T("cannot act until struck", "受击前无法行动", "受擊前無法行動")), ends=ANY_HIT_TAKEN,
              effect="sleep", bone=ABOVE_HEAD)
 CHARM = buff(14204, T("Charm", "魅惑"), "charm", BANE, MIND, 1, TURNS_ON_ALLIES, effect="charm", bone=ABOVE_HEAD)
-TAUNT = buff(14205, T("Taunt", "嘲讽"), "taunt", BANE, MIND, 1, state(103, T("must use a basic attack on the taunter", "只能对嘲讽者普通攻击")),
+TAUNT = buff(14205, T("Taunt", "嘲讽", "嘲諷"), "taunt", BANE, MIND, 1, state(103, T("must use a basic attack on the taunter", "只能对嘲讽者普通攻击", "只能對嘲諷者普通攻擊")),
              effect="taunt", bone=ABOVE_HEAD)
-SILENCE = buff(14206, T("Silence", "沉默"), "silence", BANE, MIND, 1, state(102, T("cannot use active skills", "无法使用主动技能")), effect="silence", bone=ABOVE_HEAD)
+SILENCE = buff(14206, T("Silence", "沉默"), "silence", BANE, MIND, 1, state(102, T("cannot use active skills", "无法使用主动技能", "無法使用主動技能")), effect="silence", bone=ABOVE_HEAD)
 
 for id, amounts in (runes.SET_BONUSES | equipment.SET_BONUSES).items():
-    innate(id, T("Set Bonus", "套装效果"), bonus(**amounts))
+    innate(id, T("Set Bonus", "套装效果", "套裝效果"), bonus(**amounts))
 
 # Each zone is named with the one that keeps it from being called.
 ZONES = {PHYSICAL: ("physical", None), FIRE: ("fire", THUNDER), ICE: ("ice", FIRE), THUNDER: ("thunder", ICE), CHAOS: ("chaos", HOLY), HOLY: ("holy", CHAOS)}
 constant("heroZone", {
     ELEMENTS[element].code: {
         "restrain": ELEMENTS[rival].code if rival else "", "effect": f"SceneEffects/{look}",
-        "buff": buff(14300 + element, T("Home Ground", "领域"), "zone", BOON, LASTING, 3, bonus(atkR=0.15, speedR=0.1)).code}
+        "buff": buff(14300 + element, T("Home Ground", "领域", "領域"), "zone", BOON, LASTING, 3, bonus(atkR=0.15, speedR=0.1)).code}
     for element, (look, rival) in ZONES.items()})

@@ -14,8 +14,9 @@ BASIC_POWER = 1.3
 # The moment at which the blow lands in each animation, and how long before it the effects that announce it begin.
 BASIC_BEAT, ACTIVE_BEAT, WIND_UP = 0.35, 0.75, 0.3
 DAMAGE_COLUMNS = {"addBuff", "addBuffToMe", "addXiXue", "moreDamage", "condition", "buffChange", "actionBarChange", "dexUse", "defenceUse", "critUse"}
-LOOKS = {PHYSICAL: ("physical", "grey"), FIRE: ("fire", "red"), ICE: ("ice", "blue"), THUNDER: ("thunder", "indigo"),
+LOOKS = {PHYSICAL: ("physical", "teal"), FIRE: ("fire", "red"), ICE: ("ice", "blue"), THUNDER: ("thunder", "indigo"),
          CHAOS: ("chaos", "purple"), HOLY: ("holy", "gold")}
+LEAFY = ("life", "green")
 
 
 @dataclass
@@ -28,9 +29,9 @@ class Reach:
 SELF = Reach(0, 1, T("the user", "自身"))
 ALLY = Reach(1, 1, T("one ally", "一名友方"))
 ALL_ALLIES = Reach(1, 2, ALLIES.text)
-FOE = Reach(2, 1, T("one enemy", "一名敌人"))
-ALL_FOES = Reach(2, 2, T("every enemy", "全体敌人"))
-FOE_AFTER_FOE = Reach(2, 3, T("one enemy after another", "敌人依次"))
+FOE = Reach(2, 1, T("one enemy", "一名敌人", "一名敵人"))
+ALL_FOES = Reach(2, 2, T("every enemy", "全体敌人", "全體敵人"))
+FOE_AFTER_FOE = Reach(2, 3, T("one enemy after another", "敌人依次", "敵人依次"))
 
 
 @dataclass
@@ -67,11 +68,11 @@ class Blow:
     @property
     def text(self):
         if not self.power:
-            return T("affects {0}", "作用于{0}").format(self.reach.text)
+            return T("affects {0}", "作用于{0}", "作用於{0}").format(self.reach.text)
         if self.heals:
-            return T("heals {0} by {1:.0%} of attack", "为{0}回复{1:.0%}攻击的生命").format(self.reach.text, self.power)
-        text = T("hits {0} {2} times for {1:.0%} of attack", "对{0}造成{2}次{1:.0%}攻击的伤害") if self.hits > 1 else T(
-            "hits {0} for {1:.0%} of attack", "对{0}造成{1:.0%}攻击的伤害")
+            return T("heals {0} by {1:.0%} of attack", "为{0}回复{1:.0%}攻击的生命", "為{0}回復{1:.0%}攻擊的生命").format(self.reach.text, self.power)
+        text = T("hits {0} {2} times for {1:.0%} of attack", "对{0}造成{2}次{1:.0%}攻击的伤害", "對{0}造成{2}次{1:.0%}攻擊的傷害") if self.hits > 1 else T(
+            "hits {0} for {1:.0%} of attack", "对{0}造成{1:.0%}攻击的伤害", "對{0}造成{1:.0%}攻擊的傷害")
         return text.format(self.reach.text, self.power, self.hits)
 
 
@@ -105,22 +106,23 @@ def columns_of(terms):
 
 def level_steps(blow, mp, cd):
     """What each level after the first adds, with its description."""
-    stronger = T("Healing +5%", "治疗提高5%") if blow.heals else T("Damage +5%", "伤害提高5%")
+    stronger = T("Healing +5%", "治疗提高5%", "治療提高5%") if blow.heals else T("Damage +5%", "伤害提高5%", "傷害提高5%")
     steps = [({"damage": 0.05}, stronger)] * (4 if blow.power else 0)
     if cd > 1:
-        steps.append(({"cd": 1}, T("Cooldown 1 turn shorter", "冷却缩短1回合")))
+        steps.append(({"cd": 1}, T("Cooldown 1 turn shorter", "冷却缩短1回合", "冷卻縮短1回合")))
     if mp > 1 and not blow.power:
-        steps.append(({"mp": 1}, T("Costs 1 MP less", "能量消耗减少1点")))
+        steps.append(({"mp": 1}, T("Costs 1 MP less", "能量消耗减少1点", "能量消耗減少1點")))
     return steps
 
 
 class Kit:
     """The skills of one fighter, numbered on from `first_id` in the order in which it prefers them."""
 
-    def __init__(self, first_id, element, weapon, weapon_class=0, grows=True):
+    def __init__(self, first_id, element, weapon, weapon_class=0, grows=True, leafy=False):
         self.ids = []
         self._first_id = first_id
-        self._look, self._plate = LOOKS[element]
+        self._sound = f"hit_{LOOKS[element][0]}"
+        self._look, self._plate = LEAFY if leafy else LOOKS[element]
         self._weapon = weapon
         self._weapon_class = weapon_class
         self._grows = grows
@@ -139,7 +141,7 @@ class Kit:
         return self._add(PASSIVE, name, glyph, [trait.text for trait in traits], passiveAttId={"buffs": joined(carriers(name, traits))})
 
     def leader(self, name, whom, **amounts):
-        text = T("as leader, gives {0} {1}", "担任队长时，{0}{1}").format(whom.text, attribute_text(amounts))
+        text = T("as leader, gives {0} {1}", "担任队长时，{0}{1}", "擔任隊長時，{0}{1}").format(whom.text, attribute_text(amounts))
         return self._add(LEADER, name, "🚩", [text], special=f"{ALLIES.code}_{whom.code}_{ANY_FIGHT}", passiveAttId={"baseAtt": amounts})
 
     def _add(self, type, name, glyph, texts, steps=(), **columns):
@@ -168,7 +170,8 @@ class Kit:
         if type == ACTIVE and blow.reach.spread == 1:
             events.append(([0.0], {"positionType": ON_USER, "effectName": f"cast_{self._look}", "underAttackSoundEffect": "swing"}))
         if blow.power and not blow.heals and blow.reach is ALL_FOES:
-            field = {"positionType": OVER_FIELD, "effectName": f"area_{self._look}", "x": 340, "y": -120, "fullScreenSoundEffect": "blast"}
+            look = "arrows" if self._weapon is BOW and self._look == "physical" else self._look
+            field = {"positionType": OVER_FIELD, "effectName": f"area_{look}", "x": 340, "y": -120, "fullScreenSoundEffect": "blast"}
             events.append(([beat - WIND_UP], field | {"underAttackSoundEffect": "swing"}))
         elif blow.power and not blow.heals and blow.spell:
             events.append(([beat - WIND_UP], {"effectName": f"strike_{self._look}", "underAttackSoundEffect": "shoot_magic"}))
@@ -181,7 +184,7 @@ class Kit:
             return {"effectName": "heal", "underAttackSoundEffect": "heal"} if blow.power else {"effectName": "bless", "underAttackSoundEffect": "buff"}
         if not blow.power:
             return {"effectName": "curse", "underAttackSoundEffect": "debuff", "timeDelay": 0.06}
-        looks = {"underAttackEffect": blow.hit_effect or f"hit_{self._look}", "underAttackSoundEffect": f"hit_{self._look}"}
+        looks = {"underAttackEffect": blow.hit_effect or f"hit_{self._look}", "underAttackSoundEffect": self._sound}
         if blow.reach is ALL_FOES:
             return looks | {"timeDelay": 0.06}
         if blow.spell:
