@@ -74,7 +74,8 @@ MOTES, CORES = (
     for first, rank, badge, title in [(191, 3, "", T("{0} Mote", "{0}微尘", "{0}微塵")), (291, 4, "⭐", T("{0} Core", "{0}核心"))]
 )
 for mote, core in zip(MOTES, CORES):
-    table("config_item")[mote].update(useDrops=drop(mote, Loot(core)), useCount=5)
+    row = table("config_item")[mote]
+    row.update(useDrops=drop(mote, Loot(core)), useCount=5, str=row["str"] + T(" Five make a core.", "五个可合成一个核心。", "五個可合成一個核心。"))
 
 STARTER_PACK = usable(72, Icon("🎁"), 4, T("Traveller's Pack", "旅人礼包", "旅人禮包"),
                       T("Everything for the first days on the road.", "踏上旅途所需的一切。"),

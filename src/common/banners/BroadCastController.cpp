@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kMostPieces = 6;
+constexpr Vec3 kBannerPlace{0, 230, 0};
 
 std::string runeSentence(const std::string& key, const std::string& player, const std::string& rune) {
     const auto kind = tables().runesDict.find(parseInt(JsonMapper::ToObject(rune)["t"].toText()));
@@ -44,7 +45,10 @@ std::string BroadCastController::getBroadCast(const std::string& msg) {
 }
 
 void BroadCastController::showOneBroadCast(std::string msg) {
-    if (!isOpen(_view)) _view = openScreen<BroadCastVL>("common/Panel_guangbo");
+    if (!isOpen(_view)) {
+        _view = openScreen<BroadCastVL>("common/Panel_guangbo");
+        _view->object().setLocalPosition(kBannerPlace);
+    }
     _view->addMsg(std::move(msg));
 }
 

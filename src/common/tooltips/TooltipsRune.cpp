@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec3 kIconPlace{-100, -3.7f, 0};
 constexpr float kSlotScale = 0.75f;
+constexpr float kLowestOrigin = -216;
 constexpr int kIconDepth = 5;
 
 /// A picture of the widget, which takes no taps.
@@ -65,6 +66,11 @@ std::string TooltipsRune::attributeText(const RuneVO& rune) {
 
 void TooltipsRune::onUpdate() {
     keepOnScreen(widget("Sprite").size());
+    // Unlike a text, it also reaches below its origin.
+    if (Vec3 place = object().localPosition(); place.y < kLowestOrigin) {
+        place.y = kLowestOrigin;
+        object().setLocalPosition(place);
+    }
     Tooltip::onUpdate();
 }
 

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 1> kExtensions{".xml"};
 constexpr Vec2 kDefaultSize{80, 80};
 // As fractions of the icon.
 constexpr float kPictogramOnPlate = 0.66f, kBadgeSide = 0.36f, kBadgeTextSize = 0.26f;
-constexpr Vec2 kBadgeCenter{0.73f, 0.75f}, kShadowOffset{0.015f, 0.03f};
+constexpr Vec2 kBadgeCenter{0.22f, 0.2f}, kShadowOffset{0.015f, 0.03f};
 constexpr Color kShadow{0, 0, 0, 0.35f};
 
 std::shared_ptr<Image> pictureNamed(const std::string& name) {
