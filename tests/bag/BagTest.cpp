@@ -126,6 +126,15 @@ TEST_F(BagJourney, UsingItemsShowsTheRewardAndLowersTheCount) {
     EXPECT_EQ(server().received("UserItem.useItem").size(), 4u);
 }
 
+TEST_F(BagJourney, TheTutorialsItemLiesWhereItsFingerPoints) {
+    BagHooks::takeTutorialItem = [] { return 72; };
+    openBag();
+    tap(Vec2{-402, 169});
+    tap(Vec2{283, -221});
+    untilIdle();
+    EXPECT_EQ(store.GetItemsCount(72), 11);
+}
+
 TEST_F(BagJourney, ChestsYieldWhatWasChosen) {
     openBag();
     chooseItem(kMoteChest);
@@ -165,7 +174,7 @@ TEST_F(BagJourney, AHeroItemAdvancesThePickedHero) {
 }
 
 TEST_F(BagJourney, MarksFollowTheirPiecesThroughAScrollAndOnlyThoseAreBrokenDown) {
-    server().grant(R"([{"type": 1, "id": 40001, "count": 40}])");
+    server().grant(R"([{"type": 1, "id": 40001, "count": 60}])");
     store.getUserEquips();
     untilIdle();
     openBag(BagController::kEquipment);
@@ -174,9 +183,9 @@ TEST_F(BagJourney, MarksFollowTheirPiecesThroughAScrollAndOnlyThoseAreBrokenDown
     for (const Goods& piece : {marked[0], single, marked[1]})
         tapOn(*cellOf(piece).find("sprite_bg"));
 
-    drag({-98, -260}, {-98, 200});
+    drag({-154, -260}, {-154, 200});
     EXPECT_EQ(count("sprite_v"), 0);
-    drag({-98, 200}, {-98, -300});
+    drag({-154, 200}, {-154, -300});
     wait(1);
     EXPECT_EQ(count("sprite_v"), 3);
 
