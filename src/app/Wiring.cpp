@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "bag/BagController.h"
 #include "bag/BagModel.h"
 #include "common/CommonHooks.h"
 #include "common/banners/AchievementController.h"
@@ -129,6 +130,10 @@ void wireSharedWidgets() {
     EnergyHooks::showVip = [] { featureUnavailable("VIP"); };
 }
 
+void wireBag() {
+    BagHooks::pickHero = [](auto&&...) { featureUnavailable("Hero picker"); };
+}
+
 void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
@@ -147,6 +152,7 @@ void wireLayers() {
     wireSideChannelToStore();
     wireSharedWidgets();
     wireDropList();
+    wireBag();
 }
 
 }  // namespace velmora
