@@ -9,6 +9,8 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
+#include "login/creation/CreateController.h"
+#include "login/creation/CreateModel.h"
 #include "net/CrashReportLog.h"
 #include "net/PlayerIdentity.h"
 #include "net/Post.h"
@@ -68,9 +70,8 @@ void wireStartUp() {
 
     PreLoaderController& startUp = PreLoaderController::instance();
     reloadGameHook = bind(&startUp, &PreLoaderController::reloadGame);
-    startUp.openRoleCreation = [&](int code) {
-        code % 100 == Response::kNewPlayer ? featureUnavailable("Role creation") : startUp.loadUserInfo();
-    };
+    startUp.openRoleCreation = bind(&CreateController::instance(), &CreateController::showCreate);
+    startUp.beforeReload.add([] { CreateModel::instance().createRole = nullptr; });
     startUp.openPushSocket = [] {
         TcpClient1& line = TcpClient1::createClient();
         const int uid = UserModel::instance().profile().uid;

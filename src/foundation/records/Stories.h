@@ -8,14 +8,17 @@
 
 namespace velmora {
 
+enum class StoryEvent { None, Scroll, Dialogue, Choice, Shake };
+
 /// One step of a story scene.
 struct CardStoryAction {
-    int eventType = 0;
+    StoryEvent eventType = StoryEvent::None;
     std::string image1, image2, image3, bg;
     int speaker = 0;
     std::string name;
     /// "{skill}" stands for a text that the caller gives.
     std::string content;
+    /// The first answer of a choice. In a file's last action of any other kind, the id of the story that follows.
     std::string option1;
     int groupID1 = 0;
     std::string option2;
