@@ -125,7 +125,8 @@ void StroyView::doDuiBai(const CardStoryAction& action) {
     const std::string name = withPlayerName(action.name), line = withPlayerName(action.content);
     label("Label_name").setText(name);
     Label& history = label("label_history");
-    history.setText(fmt::format("{}    {}:\n            {}\n{}\n", history.text(), name, line, std::string(kLogRuleLength, '-')));
+    history.setText(
+        fmt::format("{}    {}:\n            {}\n{}\n", history.text(), name, line, std::string(kLogRuleLength, '-')));
     showPortraits(action);
 
     label("Label_say").setText(line);
@@ -190,7 +191,8 @@ void StroyView::showHeadIcon(Picture& head, const std::string& path, int pos) {
     head.setColor(kListening.withAlpha(head.alpha()));
     head.useNaturalSize();
     const float side = float(pos - kMiddle);
-    head.object().setLocalPosition({side * (kEdge.x - wholeHalf(head.width())), kPortraitFloor + wholeHalf(head.height())});
+    head.object().setLocalPosition(
+        {side * (kEdge.x - wholeHalf(head.width())), kPortraitFloor + wholeHalf(head.height())});
     if (pos == kRight) head.object().setLocalScale({-1, 1, 1});
 }
 

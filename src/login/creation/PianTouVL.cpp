@@ -3,7 +3,6 @@
 #include "foundation/text/Lan.h"
 #include "login/creation/Milestones.h"
 #include "login/creation/PianTouController.h"
-#include "screen/SoundManager.h"
 #include "platform/base/Members.h"
 #include "platform/engine/Placement.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/tween/Tweens.h"
+#include "screen/SoundManager.h"
 
 namespace velmora {
 namespace {
@@ -141,7 +141,7 @@ Routine PianTouVL::PlaySound() {
     for (int number = 1; number <= kToldSlides; ++number) {
         sound = SoundManager::Instance().playEffect(fmt::format("sound/piantou/{}", number), 1);
         if (!sound) co_return;
-        co_await seconds(sound->clip->length());
+        co_await seconds(sound->clip->length);
     }
 }
 

@@ -3,9 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/EnumNames.h"
+
 namespace velmora {
 
 enum class SystemLanguage { English, ChineseSimplified, ChineseTraditional, Other };
+VELMORA_ENUM_NAMES(SystemLanguage, English, ChineseSimplified, ChineseTraditional, Other);
 enum class NetworkKind { None, MobileData, LocalNetwork };
 
 struct DeviceDescription {

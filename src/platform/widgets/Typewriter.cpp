@@ -30,7 +30,8 @@ void Typewriter::reveal() {
     const bool isBurst = rate >= kBurstRate;
     if (!isBurst && Time::now() < nextTime_) return;
     int pause = 1;
-    for (int left = isBurst ? std::max(1, int(Time::delta() * float(rate))) : 1; left > 0 && shown_ < fullText_->size(); --left)
+    for (int left = isBurst ? std::max(1, int(Time::delta() * float(rate))) : 1; left > 0 && shown_ < fullText_->size();
+         --left)
         pause = advance();
     nextTime_ = Time::now() + double(pause) / rate;
     label.setText(fullText_->substr(0, shown_));

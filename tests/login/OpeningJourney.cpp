@@ -1,0 +1,109 @@
+#include "common/story/StoryController.h"
+#include "login/PreLoaderController.h"
+#include "login/creation/CreateModel.h"
+#include "player/UserModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+class OpeningJourney : public Journey {
+protected:
+    void reachTheForm() {
+        PreLoaderController::instance().openMainPage = [this] { ++mainPagesOpened; };
+        logIn();
+        until("PianTou");
+        tap("PianTou/btn_skip");
+        until("create_user");
+    }
+
+    int mainPagesOpened = 0;
+};
+
+TEST_F(OpeningJourney, ANewPlayerMakesACharacterAfterOneRefusal) {
+    reachTheForm();
+    EXPECT_FALSE(text("Label_name").empty());
+    tap("btn_weapon_3");
+    tap("btn_boy");
+    const std::string hair = text("Sprite_2/label");
+    tap("Sprite_2/btn_left");
+    EXPECT_NE(text("Sprite_2/label"), hair);
+    const std::string name = text("Label_name");
+
+    server().refuse("Create.createUser", 13, "That name is taken.");
+    tap("btn_ok");
+    untilIdle();
+    EXPECT_EQ(mainPagesOpened, 0);
+    tap("btn_ok");
+    until([&] { return mainPagesOpened == 1; });
+
+    const auto sent = server().received("Create.createUser").at(1);
+    EXPECT_EQ(sent.at("sex"), "1");
+    EXPECT_EQ(sent.at("headIcon"), "1");
+    EXPECT_EQ(sent.at("weapon"), "30001");
+    EXPECT_EQ(UserModel::instance().profile().name, name);
+
+    PreLoaderController::instance().reloadGame();
+    EXPECT_EQ(CreateModel::instance().createRole, nullptr);
+}
+
+TEST_F(OpeningJourney, TheSlideshowEndsByItself) {
+    logIn();
+    until("PianTou");
+    wait(100);
+    until("PianTou", 1);
+    untilGone("PianTou", 8);
+}
+
+class StoryJourney : public Journey {
+protected:
+    void play(int story) {
+        StoryController::instance().playStory(story, [this] {
+            ++endings;
+            StoryController::instance().hideStory();
+        });
+    }
+
+    /// One tap hurries the line, and the next goes on.
+    void readLine() {
+        tap("Story/Label_say");
+        until("Sprite_downArrow", 0.5);
+        tap("Story/Label_say");
+    }
+
+    int endings = 0;
+};
+
+TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
+    play(1001);
+    EXPECT_EQ(text("Label_say"), "O");
+    for (int line = 0; line < 3; ++line)
+        readLine();
+    wait(1);
+    readLine();
+    tap("option2");
+    readLine();
+
+    tap("btn_log");
+    EXPECT_THAT(text("label_history"),
+                testing::AllOf(HasSubstr("you're alive"), HasSubstr("how I learned"), HasSubstr("Weapons out")));
+    tap("btn_log_back");
+    EXPECT_EQ(endings, 0);
+    until("Sprite_downArrow");
+    tap("Story/Label_say");
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(StoryJourney, EndsAtOnceWhenSkippedOrMissing) {
+    play(1001);
+    tap("btn_skip");
+    EXPECT_EQ(endings, 1);
+    play(404);
+    EXPECT_EQ(endings, 2);
+    untilGone("Story", 0.1);
+}
+
+}  // namespace
+}  // namespace velmora
