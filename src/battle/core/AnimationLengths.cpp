@@ -1,0 +1,37 @@
+#include "battle/core/AnimationLengths.h"
+
+#include "battle/core/Battle.h"
+#include "foundation/json/JsonParse.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/resources/Resources.h"
+
+namespace velmora::animationLengths {
+namespace {
+
+JsonData lengths;
+
+}  // namespace
+
+JsonData role_ani_time() {
+    if (lengths.isAbsent()) {
+        const auto asset = Resources::instance().load<TextAsset>("SpineRes/spine.json");
+        lengths = asset ? JsonParse::decode(asset->text) : JsonData::object();
+    }
+    return lengths;
+}
+
+void install(JsonData table) {
+    lengths = std::move(table);
+}
+
+std::optional<int> find(std::string_view skeleton, std::string_view animation) {
+    const JsonData seconds = role_ani_time()[skeleton][animation];
+    if (seconds.isAbsent()) return std::nullopt;
+    return truncateToInt(seconds.toDouble() * Battle::TIME_SCALE);
+}
+
+std::string animationFor(std::string_view skeleton, const std::string& action) {
+    return find(skeleton, action) ? action : action.substr(0, action.rfind('_'));
+}
+
+}  // namespace velmora::animationLengths

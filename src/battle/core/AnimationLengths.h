@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/json/JsonData.h"
+
+// How long each skeleton's animations last. The fight goes by this table and never by a skeleton.
+namespace velmora::animationLengths {
+
+/// In time units; nothing for an animation that the table lacks.
+std::optional<int> find(std::string_view skeleton, std::string_view animation);
+/// The animation that plays a skill's action: the one of that name, or else the name cut at its last "_".
+std::string animationFor(std::string_view skeleton, const std::string& action);
+
+/// Seconds by skeleton and animation. "SpineRes/spine.json" is read at first use unless a table was installed.
+JsonData role_ani_time();
+void install(JsonData table);
+
+}  // namespace velmora::animationLengths

@@ -1,0 +1,384 @@
+#include "battle/core/Battle.h"
+
+#include "battle/core/AnimationLengths.h"
+#include "battle/core/FightListener.h"
+#include "battle/core/FightStart.h"
+#include "battle/core/Formation.h"
+#include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/TeamModel.h"
+#include "platform/base/Log.h"
+
+namespace velmora {
+namespace {
+
+/// The bar time that passes in a step in which it is nobody's turn.
+constexpr int kBarTimePerStep = 200;
+/// From the winners' cheer to the result.
+constexpr int kClosingSteps = 60;
+constexpr int kStepsUntilFinished = 2;
+/// A wave that a boss leads stands this much nearer to the centre.
+constexpr float kBossShift = 40;
+
+FightListener& deafListener() {
+    static FightListener listener;
+    return listener;
+}
+
+void requireStageable(const std::shared_ptr<TeamModel>& team) {
+    const auto fits = [](const Wave& wave) { return std::ssize(wave) <= formation::kMaxFighters; };
+    if (!team || team->fightRoles.empty()) throw ArgumentError("A side of the fight has no fighters");
+    if (!fits(team->fightRoles) || !std::ranges::all_of(team->others, fits))
+        throw ArgumentError("A wave has more fighters than the field has room for");
+}
+
+bool allDead(const Fighters& fighters) {
+    return std::ranges::all_of(fighters, &RoleStateMachine::isDie);
+}
+
+bool isBossDead(const Fighters& fighters) {
+    return std::ranges::any_of(fighters, [](const RoleStateMachine* fighter) {
+        return fighter->isDie() && fighter->frm->cm() && fighter->frm->cm()->isboss == FightRoleModel::kBoss;
+    });
+}
+
+double hpOfLiving(const Fighters& fighters) {
+    double sum = 0;
+    for (const RoleStateMachine* fighter : fighters)
+        if (!fighter->isDie()) sum += fighter->frm->currentHp;
+    return sum;
+}
+
+}  // namespace
+
+BattleObserver& BattleObserver::nobody() {
+    static BattleObserver observer;
+    return observer;
+}
+
+Battle::Battle(BattleSetup setup)
+    : random(setup.seed),
+      observer_(setup.observer ? setup.observer : &BattleObserver::nobody()),
+      recorder_(setup.recorder ? setup.recorder : &deafListener()),
+      replayCheck_(setup.replayCheck ? setup.replayCheck : &deafListener()),
+      isWatched_(setup.observer != nullptr),
+      firstSkills_(std::move(setup.firstSkills)) {
+    requireStageable(setup.teamLeft);
+    requireStageable(setup.teamRight);
+    RuleText::trimCache();
+    FightSceneModel::initParamRate();
+
+    model.teamLeft = std::move(setup.teamLeft);
+    model.teamRight = std::move(setup.teamRight);
+    model.ftype = setup.ftype;
+    model.recordType = setup.recordType;
+    model.dungeonId = setup.dungeonId;
+    model.isrecoding = setup.recorder != nullptr;
+    model.isOneLine = setup.isOnLine;
+    model.mirrored = setup.mirrored;
+    model.fastAndHide = setup.fastAndHide;
+    if (model.playedType() == FightType::GuildBoss) MaxRound = GUILD_BOSS_FIGHT_MAX_ROUND;
+
+    for (const bool isLeft : model.sidesLeftFirst()) {
+        model.team(isLeft).forEachFighter([&](FightRoleModel& fighter) {
+            fighter.isLeft = isLeft;
+            fighter.loadNormalFirst(*this);
+            _infightIndex = std::max(_infightIndex, fighter.fightIndexId);
+        });
+        model.team(isLeft).init();
+    }
+}
+
+Battle::~Battle() = default;
+
+void Battle::placeFighters() {
+    if (phase_ != Phase::Created) throw StateError("The fighters have been placed already");
+    if (model.ftype == FightType::Battle) setAuto(true);
+    for (const bool isLeft : model.sidesLeftFirst())
+        placeSide(isLeft);
+    observer_->mpChanged(*model.teamLeft);
+    observer_->actionsChanged(*model.teamLeft, false);
+    for (const bool isLeft : model.sidesLeftFirst())
+        model.team(isLeft).forEachFighter([&](FightRoleModel& fighter) { recorder_->logNormalFirst(fighter); });
+    phase_ = Phase::Entering;
+}
+
+void Battle::placeSide(bool isLeft) {
+    TeamModel& team = model.team(isLeft);
+    Fighters& roles = isLeft ? left_ : right_;
+    team.oldMemberNum = int(team.fightRoles.size());
+    const auto slots = formation::getPos(team.oldMemberNum);
+    for (const auto& frm : team.fightRoles) {
+        frm->standIndex = slots.at(roles.size());
+        Vec3 home = formation::slotPosition(frm->standIndex, isLeft);
+        if (!isLeft && frm->cm() && team.fightRoles.front()->isboss() == FightRoleModel::kBoss) home.x -= kBossShift;
+        if (!isLeft && !frm->cm()) frm->_autoUseSkill = true;
+
+        RoleStateMachine& fighter = *machines_.emplace_back(std::make_unique<RoleStateMachine>(*this, frm, home));
+        roles.push_back(&fighter);
+        observer_->fighterPlaced(fighter);
+        fighter.initRole();
+    }
+    for (RoleStateMachine* fighter : roles) {
+        fighter->frm->initWithLua();
+        fighter->doBuff();
+    }
+}
+
+void Battle::runIn() {
+    for (RoleStateMachine* fighter : living(left_))
+        fighter->translateTo(RoleStateNames::running);
+    hasRunIn_ = true;
+}
+
+void Battle::finishRunIn() {
+    for (RoleStateMachine* fighter : left_) {
+        if (fighter->state() == RoleStateNames::running && animationLengths::find(fighter->roleModel(), "run7"))
+            fighter->translateTo(RoleStateNames::looping);
+    }
+}
+
+void Battle::startFight() {
+    if (phase_ != Phase::Entering) throw StateError("No wave is waiting to start");
+    if (model.fastAndHide && model.ftype != FightType::BattleRecord && !model.teamLeft->fightRoles[0]->_autoUseSkill)
+        setAuto(true);
+    phase_ = Phase::Fighting;
+    isDecided_ = false;
+    model.setPause(false);
+    openWave(*this);
+}
+
+void Battle::nextWave() {
+    if (phase_ != Phase::BetweenWaves) throw StateError("The wave on the field has not been beaten");
+    model.clearAct();
+    for (RoleStateMachine* fighter : std::exchange(right_, {})) {
+        observer_->fighterRemoved(*fighter);
+        std::erase_if(machines_, [&](const auto& machine) { return machine.get() == fighter; });
+    }
+    TeamModel& enemies = *model.teamRight;
+    enemies.fightRoles = std::move(enemies.others.front());
+    enemies.others.erase(enemies.others.begin());
+    placeSide(false);
+
+    model.teamLeft->addMpNum = 0;
+    observer_->mpChanged(*model.teamLeft);
+    log::debug("------------------下一回合----------------------");
+    phase_ = Phase::Entering;
+}
+
+void Battle::advance() {
+    switch (phase_) {
+        case Phase::Created: return placeFighters();
+        case Phase::Entering:
+            if (!hasRunIn_) runIn();
+            finishRunIn();
+            return startFight();
+        case Phase::Fighting: return step();
+        case Phase::BetweenWaves: return nextWave();
+        case Phase::Over: return;
+    }
+}
+
+void Battle::runToEnd(int stepLimit) {
+    for (int steps = 0; phase_ != Phase::Over; ++steps) {
+        if (phase_ == Phase::Fighting && model.isPause()) return;
+        if (steps >= stepLimit) throw StateError("The fight does not come to an end");
+        advance();
+    }
+}
+
+void Battle::step() {
+    if (phase_ != Phase::Fighting || model.isPause()) return;
+    motion.step();
+    for (const bool isLeft : model.sidesRightFirst())
+        for (RoleStateMachine* fighter : side(isLeft))
+            fighter->tick(kStep);
+    realTime += kStep;
+
+    if (const Verdict verdict = judge(); verdict != Verdict::Open) {
+        windDown(verdict == Verdict::LeftWon);
+    } else {
+        finisheFrames = 0;
+        if (!model.waitingfor() && !model.actFirst()) advanceBars();
+    }
+    if (!heldChanges_.empty()) applyHeldChanges();
+}
+
+bool Battle::thisSceneFinish() const {
+    return allDead(left_) || allDead(right_) || isBossDead(right_);
+}
+
+Battle::Verdict Battle::judge() const {
+    // When both sides have fallen, the challenger has lost.
+    for (const bool isLeft : model.sidesLeftFirst()) {
+        if (allDead(side(isLeft)) || (!isLeft && isBossDead(right_)))
+            return isLeft ? Verdict::LeftLost : Verdict::LeftWon;
+    }
+    if (totalRound < (model.fastAndHide ? kHiddenTurnLimit : MaxRound)) return Verdict::Open;
+    return hpOfLiving(left_) > hpOfLiving(right_) ? Verdict::LeftWon : Verdict::LeftLost;
+}
+
+void Battle::advanceBars() {
+    if (model.playedType() == FightType::Show) return;
+    // Whoever needs the least time joins the queue first; among equals the earlier keeps its place.
+    barOrder_.clear();
+    for (const bool isLeft : model.sidesRightFirst()) {
+        for (RoleStateMachine* fighter : side(isLeft)) {
+            if (fighter->isDie()) continue;
+            const int need = fighter->frm->atbNeedTime();
+            auto place = barOrder_.end();
+            while (place != barOrder_.begin() && (place - 1)->first > need)
+                --place;
+            barOrder_.emplace(place, need, fighter);
+        }
+    }
+    for (const auto& [need, fighter] : barOrder_)
+        fighter->frm->tick_atbPosition(kBarTimePerStep);
+}
+
+void Battle::windDown(bool leftWon) {
+    for (const auto& fighter : machines_)
+        fighter->clearDus();
+    if (!std::exchange(isDecided_, true)) observer_->waveDecided(leftWon);
+    model.setPause(false);
+    for (const bool isLeft : model.sidesLeftFirst()) {
+        for (RoleStateMachine* fighter : side(isLeft)) {
+            fighter->frm->clearAllBuffs(true);
+            fighter->clearDus();
+            fighter->tick(0);
+        }
+    }
+
+    const bool isCountingDown = finisheFrames != 0 || takeClosingPoses(leftWon);
+    if (model.lastDie && model.team(!leftWon).others.empty()) observer_->finalBlow(*std::exchange(model.lastDie, {}));
+    if (!isCountingDown) return;
+
+    if (++finisheFrames == kStepsUntilFinished) model.finished = true;
+    if (finisheFrames < kClosingSteps) return;
+    leftWon_ = leftWon;
+    phase_ = Phase::Over;
+    pauseButKeepAnimating();
+}
+
+bool Battle::takeClosingPoses(bool leftWon) {
+    if (leftWon || model.isOneLine) motion.clearAllFlyingEffect();
+    if (model.waitingfor()) return false;
+    if (leftWon && !model.teamRight->others.empty()) {
+        clearWave();
+        return false;
+    }
+    for (RoleStateMachine* winner : living(side(leftWon))) {
+        if (winner->isDie() || winner->state() == RoleStateNames::win) continue;
+        winner->translateTo(RoleStateNames::win);
+        winner->tick(0);
+    }
+    return true;
+}
+
+void Battle::clearWave() {
+    pauseButKeepAnimating();
+    phase_ = Phase::BetweenWaves;
+    model.clearAct();
+    for (RoleStateMachine* fighter : left_) {
+        if (fighter->isDie()) continue;
+        fighter->translateTo(RoleStateNames::looping);
+        fighter->tick(0);
+        fighter->backToFixPosition();
+    }
+    motion.settle();
+    observer_->waveCleared();
+}
+
+void Battle::pauseButKeepAnimating() {
+    model.setPause(true);
+    model.pauseAllAnimation(false);
+}
+
+bool Battle::choose(RoleStateMachine& fighter, const SkillPtr& skill, RoleStateMachine& target) {
+    if (!skill || model.waitingfor() != &fighter || fighter.state() != RoleStateNames::selectSkill) return false;
+    if (isAboutToAct()) return false;
+    fighter.frm->selectSkill = skill;
+    fighter.frm->selectTarget = target;
+    return true;
+}
+
+bool Battle::isAboutToAct() const {
+    const RoleStateMachine* fighter = model.waitingfor();
+    return fighter && fighter->state() == RoleStateNames::selectSkill && fighter->frm->selectSkill &&
+           fighter->frm->selectTarget;
+}
+
+void Battle::whenReplayable(std::function<void()> change) {
+    heldChanges_.push_back(std::move(change));
+    applyHeldChanges();
+}
+
+void Battle::applyHeldChanges() {
+    if (isAboutToAct()) return;
+    for (const auto& change : std::exchange(heldChanges_, {}))
+        change();
+}
+
+void Battle::setAuto(bool isOn) {
+    whenReplayable([this, isOn] {
+        const bool wasOn = model.teamLeft->fightRoles.front()->_autoUseSkill;
+        for (const auto& fighter : model.teamLeft->fightRoles)
+            fighter->_autoUseSkill = isOn;
+        if (!isOn) {
+            if (RoleStateMachine* fighter = model.waitingfor(); wasOn && fighter && fighter->awaitsPlayer())
+                offerSkills(*fighter);
+            if (wasOn || model.autlFightSelectTarget()) model.setAutlFightSelectTarget(nullptr);
+        }
+        recorder_->logLeftChangeAuto(isOn);
+        observer_->autoChanged(isOn);
+    });
+}
+
+void Battle::setFirstTarget(RoleStateMachine* enemy) {
+    whenReplayable([this, target = Ref(enemy)] {
+        if (!target || !target->isDie()) model.setAutlFightSelectTarget(target.get());
+    });
+}
+
+void Battle::setFirstSkill(FightRoleModel& fighter, int choice) {
+    whenReplayable([held = fighter.shared_from_this(), choice] { held->setNormalFirst(choice); });
+}
+
+void Battle::offerSkills(RoleStateMachine& fighter) {
+    if (model.ftype == FightType::BattleRecord) return;
+    isOfferingSkills_ = true;
+    observer_->skillsOffered(fighter);
+}
+
+void Battle::closeChoice() {
+    isOfferingSkills_ = false;
+    observer_->choiceClosed();
+}
+
+void Battle::reportStateChange(RoleStateMachine& fighter, RoleStateNames state) {
+    recorder_->logStateChange(fighter, state);
+    replayCheck_->logStateChange(fighter, state);
+}
+
+RoleStateMachine* Battle::getRsmByFightIndex(int fightIndex) const {
+    for (const Fighters* roles : {&left_, &right_})
+        for (RoleStateMachine* fighter : *roles)
+            if (fighter->frm->fightIndexId == fightIndex) return fighter;
+    return nullptr;
+}
+
+FightRoleModel* Battle::getFightRoleModeByIndex(int fightIndex) const {
+    FightRoleModel* found = nullptr;
+    for (const bool isLeft : {true, false}) {
+        model.team(isLeft).forEachFighter([&](FightRoleModel& fighter) {
+            if (!found && fighter.fightIndexId == fightIndex) found = &fighter;
+        });
+    }
+    return found;
+}
+
+int Battle::getLiveMonsterById(int monsterId) const {
+    return int(std::ranges::count_if(
+        machines_, [&](const auto& fighter) { return !fighter->isDie() && fighter->frm->isMonster(monsterId); }));
+}
+
+}  // namespace velmora

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/core/FightRandom.h"
+#include "battle/core/FightSceneModel.h"
+#include "battle/core/Motion.h"
+#include "battle/core/machine/RoleStateNames.h"
+
+namespace velmora {
+
+class FightListener;
+
+/// Where the player's first-skill choices are kept, by `FightRoleModel::firstSkillKey`. It is read once, as the
+/// battle is made. Replays and fights computed for the server leave it empty.
+struct FirstSkillStore {
+    std::function<int(const std::string& key, int fallback)> read;
+    std::function<void(const std::string& key, int choice)> write;
+};
+
+/// Everything that a fight depends on besides the tables, the scripts and the choices made during it.
+struct BattleSetup {
+    /// Built and numbered, and not yet through `TeamModel::init`. A team serves one battle.
+    std::shared_ptr<TeamModel> teamLeft, teamRight;
+    int seed = 0;
+    FightType ftype = FightType::Main;
+    FightType recordType = FightType::Main;
+    int dungeonId = 0;
+    bool isOnLine = false;
+    /// See `FightSceneModel::mirrored`.
+    bool mirrored = false;
+    /// An unseen fight is automatic, and is settled by HP after `kHiddenTurnLimit` turns.
+    bool fastAndHide = false;
+    FirstSkillStore firstSkills;
+
+    // Each may be null, and must outlive the battle's calls.
+    BattleObserver* observer = nullptr;
+    FightListener* recorder = nullptr;
+    /// Hears only the changes of state, after the recorder.
+    FightListener* replayCheck = nullptr;
+};
+
+/// One fight, from the placing of the fighters to the result. It knows no frames and no display: whoever runs it calls
+///
+///     placeFighters(); runIn(); finishRunIn(); startFight();
+///
+/// at its own pace, then `step` until the phase changes, with `nextWave(); startFight();` after each cleared wave.
+/// `runToEnd` does all that at once. One setup and one set of choices always give the same fight.
+class Battle : public Tracked {
+public:
+    /// Time units to a second, and to a step.
+    static constexpr int TIME_SCALE = 1000;
+    static constexpr int kStep = 50;
+    static constexpr float kStepSeconds = 0.05f;
+    static constexpr int kNoTurnLimit = INT32_MAX;
+    static constexpr int kHiddenTurnLimit = 60;
+    static constexpr int GUILD_BOSS_FIGHT_MAX_ROUND = 100;
+    /// Nearly three hours of fighting.
+    static constexpr int kStepLimit = 200'000;
+
+    enum class Phase {
+        Created,
+        Entering,  ///< A wave stands on the field and waits for `startFight`.
+        Fighting,
+        BetweenWaves,
+        Over,
+    };
+
+    /// Throws `ArgumentError` for a side without fighters or a wave that the field has no room for.
+    explicit Battle(BattleSetup setup);
+    ~Battle();
+
+    FightSceneModel model{*this};
+    FightRandom random;
+    Motion motion{*this};
+    /// The turns that all fighters together have taken.
+    int totalRound = 0;
+    /// After this many turns the side with more HP wins.
+    int MaxRound = kNoTurnLimit;
+
+    void placeFighters();
+    /// The left side walks on, and those that have a running animation come to rest.
+    void runIn();
+    void finishRunIn();
+    /// Opens the wave that stands on the field, and lifts the pause.
+    void startFight();
+    /// Advances the fight by `kStep`, unless it is paused or not `Fighting`.
+    void step();
+    /// Replaces the beaten right side by its next wave.
+    void nextWave();
+
+    /// Does whatever is due next without ceremony: the entrance, a step or the change of wave.
+    void advance();
+    /// Advances until the fight is over or somebody pauses it. Throws `StateError` when it takes more than `stepLimit`
+    /// steps, as it does when it waits for a choice.
+    void runToEnd(int stepLimit = kStepLimit);
+
+    Phase phase() const { return phase_; }
+    /// The result, once the phase is `Over`.
+    bool leftWon() const { return leftWon_; }
+    /// Whether a side, or the right side's boss, has fallen.
+    bool thisSceneFinish() const;
+    /// Time units since the first step.
+    int time() const { return realTime; }
+
+    /// Gives the fighter whose turn it is its skill and target. False, and nothing changes, when it is not choosing
+    /// or has chosen already.
+    bool choose(RoleStateMachine& fighter, const SkillPtr& skill, RoleStateMachine& target);
+    /// Whether the awaited fighter has been offered its skills and still has them on offer.
+    bool isOfferingSkills() const { return isOfferingSkills_; }
+
+    // The player's settings. They are recorded and told to the observer, at once or, when a fighter is just about to
+    // act on an earlier choice, after the next step: a replay could not tell on which side of that choice they fell.
+    void setAuto(bool isOn);
+    void setFirstTarget(RoleStateMachine* enemy);
+    void setFirstSkill(FightRoleModel& fighter, int choice);
+
+    /// The fighters on the field in line-up order, the dead included.
+    const Fighters& leftRoles() const { return left_; }
+    const Fighters& rightRoles() const { return right_; }
+    const Fighters& side(bool isLeft) const { return isLeft ? left_ : right_; }
+    /// Both give null for an unknown number. Only the second finds fighters of waves to come.
+    RoleStateMachine* getRsmByFightIndex(int fightIndex) const;
+    FightRoleModel* getFightRoleModeByIndex(int fightIndex) const;
+    int getLiveMonsterById(int monsterId) const;
+    /// A number that no fighter has.
+    int nextFightIndex() { return ++_infightIndex; }
+
+    // For the rules.
+    BattleObserver& observer() const { return *observer_; }
+    /// False when nobody watches, so that texts need not be put together.
+    bool isWatched() const { return isWatched_; }
+    /// Ignores everything when the fight is not recorded.
+    FightListener& recorder() const { return *recorder_; }
+    void reportStateChange(RoleStateMachine& fighter, RoleStateNames state);
+    void offerSkills(RoleStateMachine& fighter);
+    void closeChoice();
+    const FirstSkillStore& firstSkills() const { return firstSkills_; }
+
+    static void describe(Members<Battle>& members);
+
+private:
+    enum class Verdict { Open, LeftWon, LeftLost };
+
+    void placeSide(bool isLeft);
+    void whenReplayable(std::function<void()> change);
+    void applyHeldChanges();
+    bool isAboutToAct() const;
+
+    Verdict judge() const;
+    void advanceBars();
+    void windDown(bool leftWon);
+    /// Tells whether the closing countdown may start.
+    bool takeClosingPoses(bool leftWon);
+    void clearWave();
+    void pauseButKeepAnimating();
+
+    BattleObserver* observer_;
+    FightListener* recorder_;
+    FightListener* replayCheck_;
+    bool isWatched_;
+    FirstSkillStore firstSkills_;
+
+    std::vector<std::unique_ptr<RoleStateMachine>> machines_;
+    Fighters left_, right_;
+    /// Scratch space of `advanceBars`.
+    std::vector<std::pair<int, RoleStateMachine*>> barOrder_;
+    std::vector<std::function<void()>> heldChanges_;
+
+    Phase phase_ = Phase::Created;
+    int realTime = 0;
+    int finisheFrames = 0;
+    std::uint8_t _infightIndex = 0;
+    bool hasRunIn_ = false;
+    bool isDecided_ = false;
+    bool leftWon_ = false;
+    bool isOfferingSkills_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#include "battle/core/FlyingEffect.h"
+
+#include <numbers>
+
+#include "battle/core/machine/RoleStateMachine.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSlowestSpeed = 500;
+/// Where the bone "bar_fly_effect" rests in a figure that looks to the right.
+constexpr Vec3 kMuzzle{60, 80};
+/// Keeps a projectile in front of its target.
+constexpr float kNearer = 10;
+
+}  // namespace
+
+FlyingEffect::FlyingEffect(Cause hit)
+    : hit_(std::move(hit)), speed(std::max(float(hit_->csd->flySpeed), kSlowestSpeed)), scale_(hit_->from->scale()) {
+    startPos = position_ = hit_->from->position() + kMuzzle * scale_;
+}
+
+const std::string& FlyingEffect::effectName() const {
+    return hit_->csd->flyEffect;
+}
+
+float FlyingEffect::tilt() const {
+    const float fullAngle = std::atan2(aim_.y, std::abs(aim_.x)) * 180 / std::numbers::pi_v<float>;
+    return fullAngle * progress_ * scale_.x;
+}
+
+bool FlyingEffect::tick(float seconds) {
+    RoleStateMachine* target = hit_->ft.rsm.get();
+    if (!target) return true;
+
+    aim_ = target->position() - position_ + Vec3(0, float(target->frm->aimHeight()), -kNearer);
+    if (const float span = target->position().x - startPos.x; span != 0)
+        progress_ = std::clamp((position_.x - startPos.x) / span, 0.f, 1.f);
+
+    const float stride = speed * seconds, distance = aim_.length();
+    if (distance > 0) position_ += aim_ / distance * stride;
+    if (stride <= distance) return false;
+    target->delayTimeUseSkill(hit_);
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#include "battle/core/machine/AbsMachine.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+void AbsState::addTranslation(const std::shared_ptr<AbsTranslation>& translation) {
+    if (translation && std::ranges::count(_translations, translation) == 0) _translations.push_back(translation);
+}
+
+void AbsState::removeTranslation(const std::shared_ptr<AbsTranslation>& translation) {
+    std::erase(_translations, translation);
+}
+
+void AbsState::tick(float deltime) {
+    for (std::size_t i = 0; i < _translations.size(); ++i) {
+        AbsTranslation& translation = *_translations[i];
+        if (translation.tick(deltime, *this)) return _machine.translateTo(translation.targetStateName);
+    }
+}
+
+void AbsMachine::addState(std::string_view stateName, std::unique_ptr<AbsState> state) {
+    if (getState(stateName)) throw ArgumentError("There already is a state named " + std::string(stateName));
+    state->name = stateName;
+    _states.push_back(std::move(state));
+}
+
+AbsState* AbsMachine::getState(std::string_view stateName) const {
+    const auto found = std::ranges::find(_states, stateName, &AbsState::name);
+    return found == _states.end() ? nullptr : found->get();
+}
+
+void AbsMachine::tick(float delTime) {
+    if (_currentState) _currentState->tick(delTime);
+}
+
+void AbsMachine::translateTo(std::string_view stateName) {
+    AbsState* next = getState(stateName);
+    if (!next) return;
+    if (_currentState) {
+        const unsigned changesBefore = changes_;
+        _prevState = _currentState;
+        _currentState->onExit();
+        if (changes_ != changesBefore) return;
+    }
+    ++changes_;
+    _currentState = next;
+    entering(*next);
+    next->onEnter();
+    entered(*next);
+}
+
+}  // namespace velmora

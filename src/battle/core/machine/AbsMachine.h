@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Ref.h"
+#include "platform/base/TypeInfo.h"
+
+namespace velmora {
+
+class AbsMachine;
+class AbsState;
+
+/// A condition on which a machine leaves a state.
+class AbsTranslation {
+public:
+    explicit AbsTranslation(std::string_view target) : targetStateName(target) {}
+    virtual ~AbsTranslation() = default;
+
+    std::string targetStateName;
+
+    virtual bool tick(float deltime, AbsState& state) = 0;
+
+    static void describe(Members<AbsTranslation>& members);
+};
+
+class AbsState : public Tracked {
+public:
+    explicit AbsState(AbsMachine& machine) : _machine(machine) {}
+    virtual ~AbsState() = default;
+
+    std::string name;
+    AbsMachine& machine() const { return _machine; }
+
+    void addTranslation(const std::shared_ptr<AbsTranslation>& translation);
+    void removeTranslation(const std::shared_ptr<AbsTranslation>& translation);
+
+    /// Takes the first transition that holds. An override calls this first, and so may go on after it has been left.
+    virtual void tick(float deltime);
+    virtual void onEnter() {}
+    virtual void onExit() {}
+
+    static void describe(Members<AbsState>& members);
+
+private:
+    AbsMachine& _machine;
+    std::vector<std::shared_ptr<AbsTranslation>> _translations;
+};
+
+/// Named states, one of them current.
+class AbsMachine : public Tracked {
+public:
+    virtual ~AbsMachine() = default;
+
+    /// Throws `ArgumentError` for a name that is taken.
+    void addState(std::string_view stateName, std::unique_ptr<AbsState> state);
+    AbsState* getState(std::string_view stateName) const;
+    AbsState* getCurrentState() const { return _currentState; }
+    AbsState* prevState() const { return _prevState; }
+
+    virtual void tick(float delTime);
+    /// An unknown name changes nothing, and the current state's own name leaves and enters it again. A change that is
+    /// made while the old state is being left holds over this one.
+    void translateTo(std::string_view stateName);
+
+    static void describe(Members<AbsMachine>& members);
+
+protected:
+    /// Come before and after the new state's `onEnter`.
+    virtual void entering(AbsState&) {}
+    virtual void entered(AbsState&) {}
+
+private:
+    std::vector<std::unique_ptr<AbsState>> _states;
+    AbsState* _currentState = nullptr;
+    AbsState* _prevState = nullptr;
+    unsigned changes_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,122 @@
+#include "battle/core/machine/AutomaticChoice.h"
+
+#include "battle/core/Battle.h"
+#include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/TeamModel.h"
+#include "battle/core/rules/Targets.h"
+#include "foundation/config/ConfigManager.h"
+
+namespace velmora {
+namespace {
+
+/// When a skill is worth using automatically; the first field of each part of its `condition`.
+enum class SkillCondition { Always, SomebodyHurt, MpNotFull, MoreAliveThan };
+
+bool scriptChooses(RoleStateMachine& fighter) {
+    const FightRoleModel& frm = *fighter.frm;
+    const ScriptHook hook = frm.cm()     ? ScriptHook("monsterSelect_", frm.cm()->id)
+                            : frm.hero() ? ScriptHook("heroSelectSkillAndTarget_", frm.hero()->heroType)
+                                         : ScriptHook("roleSelectSkillAndTarget_", frm.weaponClass());
+    const Value answer = hook ? hook({forScript(&fighter)}).value_or(Value()) : Value();
+    return answer.getIf<bool>() && answer.toBool();
+}
+
+bool holds(const RuleText& part, const RoleStateMachine& fighter) {
+    switch (SkillCondition(part[0].tryInt().value_or(-1))) {
+        case SkillCondition::Always: return true;
+        case SkillCondition::SomebodyHurt:
+            return std::ranges::any_of(fighter.getTeammate(), [](const RoleStateMachine* mate) {
+                return !mate->isDie() && mate->frm->currentHp < mate->frm->hpMax();
+            });
+        case SkillCondition::MpNotFull: return fighter.frm->ownTeam->currentMp() < TeamModel::MAX_MP_BAR;
+        case SkillCondition::MoreAliveThan: return std::ssize(living(fighter.getTeammate())) > part[1].toInt();
+    }
+    return false;
+}
+
+bool roleSkillCanUse(const RoleStateMachine& fighter, const FightSkillModel& skill) {
+    const std::string& condition = skill.get_skill().condition;
+    const auto partHolds = [&](const RuleText& part) { return holds(part, fighter); };
+    return (condition.empty() || std::ranges::all_of(RuleText::of(condition).split(';'), partHolds)) && skill.canUse();
+}
+
+/// The first usable active skill, else the dearest usable one, else the first.
+SkillPtr bestSkill(const RoleStateMachine& fighter) {
+    SkillPtr best = fighter.frm->getSkills().front();
+    for (const SkillPtr& skill : fighter.frm->getSkills()) {
+        if (!roleSkillCanUse(fighter, *skill)) continue;
+        if (skill->is(SkillType::ACTIVE_SKILL)) return skill;
+        if (skill->mpMax() > best->mpMax()) best = skill;
+    }
+    return best;
+}
+
+SkillPtr roleAndHeroAutoSkill(const RoleStateMachine& fighter) {
+    const std::vector<SkillPtr>& skills = fighter.frm->getSkills();
+    if (skills.empty()) return nullptr;
+    const int first = fighter.frm->NormalFirst();
+    if (first == FightRoleModel::kAutomaticSkill) return bestSkill(fighter);
+    const SkillPtr& wanted = skills[first < std::ssize(skills) ? first : 0];
+    return roleSkillCanUse(fighter, *wanted) ? wanted : fighter.frm->firstNormalSkill();
+}
+
+SkillPtr monsterSelect(RoleStateMachine& monster) {
+    FightRoleModel& frm = *monster.frm;
+    if (SkillPtr skill = selectOneSkill(monster)) {
+        ++frm.AIUseTime[frm.monsterSelectAI];
+        return skill;
+    }
+    frm.monsterSelectAI = 0;
+    return frm.firstNormalSkill();
+}
+
+/// The best matched by element, then the most hurt, then the frailest; of equals the last.
+RoleStateMachine* easiestPrey(const FightRoleModel& hunter, const Fighters& enemies) {
+    const auto easiest = std::ranges::min_element(enemies.rbegin(), enemies.rend(), {}, [&](const auto* enemy) {
+        return std::tuple(hunter.kezhiNum(*enemy->frm), enemy->frm->hpPrecent(), enemy->frm->hpMax());
+    });
+    return easiest == enemies.rend() ? nullptr : *easiest;
+}
+
+RoleStateMachine* targetFor(RoleStateMachine& fighter, const FightSkillModel& skill) {
+    const FightRoleModel& frm = *fighter.frm;
+    if (skill.target() == SkillTarget::Self) return &fighter;
+    Fighters candidates = candidatesFor(fighter, skill);
+    preProcessTargets(fighter, candidates, targetPreference(frm, skill));
+    if (skill.target() == SkillTarget::OwnSide) return pickAtRandom(fighter, candidates);
+    if (skill.target() != SkillTarget::OtherSide) return nullptr;
+
+    RoleStateMachine* first = fighter.battle.model.autlFightSelectTarget();
+    return frm.isLeft && !frm.cm() && first && !first->isDie() ? first : easiestPrey(frm, candidates);
+}
+
+}  // namespace
+
+bool chooseAutomatically(RoleStateMachine& fighter) {
+    if (scriptChooses(fighter)) return true;
+    FightRoleModel& frm = *fighter.frm;
+    frm.selectSkill = frm.cm() ? monsterSelect(fighter) : roleAndHeroAutoSkill(fighter);
+    frm.selectTarget = frm.selectSkill ? targetFor(fighter, *frm.selectSkill) : nullptr;
+    return bool(frm.selectTarget);
+}
+
+RoleStateMachine* pickAtRandom(const RoleStateMachine& chooser, const Fighters& candidates) {
+    const int index = chooser.frm->rand(int(candidates.size()));
+    return candidates.empty() ? nullptr : candidates[index];
+}
+
+Fighters candidatesFor(RoleStateMachine& fighter, const FightSkillModel& skill) {
+    switch (skill.target()) {
+        case SkillTarget::Self: return {&fighter};
+        case SkillTarget::OwnSide: return living(fighter.getTeammate());
+        case SkillTarget::OtherSide: return living(fighter.getEnermys());
+    }
+    return {};
+}
+
+std::string targetPreference(const FightRoleModel& fighter, const FightSkillModel& skill) {
+    if (!fighter.cm()) return skill.targetCS();
+    return fighter.monsterSelectAI > 0 ? tables().monsterAIDic.at(fighter.monsterSelectAI)->target : "";
+}
+
+}  // namespace velmora

@@ -1,0 +1,274 @@
+#include "battle/core/machine/RoleStateMachine.h"
+
+#include "battle/core/Battle.h"
+#include "battle/core/EffectPaths.h"
+#include "battle/core/Formation.h"
+#include "battle/core/hits/Hit.h"
+#include "battle/core/machine/RoleStates.h"
+#include "battle/core/rules/Effects.h"
+#include "foundation/text/Lan.h"
+#include "platform/base/Log.h"
+
+namespace velmora {
+namespace {
+
+/// `config_buff::disappear`.
+enum class Disappears {
+    ByRounds,  ///< Not counting the round in which it came.
+    ByDamagingRounds,
+    WhenHit,
+    OneCopyPerDamagingRound,
+    OneCopyWhenHit,
+};
+
+/// `config_skill_display::positionType`.
+constexpr int kFullScreen = 1;
+
+/// "figure/skeleton", or for the main character its sex.
+std::string modelOf(const FightRoleModel& frm) {
+    if (frm.role()) return frm.sex() == 1 ? "male" : "female";
+    if (frm.hero()) return frm.hero()->config()->model;
+    return frm.cm() ? frm.cm()->model : "yase2";
+}
+
+template <class State, class Translation = void>
+std::unique_ptr<AbsState> makeState(RoleStateMachine& fighter) {
+    auto state = std::make_unique<State>(fighter);
+    if constexpr (!std::is_void_v<Translation>) state->addTranslation(std::make_shared<Translation>());
+    return state;
+}
+
+}  // namespace
+
+Fighters living(const Fighters& fighters) {
+    Fighters alive = fighters;
+    std::erase_if(alive, [](const RoleStateMachine* fighter) { return fighter->isDie(); });
+    return alive;
+}
+
+RoleStateMachine::RoleStateMachine(Battle& owner, std::shared_ptr<FightRoleModel> model, Vec3 home)
+    : battle(owner), frm(std::move(model)), fixPosition(home), position_(home) {
+    frm->rsm = this;
+    const std::string figure = modelOf(*frm);
+    roleModel_ = figure.substr(0, figure.find('/'));
+}
+
+RoleStateMachine::~RoleStateMachine() = default;
+
+void RoleStateMachine::initRole() {
+    using enum RoleStateNameToByte;
+    addState(nameOf(wait), makeState<RoleState_Wait, RT_Wait_SelectSkill>(*this));
+    addState(nameOf(selectSkill), makeState<RoleState_SelectSkill, RT_SelectSkill_SkillAtk>(*this));
+    addState(nameOf(die), makeState<RoleState_Die>(*this));
+    addState(nameOf(skillAttack), makeState<RoleState_SkillAttack, RT_Skill_SkillEnd>(*this));
+    addState(nameOf(skillEnd), makeState<RoleState_SkillEnd, RT_SkillEnd_Wait>(*this));
+    addState(nameOf(win), makeState<RoleState_Win>(*this));
+    addState(nameOf(looping), makeState<RoleState_Looping>(*this));
+    addState(nameOf(running), makeState<RoleState_Runing>(*this));
+    translateTo(looping);
+}
+
+void RoleStateMachine::entering(AbsState& state) {
+    state_ = enumNamed<RoleStateNames>(state.name).value();
+    observer().stateEntered(*this, state_);
+}
+
+void RoleStateMachine::entered(AbsState& state) {
+    battle.reportStateChange(*this, enumNamed<RoleStateNames>(state.name).value());
+}
+
+bool RoleStateMachine::awaitsPlayer() const {
+    return state_ == RoleStateNames::selectSkill && battle.model.waitingfor() == this && frm->isLeft &&
+           !frm->autoUseSkill() && !frm->cm() && !frm->isSummon;
+}
+
+RoleState_SkillAttack* RoleStateMachine::attack() const {
+    return state_ == RoleStateNames::skillAttack ? static_cast<RoleState_SkillAttack*>(getCurrentState()) : nullptr;
+}
+
+void RoleStateMachine::tick(float delTime) {
+    AbsMachine::tick(delTime);
+    if (!_duses.empty()) landDueHits();
+}
+
+const Fighters& RoleStateMachine::getTeammate() const {
+    return battle.side(frm->isLeft);
+}
+
+const Fighters& RoleStateMachine::getEnermys() const {
+    return battle.side(!frm->isLeft);
+}
+
+void RoleStateMachine::moveTo(Vec3 place) {
+    position_ = place;
+    observer().fighterMoved(*this);
+}
+
+Vec3 RoleStateMachine::inFront(float distance, float nearer) const {
+    return fixPosition + Vec3(frm->isLeft ? distance : -distance, 0, -nearer);
+}
+
+void RoleStateMachine::turnRound(bool isTurned) {
+    if (std::exchange(isTurnedRound_, isTurned) != isTurned) observer().facingChanged(*this);
+}
+
+Vec3 RoleStateMachine::scale() const {
+    return Vec3(facing(), 1, 1) * formation::scaleOf(*frm);
+}
+
+std::vector<std::string> RoleStateMachine::initRes() const {
+    return effectPathsOf(*frm);
+}
+
+void RoleStateMachine::roundStart() {
+    battle.model.setWaitingfor(this);
+    frm->selectTarget = nullptr;
+    frm->selectSkill = nullptr;
+    frm->choseAutomatically = false;
+    frm->monsterSelectAI = frm->changeTargetNum = 0;
+    frm->lastRoundMyAttack = 0;
+    if (frm->assistFor) return;
+
+    frm->nextRound();
+    frm->currentPosition = 0;
+    if (frm->isLeft) observer().actionsChanged(*frm->ownTeam, true);
+}
+
+void RoleStateMachine::roundEnd() {
+    battle.model.setWaitingfor(nullptr);
+    if (std::exchange(frm->assistFor, nullptr)) return;
+
+    doBuff();
+    computeBuffLifeCycle(BuffClock::RoundEnd);
+    if (frm->lastRoundMyAttack > 0) {
+        computeBuffLifeCycle(BuffClock::DealtDamage);
+        frm->lastRoundMyAttack = 0;
+    }
+    if (!frm->selectSkill) return;
+    if (const ScriptHook hook("skill_end_", frm->selectSkill->id()); hook) hook({forScript(frm.get())});
+}
+
+void RoleStateMachine::ActionAgain() {
+    if (!isDie()) battle.model.addActAtBegin(*this, true);
+}
+
+void RoleStateMachine::delayTimeUseSkill(Cause hit) {
+    hit->startTime = battle.time();
+    _duses.push_back(std::move(hit));
+}
+
+void RoleStateMachine::playFullScreenScreen(const DelayUseSkill& hit) {
+    if (hit.csd && hit.csd->positionType == kFullScreen) observer().fullScreenEffect(*this, hit);
+}
+
+void RoleStateMachine::landDueHits() {
+    for (std::size_t i = 0; i < _duses.size();) {
+        if (battle.time() - _duses[i]->startTime < _duses[i]->delTime) {
+            ++i;
+            continue;
+        }
+        const Cause hit = std::move(_duses[i]);
+        _duses.erase(_duses.begin() + i);
+        doDus(hit);
+    }
+}
+
+void RoleStateMachine::doDus(const Cause& hit) {
+    if (!hit->csd) return;
+    doWithDamage(*this, hit, hit->csd->damageId);
+    observer().hitLanded(*this, *hit);
+}
+
+void RoleStateMachine::doBuff(const BufferModel* targetBm) {
+    log::guarded([&] {
+        // By index, since a tick can add and remove buffs.
+        for (std::size_t i = 0; i < frm->buffers().size(); ++i) {
+            const BuffPtr buff = frm->buffers()[i];
+            observer().buffShown(*this, *buff);
+            if (targetBm && buff.get() != targetBm) continue;
+            if (!buff->tickDamage(frm->currentRound) || !buff->dus || buff->config().damageId <= 0) continue;
+            doWithDamage(*this, buff->dus, buff->config().damageId, buff.get());
+            observer().buffTicked(*this, *buff);
+        }
+    });
+}
+
+BuffList RoleStateMachine::expiredBuffs(BuffClock moment) {
+    std::vector<int> thinned;
+    const auto isFirstCopy = [&](const BufferModel& buff) {
+        if (std::ranges::count(thinned, buff.buffId) > 0) return false;
+        thinned.push_back(buff.buffId);
+        return true;
+    };
+    const auto expires = [&](BufferModel& buff) {
+        const auto rule = Disappears(buff.config().disappear);
+        switch (moment) {
+            case BuffClock::RoundEnd:
+                if (rule == Disappears::ByRounds) return buff.addRound < frm->currentRound && buff.tickLifeCycle(1);
+                return rule >= Disappears::WhenHit && rule <= Disappears::OneCopyWhenHit && buff.tickLifeCycle(1);
+            case BuffClock::DealtDamage:
+                if (rule == Disappears::ByDamagingRounds) return buff.tickLifeCycle(1);
+                return rule == Disappears::OneCopyPerDamagingRound && isFirstCopy(buff);
+            case BuffClock::WasHit:
+                return rule == Disappears::WhenHit || (rule == Disappears::OneCopyWhenHit && isFirstCopy(buff));
+        }
+        return false;
+    };
+
+    BuffList expired;
+    for (const BuffPtr& buff : frm->buffers())
+        if (expires(*buff)) expired.push_back(buff);
+    return expired;
+}
+
+void RoleStateMachine::computeBuffLifeCycle(BuffClock moment, RoleStateMachine* from) {
+    constexpr auto kReturnAttack = BuffSpecialAction::ALL_BUFF_REMOVED_RETURN_ATTACK;
+    const BuffList expired = expiredBuffs(moment);
+    const bool wasArmed = frm->hasAction(kReturnAttack);
+    frm->removeBuffers(expired);
+    if (!from || from->isDie() || !wasArmed || frm->hasAction(kReturnAttack)) return;
+    ActionAgain();
+    frm->assistFor = from;
+    frm->is79BuffSpecialRound = true;
+}
+
+void RoleStateMachine::doHpTimeBuff() {
+    enum Kind { kBelow = 6, kAbove };
+    if (frm->_hp_time_buff.empty()) return;
+
+    std::vector<int> buffIds;
+    const auto share = float(frm->hpPrecent());
+    for (const RuleText& entry : RuleText::of(frm->_hp_time_buff).split(',')) {
+        if (entry.fieldCount() != 4) continue;
+        const int kind = entry[0].toInt();
+        const float threshold = entry[2].toFloat(), interval = entry[3].toFloat();
+        const int* lastFired = hpAddBuffTime.tryGet(entry.text());
+        if (lastFired && interval >= float(frm->currentRound - *lastFired)) continue;
+        if (!(kind == kAbove && share > threshold) && !(kind == kBelow && share < threshold)) continue;
+        buffIds.push_back(entry[1].toInt());
+        hpAddBuffTime.set(entry.text(), frm->currentRound);
+    }
+    for (const int buffId : buffIds)
+        grantBuff(*this, buffId, causedBy(this, this));
+}
+
+BattleObserver& RoleStateMachine::observer() const {
+    return battle.observer();
+}
+
+void RoleStateMachine::floatWords(std::string_view textKey) {
+    if (battle.isWatched()) floatText({FloatingText::Kind::Words, 0, lan(textKey)});
+}
+
+std::string RoleStateMachine::attackSound(std::string_view action) const {
+    const std::string figure = modelOf(*frm);
+    return fmt::format("{}_{}", figure.substr(figure.rfind('/') + 1), action);
+}
+
+void RoleStateMachine::playUnderAttackSound() {
+    if (!battle.isWatched()) return;
+    const std::string cry = attackSound("unAtk");
+    observer().sound(frm->role() ? frm->getRealAnimatiion(cry) : cry);
+}
+
+}  // namespace velmora

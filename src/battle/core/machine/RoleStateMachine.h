@@ -1,0 +1,128 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/core/BattleObserver.h"
+#include "battle/core/machine/AbsMachine.h"
+#include "battle/core/model/DelayUseSkill.h"
+#include "battle/core/model/FightRoleModel.h"
+#include "platform/base/Geometry.h"
+
+namespace velmora {
+
+class RoleState_SkillAttack;
+
+/// A fighter on the field: its state in the turn cycle, its place, and the hits that are about to land on it.
+///
+///     wait -> selectSkill -> skillAttack -> skillEnd -> wait
+class RoleStateMachine : public AbsMachine {
+public:
+    /// The moments at which buffs age.
+    enum class BuffClock { RoundEnd, DealtDamage, WasHit };
+
+    /// A developer's dial: from 1 up it multiplies every skill's ratio.
+    static inline float skillRMultip = 0;
+
+    /// It has no state until `initRole`.
+    RoleStateMachine(Battle& owner, std::shared_ptr<FightRoleModel> model, Vec3 home);
+    ~RoleStateMachine() override;
+    void initRole();
+
+    Battle& battle;
+    const std::shared_ptr<FightRoleModel> frm;
+    /// Its home.
+    Vec3 fixPosition;
+    /// What the scene made for it, for scripts: its skeleton, its view and its first-skill selector.
+    Value sa, roleView, nosf;
+    double tickTimeTotal = 0;
+    /// Its buffs are reacting to a heal just now.
+    bool isAnsweringHeal = false;
+
+    RoleStateNames state() const { return state_; }
+    bool isDie() const { return state_ == RoleStateNames::die; }
+    bool isWait() const { return state_ == RoleStateNames::wait; }
+    bool isLooping() const { return state_ == RoleStateNames::looping; }
+    /// It is choosing its skill, and the choice is the player's.
+    bool awaitsPlayer() const;
+    /// Its attack state while it is in it, else null.
+    RoleState_SkillAttack* attack() const;
+
+    using AbsMachine::translateTo;
+    void translateTo(RoleStateNames state) { translateTo(nameOf(state)); }
+    void tick(float delTime) override;
+
+    /// In line-up order, the dead included.
+    const Fighters& getTeammate() const;
+    const Fighters& getEnermys() const;
+
+    /// Where the rules have it: at home, on a melee walk or in a close-up. Flinches and the like are the scene's own.
+    Vec3 position() const { return position_; }
+    void moveTo(Vec3 place);
+    void backToFixPosition() { moveTo(fixPosition); }
+    /// Where an attacker stands to strike it, and where a guard stands to cover it.
+    Vec3 attackerPos() const { return inFront(200, 5); }
+    Vec3 lessAttackerPos() const { return inFront(100, 3); }
+    /// 1 when it looks to the right, -1 to the left.
+    float facing() const { return frm->isLeft != isTurnedRound_ ? 1.f : -1.f; }
+    void turnRound(bool isTurned);
+    /// The scale of its figure, mirrored by `facing`, without the enlargement of a close-up.
+    Vec3 scale() const;
+
+    /// The name of its skeleton in the table of animation lengths.
+    const std::string& roleModel() const { return roleModel_; }
+    /// The clip under "sound/effects/" that goes with an animation of its figure.
+    std::string attackSound(std::string_view action) const;
+    /// The effect templates that its skills may show, with repeats. Throws for a missing row.
+    std::vector<std::string> initRes() const;
+
+    void roundStart();
+    void roundEnd();
+    /// Puts it at the head of the queue, unless it is dead.
+    void ActionAgain();
+
+    /// The hit's delay counts from now.
+    void delayTimeUseSkill(Cause hit);
+    void playFullScreenScreen(const DelayUseSkill& hit);
+    void doDus(const Cause& hit);
+    int dusCount() const { return int(_duses.size()); }
+    void clearDus() { _duses.clear(); }
+
+    /// Runs the periodic effects that are due: of all its buffs, or of that one.
+    void doBuff(const BufferModel* targetBm = nullptr);
+    void computeBuffLifeCycle(BuffClock moment, RoleStateMachine* from = nullptr);
+    /// Grants the buffs that its gear gives above or below a share of its HP.
+    void doHpTimeBuff();
+
+    // Telling the observer.
+    BattleObserver& observer() const;
+    void floatText(const FloatingText& text) { observer().textFloated(*this, text); }
+    void floatHp(double change) { floatText({FloatingText::Kind::Hp, change}); }
+    void floatTrigger(const BufferModel& buff) { floatText({FloatingText::Kind::BuffTrigger, double(buff.buffId)}); }
+    void floatWords(std::string_view textKey);
+    void playUnderAttackSound();
+
+    static void describe(Members<RoleStateMachine>& members);
+
+private:
+    void entering(AbsState& state) override;
+    void entered(AbsState& state) override;
+    void landDueHits();
+    BuffList expiredBuffs(BuffClock moment);
+    Vec3 inFront(float distance, float nearer) const;
+
+    RoleStateNames state_ = RoleStateNames::looping;
+    std::string roleModel_;
+    Vec3 position_;
+    bool isTurnedRound_ = false;
+    std::vector<Cause> _duses;
+    /// The round in which each HP-threshold entry last fired.
+    OrderedMap<std::string, int> hpAddBuffTime;
+};
+
+/// Those of the fighters that are alive, in order.
+Fighters living(const Fighters& fighters);
+
+}  // namespace velmora

@@ -1,0 +1,329 @@
+#include "battle/core/machine/RoleState_SkillAttack.h"
+
+#include "battle/core/AnimationLengths.h"
+#include "battle/core/Battle.h"
+#include "battle/core/machine/AutomaticChoice.h"
+#include "battle/core/model/TeamModel.h"
+#include "battle/core/rules/Effects.h"
+#include "battle/core/rules/ForEachAction.h"
+#include "battle/core/rules/Targets.h"
+#include "foundation/config/ConfigManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+
+namespace velmora {
+namespace {
+
+/// Stands in for an animation that the table of lengths lacks, so that the fight goes on.
+constexpr int kFallbackLength = Battle::TIME_SCALE;
+/// In time units: a line is not repeated within the first, and outlasts the second only when another follows.
+constexpr float kRepeatSpeechAfter = 10, kSpeechTime = 7;
+/// `config_skill::decreaseType`: blows weaken on the same target only.
+constexpr int kWeakensPerTarget = 2;
+
+int lengthOf(const std::string& skeleton, const std::string& animation) {
+    if (const int length = animationLengths::find(skeleton, animation).value_or(0); length > 0) return length;
+    log::missing("animation length", skeleton + '/' + animation);
+    return kFallbackLength;
+}
+
+std::string zoneNameOf(AtkType element) {
+    const std::string_view name = nameOf(element);
+    return name.empty() ? std::to_string(int(element)) : std::string(name);
+}
+
+}  // namespace
+
+std::vector<FightTarget> RoleState_SkillAttack::getTargets(const FightSkillModel& skill, RoleStateMachine& user) {
+    Fighters picked = candidatesFor(user, skill);
+    if (skill.target() == SkillTarget::OwnSide || skill.target() == SkillTarget::OtherSide) {
+        const SkillSpread spread = skill.targetNum();
+        if (spread != SkillSpread::AllAtOnce) preProcessTargets(user, picked, targetPreference(*user.frm, skill));
+        if (spread == SkillSpread::One) {
+            picked = {user.frm->selectTarget ? user.frm->selectTarget.get() : pickAtRandom(user, picked)};
+        } else if (spread != SkillSpread::AllAtOnce && spread != SkillSpread::AllInTurn) {
+            picked.clear();
+        }
+    }
+    std::erase(picked, nullptr);
+    return std::vector<FightTarget>(picked.begin(), picked.end());
+}
+
+Fighters RoleState_SkillAttack::targetFighters() const {
+    Fighters fighters;
+    for (const FightTarget& target : targets)
+        if (target.rsm) fighters.push_back(target.rsm.get());
+    return fighters;
+}
+
+void RoleState_SkillAttack::resetAllTmp() {
+    outcome = {};
+    totalDamage = 0;
+    buffActionSuccessTime = evnTime = 0;
+    attackFinished = isStoped = isLeaving_ = false;
+    animationTotalTime = -1;
+    targets.clear();
+    timeline_ = {};
+}
+
+void RoleState_SkillAttack::onEnter() {
+    resetAllTmp();
+    skill_ = fighter.frm->selectSkill;
+    if (!skill_) {
+        attackFinished = true;
+        return;
+    }
+    _needAtkTime = computeAtkTime();
+    skill_->useSkill();
+    skill_->lastSpecialRound.clear();
+    targets = getTargets(*skill_, fighter);
+    fighter.frm->addTmpBuff(skill_->id());
+    if (isLeaving_) return;
+
+    if (skill_->isMelee() && !targets.empty()) {
+        fighter.battle.motion.showJinZhan(fighter, *targets.front().rsm, [this] { doRealAction(); });
+    } else {
+        doRealAction();
+    }
+    monsterSay();
+    if (targets.empty() || isLeaving_) return;
+    if (fighter.frm->hasAction(BuffSpecialAction::IS_UNDER_MEIHUO)) faceCharmedTarget();
+    if (skill_->isSpecial(SkillSpecial::I_ATTACK_TEAMMEMBER_NORMAL_ATK_TOO) && !fighter.frm->is14SkillSpecialRound)
+        callJointAttack();
+}
+
+int RoleState_SkillAttack::computeAtkTime() const {
+    if (skill_->isSpecial(SkillSpecial::LESS_HP_MORE_ATK_TIME))
+        return roundToInt(float(1 - fighter.frm->hpPrecent()) / skill_->specialRule()[1].toFloat()) + 1;
+    if (skill_->isSpecial(SkillSpecial::MULTIPLE_TO_SINGLE)) return std::max(1, skill_->specialRule()[1].toInt());
+    return 1;
+}
+
+void RoleState_SkillAttack::monsterSay() {
+    FightRoleModel& frm = *fighter.frm;
+    if (!frm.cm() || frm.cm()->say.empty() || fighter.battle.model.isPause()) return;
+    const float now = float(fighter.battle.time()), silence = now - frm.lastSayTime;
+    if (silence > kRepeatSpeechAfter || frm.lastSaySkillId != skill_->id()) {
+        for (const RuleText& entry : RuleText::of(frm.cm()->say).split(';')) {
+            if (entry.fieldCount() != 2 || entry[0].tryInt() != skill_->id()) continue;
+            frm.lastSaySkillId = skill_->id();
+            frm.lastSayTime = now;
+            return fighter.observer().spoke(fighter, entry[1].text());
+        }
+    }
+    if (silence > kSpeechTime) fighter.observer().fellSilent(fighter);
+}
+
+void RoleState_SkillAttack::faceCharmedTarget() {
+    const bool isToTheRight = targets.front().rsm->position().x > fighter.position().x;
+    fighter.turnRound(skill_->isMelee() || isToTheRight != fighter.frm->isLeft);
+}
+
+void RoleState_SkillAttack::callJointAttack() {
+    Fighters willing = living(fighter.getTeammate());
+    std::erase_if(willing, [&](const RoleStateMachine* mate) { return mate == &fighter || mate->frm->isXuanYun(); });
+    const Ref<RoleStateMachine> target = targets.front().rsm;
+
+    for (int wanted = skill_->specialRule()[1].toInt(); wanted > 0 && !willing.empty();) {
+        const auto index = std::size_t(fighter.frm->rand() * float(willing.size())) % willing.size();
+        RoleStateMachine& mate = *willing[index];
+        willing.erase(willing.begin() + index);
+        const SkillPtr normal = mate.frm->firstNormalSkill();
+        if (!normal || normal->target() != SkillTarget::OtherSide) continue;
+
+        mate.frm->selectSkill = normal;
+        mate.frm->selectTarget = target;
+        // Set first, or teammates whose normal skills call a joint attack would call each other without end.
+        mate.frm->is14SkillSpecialRound = true;
+        mate.translateTo(RoleStateNames::skillAttack);
+        --wanted;
+    }
+}
+
+void RoleState_SkillAttack::doRealAction() {
+    FightRoleModel& frm = *fighter.frm;
+    if (!frm.cm() && !noUseMp() && skill_->mpMax() > 0) {
+        changeMp(*frm.ownTeam, -skill_->mpMax());
+        changeZone();
+        if (isLeaving_) return;
+    }
+
+    const config_skill& row = skill_->get_skill();
+    realAnimationName = animationLengths::animationFor(fighter.roleModel(), row.action);
+    const int length = lengthOf(fighter.roleModel(), realAnimationName);
+    timeline_ = SkillTimeline(row, frm, length);
+    animationTotalTime = float(length);
+    atkTime = totalTime = 0;
+
+    fighter.observer().attackStarted(fighter, *skill_, realAnimationName);
+    if (skill_->is(SkillType::ACTIVE_SKILL) && fighter.battle.isWatched())
+        fighter.floatText({FloatingText::Kind::Words, 0, "[ffff00]" + row.name() + "[-]"});
+}
+
+bool RoleState_SkillAttack::noUseMp() {
+    if (!fighter.frm->hasAction(BuffSpecialAction::SKILL_HALF_MP)) return false;
+    const float draw = fighter.frm->rand();
+    bool isWaived = false;
+    forEachAction(*fighter.frm, BuffSpecialAction::SKILL_HALF_MP, [&](auto& buff, auto& action) {
+        isWaived = action[1].toFloat() > draw;
+        if (isWaived) fighter.floatTrigger(buff);
+        return isWaived ? Scan::Stop : Scan::GoOn;
+    });
+    return isWaived;
+}
+
+void RoleState_SkillAttack::changeZone() {
+    forEachAction(*fighter.frm, BuffSpecialAction::USE_MP_CHANGE_ZONE, [&](auto&, auto& action) {
+        const AtkType element = fighter.frm->getAtkType();
+        const JsonData zones = tables().zoneConfig(), zone = zones[zoneNameOf(element)];
+        const std::string& current = fighter.battle.model.currentZone;
+        if (zone.isAbsent() || (!current.empty() && current == zone["restrain"].toText())) return Scan::Stop;
+        if (fighter.frm->rand() >= action[1].toFloat()) return Scan::Stop;
+
+        if (!current.empty())
+            for (RoleStateMachine* anybody : getRoleByType(&fighter, nullptr, RoleGroup::Everybody, {}, true))
+                anybody->frm->removeBuffById({zones[current]["buff"].toInt()});
+        fighter.observer().zoneChanged(zone["effect"].toText());
+        for (RoleStateMachine* mate : fighter.getTeammate())
+            if (mate->frm->getAtkType() == element)
+                putBuff(*mate, zone["buff"].toInt(), causedBy(&fighter, mate, skill_));
+        return Scan::Stop;
+    });
+}
+
+void RoleState_SkillAttack::tick(float deltime) {
+    RoleState::tick(deltime);
+    if (animationTotalTime <= 0 || attackFinished) return;
+
+    const float before = atkTime;
+    atkTime += deltime;
+    totalTime += deltime;
+    runTimeline(before, atkTime);
+    if (isLeaving_) return;
+
+    if (fighter.frm->isXuanYun()) {
+        endAtk();
+        isStoped = true;
+    } else if (atkTime >= animationTotalTime) {
+        atkTime = std::fmod(atkTime, animationTotalTime);
+        complete(int(totalTime / animationTotalTime));
+    }
+}
+
+void RoleState_SkillAttack::runTimeline(float from, float to) {
+    const auto dueIn = [&](const std::vector<SkillTimeline::Event>& events) {
+        std::vector<int> ids;
+        for (const auto& [time, id] : events)
+            if (from <= float(time) && float(time) < to) ids.push_back(id);
+        return ids;
+    };
+    for (const int displayId : dueIn(timeline_.timeAndDisplayId))
+        doDisplayId(tables().skill_displayDic.at(displayId));
+    for (const int buffId : dueIn(timeline_.timeAddBuff)) {
+        const Cause cause = causedBy(&fighter, &fighter, skill_);
+        cause->decreasePara = 0;
+        grantBuff(fighter, buffId, cause);
+    }
+    if (const auto ended = dueIn(timeline_.timeDelBuff); !ended.empty()) fighter.frm->removeBuffById(ended);
+}
+
+void RoleState_SkillAttack::doDisplayId(const Row<config_skill_display>& display) {
+    if (skill_->targetNum() == SkillSpread::AllInTurn) {
+        const FightTarget target =
+            evnTime < std::ssize(targets) ? targets[evnTime] : FightTarget(weakestOf(targetFighters()));
+        if (!target.rsm) return;
+        ++evnTime;
+        return launch(display, target, 0, 0);
+    }
+
+    Fighters struck;
+    for (const FightTarget& target : targets) {
+        if (!target.rsm || target.rsm->isDie()) continue;
+        const int ordinal = int(struck.size()), repeats = int(std::ranges::count(struck, target.rsm.get()));
+        launch(display, target, ordinal, skill_->get_skill().decreaseType == kWeakensPerTarget ? repeats : ordinal);
+        struck.push_back(target.rsm.get());
+    }
+}
+
+void RoleState_SkillAttack::launch(const Row<config_skill_display>& display, const FightTarget& target, int ordinal,
+                                   int power) {
+    // Multiplied out, since `pow` differs between libraries.
+    double decrease = 1;
+    for (; power > 0; --power)
+        decrease *= skill_->get_skill().decreasePara;
+    auto hit = std::make_shared<DelayUseSkill>(&fighter, display, float(display->timeDelay * ordinal), float(decrease),
+                                               target, skill_);
+    if (!display->flyEffect.empty()) return fighter.battle.motion.addOneFlyEffect(std::move(hit));
+    if (ordinal == 0) target.rsm->playFullScreenScreen(*hit);
+    target.rsm->delayTimeUseSkill(std::move(hit));
+}
+
+void RoleState_SkillAttack::complete(int loopCount) {
+    const bool isAnyTargetAlive = !living(targetFighters()).empty();
+    if (isAnyTargetAlive && rollAnotherRun()) {
+        ++_needAtkTime;
+        fighter.floatWords("UI_fight_skill_special_4");
+    } else if (loopCount >= _needAtkTime || (!isAnyTargetAlive && !turnToWeakest())) {
+        return endAtk();
+    }
+    fighter.observer().attackRepeated(fighter, realAnimationName);
+}
+
+bool RoleState_SkillAttack::rollAnotherRun() {
+    if (!skill_->isSpecial(SkillSpecial::ATTACK_ONCE_AGAIN)) return false;
+    const RuleText& special = skill_->specialRule();
+    if (special.fieldCount() == 3 && _needAtkTime >= special[2].toInt()) return false;
+    return special[1].toFloat() > fighter.frm->rand();
+}
+
+bool RoleState_SkillAttack::turnToWeakest() {
+    const Fighters fallen = targetFighters();
+    if (fallen.empty() || !skill_->isSpecial(SkillSpecial::MULTIPLE_TO_SINGLE)) return false;
+    RoleStateMachine* next = weakestOf(fallen.front()->getTeammate());
+    if (!next) return false;
+
+    targets = {FightTarget(next)};
+    ++fighter.frm->changeTargetNum;
+    if (skill_->isMelee()) fighter.battle.motion.showJinZhan(fighter, *next);
+    return true;
+}
+
+void RoleState_SkillAttack::endAtk() {
+    for (const auto& [time, buffId] : std::exchange(timeline_, {}).timeDelBuff)
+        fighter.frm->removeBuffById({buffId});
+    fighter.observer().attackEnded(fighter);
+    if (skill_->isMelee()) fighter.battle.motion.finishJinZhan(fighter);
+    attackFinished = true;
+}
+
+void RoleState_SkillAttack::onExit() {
+    // The second stage can kill the attacker, whose death then leaves this state once more.
+    if (std::exchange(isLeaving_, true) || !skill_) return;
+    animationTotalTime = -1;
+    if (!isStoped) log::guarded([this] { doSecondDamage(); });
+    if (!attackFinished && skill_->isMelee()) fighter.battle.motion.finishJinZhan(fighter);
+    fighter.turnRound(false);
+    fighter.observer().attackLeft(fighter);
+    fighter.frm->cleanTmpBuff();
+    countAction();
+}
+
+void RoleState_SkillAttack::doSecondDamage() {
+    const config_skill& row = skill_->get_skill();
+    const Fighters struck = targetFighters();
+    if (!IsTrigger(row.second_condition, fighter, struck, outcome)) return;
+    const Fighters affected = SecondTargets(row.second_target, fighter, struck);
+    DoBuffAction(row.second_buff, fighter, affected);
+    DamageAction(row.second_damage, fighter, affected, totalDamage);
+    ActionBarChange(row.second_atbBar, fighter, affected);
+}
+
+void RoleState_SkillAttack::countAction() {
+    const FightRoleModel& frm = *fighter.frm;
+    if (frm.isSummon || frm.assistFor) return;
+    const bool gaveMp = frm.ownTeam->addAction();
+    if (frm.isLeft) fighter.observer().actionsChanged(*frm.ownTeam, false);
+    if (gaveMp) frm.ownTeam->refreshMP();
+}
+
+}  // namespace velmora

@@ -1,0 +1,151 @@
+#include "battle/core/machine/RoleStates.h"
+
+#include "battle/core/Battle.h"
+#include "battle/core/FightListener.h"
+#include "battle/core/machine/AutomaticChoice.h"
+#include "battle/core/rules/SpecialActions.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kRestTime = Battle::TIME_SCALE * 0.5f;
+
+bool isLeftToTheFight(const RoleStateMachine& fighter) {
+    const FightRoleModel& frm = *fighter.frm;
+    if (frm.cm() || frm.isSummon) return true;
+    if (fighter.battle.model.isOneLine) return false;
+    return frm.autoUseSkill() || !fighter.battle.isOfferingSkills();
+}
+
+}  // namespace
+
+void RoleState_Wait::onEnter() {
+    fighter.frm->is14SkillSpecialRound = false;
+    fighter.observer().nextSkillTimeChanged(fighter);
+}
+
+void RoleState_SelectSkill::onEnter() {
+    fighter.roundStart();
+    roundStartSpecialAction(fighter);
+
+    const RoleStateMachine* head = fighter.battle.model.getNextAct();
+    if (fighter.isDie()) return;
+    if (fighter.frm->isXuanYun()) return fighter.translateTo(RoleStateNames::skillEnd);
+    if (head == &fighter) openChoice();
+    fighter.observer().turnStarted(fighter);
+}
+
+void RoleState_SelectSkill::onExit() {
+    fighter.battle.closeChoice();
+}
+
+void RoleState_SelectSkill::openChoice() {
+    FightRoleModel& frm = *fighter.frm;
+    const SkillPtr normal = frm.firstNormalSkill();
+    const auto force = [&](RoleStateMachine* target) {
+        frm.selectSkill = normal;
+        frm.selectTarget = target;
+    };
+    if (const BufferModel* taunt = frm.isUnderTaunt(); taunt && !frm.is79BuffSpecialRound) {
+        force(taunt->dus->from.get());
+    } else if (frm.hasAction(BuffSpecialAction::IS_UNDER_MEIHUO)) {
+        force(normal ? charmedTarget(*normal) : nullptr);
+    } else if (frm.assistFor) {
+        force(frm.assistFor.get());
+    } else if (fighter.awaitsPlayer()) {
+        fighter.battle.offerSkills(fighter);
+    }
+}
+
+RoleStateMachine* RoleState_SelectSkill::charmedTarget(const FightSkillModel& skill) const {
+    if (skill.target() == SkillTarget::Self) return &fighter;
+    Fighters candidates;
+    if (skill.target() == SkillTarget::OtherSide) candidates = living(fighter.getTeammate());
+    std::erase(candidates, &fighter);
+    if (candidates.empty()) candidates = living(fighter.getEnermys());
+    return pickAtRandom(fighter, candidates);
+}
+
+void RoleState_SkillEnd::onEnter() {
+    _endStartTime = 0;
+    skillEndFinish = false;
+}
+
+void RoleState_SkillEnd::tick(float deltime) {
+    RoleState::tick(deltime);
+    if (waitsForJointAttack()) return;
+    _endStartTime += deltime;
+    if (_endStartTime <= kRestTime) return;
+
+    _endStartTime = 0;
+    // Whoever only joined a teammate's attack has no round to end.
+    if (!std::exchange(fighter.frm->is14SkillSpecialRound, false)) {
+        fighter.roundEnd();
+        roundEndSpecialAction(fighter);
+        fighter.frm->is79BuffSpecialRound = false;
+    }
+    skillEndFinish = true;
+}
+
+bool RoleState_SkillEnd::waitsForJointAttack() const {
+    const auto hasJoined = [](const RoleStateMachine* mate) { return mate->frm->is14SkillSpecialRound; };
+    return !hasJoined(&fighter) && std::ranges::any_of(fighter.getTeammate(), hasJoined);
+}
+
+void RoleState_Die::onEnter() {
+    FightRoleModel& frm = *fighter.frm;
+    FightSceneModel& scene = fighter.battle.model;
+    scene.removeInActAssistForRsm(fighter);
+    frm.is14SkillSpecialRound = false;
+    if (const ScriptHook hook("role_die"); hook) hook({forScript(&frm)});
+    dieSpecialAction(fighter);
+    if (scene.waitingfor() == &fighter) fighter.roundEnd();
+
+    frm.clearAllBuffs(false);
+    scene.lastDie = fighter;
+    if (const int drops = std::exchange(frm.dropItems, 0); drops > 0) fighter.observer().dropsFell(fighter, drops);
+    teammateDiedSpecialAction(fighter);
+    scene.removeOneActRsm(fighter);
+    if (scene.autlFightSelectTarget() == &fighter) scene.setAutlFightSelectTarget(nullptr);
+}
+
+void RoleState_Die::tick(float deltime) {
+    RoleState::tick(deltime);
+    fighter.battle.model.removeOneActRsm(fighter);
+}
+
+void RoleState_Looping::onEnter() {
+    if (fighter.battle.model.waitingfor() == &fighter) fighter.roundEnd();
+}
+
+bool RT_Wait_SelectSkill::realTick(RoleState_Wait& state) {
+    const Battle& battle = state.fighter.battle;
+    return battle.model.actFirst() == &state.fighter && !battle.model.waitingfor() && !battle.thisSceneFinish();
+}
+
+bool RT_SelectSkill_SkillAtk::realTick(RoleState_SelectSkill& state) {
+    RoleStateMachine& fighter = state.fighter;
+    FightRoleModel& frm = *fighter.frm;
+    if (frm.selectSkill && frm.selectTarget) {
+        if (frm.isLeft && !frm.autoUseSkill() && !frm.choseAutomatically)
+            fighter.battle.recorder().logSelectOneSkillAndTarget(fighter);
+        return true;
+    }
+    // A choice that comes to nothing ends the turn.
+    if (isLeftToTheFight(fighter)) {
+        frm.choseAutomatically = true;
+        if (!chooseAutomatically(fighter)) fighter.translateTo(RoleStateNames::skillEnd);
+    }
+    return false;
+}
+
+bool RT_Skill_SkillEnd::realTick(RoleState_SkillAttack& state) {
+    const Battle& battle = state.fighter.battle;
+    const auto allDusFinished = [](const Fighters& side) {
+        return std::ranges::none_of(side, &RoleStateMachine::dusCount);
+    };
+    return state.attackFinished && allDusFinished(battle.leftRoles()) && allDusFinished(battle.rightRoles()) &&
+           battle.motion.flyEffectCount() == 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/core/Forward.h"
+
+namespace velmora {
+
+struct config_skill;
+
+/// What happens when in one run of a skill's animation. Events of the same step happen in the order of their list.
+struct SkillTimeline {
+    struct Event {
+        /// In time units from the start of the run.
+        int time;
+        int id;
+    };
+
+    SkillTimeline() = default;
+    /// The main character's skills have one list of blows for a man and, after a ";", one for a woman.
+    SkillTimeline(const config_skill& skill, const FightRoleModel& user, int animationLength);
+
+    /// Display rows to fire, and buffs that the attacker gains and loses.
+    std::vector<Event> timeAndDisplayId, timeAddBuff, timeDelBuff;
+};
+
+}  // namespace velmora

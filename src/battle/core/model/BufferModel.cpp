@@ -1,0 +1,90 @@
+#include "battle/core/model/BufferModel.h"
+
+#include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/rules/Targets.h"
+#include "foundation/config/ConfigManager.h"
+#include "foundation/formula/TokenParse.h"
+#include "platform/base/Members.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+
+namespace velmora {
+
+BufferModel::BufferModel(int id, Cause cause, int round)
+    : buffId(id), dus(std::move(cause)), addRound(round), _config(tables().buffDic.at(id)), _lastRound(round) {
+    if (dus && dus->from) bufferFrom = dus->from->frm.get();
+    lastTime = maxLastTime = _config->lastTime;
+    lastDamagetime = _config->noComputeAtStart != 0 ? _config->computeTime : 0;
+}
+
+const RuleText& BufferModel::findAction() const {
+    const ScriptHook hook("buff_special_", buffId, ScriptHook::Module::Buffs);
+    return special_.resolve(hook, _config->specialAction, forScript(this));
+}
+
+double BufferModel::getValue(std::string_view exp) const {
+    return text::contains(exp, "{") ? TokenParse::parseT(exp, forScript(this)) : parseFloat(exp);
+}
+
+const config_att* BufferModel::getAtt() {
+    if (_cacheAtt || _config->attId.empty()) return _cacheAtt.get();
+
+    const JsonData attributes = _config->attId_Json();
+    const int strength = fsmm ? fsmm->level() : cuilian;
+    auto block = std::make_shared<config_att>();
+    for (const auto& [name, amount] : attributes.members()) {
+        const Member* field = typeOf<config_att>().findData(name);
+        if (!field || field->shape->kind == Value::Kind::Text) continue;
+        double value = getValue(amount.toText());
+        if (const JsonData perLevel = attributes[name + "_lvm"]; strength >= 1 && perLevel.isPresent())
+            value += getValue(perLevel.toText()) * strength;
+        field->set(block.get(), value);
+    }
+    _cacheAtt = std::move(block);
+    return _cacheAtt.get();
+}
+
+bool BufferModel::tickDamage(int round) {
+    if (_config->computeTime > round - _lastRound) return false;
+    _lastRound = round;
+    return true;
+}
+
+bool BufferModel::tickLifeCycle(double delTime) {
+    lastTime -= delTime;
+    return lastTime <= 0;
+}
+
+void BufferModel::reFreshTime() {
+    lastTime = maxLastTime;
+    if (bufferAddTo) addRound = bufferAddTo->currentRound;
+}
+
+void BufferModel::addLastRound(int round) {
+    lastTime += round;
+    maxLastTime += round;
+}
+
+bool BufferModel::isTmp() const {
+    if (_config->setAtt.empty()) return false;
+    const JsonData settings = _config->setAtt_Json();
+    return settings.Contains("useInSkills") || settings.Contains("useInSkillType");
+}
+
+bool BufferModel::isUse(int skillId) const {
+    const JsonData settings = _config->setAtt_Json();
+    if (settings.Contains("useInSkills")) {
+        for (const JsonData& id : settings["useInSkills"].elements())
+            if (id.toInt() == skillId) return true;
+        return false;
+    }
+    return settings.Contains("useInSkillType") &&
+           tables().skillDic.at(skillId)->type == settings["useInSkillType"].toInt();
+}
+
+bool BufferModel::canAddToFrm(const FightRoleModel* frm) const {
+    const JsonData filter = _config->setAtt_Json()["addTo"];
+    return !frm || filter.isAbsent() || passesFilter(forScript(frm), filter.toText());
+}
+
+}  // namespace velmora

@@ -1,0 +1,338 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/core/FightType.h"
+#include "battle/core/model/BufferModel.h"
+#include "battle/core/model/CoordinateModel.h"
+#include "battle/core/model/FightSkillModel.h"
+#include "battle/core/model/StatParts.h"
+#include "foundation/config/rows/FighterRows.h"
+#include "platform/base/OrderedMap.h"
+#include "player/records/UserRoleVO.h"
+
+namespace velmora {
+
+class FightRandom;
+
+/// One fighter's numbers: the main character, a hero or a monster. Make it with `std::make_shared` and build it with
+/// one of the three `init` calls. Screens build one outside any fight to show final stats.
+///
+/// Stats are worked out afresh at every reading, in an order of operations that recorded fights depend on.
+class FightRoleModel : public StatParts, public Tracked, public std::enable_shared_from_this<FightRoleModel> {
+public:
+    /// The first-skill choice that leaves it to the fight; any other is an index into `getSkills`.
+    static constexpr int kAutomaticSkill = 40;
+    static constexpr int kNotSetFromOutside = 50;
+    /// The ranks of `isboss`.
+    static constexpr int kBoss = 1, kElite = 2;
+
+    // Set by whoever sets the fight up.
+    bool isLeft = true;
+    /// Its number in records and online operations.
+    std::uint8_t fightIndexId = 0;
+    /// The share of its HP that it starts with; 0 for all.
+    float initHp = 0;
+    /// A first-skill choice that holds over the stored one.
+    std::uint8_t __outSetNormalFirst = kNotSetFromOutside;
+    bool _autoUseSkill = false;
+    std::string headIcon = "item/gao-di";
+    /// Anything but -1 marks a monster as made elite.
+    int outSetJingYing = -1;
+    int dropItems = 0;
+    bool isSummon = false;
+
+    // Its place in a fight; absent outside one.
+    Ref<RoleStateMachine> rsm;
+    Ref<TeamModel> ownTeam;
+    int standIndex = 0;
+    bool isLeader = false;
+
+    // Its condition. Being dead is a state of `rsm`, and not the same as having no HP.
+    double currentHp = 0;
+    float currentShield = 0;
+    /// How far its action bar has filled.
+    int currentPosition = 0;
+    int currentRound = 0;
+
+    // The turn in hand.
+    SkillPtr selectSkill;
+    Ref<RoleStateMachine> selectTarget;
+    /// Set for an extra action, which is a normal attack on this fighter and counts as no round.
+    Ref<RoleStateMachine> assistFor;
+    /// It is making a return attack, or taking part in a teammate's joint attack.
+    bool is79BuffSpecialRound = false, is14SkillSpecialRound = false;
+    /// The fight has made this turn's choice, and not the player.
+    bool choseAutomatically = false;
+    int changeTargetNum = 0, killTargetNum = 0;
+    float lastRoundMyAttack = 0;
+    int lastAddBuffToMeRount = 0;
+
+    // Who has hurt it.
+    Ref<RoleStateMachine> lastAttacker, lastBiggestDamager;
+    float lastDamage = 0;
+    int lastUnderAtkRound = 0;
+
+    // A monster's mind.
+    int monsterSelectAI = 0;
+    OrderedMap<int, int> AIUseTime;
+    int lastUseSkillIndex = 0;
+    /// Rounds by which its cooldown skill is put off, and how many of them have passed.
+    int monsterCDAdd = 0, monsterCDChange = 0;
+    float lastSayTime = -10;
+    int lastSaySkillId = -1;
+
+    // What it was built with.
+    SkillPtr leaderSkill;
+    std::vector<std::shared_ptr<CoordinateModel>> coordinatesNow;
+    /// The chance of shrugging a buff off, by a pattern of buff ids.
+    OrderedMap<std::string, float> buffMianYi;
+    /// Buff lists that its gear tries when it hits: on itself, on whom it hurts and on whom it heals.
+    std::string _my_addto_my, _my_addto_enermy, _my_addto_friend;
+    /// Likewise when it is hit: on itself and on the attacker.
+    std::string _other_addto_my, _other_addto_enermy;
+    /// Buffs that come at an HP threshold, each "kind_buff_threshold_interval".
+    std::string _hp_time_buff;
+
+    // For scripts to keep their work in.
+    int noCrititleTime = 1, noMissTime = 1;
+    bool isFireOne = false;
+    float a = 0, b = 0, c = 0, d = 0;
+
+    // Building: FighterBuild.cpp. A missing row throws.
+
+    /// Of `equips` only the pieces that the character wears count.
+    void initRole(std::shared_ptr<UserRoleVO> role, const EquipList& equips, bool CoordinatiesBufferAdd);
+    void initHero(std::shared_ptr<UserHeroVO> hero);
+    void initMonster(Row<config_monster> monster, int level);
+    void makeMonsterToJingYing();
+    void initCoordinaties();
+    void addEquipAddBuff(std::string_view equipAddBuff);
+    /// HP and shield move with their maximum, and HP never below 1. A null block changes nothing.
+    void addAtt(const config_att* att, AttSource type);
+    void delAtt(const config_att* att, AttSource type);
+    /// The scripts' hook for a fighter that has been placed, and a summoned one's welcome.
+    void initWithLua();
+
+    // Identity: FighterIdentity.cpp. At most one of the first three is set.
+
+    const std::shared_ptr<UserRoleVO>& role() const { return _role; }
+    const std::shared_ptr<UserHeroVO>& hero() const { return _hero; }
+    const Row<config_monster>& cm() const { return _cm; }
+    const EquipList& equips() const { return _equips; }
+    std::shared_ptr<UserEquipVO> getEquipByType(int type) const;
+    /// The main character's weapon class; 0 without a weapon.
+    int weaponClass() const;
+    bool isHero(int heroType) const { return _hero && _hero->heroType == heroType; }
+    bool isMonster(int monsterId) const { return _cm && _cm->id == monsterId; }
+
+    const std::vector<SkillPtr>& getSkills() const { return _skills; }
+    std::vector<SkillPtr> getSkillByType(SkillType type) const;
+    /// Both give null when there is none.
+    SkillPtr getSkillById(int skillId) const;
+    SkillPtr firstNormalSkill() const;
+
+    int sex() const;
+    int level() const;
+    int isboss() const;
+    AtkType getAtkType() const;
+    int extraType() const;
+    int getExtraType() const;
+    /// How its element fares against the target's: 1 well, 2 evenly, 3 badly.
+    int kezhiNum(const FightRoleModel& target) const;
+    /// Where its bars hang, and where projectiles strike it, above its feet.
+    int roleHeight() const;
+    int aimHeight() const;
+    std::string getHeadIcon() const;
+    /// The round portrait.
+    std::string getHeadIconYuan() const;
+    /// This figure's own version of "Idle", "die" or "win".
+    std::string getRealAnimatiion(std::string_view animation) const;
+
+    // Stats: FighterStats.cpp. Most give way to a value that a buff sets outright.
+
+    double hpMax() const;
+    double hpPrecent() const { return currentHp / hpMax(); }
+    double atkV() const { return overridden("atkV", _atkV); }
+    double atkR() const;
+    double fuwenAtkV() const { return _fuwenAtkV; }
+    double buffAtkR() const;
+    double finalAtk() const;
+    double defence() const;
+    int speedV() const;
+    double hpMaxWithoutFuWen() const;
+    double finalAtkWithoutFuWen() const;
+    double defenceWithoutFuWen() const;
+    int speedVWithoutFuWen() const;
+
+    double hitV() const { return _hitV; }
+    double missOddsV() const { return _missOddsV; }
+    double missOddsR() const;
+    double missOdds() const { return _missOddsV * (1 + missOddsR()); }
+    double criOddsR() const { return overridden("criOddsR", _criOddsR); }
+    double criOddsV() const;
+    double criMore() const { return overridden("criMore", _criMore); }
+    double deCriR() const { return overridden("deCriR", _deCriR); }
+    double deCri() const { return overridden("deCriV", _deCriV) * (1 + deCriR()); }
+    double blockR() const;
+    double block() const { return overridden("blockV", _blockV) * (1 + blockR()); }
+    double deBlockR() const { return overridden("deBlockR", _deBlockR); }
+    double deBlock() const { return overridden("deBlockV", _deBlockV) * (1 + deBlockR()); }
+
+    /// Damage reduction. In a fight, reading it floats the buffs that raise it by head count.
+    double getDamageRev() const;
+    double deGetDamageRev() const { return overridden("degetDamageRev", _deGetDamageRev); }
+    /// The ratio added to healing that it receives.
+    double getReDamageRev() const;
+    /// Life steal and reflection.
+    double damageChangeHpRev() const { return overridden("damageChangeHpRev", _damageChangeHpRev); }
+    double damageReturnRev() const { return overridden("damageReturnRev", _damageReturnRev); }
+    double effectHitR() const { return overridden("effectHitR", _effectHitR); }
+    double effectEesistanceR() const { return overridden("effectEesistanceR", _effectEesistanceR); }
+    float shieldV() const { return float(overridden("shieldV", _shieldV)); }
+    double shieldR() const { return overridden("shieldR", _shieldR); }
+    double shieldRecvR() const { return overridden("shieldRecvR", _shieldRecvR); }
+    double shieldMax() const { return (shieldR() + 1) * shieldV(); }
+    double physicalAtk() const { return _physicalAtkV * (1 + _physicalAtkR); }
+    double getSexAtk(int targetSex) const { return targetSex == 1 ? maleAtk : femaleAtk; }
+    double getSexDef(int attackerSex) const { return attackerSex == 1 ? maleDef : femaleDef; }
+    /// What buffs that count MP or other buffs add to the named ratio.
+    double changeAttByBuff(std::string_view attName) const;
+
+    // HP and shield: FighterHealth.cpp.
+
+    /// Tells whether no HP is left; the death is the caller's to see to. A negative value heals.
+    bool delHp(double value);
+    /// Tells whether HP is full.
+    bool addhp(double value);
+    /// Gives the part that the shield could not take.
+    float delShield(float del);
+    void setLastDamage(RoleStateMachine* attacker, float damage);
+
+    // Buffs: FighterBuffs.cpp. Patterns are regular expressions over the decimal number.
+
+    const BuffList& buffers() const { return _buffers; }
+    const std::vector<BufferFT>& tmpBuffs() const { return _tmpBuffs; }
+    /// Puts a buff on without any roll, subject to immunity and stacking. With a target record its name floats. Tells
+    /// whether it was added, held back or merged into one in force.
+    bool addBuffer(BuffPtr bm, const FightTarget* ft, bool testTmp = true, AttSource type = AttSource::Buff);
+    void addBuffById(std::string_view buffIds);
+    void removeBuffer(BuffPtr bm, bool resetdic = true);
+    void removeBuffers(const BuffList& buffs);
+    void removeBuffById(const std::vector<int>& buffIds);
+    /// Gives the buff that went, or null. Buffs of group 1 cannot be dispelled.
+    BuffPtr removeOneHelpfullOrHarmfullBuff(BuffKind type);
+    void clearAllBuffs(bool fightend);
+    void resetDic();
+
+    /// Puts the held-back buffs of a skill in force for one use, and takes them off again.
+    void addTmpBuff(int skillId);
+    void cleanTmpBuff();
+    void removeBuffFromTmp(const BufferModel& bm);
+
+    int getBuffCount(int buffId) const;
+    bool haveBuff(std::string_view idPattern) const;
+    bool haveBuffGroup(std::string_view groupPattern) const;
+    bool haveHelpfulBuff() const;
+    bool haveHarmfulBuff() const;
+    float getBuffMianYiGaiLv(int buffId) const;
+    float getBuffGroupLv(int group) const { return getBuffMianYiGaiLv(group); }
+
+    /// The buffs with that action, oldest first. Asking for `ROUND_START_GET_MP` rolls for each and counts as its
+    /// paying out; for `ADDBUFF_MOREBUFF` only those that answer to the buff group `morearg` are given.
+    BuffList getBuffSpeicalAction(BuffSpecialAction bsa, int morearg = 0) const;
+    bool hasAction(BuffSpecialAction code) const;
+
+    /// Stunned or frozen.
+    bool isXuanYun() const;
+    bool isStopAnimation() const { return buffCausing(BuffStateChange::StopActionAndAnimation) != nullptr; }
+    bool isForbidSkillAttack() const { return buffCausing(BuffStateChange::ForbidSkillAttack) != nullptr; }
+    /// Both give the buff that is responsible, or null.
+    BufferModel* isCanNotDelActBar() const { return buffCausing(BuffStateChange::CantNotBeChangeActBar); }
+    BufferModel* isUnderTaunt() const;
+    /// The number of the colour matrix that its buffs tint it with; 0 for none.
+    int getColorMatrix() const;
+
+    // Turns, draws and preferences: FighterTurns.cpp.
+
+    /// Null outside a fight.
+    Battle* battle() const;
+    TeamModel* enermyTeam() const;
+
+    void tick_atbPosition(int delTime);
+    int atbNeedTime() const;
+    /// Gives the change that was made.
+    int changeAtbPrecent(float precent);
+    void addActBar(int value);
+    float speedBarPrecent() const;
+    void nextRound();
+
+    float rand() const;
+    int rand(int range) const;
+
+    /// Never in an online fight.
+    bool autoUseSkill() const;
+    int NormalFirst() const;
+    /// Stores and records a choice of the player's; see `Battle::setFirstSkill`.
+    void setNormalFirst(int choice);
+    /// Takes the stored choice, once, before the fight.
+    void loadNormalFirst(const Battle& battle);
+    std::string getRoleKey(std::string_view suffix) const;
+    /// Under which its first-skill choice for that kind of fight is stored.
+    std::string firstSkillKey(FightType type) const;
+
+    // Placeholders in `TeamModel::getTeamRealFightScore`.
+    double getdps() const { return 1; }
+    double getLiveTime(int /*gustLiveTime*/) const { return 1; }
+
+    static void describe(Members<FightRoleModel>& members);
+
+private:
+    void changeAtt(const config_att* att, AttSource type, double sign);
+    void wear(const std::shared_ptr<UserEquipVO>& piece);
+    void addSetBuffs();
+    void addRunes(const RuneList& runes);
+    void addPassives(const SkillPtr& skill);
+    void addOwnBuff(int buffId, AttSource type, const SkillPtr& skill);
+    SkillPtr newSkill();
+
+    const double* setValue(std::string_view key) const { return buffSetDic.empty() ? nullptr : buffSetDic.tryGet(key); }
+    double overridden(std::string_view key, double part) const {
+        const double* set = setValue(key);
+        return set ? *set : part;
+    }
+    double percentLost() const { return (1 - hpPrecent()) * 100; }
+    float actionSum(BuffSpecialAction code) const;
+
+    BufferModel* buffCausing(BuffStateChange state) const;
+    BuffList buffsWhere(const std::function<bool(const BufferModel&)>& test) const;
+    bool isImmuneTo(const BufferModel& bm) const;
+    void dispelFor(const BufferModel& bm);
+    /// Tells whether a buff in force has absorbed the new one.
+    bool makeRoomFor(const BufferModel& bm);
+    void putInForce(const BuffPtr& bm);
+    void noteOverrides(const BufferModel& bm);
+
+    std::shared_ptr<UserRoleVO> _role;
+    std::shared_ptr<UserHeroVO> _hero;
+    Row<config_hero> heroRow_;
+    Row<config_monster> _cm;
+    int _monsterLevel = 1;
+    EquipList _equips;
+    std::vector<SkillPtr> _skills;
+
+    BuffList _buffers;
+    std::vector<BufferFT> _tmpBuffs;
+    /// The stats that the buffs in force set outright.
+    OrderedMap<std::string, double> buffSetDic;
+
+    float _lastBiggestDamage = 0;
+    std::uint8_t storedNormalFirst_ = kAutomaticSkill;
+};
+
+}  // namespace velmora

@@ -1,0 +1,113 @@
+#include "battle/core/model/FightSkillModel.h"
+
+#include "battle/core/model/TeamModel.h"
+#include "battle/core/rules/ForEachAction.h"
+#include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonParse.h"
+#include "foundation/text/Lan.h"
+#include "platform/base/Numbers.h"
+
+namespace velmora {
+namespace {
+
+int monsterSkillLevel(int monsterLevel) {
+    constexpr int kFirstGrowth = 10, kLevelsPerStep = 5, kHighest = 9;
+    return std::min((monsterLevel - kFirstGrowth) / kLevelsPerStep, kHighest);
+}
+
+}  // namespace
+
+void FightSkillModel::initHeroSkill(const UserHeroSkillVo& heroSkill) {
+    _s = heroSkill.skillc;
+    learntLevel_ = heroSkill.level;
+}
+
+void FightSkillModel::initUserSkill(const UserSkillVO& userSkill) {
+    _s = tables().skillDic.at(userSkill.skillType);
+    learntLevel_ = userSkill.level;
+}
+
+void FightSkillModel::initMonsterSkill(Row<config_skill> row) {
+    _s = std::move(row);
+}
+
+const config_skill& FightSkillModel::get_skill() const {
+    if (!_s) throw NullError("The skill has no row");
+    return *_s;
+}
+
+int FightSkillModel::level() const {
+    return std::max(1, learntLevel_.value_or(frm && frm->cm() ? monsterSkillLevel(frm->level()) : 1));
+}
+
+template <class Number>
+Number FightSkillModel::levelSum(std::string_view key) const {
+    const JsonData steps = get_skill().levelMore_Json();
+    Number sum = 0;
+    for (int step = 0, count = std::min(level() - 1, steps.Count()); step < count; ++step) {
+        const JsonData gain = steps[step][key];
+        if constexpr (std::is_integral_v<Number>) {
+            sum += gain.toInt();
+        } else if (gain.isPresent()) {
+            sum += gain.toFloat();
+        }
+    }
+    return sum;
+}
+
+int FightSkillModel::buffSum(BuffSpecialAction code) const {
+    int sum = 0;
+    if (frm && is(SkillType::ACTIVE_SKILL))
+        forEachAction(*frm, code, [&](const BufferModel&, const RuleText& action) { sum += action[1].toInt(); });
+    return sum;
+}
+
+float FightSkillModel::skillR() const {
+    if (!_cacheSkillR) _cacheSkillR = levelSum<float>("damage");
+    return *_cacheSkillR;
+}
+
+float FightSkillModel::buffJilv() const {
+    // The steps count in whole numbers.
+    if (!_cacheBuffJilv) _cacheBuffJilv = float(levelSum<int>("buff"));
+    return *_cacheBuffJilv;
+}
+
+int FightSkillModel::mpMax() const {
+    return std::max(0, get_skill().mpMax + buffSum(BuffSpecialAction::BUFF_CHANGE_SKILL_MP) - levelSum<int>("mp"));
+}
+
+int FightSkillModel::cd() const {
+    if (!_cacheCD) {
+        const int rounds = truncateToInt(get_skill().cd) - levelSum<int>("cd");
+        _cacheCD = std::max(0, rounds - buffSum(BuffSpecialAction::DELETE_SKILL_CD));
+    }
+    return *_cacheCD;
+}
+
+const RuleText& FightSkillModel::specialRule() const {
+    if (special_.isKnown()) return special_.text();
+    return special_.resolve(ScriptHook("skill_special_", id()), get_skill().special, forScript(this));
+}
+
+bool FightSkillModel::canUse() const {
+    if (!frm) return true;
+    if (codeTime > 0 || (frm->ownTeam && frm->ownTeam->currentMp() < mpMax())) return false;
+    return !is(SkillType::ACTIVE_SKILL) || !frm->isForbidSkillAttack();
+}
+
+void FightSkillModel::tickRound() {
+    codeTime = std::max(0, codeTime - 1);
+}
+
+std::string FightSkillModel::getStr() const {
+    const std::string description = skillDesc()["skill_desc"].toText();
+    return cd() < 1 ? description : description + '\n' + lan("UI_fight_skill_cd_is", cd() + 1);
+}
+
+JsonData FightSkillModel::skillDesc() const {
+    const std::string json = get_skill().str();
+    return json.empty() ? JsonData() : JsonParse::decode(json);
+}
+
+}  // namespace velmora

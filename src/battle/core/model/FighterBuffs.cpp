@@ -1,0 +1,267 @@
+#include "battle/core/Battle.h"
+#include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/rules/ForEachAction.h"
+#include "foundation/config/ConfigManager.h"
+#include "platform/base/Log.h"
+
+namespace velmora {
+namespace {
+
+// The values of `config_buff::superPose` that are not simply the most copies that a fighter can carry.
+constexpr int kReplaces = 0, kLengthens = -1, kStacksWithoutRefresh = 99;
+
+constexpr int kUndispellableGroup = 1;
+/// Cleansing one of these from the player's side is a feat.
+constexpr std::array kFeatCurses{14102, 14115};
+
+/// Whether the buff keeps off, and clears away, buffs of the other's group.
+bool dispels(const BufferModel& buff, const BufferModel& other) {
+    const std::string& groups = buff.config().debuffIds;
+    return !groups.empty() && RuleText::of(groups).matches(other.config().group);
+}
+
+bool paysOutNow(BufferModel& buff, const FightRoleModel& carrier) {
+    const RuleText& terms = buff.action()[1];
+    const float chance = terms.value(0).toFloat();
+    const int maxTimes = terms.value(2).toInt();
+    if (carrier.rand() >= chance || buff.specialActionTime >= maxTimes) return false;
+    ++buff.specialActionTime;
+    return true;
+}
+
+bool answersToGroup(const RuleText& action, int group) {
+    return action.fieldCount() == 2 && action[1].value(0).matches(group);
+}
+
+}  // namespace
+
+void reportBadAction(const BufferModel& buff, const Error& error) {
+    log::error("The special action \"{}\" of buff {} fails: {}", buff.specialAction(), buff.buffId, error.what());
+}
+
+bool FightRoleModel::addBuffer(BuffPtr bm, const FightTarget* ft, bool testTmp, AttSource type) {
+    if (!bm) throw NullError("There is no buff to add");
+    bm->attType = type;
+    const bool isHeldBack = bm->isTmp();
+    if (testTmp && isHeldBack) {
+        _tmpBuffs.push_back({bm, ft ? *ft : FightTarget()});
+        return true;
+    }
+    if (!bm->canAddToFrm(this)) return false;
+    if (isImmuneTo(*bm)) {
+        if (rsm && rsm->battle.isWatched()) rsm->floatText({FloatingText::Kind::Immune, 0, bm->config().name()});
+        return false;
+    }
+    if (rsm && ft && !isHeldBack) rsm->floatText({FloatingText::Kind::BuffGained, double(bm->buffId)});
+
+    dispelFor(*bm);
+    if (makeRoomFor(*bm)) return true;
+    if (bm->lastTime == 0) return false;
+    putInForce(bm);
+    return true;
+}
+
+bool FightRoleModel::isImmuneTo(const BufferModel& bm) const {
+    if (_cm && !_cm->buffMianYi.empty() && RuleText::of(_cm->buffMianYi).matches(bm.buffId)) return true;
+    return std::ranges::any_of(_buffers, [&](const BuffPtr& held) { return dispels(*held, bm); });
+}
+
+void FightRoleModel::dispelFor(const BufferModel& bm) {
+    if (bm.config().debuffIds.empty()) return;
+    const BuffList dispelled = buffsWhere([&](const BufferModel& held) { return dispels(bm, held); });
+    for (const BuffPtr& buff : dispelled) {
+        if (rsm && isLeft && std::ranges::count(kFeatCurses, buff->buffId) > 0)
+            rsm->battle.model.mark(FightFeat::CleansedCurse);
+    }
+    removeBuffers(dispelled);
+}
+
+bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
+    const BuffList copies = buffsWhere([&](const BufferModel& held) { return held.buffId == bm.buffId; });
+    if (copies.empty()) return false;
+
+    const int rule = bm.config().superPose;
+    if (rule == kLengthens) {
+        copies.front()->addLastRound(1);
+        return true;
+    }
+    if (rule == kReplaces) removeBuffer(copies.front());
+    if (rule > 0) {
+        BuffList surplus;
+        int count = 1;
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+            if (++count > rule) {
+                surplus.push_back(*copy);
+            } else if (rule != kStacksWithoutRefresh) {
+                (*copy)->reFreshTime();
+            }
+        }
+        removeBuffers(surplus);
+    }
+    return false;
+}
+
+void FightRoleModel::putInForce(const BuffPtr& bm) {
+    _buffers.push_back(bm);
+    bm->bufferAddTo = this;
+    if (const config_att* att = bm->getAtt()) {
+        addAtt(att, bm->attType);
+        if (rsm && isboss() == kBoss) {
+            if (att->atkR < 0) rsm->battle.model.mark(FightFeat::WeakenedBoss);
+            if (att->getReDamageRev < 0) rsm->battle.model.mark(FightFeat::CutBossHealing);
+        }
+    }
+    noteOverrides(*bm);
+    if (rsm) rsm->doBuff(bm.get());
+    if (const ScriptHook hook("add_buff_", bm->buffId); hook) hook({forScript(this)});
+}
+
+void FightRoleModel::noteOverrides(const BufferModel& bm) {
+    for (const auto& [key, value] : bm.config().setAtt_Json().members())
+        if (key != "useInSkills" && key != "useInSkillType" && key != "addTo") buffSetDic.set(key, value.toDouble());
+}
+
+void FightRoleModel::resetDic() {
+    buffSetDic.clear();
+    for (const BuffPtr& buff : _buffers)
+        noteOverrides(*buff);
+}
+
+void FightRoleModel::addBuffById(std::string_view buffIds) {
+    for (const RuleText& id : RuleText::of(buffIds).split(',')) {
+        if (tables().buffDic.contains(id.toInt()))
+            addBuffer(std::make_shared<BufferModel>(id.toInt(), nullptr, currentRound), nullptr);
+    }
+}
+
+void FightRoleModel::removeBuffer(BuffPtr bm, bool resetdic) {
+    const auto found = std::ranges::find(_buffers, bm);
+    if (found == _buffers.end()) return;
+    _buffers.erase(found);
+    if (rsm) rsm->observer().buffRemoved(*rsm, *bm);
+    delAtt(bm->getAtt(), bm->attType);
+    if (resetdic) resetDic();
+}
+
+void FightRoleModel::removeBuffers(const BuffList& buffs) {
+    for (const BuffPtr& buff : buffs)
+        removeBuffer(buff, false);
+    if (!buffs.empty()) resetDic();
+}
+
+void FightRoleModel::removeBuffById(const std::vector<int>& buffIds) {
+    removeBuffers(buffsWhere([&](const BufferModel& buff) { return std::ranges::count(buffIds, buff.buffId) > 0; }));
+}
+
+BuffPtr FightRoleModel::removeOneHelpfullOrHarmfullBuff(BuffKind type) {
+    const auto found = std::ranges::find_if(
+        _buffers, [&](const BuffPtr& buff) { return buff->config().group != kUndispellableGroup && buff->is(type); });
+    if (found == _buffers.end()) return nullptr;
+    BuffPtr removed = *found;
+    removeBuffer(removed);
+    return removed;
+}
+
+void FightRoleModel::clearAllBuffs(bool fightend) {
+    removeBuffers(buffsWhere([&](const BufferModel& buff) { return !fightend || buff.config().clearAtEnd != 1; }));
+}
+
+void FightRoleModel::addTmpBuff(int skillId) {
+    for (std::size_t i = 0; i < _tmpBuffs.size(); ++i) {
+        const BufferFT held = _tmpBuffs[i];
+        if (held.bm->isUse(skillId)) addBuffer(held.bm, &held.ft, false);
+    }
+}
+
+void FightRoleModel::cleanTmpBuff() {
+    removeBuffers(buffsWhere(&BufferModel::isTmp));
+}
+
+void FightRoleModel::removeBuffFromTmp(const BufferModel& bm) {
+    std::erase_if(_tmpBuffs, [&](const BufferFT& held) { return held.bm.get() == &bm; });
+}
+
+BuffList FightRoleModel::buffsWhere(const std::function<bool(const BufferModel&)>& test) const {
+    BuffList found;
+    std::ranges::copy_if(_buffers, std::back_inserter(found), [&](const BuffPtr& buff) { return test(*buff); });
+    return found;
+}
+
+int FightRoleModel::getBuffCount(int buffId) const {
+    return int(std::ranges::count(_buffers, buffId, &BufferModel::buffId));
+}
+
+bool FightRoleModel::haveBuff(std::string_view idPattern) const {
+    const RuleText& pattern = RuleText::of(idPattern);
+    return std::ranges::any_of(_buffers, [&](const BuffPtr& buff) { return pattern.matches(buff->buffId); });
+}
+
+bool FightRoleModel::haveBuffGroup(std::string_view groupPattern) const {
+    const RuleText& pattern = RuleText::of(groupPattern);
+    return std::ranges::any_of(_buffers, [&](const BuffPtr& buff) { return pattern.matches(buff->config().group); });
+}
+
+bool FightRoleModel::haveHelpfulBuff() const {
+    return std::ranges::any_of(_buffers, [](const BuffPtr& buff) { return buff->is(BuffKind::Helpful); });
+}
+
+bool FightRoleModel::haveHarmfulBuff() const {
+    return std::ranges::any_of(_buffers, [](const BuffPtr& buff) { return buff->is(BuffKind::Harmful); });
+}
+
+float FightRoleModel::getBuffMianYiGaiLv(int buffId) const {
+    for (const auto& [pattern, chance] : buffMianYi)
+        if (RuleText::of(pattern).matches(buffId)) return chance;
+    return 0;
+}
+
+BuffList FightRoleModel::getBuffSpeicalAction(BuffSpecialAction bsa, int morearg) const {
+    BuffList found;
+    // By index, since a buff's script may change the list when it is first asked for its action.
+    for (std::size_t i = 0; i < _buffers.size(); ++i)
+        if (_buffers[i]->has(bsa) && i < _buffers.size()) found.push_back(_buffers[i]);
+    if (bsa != BuffSpecialAction::ROUND_START_GET_MP && bsa != BuffSpecialAction::ADDBUFF_MOREBUFF) return found;
+
+    BuffList kept;
+    for (const BuffPtr& buff : found) {
+        try {
+            const bool counts = bsa == BuffSpecialAction::ADDBUFF_MOREBUFF ? answersToGroup(buff->action(), morearg)
+                                                                           : paysOutNow(*buff, *this);
+            if (counts) kept.push_back(buff);
+        } catch (const Error& error) {
+            reportBadAction(*buff, error);
+        }
+    }
+    return kept;
+}
+
+bool FightRoleModel::hasAction(BuffSpecialAction code) const {
+    for (std::size_t i = 0; i < _buffers.size(); ++i)
+        if (_buffers[i]->has(code)) return true;
+    return false;
+}
+
+BufferModel* FightRoleModel::buffCausing(BuffStateChange state) const {
+    const auto found = std::ranges::find_if(_buffers, [&](const BuffPtr& buff) { return buff->causes(state); });
+    return found == _buffers.end() ? nullptr : found->get();
+}
+
+bool FightRoleModel::isXuanYun() const {
+    return buffCausing(BuffStateChange::StopAction) || isStopAnimation();
+}
+
+BufferModel* FightRoleModel::isUnderTaunt() const {
+    for (const BuffPtr& buff : _buffers) {
+        if (buff->causes(BuffStateChange::UnderTaunt) && buff->dus && buff->dus->from && !buff->dus->from->isDie())
+            return buff.get();
+    }
+    return nullptr;
+}
+
+int FightRoleModel::getColorMatrix() const {
+    for (const BuffPtr& buff : _buffers)
+        if (buff->config().moduleColor > 0) return buff->config().moduleColor;
+    return 0;
+}
+
+}  // namespace velmora
