@@ -6,7 +6,7 @@ from itertools import count
 import equipment
 import runes
 from authoring import CHAOS, FIRE, HOLY, ICE, PHYSICAL, THUNDER, T, constant, table
-from phrases import ELEMENTS, NO_WORDS, Term, listed, sentences
+from phrases import ELEMENTS, NO_WORDS, Term, listed, sentences, told
 from traits import (DROPS_BOONS, OUTLIVES_ITS_HOST, RIPOSTES, SHARES_BLOWS, TURNS_ON_ALLIES, bonus, costlier_skills, festers, guarded,
                     next_blow, shielded)
 
@@ -66,10 +66,6 @@ def carriers(name, traits):
 
 def state(code, text):
     return Term(code, text, "changeState")
-
-
-def told(text):
-    return Term(None, text)
 
 
 RISING = {"effect": "rise", "bone": FEET}

@@ -98,7 +98,7 @@ def flattened(clauses):
 
 def columns_of(terms):
     columns = {}
-    for term in terms:
+    for term in filter(lambda term: term.column, terms):
         several = term.column == "addBuff" and term.column in columns
         columns[term.column] = joined([columns[term.column], term.code]) if several else term.code
     return columns

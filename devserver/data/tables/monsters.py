@@ -29,8 +29,8 @@ class Rank:
 
 
 COMMON = Rank(0, 480, 68, 35, "frame_grey", 10, PLAIN)
-ELITE = Rank(2, 1150, 100, 50, "frame_purple", 30, ELITES)
-BOSS = Rank(1, 4600, 165, 60, "frame_red", 100, BOSSES)
+ELITE = Rank(2, 1300, 110, 50, "frame_purple", 30, ELITES)
+BOSS = Rank(1, 4800, 180, 60, "frame_red", 100, BOSSES)
 # The opening's boss belongs to no stage.
 OMEN = replace(BOSS, health=90000, roster=[])
 # The fight draws an elite larger than its row says.
@@ -122,7 +122,7 @@ bone_archer = Species("bonearcher", 175, ICE, BOW, 0.8, 1.15)
 cultist = Species("cultist", 185, FIRE, STAFF, 0.9, 1.05, 90)
 drake = Species("drake", 240, FIRE, STAFF, 1, 1.1, 95)
 golem = Species("golem", 230, THUNDER, HAMMER, 1.15, 0.95, 80)
-treant = Species("treant", 270, PHYSICAL, HAMMER, 1, 0.85, 82, leafy=True)
+treant = Species("treant", 270, PHYSICAL, HAMMER, 1, 0.95, 82, leafy=True)
 hollow_king = Species("yase2", 240, CHAOS, BLADE, 1.1, 1.1, 98)
 dread_knight = Species("qishiboss", 300, CHAOS, BLADE, 1.2, 1.05, 92)
 
@@ -158,14 +158,14 @@ ELITE_BOAR = (Monster(22, boar, ELITE, T("Old Ironhide", "铁皮老猪", "鐵皮
 ELITE_SLIME = (Monster(23, slime, ELITE, T("Slime Queen", "软泥女王", "軟泥女王"), t.absorbs_basics(0.02), addBuff=on_being_hit(b.CHILL, 0.3, to_attacker=True))
                .skill(T("Engulf", "吞噬"), "🫧", strike(2.0, hit_effect="splat"), p.afterwards(p.TARGETS, p.feed_on(0.06)), p.every(3))
                .attacks(p.when(p.USER_HAS_BANE, p.PASS_BANE)))
-ELITE_SHROOM = (Monster(24, shroom, ELITE, T("Elder Grumpcap", "怒菇长老", "怒菇長老"), t.last_curse(b.POISON), addBuff=on_hitting(b.POISON, 0.3, to_target=True))
+ELITE_SHROOM = (Monster(24, shroom, ELITE, T("Elder Grumpcap", "怒菇长老", "怒菇長老"), t.last_curse(b.POISON), t.when_struck(0.4, p.THE_OTHER, b.WEAKNESS), addBuff=on_hitting(b.POISON, 0.3, to_target=True))
                 .skill(T("Drowsy Spores", "催眠孢子"), "🍄", upon(ALL_FOES), p.may_give(0.35, b.SLEEP), p.every(4), p.with_eye_for(b.POISON))
                 .attacks(p.when(p.TARGET_HAS_NO_BANE, p.grant(b.BLIGHT))))
 ELITE_BAT = (Monster(25, bat, ELITE, T("Night Countess", "暗夜伯爵"), t.elusive(0.005, 0.3), t.hits_grant(0.25, b.HASTE))
              .skill(T("Crimson Feast", "猩红盛宴", "猩紅盛宴"), "🦇", strike(1.9), p.afterwards(p.USER, p.keep_as_health(0.6)), p.every(3), p.AT_FITTEST)
              .attacks(p.drains(0.3)))
 ELITE_GHOST = (Monster(26, ghost, ELITE, T("Lamplighter", "掌灯人", "掌燈人"), t.falling_burns_mp(2), addBuff=on_healing(b.IRON_SKIN))
-               .skill(T("Vigil", "守夜"), "🕯", heal(0.9, ALL_ALLIES), p.afterwards(p.WEAKEST_ALLY, p.lend_health(0.05)), p.ally_below(0.6), uses=3, weight=600)
+               .skill(T("Vigil", "守夜"), "🕯", heal(0.9, ALL_ALLIES), p.hastens(0.15), p.afterwards(p.WEAKEST_ALLY, p.lend_health(0.05)), p.ally_below(0.6), uses=3, weight=600)
                .attacks(p.may_give(0.3, b.DAZZLED)))
 ELITE_STORM_EYE = (Monster(27, storm_eye, ELITE, T("Tempest Eye", "暴风魔眼", "暴風魔眼"), t.stronger_basics(0.1), addBuff=at_health(b.CHARGED, 0.7, 2, above=True))
                    .skill(T("Chain Lightning", "连锁闪电", "連鎖閃電"), "⚡", spell(1.2, ALL_FOES), p.weakens_along(0.8), p.afterwards(p.FITTEST_ENEMY, p.echo(0.15)), p.every(3))

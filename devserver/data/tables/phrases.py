@@ -27,6 +27,11 @@ def phrase(column, layout, text=NO_WORDS):
     return build
 
 
+def told(text):
+    """Words for a rule that is kept elsewhere, such as in the scripts of assets/Lua/damages."""
+    return Term(None, text)
+
+
 def listed(texts, separator=T(", ", "，")):
     return T(*(between.join(text.texts[language] for text in texts if text.texts[language])
                for language, between in enumerate(separator.texts)))

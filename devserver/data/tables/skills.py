@@ -3,7 +3,7 @@
 import buffs as b
 import phrases as p
 import traits as t
-from authoring import FIRE, ICE, PHYSICAL, T, joined, table
+from authoring import FIRE, ICE, PHYSICAL, THUNDER, T, joined, table
 from equipment import CLASSES
 from kits import ALL_ALLIES, ALL_FOES, ALLY, BLADE, BOW, FOE_AFTER_FOE, GUN, HAMMER, SELF, SPEAR, STAFF, Kit, heal, spell, strike, upon
 
@@ -12,6 +12,7 @@ kits = {}
 
 
 def hero(id, first_skill, weapon, **looks):
+    """A hero fights with its first two skills, with the third after a break-through, and with a leader skill. No more count."""
     kits[id] = Kit(first_skill, heroes[id]["attrType"], weapon, **looks)
     return kits[id]
 
@@ -26,8 +27,8 @@ swordsman.active(T("Hero's Charge", "英雄突击", "英雄突擊"), "⚔", stri
 
 mage = Kit(100031, FIRE, STAFF, STAVES)
 mage.basic(T("Spark", "火花"))
-mage.active(T("Falling Star", "陨星", "隕星"), "☄", spell(2.4), p.splashes(0.2))
-mage.active(T("Rain of Embers", "余烬之雨", "餘燼之雨"), "🌋", spell(1.3, ALL_FOES), p.may_give(0.4, b.BURN), mp=3, cd=3)
+mage.active(T("Falling Star", "陨星", "隕星"), "☄", spell(2.7), p.splashes(0.2))
+mage.active(T("Rain of Embers", "余烬之雨", "餘燼之雨"), "🌋", spell(1.45, ALL_FOES), p.may_give(0.4, b.BURN), mp=3, cd=3)
 mage.active(T("Hearthlight", "炉火之光", "爐火之光"), "🕯", heal(1.2, ALL_ALLIES), p.gives(b.BARRIER), p.IF_ANYONE_HURT, mp=3, cd=4)
 
 archer = Kit(100071, PHYSICAL, BOW, BOWS)
@@ -43,10 +44,11 @@ rowan.passive(T("Never Put It Down", "永不放手"), "✊", t.covers_allies(0.1
 rowan.leader(T("Close Ranks", "列阵", "列陣"), p.ANY_ALLY, defenceR=0.2)
 
 aldric = hero(3002, 200009, BLADE)
-aldric.basic(T("King's Edge", "王者之刃"), p.afterwards(p.WEAKEST_ALLY, p.share_as_health(0.3)))
-aldric.active(T("Sword of Dawn", "黎明圣剑", "黎明聖劍"), "⚔", spell(2.4), p.plus_own_health(0.12), p.party_gains(b.IRON_SKIN), mp=3)
-aldric.passive(T("The True Crown", "真王之冠"), "👑", t.opening_gift(b.BARRIER), t.avenges(b.MIGHT), t.sturdy(0.3))
-aldric.leader(T("Royal Banner", "王旗"), p.ANY_ALLY, hpMaxR=0.15, atkR=0.1)
+aldric.basic(T("King's Edge", "王者之刃"), p.afterwards(p.WEAKEST_ALLY, p.share_as_health(0.2)))
+aldric.active(T("Sword of Dawn", "黎明圣剑", "黎明聖劍"), "⚔", spell(2.2), p.plus_own_health(0.1), p.party_gains(b.IRON_SKIN),
+              p.told(T("deals 30% more to chaos", "对混沌属性伤害提高30%", "對混沌屬性傷害提高30%")), mp=3)
+aldric.passive(T("The True Crown", "真王之冠"), "👑", t.opening_gift(b.STEADFAST), t.avenges(b.MIGHT), t.sturdy(0.3))
+aldric.leader(T("Royal Banner", "王旗"), p.ANY_ALLY, hpMaxR=0.1, atkR=0.1)
 
 sylvi = hero(1003, 200017, BOW)
 MARKED = b.buff(14111, T("Hunter's Mark", "猎人印记", "獵人印記"), "marked", b.BANE, b.WEAKENINGS, 3, t.open_to_skill(sylvi.next_id, 0.5), effect="marked", bone=b.ABOVE_HEAD)
@@ -60,9 +62,9 @@ borrum.active(T("Anvil Thunder", "铁砧惊雷", "鐵砧驚雷"), "⚒", spell(1
 borrum.passive(T("Live Armour", "带电铠甲", "帶電鎧甲"), "🔩", t.spiked(0.5, 0.5, p.Term("hit_thunder")), t.shield_breaker(0.5), t.when_struck(0.3, p.OWNER, b.CHARGED))
 
 shade = hero(1006, 200033, BLADE)
-shade.basic(T("Twin Fangs", "双牙", "雙牙"), p.may_give(0.2, b.POISON), blow=strike(0.62, hits=2))
-shade.active(T("Final Invoice", "最后的账单", "最後的帳單"), "🧾", strike(1.05), p.flurry(3), p.AT_WEAKEST)
-shade.passive(T("Paid in Full", "钱货两清", "錢貨兩清"), "💰", t.executes(0.3), t.momentum(0.4), t.kills_give_mp(1))
+shade.basic(T("Twin Fangs", "双牙", "雙牙"), p.may_give(0.2, b.POISON), blow=strike(0.72, hits=2))
+shade.active(T("Final Invoice", "最后的账单", "最後的帳單"), "🧾", strike(1.2), p.flurry(3), p.AT_WEAKEST)
+shade.passive(T("Paid in Full", "钱货两清", "錢貨兩清"), "💰", t.executes(0.3), t.momentum(0.4), t.kills_give_mp(1), t.extra_turn(0.2))
 
 neve = hero(1005, 200042, STAFF)
 neve.basic(T("Icicle", "冰锥", "冰錐"), p.may_give(0.35, b.CHILL))
@@ -77,18 +79,18 @@ aurelia.leader(T("Dawn Watch", "黎明守望"), p.FRONT_LINERS, hpMaxR=0.15)
 
 ember = hero(1002, 200058, STAFF)
 ember.basic(T("Firebolt", "火焰弹", "火焰彈"), p.may_give(0.3, b.BURN))
-ember.active(T("Failed Exam", "考试事故", "考試事故"), "☄", spell(1.25, ALL_FOES), p.may_give(0.5, b.BURN), mp=3)
-ember.passive(T("Playing with Fire", "玩火"), "🔥", t.exploits(b.BURN.named, 0.15), t.kills_explode(0.25))
+ember.active(T("Failed Exam", "考试事故", "考試事故"), "☄", spell(1.35, ALL_FOES), p.may_give(0.6, b.BURN), mp=3)
+ember.passive(T("Playing with Fire", "玩火"), "🔥", t.exploits(b.BURN.named, 0.15), t.kills_explode(0.4))
 
 pip = hero(1008, 200065, GUN)
 pip.basic(T("Spark Gun", "电火枪", "電火槍"), p.may_repeat(0.25, 3), blow=strike(1.1))
-pip.active(T("Short Circuit", "短路"), "🔌", strike(2.3), p.locks_skills(1), p.may_give_either(0.8, b.STUN, b.SILENCE))
-pip.passive(T("Spare Battery", "备用电池", "備用電池"), "🔋", t.opening_mp(1), t.hits_give_mp(0.15))
+pip.active(T("Short Circuit", "短路"), "🔌", strike(2.3), p.locks_skills(1), p.may_give_either(0.8, b.STUN, b.SILENCE),
+           p.told(T("gives 1 MP back if none is left", "若能量耗尽则返还1点", "若能量耗盡則返還1點")))
+pip.passive(T("Spare Battery", "备用电池", "備用電池"), "🔋", t.opening_mp(1), t.hits_give_mp(0.15), t.turn_mp(0.25, 3), t.calls_zone(0.5))
 
 liora = hero(2001, 200073, STAFF)
 liora.basic(T("Stern Word", "训诫", "訓誡"), p.may_give(0.3, b.DAZZLED))
-liora.active(T("Sunrise", "旭日"), "🌞", heal(1.3, ALL_ALLIES), p.afterwards(p.PARTY, p.cleanse(2)), p.IF_ANYONE_HURT, mp=3)
-liora.active(T("Hold Still", "别乱动", "別亂動"), "🩹", heal(2.6), p.gives(b.PURITY), p.IF_ANYONE_HURT, p.AT_WEAKEST)
+liora.active(T("Sunrise", "旭日"), "🌞", heal(1.7, ALL_ALLIES), p.gives(b.PURITY), p.IF_ANYONE_HURT)
 liora.passive(T("Bedside Manner", "医者仁心", "醫者仁心"), "💛", t.stronger_skills(0.15), t.when_ally_falters(0.4, p.OWNER, b.HASTE))
 
 brandt = hero(2003, 200081, BLADE)
@@ -110,13 +112,13 @@ halvard.leader(T("Northern Wall", "北境之墙", "北境之牆"), p.of_element(
 vesper = hero(2006, 200105, BLADE)
 vesper.basic(T("Little Reap", "小小收割"), p.drains(0.2))
 vesper.active(T("Dinner Is Served", "开饭啦", "開飯啦"), "🍽", strike(2.7), p.drains(0.25), p.SHARES_DRAIN)
-vesper.passive(T("Second Helping", "再来一份", "再來一份"), "😈", t.criticals_drain(0.3), t.kills_heal(0.2))
+vesper.passive(T("Second Helping", "再来一份", "再來一份"), "😈", t.criticals_drain(0.3), t.kills_heal(0.2), t.trophies(0.15))
 
 orrin = hero(2007, 200113, STAFF)
 orrin.basic(T("Static", "静电", "靜電"), p.afterwards(p.FITTEST_ALLY, p.push_on(0.1)))
 orrin.active(T("As Foretold", "如我所言"), "🌩", spell(1.8, ALL_FOES), p.weakens_along(0.85), p.party_gains(b.HASTE), mp=3)
 orrin.active(T("Your Hour Has Come", "时辰已到", "時辰已到"), "🔮", upon(ALLY), p.gives(b.MIGHT), p.TARGET_ACTS_NOW, p.AT_MAIN_CHARACTER, p.IF_NOT_ALONE, cd=3)
-orrin.passive(T("Reading the Stars", "观星", "觀星"), "🔭", t.turn_mp(0.4, 4), t.calls_zone(0.5))
+orrin.leader(T("Reading the Stars", "观星", "觀星"), p.of_element(p.ELEMENTS[THUNDER]), criOddsV=0.2)
 
 marina = hero(2009, 200121, BLADE)
 marina.basic(T("Cutlass", "弯刀", "彎刀"), p.when(p.ON_CRITICAL, p.recover_time(0.3)))
@@ -128,12 +130,12 @@ morwen = hero(3003, 200129, STAFF)
 morwen.basic(T("Grave Chill", "墓穴寒意"), p.prolongs(p.Term("1[012]", T("any burn, poison or bleeding", "持续伤害", "持續傷害")), 1))
 morwen.active(T("New Friends", "新朋友"), "⚰", spell(0.8, ALL_FOES), p.may_give(0.6, b.PLAGUE), p.may_give(0.5, b.BLIGHT), mp=3)
 morwen.active(T("A Small Donation", "小小的捐献", "小小的捐獻"), "🩸", upon(SELF), p.trades_health(0.15, 2), p.gives(b.BARRIER), p.IF_MP_NOT_FULL, mp=0, cd=4)
-morwen.passive(T("See You Soon", "回头见", "回頭見"), "💀", t.last_curse(b.WEAKNESS), t.hits_burn_mp(0.08))
+morwen.leader(T("Grave Company", "墓园同伴", "墓園同伴"), p.ANY_ALLY, effectHitR=0.2)
 
 tao = hero(3004, 200137, SPEAR)
 tao.basic(T("Sweep the Path", "扫径", "掃徑"))
-tao.active(T("A Thousand Li", "千里行"), "🎋", strike(0.95, hits=3), p.afterwards(p.USER, p.act_again(1), test=p.target_below(0.3)))
-tao.passive(T("Empty Cup", "空杯"), "🍵", t.after_each_turn(0.35, b.POISED), t.cleaves(0.15, 2), t.calls_zone(0.4))
+tao.active(T("A Thousand Li", "千里行"), "🎋", strike(0.85, hits=3), p.afterwards(p.USER, p.act_again(1), test=p.target_below(0.3)))
+tao.passive(T("Empty Cup", "空杯"), "🍵", t.after_each_turn(0.25, b.POISED), t.cleaves(0.08, 2), t.calls_zone(0.4))
 
 tilly = hero(3005, 200145, BOW)
 tilly.basic(T("Snow Arrow", "雪箭"), p.may_give(0.35, b.CHILL))
@@ -157,17 +159,17 @@ corvin.basic(T("Calling Card", "名片"), p.when(p.ON_HIT, p.STRIP_BOON))
 corvin.active(T("Six Condolences", "六声哀悼", "六聲哀悼"), "🎩", strike(1.0, FOE_AFTER_FOE, hits=6), mp=3)
 corvin.passive(T("Ill Omen", "凶兆"), "🪶", t.lucky_criticals(0.5, 0.4), t.keen_with_mp(0.2), t.kills_give_turn(0.5), t.calls_zone(0.3))
 
-kaida = hero(3013, 200181, SPEAR)
+kaida = hero(3013, 200182, SPEAR)
 kaida.basic(T("Storm Lance", "风暴之枪", "風暴之槍"))
+kaida.active(T("Dragon's Breath", "龙息", "龍息"), "💚", heal(2.0), p.afterwards(p.TARGETS, p.cleanse(2)), p.IF_ANYONE_HURT, p.AT_WEAKEST, mp=1, cd=3)
 kaida.active(T("Dragon Dive", "龙之俯冲", "龍之俯衝"), "🐉", strike(3.0), p.splashes(0.15), mp=3)
-kaida.active(T("Dragon's Breath", "龙息", "龍息"), "💚", heal(2.0), p.IF_ANYONE_HURT, p.AT_WEAKEST, mp=1, cd=3)
-kaida.passive(T("A Little Wild", "野性难驯", "野性難馴"), "⚡", t.trophies(0.1), t.extra_turn(0.1))
+kaida.leader(T("A Little Wild", "野性难驯", "野性難馴"), p.ANY_ALLY, atkR=0.15)
 
 fenn = hero(3014, 200189, STAFF, leafy=True)
 fenn.basic(T("Seed Shot", "种子弹", "種子彈"), p.may_give(0.3, b.POISON))
 fenn.active(T("Bramble Burst", "荆棘丛生", "荊棘叢生"), "🌿", spell(1.3, ALL_FOES), p.may_give(0.5, b.WEAKNESS))
 fenn.active(T("Spring Arrives", "春回大地"), "🌸", heal(0.9, ALL_ALLIES), p.gives(b.REGROWTH), p.gives(b.ENTWINED), p.IF_ANYONE_HURT, cd=3)
-fenn.passive(T("Evergreen", "常青"), "🌱", t.every_few_turns(3, b.REGROWTH), t.when_healed(p.OWNER, b.STEADFAST))
+fenn.leader(T("Evergreen", "常青"), p.ANY_ALLY, getReDamageRev=0.2)
 
 for id, kit in kits.items():
     heroes[id]["skills"] = joined(kit.ids)
@@ -179,13 +181,13 @@ def bond(name, members, *traits):
     bonds.add(len(bonds) + 1, name=name, heroIds=joined(members), desc=p.sentences([trait.text for trait in traits]), atts=joined([shared] * len(members), ";"))
 
 
-bond(T("Storm and Spring", "风暴与春天", "風暴與春天"), [3013, 3014], t.bonus(atkR=0.08))
+bond(T("Storm and Spring", "风暴与春天", "風暴與春天"), [3013, 3014], t.bonus(atkR=0.08), t.every_few_turns(4, b.REGROWTH))
 bond(T("The Old Guard", "王国卫队", "王國衛隊"), [1001, 1007, 3002], t.bonus(defenceR=0.2), t.reflects(0.3, 0.3))
 bond(T("Fire Hazard", "火灾隐患", "火災隱患"), [1002, 2003], t.hits_inflict(0.15, b.BURN))
 bond(T("Workshop Rivals", "工坊对头", "工坊對頭"), [1004, 1008], t.quicker_skills(1))
 bond(T("Northern Lights", "北境极光", "北境極光"), [1005, 2005, 3005], t.basics_inflict(0.12, b.FREEZE))
-bond(T("Bad Company", "损友", "損友"), [1006, 3008], t.finisher(0.5, 0.2))
+bond(T("Bad Company", "损友", "損友"), [1006, 3008], t.finisher(0.5, 0.2), t.hits_burn_mp(0.08))
 bond(T("Heaven and the Other Place", "天使与恶魔", "天使與惡魔"), [2006, 3007], t.strength_in_numbers(p.HERO_ALLIES, b.KINSHIP))
 bond(T("Fellow Travellers", "同路人"), [2004, 3004], t.bonus(missOddsV=0.1), t.dodging_helps(p.Term(3004, heroes[3004]["name"]), b.RAGE))
 bond(T("Sand and Sea", "沙与海", "沙與海"), [2009, 3006], t.lucky_opening_mp(1, 0.25, 1))
-bond(T("Second Opinions", "各执一词", "各執一詞"), [2001, 3003], t.when_recovering(p.OWNER, b.RAGE))
+bond(T("Second Opinions", "各执一词", "各執一詞"), [2001, 3003], t.when_recovering(p.OWNER, b.RAGE), t.when_healed(p.OWNER, b.STEADFAST))
