@@ -1,5 +1,6 @@
 #include "common/rewards/RewardBlocks.h"
 
+#include "battle/core/model/FightRoleModel.h"
 #include "common/CommonHooks.h"
 #include "common/figures/RoleCreate.h"
 #include "common/items/ItemRender.h"
@@ -79,17 +80,17 @@ double growthOf(const RuneVO& rune) {
 }
 
 /// In the order of `UserEquipVO::atts`.
-std::vector<double> fighterValues(const UserHeroVO& hero) {
-    const JsonData own = hero.GetHeroAttJson();
-    std::vector<double> values;
-    for (const std::string_view attribute : UserEquipVO::atts)
-        values.push_back(attributeValue(own[attribute]));
-    return values;
+std::array<double, UserEquipVO::atts.size()> fighterValues(const UserHeroVO& hero) {
+    const auto fighter = std::make_shared<FightRoleModel>();
+    fighter->initHero(std::make_shared<UserHeroVO>(hero));
+    return {fighter->hpMax(),          fighter->finalAtk(),    fighter->defence(),    double(fighter->speedV()),
+            fighter->criOddsV(),       fighter->criMore(),     fighter->effectHitR(), fighter->effectEesistanceR(),
+            fighter->deGetDamageRev(), fighter->getDamageRev()};
 }
 
 /// The new value on the left, and the gain on the right.
 Comparison raisedStats(const UserHeroVO& after, const UserHeroVO& before) {
-    const std::vector<double> now = fighterValues(after), was = fighterValues(before);
+    const auto now = fighterValues(after), was = fighterValues(before);
     Comparison lines;
     for (std::size_t i = 0; i < now.size() && lines.size() < kMostHeroLines; ++i) {
         const std::string_view attribute = UserEquipVO::atts[i];
