@@ -1,0 +1,205 @@
+#include "battle/core/Field.h"
+#include "battle/core/model/HeroRelationship.h"
+#include "battle/core/rules/FightUtil.h"
+#include "battle/core/rules/SpecialActions.h"
+#include "battle/core/rules/Targets.h"
+#include "support/LogCapture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class FightBuffs : public Field {
+protected:
+    static std::vector<double> timesOn(const Fighter& carrier) {
+        std::vector<double> times;
+        for (const BuffPtr& held : carrier.frm->buffers())
+            times.push_back(held->lastTime);
+        return times;
+    }
+};
+
+TEST_F(FightBuffs, LandingGoesByEffectHitResistanceAndImmunity) {
+    const int harmful = buff(R"("type":0,"group":5)"), helpful = buff();
+    const auto lands = [&](int id) { return grantBuff(right(), id, causedBy(&left(), &right())); };
+
+    start();
+    EXPECT_FALSE(grantBuff(right(), helpful, causedBy(nullptr, &right())));
+    boost(*right().frm, R"("effectEesistanceR":1)");
+    EXPECT_FALSE(lands(harmful));
+    EXPECT_TRUE(lands(helpful));
+    boost(*left().frm, R"("effectHitR":1)");
+    EXPECT_TRUE(lands(harmful));
+
+    EXPECT_TRUE(lands(buff(R"("debuffIds":"4|5")")));
+    EXPECT_FALSE(right().frm->haveHarmfulBuff());
+    EXPECT_FALSE(lands(harmful));
+
+    TeamModel::addBuffMianYi(*right().frm, fmt::format("{0}_0.5,bad,{0}_0.5", helpful));
+    EXPECT_EQ(drawsOf([&] { EXPECT_FALSE(lands(helpful)); }), 3);
+
+    start({hero()}, {monster(fmt::format(R"("buffMianYi":"{}")", harmful))});
+    EXPECT_FALSE(lands(harmful));
+}
+
+TEST_F(FightBuffs, OneBuffBringsAnotherButOnlyOnce) {
+    start();
+    const int burn = buff(R"("group":7)"), more = buff(R"("group":7)");
+    give(left(), fmt::format("3_7;{}", more));
+    grantBuff(right(), burn, causedBy(&left(), &right()));
+    EXPECT_EQ(right().frm->getBuffCount(more), 1);
+}
+
+TEST_F(FightBuffs, Stacking) {
+    // Four copies of a 3-round buff, with all that are in force aged by 1 before each new one.
+    const std::pair<int, std::vector<double>> cases[] = {
+        {0, {3}}, {1, {3}}, {3, {3, 3, 3}}, {99, {0, 1, 2, 3}}, {-1, {3}}, {-2, {0, 1, 2, 3}}};
+    for (const auto& [rule, times] : cases) {
+        start();
+        const int id = buff(fmt::format(R"("superPose":{},"attId":{{"atkV":10}})", rule));
+        for (int copies = 0; copies < 4; ++copies) {
+            for (const BuffPtr& held : left().frm->buffers())
+                held->tickLifeCycle(1);
+            EXPECT_TRUE(putBuff(left(), id, nullptr));
+        }
+        EXPECT_EQ(timesOn(left()), times) << rule;
+        EXPECT_EQ(left().frm->finalAtk(), 100 + 10 * times.size()) << rule;
+    }
+}
+
+TEST_F(FightBuffs, EachWayOfWearingOff) {
+    using enum RoleStateMachine::BuffClock;
+    struct Case {
+        int disappear;
+        std::vector<double> afterRound, afterDealing, afterBeingHit;
+    };
+    const Case cases[] = {{0, {3, 3}, {3, 3}, {3, 3}}, {1, {3, 3}, {2, 2}, {2, 2}}, {2, {2, 2}, {2, 2}, {}},
+                          {3, {2, 2}, {2}, {2}},       {4, {2, 2}, {2, 2}, {2}},    {5, {3, 3}, {3, 3}, {3, 3}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.disappear);
+        start();
+        left().frm->addBuffById(fmt::format("{0},{0}", buff(fmt::format(R"("disappear":{})", test.disappear))));
+        left().computeBuffLifeCycle(RoundEnd);
+        EXPECT_EQ(timesOn(left()), test.afterRound);
+        left().computeBuffLifeCycle(DealtDamage);
+        EXPECT_EQ(timesOn(left()), test.afterDealing);
+        left().computeBuffLifeCycle(WasHit, &right());
+        EXPECT_EQ(timesOn(left()), test.afterBeingHit);
+    }
+}
+
+TEST_F(FightBuffs, PoisonTicksAtEachOfItsCarriersRoundEndsUntilItRunsOut) {
+    start();
+    putBuff(left(), buff(fmt::format(R"("lastTime":2,"damageId":{})", damage())), causedBy(&right(), &left()));
+    for (const double hp : {900, 800, 800}) {
+        playTurn(left());
+        EXPECT_THAT(leftHp(), ElementsAre(hp));
+    }
+}
+
+TEST_F(FightBuffs, StatsKeepRunesAndBuffsApart) {
+    start();
+    FightRoleModel& frm = *left().frm;
+    const config_att rune{.hpMaxV = 500, .atkV = 20, .atkR = 0.5};
+    frm.addAtt(&rune, AttSource::Rune);
+    const auto rage = std::make_shared<BufferModel>(
+        buff(R"("attId":{"atkR":"0.25","atkR_lvm":"0.25","hpMaxR":"{lastTime}/3","speedR":-0.9})"), nullptr, 0);
+    rage->cuilian = 3;
+    frm.addBuffer(rage, nullptr);
+    EXPECT_EQ(frm.finalAtk(), (20 + 100 * 1.5) * 2);
+    EXPECT_EQ(frm.finalAtkWithoutFuWen(), 200);
+    EXPECT_EQ(frm.currentHp, 3000);
+    EXPECT_EQ(frm.speedV(), 40);
+
+    putBuff(left(), buff(R"("setAtt":{"speedV":7})"), nullptr);
+    EXPECT_EQ(frm.speedV(), 7);
+    frm.currentHp = 10;
+    frm.clearAllBuffs(true);
+    EXPECT_EQ(frm.speedV(), 100);
+    EXPECT_EQ(frm.currentHp, 1);
+}
+
+TEST_F(FightBuffs, MonstersGrowUpToTheLastStep) {
+    FightRoleModel giant;
+    giant.initMonster(monster()->cm(), 70);
+    EXPECT_EQ(giant.currentHp, 3000);
+    EXPECT_DOUBLE_EQ(giant._speedV, 100 + 100 * double{2 * 0.0006f});
+    EXPECT_EQ(giant.getSkills().front()->level(), 9);
+    giant.makeMonsterToJingYing();
+    EXPECT_DOUBLE_EQ(giant.currentHp, 3000 * 1.2000000476837158);
+    EXPECT_THROW(FightRoleModel().initMonster(giant.cm(), 0), ArgumentError);
+}
+
+TEST_F(FightBuffs, AHeldBackBuffCountsOnlyDuringItsSkill) {
+    start();
+    putBuff(left(), buff(R"("attId":{"atkR":1},"setAtt":{"useInSkillType":1})"), nullptr);
+    EXPECT_EQ(left().frm->finalAtk(), 100);
+    playTurn(left());
+    EXPECT_THAT(rightHp(), ElementsAre(800));
+    EXPECT_EQ(left().frm->finalAtk(), 100);
+}
+
+TEST_F(FightBuffs, GearGivesBuffsAtAnHpThresholdWithAnInterval) {
+    start();
+    const int id = buff();
+    left().frm->addEquipAddBuff(fmt::format("6:{}_0.5_2", id));
+    left().doHpTimeBuff();
+    left().frm->currentHp = 499;
+    for (const int copies : {1, 1, 1, 2}) {
+        left().doHpTimeBuff();
+        EXPECT_EQ(left().frm->getBuffCount(id), copies);
+        left().frm->nextRound();
+    }
+}
+
+TEST_F(FightBuffs, BondsNeedAllTheirHeroesInOneWave) {
+    const LogCapture log;
+    const int first = buff(), second = buff();
+    row("config_hero_relationship", R"("heroIds":"2,3")", fmt::format(R"("atts":"{};{}")", first, second));
+    row("config_hero_relationship", R"("heroIds":"2","atts":"1;2")", "");
+    start({hero({}, kIceHero), hero({}, kFireHero)}, {hero({}, kFireHero)}, {}, {{hero({}, kIceHero)}});
+    EXPECT_EQ(left(0).frm->getBuffCount(second), 1);
+    EXPECT_EQ(left(1).frm->getBuffCount(first), 1);
+    EXPECT_TRUE(right().frm->buffers().empty());
+    EXPECT_THAT(log.messages(), testing::Contains(testing::HasSubstr("more heroes")));
+}
+
+TEST_F(FightBuffs, Filters) {
+    start({hero({}, kFireHero)}, {hero()});
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"this.frm.sex=2", true},
+        {"this.frm.getAtkType()=AtkType.FIRE", true},
+        {"this.frm.currentHp=1000", false},  // a double is no integer
+        {"this.frm.currentHp > 999.5", true},
+        {"this.frm.isLeft", false},
+        {"this.frm.level", true},
+        {"this.frm.cm=null", true},
+        {"this.frm.hero!=null and this.frm.hero.heroType<3", true},
+        {"1 or 1 and 0", false},
+        {"0 and 0 or 1", true},
+        {"this.roleModel='doll'", true},
+    };
+    for (const auto& [filter, passes] : cases)
+        EXPECT_EQ(filterRole({&left()}, filter).size(), passes) << filter;
+    for (const char* broken : {"this.frm.level>=1", "=1", "this.frm.cm.id=1", "Nothing.AT_ALL", "this.fly()"})
+        EXPECT_THROW(filterRole({&left()}, broken), Error) << broken;
+}
+
+TEST_F(FightBuffs, PatternsAndFormulasInSpecialTexts) {
+    EXPECT_TRUE(RuleText::of("10[0-9]").matches(105));
+    EXPECT_FALSE(RuleText::of("10[0-9]").matches(1050));
+    EXPECT_TRUE(RuleText::of("101|102").matches(1011));
+    EXPECT_FALSE(RuleText::of("101|102").matches(2101));
+
+    start();
+    give(left(), "22_a__{bufferAddTo.hpMax}/8;1+1");
+    EXPECT_EQ(left().frm->buffers().at(0)->specialAction(), "22_a__125;2");
+    // The formula reads a stat that in turn asks for every special text.
+    give(left(), "6_{bufferAddTo.finalAtk}/100");
+    EXPECT_EQ(left().frm->buffers().at(1)->specialAction(), "6_1");
+}
+
+}  // namespace
+}  // namespace velmora

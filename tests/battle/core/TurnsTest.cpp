@@ -1,0 +1,253 @@
+#include "battle/core/Field.h"
+#include "battle/core/FramePacer.h"
+#include "battle/core/machine/AutomaticChoice.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class FightTurns : public Field {
+protected:
+    int chosenSkill(Fighter& fighter) {
+        return chooseAutomatically(fighter) ? fighter.frm->selectSkill->id() : 0;
+    }
+    int chosenTarget(Fighter& fighter) {
+        return chooseAutomatically(fighter) ? fighter.frm->selectTarget->frm->fightIndexId : 0;
+    }
+};
+
+TEST_F(FightTurns, BarsFillBySpeedAndTheRightSideWinsTies) {
+    start(2, 1);
+    boost(*left(1).frm, R"("speedV":1)");
+    EXPECT_EQ(stepUntil([&] { return battle->model.actFirst(); }), 30);  // 600000 / (100 * 200)
+    for (Fighter* expected : {&left(1), &right(), &left(0)})
+        EXPECT_EQ(battle->model.getNextAct(), expected);
+
+    FightRoleModel& frm = *left().frm;
+    frm.currentPosition = 0;
+    EXPECT_EQ(frm.changeAtbPrecent(0.7f), 420'000);
+    EXPECT_EQ(frm.changeAtbPrecent(0.5f), 180'000);
+    putBuff(left(), buff(R"("changeState":105)"), nullptr);
+    EXPECT_FALSE(shiftActionBar(left(), -0.5f));
+    EXPECT_EQ(frm.currentPosition, 600'000);
+}
+
+TEST_F(FightTurns, HowLongABlowTakesToLand) {
+    // The blow falls in the ninth step of the attack, after the target's own tick, and so lands in the tenth.
+    const std::pair<int, int> cases[] = {
+        {attack, 10},
+        {skill(R"("skillRange":1)"), 5 + 10},                   // the timeline starts in the sixth step of the walk
+        {skill("", R"("flyEffect":"arrow","flySpeed":2000)"), 9 + 7},  // 620 across at 100 a step
+        {skill("", R"("flyEffect":"arrow","flySpeed":1)"), 9 + 25},    // no slower than 25 a step
+    };
+    for (const auto& [id, steps] : cases) {
+        start({hero({id})}, {hero()}, {.fastAndHide = true});
+        beginTurn(left());
+        stepUntil([&] { return left().attack(); });
+        EXPECT_EQ(stepUntil([&] { return right().frm->currentHp < 1000; }), steps) << id;
+        stepUntil([&] { return left().state() == RoleStateNames::skillEnd; });
+        EXPECT_EQ(stepUntil([&] { return !battle->model.waitingfor(); }), 11);
+        EXPECT_EQ(left().position(), left().fixPosition);
+    }
+}
+
+TEST_F(FightTurns, ThePlayersChoiceIsAwaitedAndRecordedButASummonsIsNot) {
+    start(2, 2);
+    beginTurn(left());
+    for (int steps = 0; steps < 100; ++steps)
+        battle->step();
+    EXPECT_TRUE(battle->isOfferingSkills());
+    EXPECT_FALSE(battle->choose(left(1), left(1).frm->getSkills()[0], right()));
+    EXPECT_TRUE(battle->choose(left(), left().frm->getSkills()[0], right()));
+    battle->setAuto(true);
+    battle->step();
+    EXPECT_THAT(heard, ElementsAre("10 selectSkill", "10 picks 20", "10 skillAttack", "auto on"));
+
+    battle->setAuto(false);
+    left(1).frm->isSummon = true;
+    beginTurn(left(1));
+    stepUntil([&] { return left(1).attack(); });
+    EXPECT_THAT(heard, Not(Contains("11 picks 21")));
+}
+
+TEST_F(FightTurns, AStunnedFighterLosesItsTurn) {
+    start();
+    putBuff(left(), buff(R"("changeState":101)"), nullptr);
+    playTurn(left());
+    EXPECT_THAT(heard, ElementsAre("10 skillEnd", "10 selectSkill"));
+    EXPECT_EQ(battle->totalRound, 1);
+}
+
+TEST_F(FightTurns, TauntsAndCharmsDecideTheTarget) {
+    start(2, 2);
+    putBuff(left(), buff(R"("changeState":103)"), causedBy(&right(0), &left()));
+    give(right(), "35_1");
+    playTurn(left());
+    playTurn(right());
+    EXPECT_THAT(rightHp(), ElementsAre(900, 900));
+    EXPECT_EQ(right().facing(), -1);
+}
+
+TEST_F(FightTurns, AutomaticSkillChoice) {
+    const int cheap = skill(R"("type":2,"mpMax":1,"cd":1)"), dear = skill(R"("type":2,"mpMax":2,"condition":"1")");
+    start({hero({attack, cheap, dear})}, {hero()}, {.firstSkills = {.read = [](auto&, int) { return 2; }}});
+    EXPECT_EQ(chosenSkill(left()), attack) << "the first skill's condition fails";
+    left().frm->currentHp = 999;
+    EXPECT_EQ(chosenSkill(left()), dear);
+
+    battle->setFirstSkill(*left().frm, FightRoleModel::kAutomaticSkill);
+    EXPECT_EQ(chosenSkill(left()), cheap);
+    playTurn(left());
+    EXPECT_EQ(left().frm->ownTeam->currentMp(), 1);
+    left().frm->nextRound();
+    EXPECT_EQ(chosenSkill(left()), attack) << "one is cooling down and the other too dear";
+    left().frm->nextRound();
+    EXPECT_EQ(chosenSkill(left()), cheap);
+    putBuff(left(), buff(R"("changeState":102)"), nullptr);
+    EXPECT_EQ(chosenSkill(left()), attack);
+}
+
+TEST_F(FightTurns, AutomaticTargetChoice) {
+    start({hero({}, kFireHero), hero(), hero({skill(R"("targetCS":"1")")})}, {hero({}, kIceHero), hero(), hero()});
+    EXPECT_EQ(chosenTarget(left(1)), 22);
+    right(1).frm->currentHp = 500;
+    EXPECT_EQ(chosenTarget(left(0)), 20);
+    EXPECT_EQ(chosenTarget(left(1)), 21);
+    EXPECT_EQ(chosenTarget(left(2)), 20);
+    battle->setFirstTarget(&right(2));
+    EXPECT_EQ(chosenTarget(left(0)), 22);
+    kill(right(2));
+    EXPECT_EQ(battle->model.autlFightSelectTarget(), nullptr);
+}
+
+TEST_F(FightTurns, AMonstersCooldownServesADelay) {
+    const int special = skill(R"("type":2)");
+    start({hero()}, {monster(R"("aiType":2)", {fmt::format(R"("skillId":{},"condition":"2_3","weight":1000)", special),
+                                               R"("weight":1000)"})});
+    right().frm->monsterCDAdd = 2;
+    std::vector<int> specialRounds;
+    while (right().frm->currentRound < 9) {
+        right().frm->nextRound();
+        if (chosenSkill(right()) == special) specialRounds.push_back(right().frm->currentRound);
+    }
+    EXPECT_THAT(specialRounds, ElementsAre(5, 6, 9));
+}
+
+TEST_F(FightTurns, AMonsterWithNothingToPickAttacksOrPasses) {
+    const int special = skill(R"("type":2)");
+    const std::string once = fmt::format(R"("skillId":{},"maxNumber":1)", special);
+    start({hero()}, {monster(R"("aiType":1)", {R"("condition":"1_0_0.5")", once}), monster("", {once})});
+    EXPECT_EQ(chosenSkill(right()), special);
+    EXPECT_EQ(chosenSkill(right()), attack);
+    playTurn(right(1));
+    playTurn(right(1));
+    EXPECT_THAT(leftHp(), ElementsAre(900));
+    EXPECT_EQ(right(1).frm->currentRound, 2);
+}
+
+TEST_F(FightTurns, SkillSpecialsAndSecondStages) {
+    struct Case {
+        const char* skill;
+        std::vector<double> enemyHp;
+    };
+    // The attacker has half its HP, and goes for the last enemy, which has 150.
+    const Case cases[] = {
+        {R"("targetNum":2)", {900, 900, 50}},
+        {R"("targetNum":3)", {900, 1000, 150}},
+        {R"("special":"2_0.5")", {950, 950, 50}},
+        {R"("special":"4_2_5")", {1000, 1000, 0}},
+        {R"("special":"6_0.4;0")", {1000, 1000, 30}},
+        {R"("special":"7_0.25","targetNum":2)", {700, 700, 0}},
+        {R"("special":"8_4","skillRange":1)", {800, 1000, 0}},
+        {R"("second_condition":"2_6:0.1","second_target":"4","second_damage":"1_0.2")", {980, 980, 30}},
+        {R"("second_condition":"1_3","second_target":"4","second_damage":"1_0.2")", {1000, 1000, 50}},
+    };
+    for (const Case& test : cases) {
+        start({hero({skill(test.skill)})}, heroes(3));
+        left().frm->currentHp = 500;
+        right(2).frm->currentHp = 150;
+        playTurn(left());
+        EXPECT_EQ(rightHp(), test.enemyHp) << test.skill;
+    }
+}
+
+TEST_F(FightTurns, ASecondStageThatKillsItsUserRunsOnce) {
+    start({hero({skill(R"("second_target":"3","second_damage":"1_6")")}), hero()}, {hero()});
+    left().frm->currentHp = 10;
+    playTurn(left());
+    battle->step();
+    EXPECT_THAT(heard, ElementsAre("10 selectSkill", "10 skillAttack", "10 die"));
+    EXPECT_THAT(leftHp(), ElementsAre(0, 400));
+    EXPECT_EQ(left().frm->ownTeam->currentAction, 1);
+}
+
+TEST_F(FightTurns, AJointAttackIsOneRoundAndCallsNoFurtherOne) {
+    const int rally = skill(R"("special":"14_2")");
+    start({hero({rally}), hero({rally}), hero({rally})}, {hero()});
+    playTurn(left());
+    EXPECT_THAT(rightHp(), ElementsAre(700));
+    EXPECT_EQ(battle->totalRound, 1);
+}
+
+TEST_F(FightTurns, ACounterAttackIsNoRoundAndProvokesNone) {
+    start();
+    give(left(), "76_1");
+    give(right(), "76_1");
+    playTurn(left());
+    stepUntil([&] { return right().state() == RoleStateNames::skillEnd; });
+    EXPECT_THAT(leftHp(), ElementsAre(900));
+    EXPECT_EQ(battle->totalRound, 1);
+    EXPECT_EQ(battle->model.actFirst(), nullptr);
+}
+
+TEST_F(FightTurns, EverySixActionsGiveMoreMp) {
+    TeamModel team;
+    for (const int gain : {3, 4, 5, 5}) {
+        team.delMp(99);
+        for (int actions = 1; actions <= 6; ++actions)
+            EXPECT_EQ(team.addAction(), actions == 6);
+        EXPECT_EQ(team.currentMp(), gain);
+    }
+}
+
+TEST_F(FightTurns, WavesFollowEachOtherAndABossEndsTheFight) {
+    const auto champion = hero({skill(R"("type":2,"skillRange":1,"targetCS":"1")")});
+    boost(*champion, R"("atkV":900)");
+    start({champion}, {monster()}, {.fastAndHide = true}, {{monster(R"("isboss":1)"), monster()}});
+    battle->runToEnd();
+    EXPECT_TRUE(battle->leftWon());
+    EXPECT_THAT(rightHp(), ElementsAre(0, 1000));
+    EXPECT_EQ(right().fixPosition, Vec3(420, -113, -113));
+    EXPECT_EQ(right().position(), right().fixPosition);
+    EXPECT_EQ(left().state(), RoleStateNames::win);
+}
+
+TEST_F(FightTurns, AHiddenFightStopsAtTurnSixtyAndATieLoses) {
+    const int feint = skill("", R"("damageId":0)");
+    start({hero({feint})}, {hero({feint})}, {.fastAndHide = true});
+    battle->runToEnd();
+    EXPECT_EQ(battle->totalRound, 60);
+    EXPECT_FALSE(battle->leftWon());
+
+    start();
+    EXPECT_THROW(battle->runToEnd(1000), StateError) << "nobody makes the player's choice";
+}
+
+TEST(FightPacing, FramesBecomeWholeSteps) {
+    const auto stepsAt = [](float timeScale) {
+        FramePacer pacer;
+        std::vector<int> steps;
+        std::generate_n(std::back_inserter(steps), 3, [&] { return pacer.stepsInFrame(timeScale); });
+        return steps;
+    };
+    EXPECT_THAT(stepsAt(0.2f), ElementsAre(1, 1, 1));
+    EXPECT_THAT(stepsAt(1.5f), ElementsAre(1, 1, 1));
+    EXPECT_THAT(stepsAt(3), ElementsAre(1, 2, 2));
+    EXPECT_THAT(stepsAt(FramePacer::kHiddenTimeScale), ElementsAre(66, 66, 66));
+}
+
+}  // namespace
+}  // namespace velmora
