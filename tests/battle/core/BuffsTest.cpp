@@ -53,8 +53,8 @@ TEST_F(FightBuffs, OneBuffBringsAnotherButOnlyOnce) {
 
 TEST_F(FightBuffs, Stacking) {
     // Four copies of a 3-round buff, with all that are in force aged by 1 before each new one.
-    const std::pair<int, std::vector<double>> cases[] = {
-        {0, {3}}, {1, {3}}, {3, {3, 3, 3}}, {99, {0, 1, 2, 3}}, {-1, {3}}, {-2, {0, 1, 2, 3}}};
+    const std::pair<int, std::vector<double>> cases[] = {{0, {3}},           {1, {3}},  {3, {3, 3, 3}},
+                                                         {99, {0, 1, 2, 3}}, {-1, {3}}, {-2, {0, 1, 2, 3}}};
     for (const auto& [rule, times] : cases) {
         start();
         const int id = buff(fmt::format(R"("superPose":{},"attId":{{"atkV":10}})", rule));
@@ -156,8 +156,9 @@ TEST_F(FightBuffs, GearGivesBuffsAtAnHpThresholdWithAnInterval) {
 TEST_F(FightBuffs, BondsNeedAllTheirHeroesInOneWave) {
     const LogCapture log;
     const int first = buff(), second = buff();
-    row("config_hero_relationship", R"("heroIds":"2,3")", fmt::format(R"("atts":"{};{}")", first, second));
-    row("config_hero_relationship", R"("heroIds":"2","atts":"1;2")", "");
+    installTable("config_hero_relationship",
+                 fmt::format(R"([{{"id":1,"heroIds":"2","atts":"1;2"}},{{"id":2,"heroIds":"2,3","atts":"{};{}"}}])",
+                             first, second));
     start({hero({}, kIceHero), hero({}, kFireHero)}, {hero({}, kFireHero)}, {}, {{hero({}, kIceHero)}});
     EXPECT_EQ(left(0).frm->getBuffCount(second), 1);
     EXPECT_EQ(left(1).frm->getBuffCount(first), 1);

@@ -170,7 +170,8 @@ protected:
         heard.push_back(fmt::format("{} {}", fighter.frm->fightIndexId, nameOf(state)));
     }
     void logSelectOneSkillAndTarget(const Fighter& fighter) override {
-        heard.push_back(fmt::format("{} picks {}", fighter.frm->fightIndexId, fighter.frm->selectTarget->frm->fightIndexId));
+        heard.push_back(
+            fmt::format("{} picks {}", fighter.frm->fightIndexId, fighter.frm->selectTarget->frm->fightIndexId));
     }
     void logLeftChangeAuto(bool isOn) override { heard.push_back(isOn ? "auto on" : "auto off"); }
 

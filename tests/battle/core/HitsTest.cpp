@@ -61,7 +61,8 @@ TEST_F(FightHits, ElementsCountForBlowsButNotForTicks) {
     EXPECT_THAT(leftHp(), ElementsAre(925));
 
     give(right(), "55_0.5");
-    putBuff(right(), buff(fmt::format(R"("type":0,"computeTime":0,"damageId":{})", damage())), causedBy(&left(), &right()));
+    putBuff(right(), buff(fmt::format(R"("type":0,"computeTime":0,"damageId":{})", damage())),
+            causedBy(&left(), &right()));
     EXPECT_THAT(rightHp(), ElementsAre(725));
 }
 
@@ -84,7 +85,7 @@ TEST_F(FightHits, OnlyTheRollsThatARowAsksForAreDrawn) {
 TEST_F(FightHits, ShieldsTakeFirstAndLifeStealAndReflectionGoByTheWhole) {
     start();
     boost(*left().frm, R"("damageChangeHpRev":0.1)");
-    boost(*right().frm, R"("shieldV":30,"damageReturnRev":0.125)");
+    boost(*right().frm, R"("damageReturnRev":0.125,"shieldV":30)");
     left().frm->currentHp = 500;
     give(right(), "997_2;0.5");
     strike(left(), right(), R"("addXiXue":"0.2_1")");
@@ -205,10 +206,19 @@ TEST_F(FightHits, ConditionsDecideTheFollowUps) {
     const int mark = buff(R"("type":0)");
     putBuff(right(), mark, nullptr);
     right().frm->currentHp = 400;
-    const std::pair<std::string, bool> cases[] = {
-        {"0", true},       {"1_1", false},    {"1_2", true},   {"1_3", false}, {"2_6:0.5", true},
-        {"1_6:0.5", false}, {"2_8:0.1", true}, {"2_9", false},  {"2_11", true}, {"3_10", true},
-        {fmt::format("2_13:{}", mark), true}, {fmt::format("2_14:{}", mark), false}, {"1_99", false}};
+    const std::pair<std::string, bool> cases[] = {{"0", true},
+                                                  {"1_1", false},
+                                                  {"1_2", true},
+                                                  {"1_3", false},
+                                                  {"2_6:0.5", true},
+                                                  {"1_6:0.5", false},
+                                                  {"2_8:0.1", true},
+                                                  {"2_9", false},
+                                                  {"2_11", true},
+                                                  {"3_10", true},
+                                                  {fmt::format("2_13:{}", mark), true},
+                                                  {fmt::format("2_14:{}", mark), false},
+                                                  {"1_99", false}};
     for (const auto& [condition, holds] : cases)
         EXPECT_EQ(IsTrigger(condition, left(), {&right()}, {.IsMiss = true}), holds) << condition;
 

@@ -11,9 +11,7 @@ using testing::Not;
 
 class FightTurns : public Field {
 protected:
-    int chosenSkill(Fighter& fighter) {
-        return chooseAutomatically(fighter) ? fighter.frm->selectSkill->id() : 0;
-    }
+    int chosenSkill(Fighter& fighter) { return chooseAutomatically(fighter) ? fighter.frm->selectSkill->id() : 0; }
     int chosenTarget(Fighter& fighter) {
         return chooseAutomatically(fighter) ? fighter.frm->selectTarget->frm->fightIndexId : 0;
     }
@@ -39,7 +37,7 @@ TEST_F(FightTurns, HowLongABlowTakesToLand) {
     // The blow falls in the ninth step of the attack, after the target's own tick, and so lands in the tenth.
     const std::pair<int, int> cases[] = {
         {attack, 10},
-        {skill(R"("skillRange":1)"), 5 + 10},                   // the timeline starts in the sixth step of the walk
+        {skill(R"("skillRange":1)"), 5 + 10},  // the timeline starts in the sixth step of the walk
         {skill("", R"("flyEffect":"arrow","flySpeed":2000)"), 9 + 7},  // 620 across at 100 a step
         {skill("", R"("flyEffect":"arrow","flySpeed":1)"), 9 + 25},    // no slower than 25 a step
     };

@@ -86,6 +86,10 @@ void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     members.method("FightStartSpecialAction", &FightStartSpecialAction);
     members.method(
         "blockSpecialAction", +[](Fighter*, Fighter& target) { blockSpecialAction(target); });
+}
+
+void RT_SelectSkill_SkillAtk::describe(Members<RT_SelectSkill_SkillAtk>& members) {
+    members.inherit<AbsTranslation>();
     members.method(
         "preProcessTargets", +[](Fighter& self, Fighters candidates, std::string_view rule) {
             std::erase(candidates, nullptr);
@@ -120,5 +124,10 @@ VELMORA_SCRIPT_CLASS(FightType);
 VELMORA_SCRIPT_CLASS(FightSceneModel);
 VELMORA_SCRIPT_CLASS(RoleStateMachine);
 VELMORA_SCRIPT_CLASS(RoleState_SkillAttack);
+VELMORA_SCRIPT_CLASS(RoleState_SkillEnd);
+VELMORA_SCRIPT_CLASS(RT_Wait_SelectSkill);
+VELMORA_SCRIPT_CLASS(RT_SelectSkill_SkillAtk);
+VELMORA_SCRIPT_CLASS(RT_Skill_SkillEnd);
+VELMORA_SCRIPT_CLASS(RT_SkillEnd_Wait);
 
 }  // namespace velmora

@@ -95,6 +95,8 @@ class RT_SelectSkill_SkillAtk final : public RoleTranslation<RoleState_SelectSki
 public:
     RT_SelectSkill_SkillAtk() : RoleTranslation(RoleStateNames::skillAttack) {}
 
+    static void describe(Members<RT_SelectSkill_SkillAtk>& members);
+
 private:
     bool realTick(RoleState_SelectSkill& state) override;
 };

@@ -3,7 +3,7 @@
 #include "battle/core/Forward.h"
 
 // What buffs with a special action do, by the moment at which they do it. Periodic damage sets off none of those that
-// answer a hit, so its callers leave them out.
+// answer a hit, so its callers leave them out. The bodies are in TurnActions.cpp, HitActions.cpp and LifeActions.cpp.
 namespace velmora {
 
 // The fight's start: the first for each living fighter of both sides, then the second for each.
