@@ -22,6 +22,10 @@ Json getRunes(Call& call) {
     return {{"runes", jsonText(runes(call.player()))}};
 }
 
+Json getGems(Call& call) {
+    return {{"data", jsonText(gems(call.player()))}};
+}
+
 /// What the client needs after a change of anybody's rune slots.
 Json runeSlots(const Player& player) {
     return {{"runes", jsonText(mainRole(player).at("runes"))}, {"heros", jsonText(heroRecords(player))}};
@@ -74,6 +78,7 @@ const Registration registration({
     .name = "belongings",
     .actions = {{"UserItem.getUserItems", getItems},
                 {"UserEquip.getUserEquips", getPieces},
+                {"UserGem.getUserGem", getGems},
                 {"UserRunes.getUserRunes", getRunes},
                 {"UserRunes.equipRunesToRole", putOnRune},
                 {"UserRunes.equipRunesToHero", putOnRune},

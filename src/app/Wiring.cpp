@@ -1,11 +1,15 @@
 #include "app/Wiring.h"
 
+#include "activities/ActivityModel.h"
+#include "activities/TaskModel.h"
 #include "bag/BagController.h"
 #include "bag/BagModel.h"
 #include "common/CommonHooks.h"
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
 #include "common/tooltips/Tooltips.h"
+#include "equipment/EquipStrengthenModel.h"
+#include "equipment/StrengthCheckUtil.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
@@ -16,11 +20,10 @@
 #include "net/Post.h"
 #include "net/Settings.h"
 #include "net/SideChannel.h"
-#include "net/UrlConfig.h"
 #include "net/bridge/PlatformInterface.h"
 #include "net/content/DynamicLoader.h"
 #include "net/content/DynamicScript.h"
-#include "net/push/TcpClient1.h"
+#include "net/tables/PreLoaderModel.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/input/Input.h"
 #include "platform/host/Device.h"
@@ -39,6 +42,12 @@
 #include "screen/SoundManager.h"
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/LimitShopViewModel.h"
+#include "shop/MysteryShopController.h"
+#include "shop/MysteryShopModel.h"
+#include "shop/VIPController.h"
+#include "shop/VIPModel.h"
+#include "social/chat/ChatController.h"
 
 namespace velmora {
 namespace {
@@ -72,12 +81,7 @@ void wireStartUp() {
     reloadGameHook = bind(&startUp, &PreLoaderController::reloadGame);
     startUp.openRoleCreation = bind(&CreateController::instance(), &CreateController::showCreate);
     startUp.beforeReload.add([] { CreateModel::instance().createRole = nullptr; });
-    startUp.openPushSocket = [] {
-        TcpClient1& line = TcpClient1::createClient();
-        const int uid = UserModel::instance().profile().uid;
-        if (!line.leadsTo(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid))
-            line.connect(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid);
-    };
+    startUp.openPushSocket = bind(&ChatController::instance(), &ChatController::connect);
     startUp.openMainPage = [] { featureUnavailable("Main page"); };
 }
 
@@ -128,7 +132,6 @@ void wireSharedWidgets() {
         banners.showStrWithDelay(text, delay, 0, float(y));
     };
     MessageBox::anyClosed.add(&Tooltips::HideTips);
-    EnergyHooks::showVip = [] { featureUnavailable("VIP"); };
 }
 
 void wireBag() {
@@ -143,6 +146,54 @@ void wireDropList() {
     DropListHooks::openExpedition = [] { featureUnavailable("Expedition"); };
 }
 
+void wireEquipment() {
+    StrengthCheckUtil& checks = StrengthCheckUtil::instance();
+    PlayerHooks::checkAllStrength = bind(&checks, &StrengthCheckUtil::CheckAllStrength);
+    PlayerHooks::checkRoleRedPoint = bind(&checks, &StrengthCheckUtil::CheckRoleRedPoint);
+    PlayerHooks::reloadGemList = bind(&EquipStrengthenModel::Instance(), &EquipStrengthenModel::ReLoadGemList);
+    PreLoaderController::instance().beforeReload.add([&] { checks.CheckComplete.clear(); });
+}
+
+void wireVip() {
+    VIPModel& vip = VIPModel::instance();
+    SideChannel::instance().vip = bind(&vip, &VIPModel::takePush);
+    PreLoaderModel::instance().tableInstalled.add([](const std::string& name, const JsonData& rows) {
+        if (name == "config_activity") VIPModel::activeConfig = rows.ToJson();
+    });
+    PlayerHooks::vipLevel = [&] { return vip.myVipLv; };
+    PlayerHooks::energyPrice = [&](int timesBought) { return vip.BuyEnergyMoney(timesBought).price; };
+    EnergyHooks::offer = [&](int timesBought) {
+        const auto [level, price, timesPerDay] = vip.BuyEnergyMoney(timesBought);
+        return EnergyHooks::Offer{level >= 0 ? std::optional(level) : std::nullopt, price, timesPerDay};
+    };
+    EnergyHooks::showVip = bind(&VIPController::instance(), &VIPController::ShowView);
+}
+
+void wireActivities() {
+    SideChannel& channel = SideChannel::instance();
+    channel.tasksChanged = bind(&TaskModel::Instance(), &TaskModel::RefreshTaskRedFlag);
+    channel.levelUpGiftChanged = [] { ActivityModel::instance().GetUserLevelUpAward(); };
+    channel.growthFundChanged = [] { ActivityModel::instance().GetUserChengZhangJiJin(); };
+    channel.arenaGiftChanged = [] { ActivityModel::instance().GetUserArenaLiBao(); };
+}
+
+void wireShops() {
+    SideChannel& channel = SideChannel::instance();
+    channel.breakShopData = [](const JsonData& offer) { LimitShopViewModel::instance().simpleItemJD = offer; };
+    RewardHooks::limitShopOpener = []() -> Callback {
+        if (std::exchange(LimitShopViewModel::instance().simpleItemJD, {}).toText().empty()) return {};
+        return [] { featureUnavailable("Limited Shop"); };
+    };
+    channel.luckyShopStocked = bind(&MysteryShopModel::instance(), &MysteryShopModel::stockLuckyShop);
+    channel.luckyShopOpened = [] {
+        if (FeatureHooks::isTutoring()) return;
+        GetSomethingView::onHideView = [] {
+            AchievementController::instance().ShowStr(lan("UI_luckyShop_open"));
+            MysteryShopController::instance().ShowView(0, true);
+        };
+    };
+}
+
 }  // namespace
 
 void wireLayers() {
@@ -153,6 +204,10 @@ void wireLayers() {
     wireSideChannelToStore();
     wireSharedWidgets();
     wireDropList();
+    wireEquipment();
+    wireVip();
+    wireActivities();
+    wireShops();
     wireBag();
 }
 

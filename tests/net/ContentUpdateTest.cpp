@@ -95,7 +95,8 @@ TEST_F(Content, ADownloadedModuleRunsOncePerState) {
     server().setContent("scripts/a/counter.lua", "runs = (runs or 0) + 1 function count() return runs end");
     update();
     EXPECT_TRUE(files::read(file("scripts/a/counter.lua.txt")).starts_with("zj"));
-    EXPECT_EQ(DynamicScript::ReadLuaFile("a.counter.LUA"), DynamicScript::simpleDecrypt(files::read(file("scripts/a/counter.lua.txt"))));
+    EXPECT_EQ(DynamicScript::ReadLuaFile("a.counter.LUA"),
+              DynamicScript::simpleDecrypt(files::read(file("scripts/a/counter.lua.txt"))));
 
     ScriptManager& lua = DynamicScript::lua();
     for (int state = 0; state < 2; ++state) {
@@ -112,7 +113,7 @@ TEST_F(Content, ADownloadedModuleRunsOncePerState) {
 TEST_F(Content, AScriptBuildsAScreen) {
     run(R"(local screen = DynamicScript.LoadAndAdd("Preloader/Preloader", SceneObject.findActive("anchor_main"))
            local line = screen:find("label_desc")
-           line:getComponent("Label").text = DateTime(2024, 2, 28, 0, 0, 0):addDays(1):toText("MM-dd")
+           line:getComponent("Label").text = DateTime.Parse("2024-02-28"):AddDays(1):ToString("MM-dd")
            line:addComponent("Button"):setOnClick(function() screen:destroy() end)
            assert(Time.scale == 1 and Display.instance.width == 1136))");
     tap("\"02-29\"");

@@ -1,5 +1,6 @@
 #include "foundation/config/ConfigManager.h"
 #include "net/Post.h"
+#include "net/bridge/PlatformInterface.h"
 #include "net/tables/PreLoaderModel.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Folders.h"
@@ -19,6 +20,13 @@ constexpr const char* kTable = "Configs.getOneTableConfig";
 
 class TableDownload : public Journey {
 protected:
+    void SetUp() override {
+        Journey::SetUp();
+        post(ActionConfig::LOGIN_LOGINWITHSID, {{"imei", "tester"}, {"sid", loginTokenOf("tester")}},
+             {.alsoSuccess = Response::kNewPlayer}, {});
+        untilIdle();
+    }
+
     void begin() {
         progress.clear();
         tables().clearDic();
@@ -58,7 +66,7 @@ TEST_F(TableDownload, FetchesOnlyWhatChangedOrIsDamaged) {
     files::write(folders::data() / "config_level", levels.substr(0, levels.size() / 2));
     EXPECT_THAT(runPass(), UnorderedElementsAre("config_item", "config_level"));
     EXPECT_EQ(tables().itemDic.at(62)->rank, 4);
-    EXPECT_EQ(files::read(folders::data() / "config_level").size(), levels.size());
+    EXPECT_THAT(runPass(), IsEmpty());
     expectLogged("ct config_level parse error");
 }
 

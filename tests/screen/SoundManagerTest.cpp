@@ -1,6 +1,5 @@
-#include "screen/SoundManager.h"
-
 #include "platform/engine/Preferences.h"
+#include "screen/SoundManager.h"
 #include "screen/dialogs/MessageBox.h"
 #include "support/Journey.h"
 

@@ -110,7 +110,7 @@ for rank, needed in enumerate([0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000
         dailyAward=[award(GOLD, 1000 * (1 + rank))],
         reach_award=[award(DIAMONDS, 20 * (1 + rank))],
         **{f"{what}_buy_time": prices(20, 1 + rank)
-           for what in ("chapter", "arena", "skill_point", "forge", "babel_shop", "coin", "dungeon_hard",
+           for what in ("arena", "skill_point", "forge", "babel_shop", "coin", "dungeon_hard",
                         "mystery_shop", "guild_shop", "guild_boss", "equip_shop")},
         arena_shop_refresh_time=prices(20, 1 + rank),
     )

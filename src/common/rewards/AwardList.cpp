@@ -22,6 +22,12 @@ GoodsList awardEntries(const JsonData& entries) {
     return awards;
 }
 
+GoodsList withoutPlayerExperience(const JsonData& entries) {
+    GoodsList awards = awardEntries(entries);
+    std::erase_if(awards, [](const Goods& award) { return award.type() == ItemType::item && award.rowId() == ID_EXP; });
+    return awards;
+}
+
 GoodsList mergeAwards(const JsonData& delAwards, const JsonData& runeAwards) {
     GoodsList merged;
     OrderedMap<int, std::shared_ptr<ItemVO>> firstOfKind;

@@ -8,6 +8,9 @@ namespace velmora {
 /// An `ItemVO` for each element of an array of award entries.
 GoodsList awardEntries(const JsonData& entries);
 
+/// The same without the player's own experience.
+GoodsList withoutPlayerExperience(const JsonData& entries);
+
 /// What the player is shown of a reply's "del" and "awards", either of which may be absent: the entries without
 /// experience, with heroes' equipment merged by kind, and then the runes as they were rolled.
 GoodsList mergeAwards(const JsonData& delAwards, const JsonData& runeAwards);

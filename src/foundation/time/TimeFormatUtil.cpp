@@ -24,6 +24,9 @@ std::string wholeUnits(double seconds, int unit, std::string_view unitKey) {
 }  // namespace
 
 static void describe(Members<DateTime>& members) {
+    members.constructor<int, int, int, int, int, int>();
+    members.property("Now", &DateTime::now);
+    members.method("Parse", &DateTime::parse);
     members.property("Year", &DateTime::year);
     members.property("Month", &DateTime::month);
     members.property("Day", &DateTime::day);
@@ -88,6 +91,7 @@ void TimeFormatUtil::describe(Members<TimeFormatUtil>& members) {
                     FormatTimeToRemain);
 }
 
+VELMORA_SCRIPT_CLASS(DateTime);
 VELMORA_SCRIPT_CLASS(TimeFormatUtil);
 
 }  // namespace velmora

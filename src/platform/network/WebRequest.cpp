@@ -190,7 +190,8 @@ void WebRequest::describe(Members<WebRequest>& members) {
     VELMORA_GETTERS(members, isDone, progress, error, url, status, bytes);
     members.property("text", &WebRequest::bytes);
     VELMORA_METHODS(members, responseHeader);
-    members.method("get", +[](std::string url) { return get(std::move(url)); });
+    members.method(
+        "get", +[](std::string url) { return get(std::move(url)); });
 }
 
 }  // namespace velmora

@@ -1,0 +1,40 @@
+#include "shop/LotteryHeroModel.h"
+
+#include "foundation/json/JsonMapper.h"
+#include "net/Post.h"
+#include "player/PlayerScope.h"
+#include "player/records/TeamGroupVO.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kActivityId = "25";
+
+}  // namespace
+
+void LotteryHeroVO::describe(Members<LotteryHeroVO>& members) {
+    const auto jsonMember = [&members](std::string_view key, JsonData LotteryHeroVO::*member) {
+        members.property(key, member,
+                         [member](LotteryHeroVO& self, const JsonData& value) { self.*member = parsedIfText(value); });
+    };
+    VELMORA_FIELDS(members, week, jifen, openTime, closeTime, step, heroId, img);
+    jsonMember("one", &LotteryHeroVO::one);
+    jsonMember("ten", &LotteryHeroVO::ten);
+    jsonMember("low", &LotteryHeroVO::low);
+    jsonMember("mid", &LotteryHeroVO::mid);
+    jsonMember("hi", &LotteryHeroVO::hi);
+}
+
+LotteryHeroModel& LotteryHeroModel::instance() {
+    return perPlayer<LotteryHeroModel>();
+}
+
+void LotteryHeroModel::getUserActivity(Callback callback) {
+    post(ActionConfig::USERACTIVITY_GETUSERACTIVITY, {}, [this, callback](const Response& reply) {
+        const JsonData entry = parsedIfText(reply.data["activityData"])[kActivityId];
+        if (entry.IsObject()) lhvo = entry.GetType<LotteryHeroVO>();
+        callback();
+    });
+}
+
+}  // namespace velmora

@@ -1,0 +1,117 @@
+#include "social/friends/FriendsModel.h"
+
+#include "foundation/time/TimeFormatUtil.h"
+#include "net/Post.h"
+#include "platform/host/Device.h"
+#include "player/PlayerScope.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kListLifetime = 60, kMessagesLifetime = 300;
+
+bool isFresh(int stamp, int lifetime) {
+    return stamp > 0 && TimeFormatUtil::serverTime() - stamp < lifetime;
+}
+
+std::vector<JsonData> elementsOf(const JsonData& array) {
+    std::vector<JsonData> elements;
+    for (const JsonData& element : array.elements())
+        elements.push_back(element);
+    return elements;
+}
+
+int uidOf(const JsonData& record) {
+    return record["user"]["uid"].toInt();
+}
+
+}  // namespace
+
+FriendsModel& FriendsModel::instance() {
+    return perPlayer<FriendsModel>();
+}
+
+void FriendsModel::GetFriendsList(Callback cb) {
+    const bool isMetered = Device::instance().networkKind != NetworkKind::LocalNetwork;
+    if (isMetered && isFresh(point_control.list, kListLifetime)) return cb();
+    post(ActionConfig::USERFRIEND_GETFRIENDLIST, {}, [this, cb](const Response& reply) {
+        friendsList = elementsOf(reply.data);
+        point_control.list = TimeFormatUtil::serverTime();
+        cb();
+    });
+}
+
+void FriendsModel::GetFriendMessages(Callback cb) {
+    if (isFresh(point_control.msg, kMessagesLifetime)) return cb();
+    post(ActionConfig::USERFRIEND_GETFRIENDMESSAGES, {}, [this, cb](const Response& reply) {
+        friendsMessages = elementsOf(reply.data["msg"]);
+        totalCount = reply.data["todayGotEnergy"].toInt();
+        point_control.msg = TimeFormatUtil::serverTime();
+        cb();
+    });
+}
+
+void FriendsModel::GetRandomFriend(const std::string& weaponType, Callback cb) {
+    post(ActionConfig::USERFRIEND_GETRANDOMFRIEND, {{"weaponType", weaponType}}, [this, cb](const Response& reply) {
+        friendsList_stranger = elementsOf(reply.data);
+        cb();
+    });
+}
+
+void FriendsModel::GetUserInfo(int targetUid, CallbackOf<const JsonData&> cb) {
+    post(ActionConfig::USERDUNGEON_GETONEUSERDETAILINFO, {{"targetId", targetUid}}, [cb](const Response& reply) {
+        if (reply.data["roles"].Count() > 0) cb(reply.data);
+    });
+}
+
+void FriendsModel::SendFriendApply(int targetUid, Callback cb) {
+    post(ActionConfig::USERFRIEND_SENDFRIENDAPPLY, {{"targetUid", targetUid}}, [cb](const Response&) { cb(); });
+}
+
+void FriendsModel::DoWithFriendApply(const JsonData& jd, int isAccept, Callback cb) {
+    post(ActionConfig::USERFRIEND_DOWITHFRIENDAPPLY, {{"targetUid", jd["fuid"].toInt()}, {"isAccept", isAccept}},
+         [this, jd, cb](const Response& reply) {
+             std::erase(friendsMessages, jd);
+             if (reply.data.Contains("friends")) friendsList = elementsOf(reply.data["friends"]);
+             cb();
+         });
+}
+
+void FriendsModel::ReceiveFriendHelpEnergy(const JsonData& jd, Callback cb) {
+    post(ActionConfig::USERFRIEND_RECEIVEFRIENDHELPENERGY, {{"id", jd["id"].toInt()}},
+         [this, jd, cb](const Response& reply) {
+             std::erase(friendsMessages, jd);
+             totalCount = reply.data["todayGotEnergy"].toInt();
+             cb();
+         });
+}
+
+void FriendsModel::SendEnergy(int targetUid, Callback cb) {
+    post(ActionConfig::USERFRIEND_SENDENERGY, {{"targetUid", targetUid}}, [cb](const Response&) { cb(); });
+}
+
+void FriendsModel::SendAllFriendEnergy(Callback cb) {
+    post(ActionConfig::USERFRIEND_SENDALLFRIENDENERGY, {}, [this, cb](const Response&) {
+        for (JsonData& record : friendsList)
+            record.set("haveSendEnergy", true);
+        cb();
+    });
+}
+
+void FriendsModel::Deletefriend(int targetId, Callback cb) {
+    post(ActionConfig::USERFRIEND_DELETEFRIEND, {{"targetUid", targetId}}, [this, targetId, cb](const Response&) {
+        RemoveFriend(targetId);
+        cb();
+    });
+}
+
+bool FriendsModel::IsMyFriend(int targetId) const {
+    return std::ranges::find(friendsList, targetId, uidOf) != friendsList.end();
+}
+
+void FriendsModel::RemoveFriend(int targetId) {
+    if (const auto found = std::ranges::find(friendsList, targetId, uidOf); found != friendsList.end())
+        friendsList.erase(found);
+}
+
+}  // namespace velmora

@@ -1,0 +1,96 @@
+#include "activities/ActivityModel.h"
+#include "activities/LuckyWheelModel.h"
+#include "activities/SevendaysModel.h"
+#include "activities/TaskModel.h"
+#include "equipment/EquipStrengthenModel.h"
+#include "guild/TeamGroupModel.h"
+#include "login/PreLoaderController.h"
+#include "net/UrlConfig.h"
+#include "player/PlayerScope.h"
+#include "player/UserModel.h"
+#include "shop/LotteryHeroModel.h"
+#include "shop/MysteryShopModel.h"
+#include "shop/VIPModel.h"
+#include "social/chat/ChatController.h"
+#include "social/friends/FriendsModel.h"
+#include "social/mail/MailModel.h"
+#include "support/ModelJourney.h"
+
+namespace velmora {
+namespace {
+
+using StartUp = VeteranJourney;
+using StartedUp = ModelJourney;
+
+TEST_F(StartUp, AFailedStepStopsTheChainAndTheNextLoginWorks) {
+    int mainPages = 0;
+    PreLoaderController::instance().openMainPage = [&] { ++mainPages; };
+    server().refuse("UserEquip.getUserEquips", 1, "The armoury is locked.");
+    logIn();
+    EXPECT_THAT(texts("label_message"), testing::ElementsAre("The armoury is locked."));
+    EXPECT_TRUE(server().received("UserSkill.getUserSkills").empty());
+    tap("btn_ok");
+    step(2);
+    const std::size_t downloads = server().received("Configs.getOneTableConfig").size();
+
+    server().replace("User.getUser", R"({"code":11})");
+    logIn();
+    expectLogged("no profile");
+    tap("btn_ok");
+    step(2);
+    EXPECT_EQ(mainPages, 0);
+
+    logIn();
+    EXPECT_EQ(mainPages, 1);
+    EXPECT_FALSE(UserModel::instance().userItems.empty());
+    EXPECT_EQ(server().received("Configs.getOneTableConfig").size(), downloads);
+    EXPECT_EQ(server().received("100001").size(), 1u);
+}
+
+TEST_F(StartedUp, TheServerAnswersWhatTheMainPageAsksOfLaterFeatures) {
+    TaskModel::Instance().GetUserTasks(counted);
+    MailModel::Instance().GetAllMails(counted);
+    FriendsModel::instance().GetFriendMessages(counted);
+    FriendsModel::instance().GetFriendsList(counted);
+    VIPModel::instance().GetUserVip(counted);
+    TeamGroupModel::instance().GetUserGuild(counted);
+    ActivityModel::instance().GetUserLevelUpAward(counted);
+    ActivityModel::instance().GetUserArenaLiBao(counted);
+    ActivityModel::instance().GetUserChengZhangJiJin(counted);
+    MysteryShopModel::instance().GetUserMysteryShop(counted);
+    MysteryShopModel::instance().GetUserEquipShop(counted);
+    MysteryShopModel::instance().GetLuckyShop(counted);
+    SevendaysModel::instance().GetUserSevenDayActivity(counted);
+    LotteryHeroModel::instance().getUserActivity(counted);
+    LuckyWheelModel::instance().getUserActivity(counted);
+    EquipStrengthenModel::Instance().GetUserGem(counted);
+    untilIdle();
+
+    EXPECT_EQ(calls, 16);
+    EXPECT_EQ(FriendsModel::instance().friendsList.size(), 4u);
+    EXPECT_EQ(EquipStrengthenModel::Instance().gemList7.front()->l, 3);
+    EXPECT_GT(MysteryShopModel::instance().nextRefreshTime, server().time());
+    EXPECT_FALSE(TeamGroupModel::instance().isInGuild());
+}
+
+TEST_F(StartedUp, AnotherPlayerInheritsNothing) {
+    FriendsModel::instance().GetFriendsList();
+    server().push(R"({"from":7,"id":101001,"c":"Hello"})");
+    until([] { return !ChatController::instance().channelMsgDic.empty(); });
+    untilIdle();
+    VIPModel::instance().myVipLv = 3;
+    VIPModel::activeConfig = "[]";
+
+    const int uid = UserModel::instance().profile().uid;
+    PlayerScope::enter(UrlConfig::server, uid);
+    EXPECT_FALSE(FriendsModel::instance().friendsList.empty());
+
+    PlayerScope::enter(UrlConfig::server, uid + 1);
+    EXPECT_TRUE(FriendsModel::instance().friendsList.empty());
+    EXPECT_TRUE(ChatController::instance().channelMsgDic.empty());
+    EXPECT_EQ(VIPModel::instance().myVipLv, 0);
+    EXPECT_EQ(VIPModel::activeConfig, "[]");
+}
+
+}  // namespace
+}  // namespace velmora

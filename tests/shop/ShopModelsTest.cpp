@@ -1,0 +1,72 @@
+#include "foundation/config/ConfigManager.h"
+#include "platform/script/ScriptState.h"
+#include "player/UserModel.h"
+#include "shop/MysteryShopModel.h"
+#include "shop/VIPModel.h"
+#include "support/InstallTable.h"
+#include "support/ModelJourney.h"
+
+namespace velmora {
+namespace {
+
+using Shops = ModelJourney;
+
+TEST(Vip, AllowancesSearchUpwardsFromThePlayersLevel) {
+    installTable("config_vip", R"([
+        {"id": 0, "arena_buy_time": [20, 40], "weituo_rmb_buy_time": [10, 20]},
+        {"id": 1, "arena_buy_time": [20, 40], "chapter_buy_time": [{"cid": 5, "prices": [1]}, {"cid": 5, "prices": [2, 3]}]},
+        {"id": 2, "arena_buy_time": [5, 5, 5], "energy_buy_time": [0, 50, 100]},
+        {"id": 3}])");
+    VIPModel& vip = VIPModel::instance();
+    EXPECT_EQ(vip.MaxVip(), 4);
+    EXPECT_EQ(vip.BuyEnergyMoney(1), (Allowance{2, 50, 3}));
+    EXPECT_EQ(vip.GoldenCount(0), (Allowance{3, -1, -1}));
+    EXPECT_EQ(vip.BuyActivityMoney(5, 0), (Allowance{1, 1, 1}));
+    EXPECT_EQ(vip.BuyActivityMoney(5, 1), (Allowance{1, 3, 2}));
+    EXPECT_EQ(vip.WeiTuoCount(2), (Allowance{-1, -1, 2}));
+
+    vip.myVipLv = 2;
+    EXPECT_EQ(vip.BuyEnergyMoney(3), (Allowance{-1, -1, 3}));
+    EXPECT_EQ(vip.BuyArenaChallageMoney(1), (Allowance{-2, 40, 2}));
+    EXPECT_EQ(vip.WeiTuoCount(0), (Allowance{-1, -1, 0}));
+    EXPECT_EQ(ScriptState().run("return VIPModel.instance:BuyEnergyMoney(2)[2]").toText(), "100");
+
+    vip.myVipLv = 3;
+    EXPECT_EQ(vip.BuyEnergyMoney(0), Allowance{});
+}
+
+TEST_F(Shops, TheSideChannelUpdatesVipAndOpensTheLuckyShop) {
+    server().addSys("UserTimes.getUserTimes", R"({"vip": {"level": 2, "recharge_num": 99.5}, "luckyShopOpen": 1,
+        "luckShopData": {"closeTime": 77, "shopItems": "{\"items\":[{\"changeID\":62}]}"}})");
+    UserModel::instance().GetUserTimes();
+    untilIdle();
+    EXPECT_EQ(VIPModel::instance().perVipExp, 99);
+    EXPECT_EQ(VIPModel::instance().recharge_num, 99.5f);
+
+    MysteryShopModel& shops = MysteryShopModel::instance();
+    EXPECT_EQ(shops.closeTime, 77);
+    shops.GetLuckyShop();
+    untilIdle();
+    EXPECT_EQ(shops.closeTime, 0);
+    EXPECT_EQ(ShopVO::ConvertItemVO(*shops.luckyItems.at(0)).rowId(), 62);
+}
+
+TEST_F(Shops, EachPurchaseRestocksItsOwnShop) {
+    const std::string shop =
+        R"({"refreshTime":5,"shopItems":"{\"nextRefreshTime\":9,\"items\":[{\"type\":3,\"s\":4}]}"})";
+    answer("UserMysteryShop.buyOneItem", R"({"userMysteryShop":)" + shop + "}");
+    answer("UserEquipShop.buyOneItem", R"({"userEquipShop":)" + shop + "}");
+    answer("UserLuckyShop.buyOneItem", R"({"UserLuckyShop":)" + shop + "}");
+    MysteryShopModel& shops = MysteryShopModel::instance();
+    shops.BuyOneItem(0);
+    shops.BuyOneEquip(0);
+    shops.BuyOneLuckyItem(0);
+    untilIdle();
+    EXPECT_EQ(shops.nextRefreshTime, 9);
+    EXPECT_EQ(shops.nextRefreshEquipsTime, 5);
+    for (const ShopList& goods : {shops.shopItems, shops.equips, shops.luckyItems})
+        EXPECT_EQ(ShopVO::ConvertItemVO(*goods.at(0)).as<RuneVO>()->s, 4);
+}
+
+}  // namespace
+}  // namespace velmora

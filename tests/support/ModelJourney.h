@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/Journey.h"
+
+namespace velmora {
+
+/// A logged-in veteran, for models whose actions the local server does not answer.
+class ModelJourney : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+    }
+
+    /// The next such action gets this JSON as its data.
+    void answer(std::string_view action, std::string_view data, int code = 11) {
+        server().replace(action, fmt::format(R"({{"code":{},"message":"Said the server.","currentTime":{},"data":{}}})",
+                                             code, server().time(), data));
+    }
+
+    std::size_t posted(std::string_view action) { return server().received(action).size(); }
+
+    int calls = 0;
+    const Callback counted = [this] { ++calls; };
+};
+
+}  // namespace velmora
