@@ -1,10 +1,10 @@
 #include "activities/TaskModel.h"
 
 #include "activities/SevendaysModel.h"
-#include "common/CommonHooks.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
 #include "platform/base/Numbers.h"
 #include "platform/script/ScriptClass.h"
@@ -100,7 +100,8 @@ void TaskModel::ChechTaskState() {
             if (tab == TaskTab::SevenDays && event.sdv)
                 haveComplateSevenDay = event.sdv->hasAwardWaitingBy(event.currentDay().value_or(1));
             const bool isListed =
-                tab == TaskTab::Growth || (tab == TaskTab::Daily && FeatureHooks::isOpen("DailyTask"));
+                tab == TaskTab::Growth ||
+                (tab == TaskTab::Daily && ModuleOpenController::instance().IsModelOpen(ModuleName::DailyTask, true));
             haveCompleteTask |= isListed && row->eventType != kMealEvent;
         }
         if (row->eventType == kMealEvent) checkMeal(*task, *row);

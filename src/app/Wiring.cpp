@@ -15,6 +15,7 @@
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateController.h"
 #include "login/creation/CreateModel.h"
+#include "mainpage/tutorial/TutorialGuideController.h"
 #include "net/CrashReportLog.h"
 #include "net/PlayerIdentity.h"
 #include "net/Post.h"
@@ -186,7 +187,7 @@ void wireShops() {
     };
     channel.luckyShopStocked = bind(&MysteryShopModel::instance(), &MysteryShopModel::stockLuckyShop);
     channel.luckyShopOpened = [] {
-        if (FeatureHooks::isTutoring()) return;
+        if (TutorialGuideController::Instance().IsTutoring()) return;
         GetSomethingView::onHideView = [] {
             AchievementController::instance().ShowStr(lan("UI_luckyShop_open"));
             MysteryShopController::instance().ShowView(0, true);

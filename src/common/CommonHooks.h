@@ -12,12 +12,6 @@ namespace velmora {
 struct config_chapter;
 struct config_dungeon;
 
-struct FeatureHooks {
-    /// Whether the feature of that name is unlocked. It tells the player nothing.
-    static inline Delegate<bool(std::string_view feature)> isOpen;
-    static inline Delegate<bool()> isTutoring;
-};
-
 struct RewardHooks {
     static inline CallbackOf<bool> showTutorialOverlay;
     /// The `openDesc` of each feature that has just been unlocked, in the order in which they will be announced.

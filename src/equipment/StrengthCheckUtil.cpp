@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "activities/WeiTuoTaskModel.h"
-#include "common/CommonHooks.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "mainpage/ModuleOpenController.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/PlayerScope.h"
@@ -142,7 +142,8 @@ bool StrengthCheckUtil::IsWeituoOk(const config_weituo_task& cfg) {
 }
 
 void StrengthCheckUtil::CheckTalentState() {
-    if (FeatureHooks::isOpen("Talent")) talent_state = UserModel::instance().GetItemsCount(kTalentItem) > 0;
+    if (ModuleOpenController::instance().IsModelOpen(ModuleName::Talent, true))
+        talent_state = UserModel::instance().GetItemsCount(kTalentItem) > 0;
 }
 
 void StrengthCheckUtil::CheckAllEquips() {

@@ -2,7 +2,6 @@
 #include "activities/LuckyWheelModel.h"
 #include "activities/SevendaysModel.h"
 #include "activities/TaskModel.h"
-#include "common/CommonHooks.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "player/UserModel.h"
@@ -28,7 +27,8 @@ TEST_F(Activities, TheFirstWeekCountsItsDaysFromOne) {
 TEST_F(Activities, AChangeOfTasksRefreshesTheBadges) {
     installTable("config_task", R"([{"id":1,"tab":0,"eventType":5}, {"id":2,"tab":3,"eventType":5},
         {"id":100001,"eventType":0,"needCount":"12"}, {"id":100002,"eventType":0,"needCount":"18"}])");
-    FeatureHooks::isOpen = [](std::string_view) { return false; };
+    server().patchSave("user", R"({"level":1})");
+    UserModel::instance().profile().level = 1;
     TaskModel& tasks = TaskModel::Instance();
     const auto report = [&](std::string_view list, std::string_view challenges = "[]") {
         answer("UserTask.getUserTasks", list);
