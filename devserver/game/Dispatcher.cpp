@@ -112,7 +112,7 @@ void Dispatcher::receive(int uid, Json message) {
     try {
         Transaction transaction(world_);
         const Player sender = Realm::of(transaction, uid).player(uid);
-        message["from"] = uid;
+        message["statedFrom"] = std::exchange(message["from"], uid);
         for (const Feature* feature : Feature::all())
             if (const auto handler = feature->messages.find(message.at("id")); handler != feature->messages.end())
                 handler->second(sender, message);

@@ -44,7 +44,8 @@ struct Feature {
     std::map<AwardType, std::vector<Json> (*)(const Player& player, const Award& award)> awards;
     /// Gives an item that takes effect at once and never lies in the bag.
     std::map<int, void (*)(const Player& player, int count)> items;
-    /// Handles the socket messages with that "id". Their "from" has been set to the true sender.
+    /// Handles the socket messages with that "id". Their "from" has been set to the true sender, and
+    /// what the client wrote there is in "statedFrom".
     std::map<int, void (*)(const Player& sender, const Json& message)> messages;
 
     static const std::vector<const Feature*>& all();

@@ -25,7 +25,8 @@ Json getTable(Call& call) {
 
 const Registration registration({
     .name = "configs",
-    .newcomerActions = {{"Configs.getTablesLastChangeTimes", getChangeTimes}, {"Configs.getOneTableConfig", getTable}},
+    // The fight service asks without a login.
+    .openActions = {{"Configs.getTablesLastChangeTimes", getChangeTimes}, {"Configs.getOneTableConfig", getTable}},
 });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -22,6 +24,12 @@ Options::Size parseSize(std::string_view value) {
     return {side(0), side(1)};
 }
 
+int parsePort(std::string_view value) {
+    const int port = tryParseInt(value).value_or(-1);
+    if (!std::in_range<std::uint16_t>(port)) throw ArgumentError(fmt::format("\"{}\" is no port", value));
+    return port;
+}
+
 }  // namespace
 
 Options Options::parse(std::span<const char* const> arguments) {
@@ -38,6 +46,8 @@ Options Options::parse(std::span<const char* const> arguments) {
             options.settingsFile = value();
         else if (option == "--size")
             options.windowSize = parseSize(value());
+        else if (option == "-port")
+            options.servicePort = parsePort(value());
         else if (option == "--help")
             options.wantsHelp = true;
         else

@@ -18,6 +18,7 @@ struct Options {
         "  --data DIR       keep preferences, caches and logs in this folder\n"
         "  --settings FILE  read the servers' addresses and keys from this file\n"
         "  --size WxH       the size of the window in pixels\n"
+        "  -port N          open no window, and compute the fights that are posted to this port\n"
         "  --help           show this text\n";
 
     /// The arguments after the program's name. Throws `ArgumentError`, with a message of one line.
@@ -27,6 +28,8 @@ struct Options {
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> settingsFile;
     std::optional<Size> windowSize;
+    /// Makes this process the fight service; 0 is any free port.
+    std::optional<int> servicePort;
     bool wantsHelp = false;
 };
 

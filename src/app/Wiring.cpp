@@ -4,6 +4,9 @@
 #include "activities/TaskModel.h"
 #include "bag/BagController.h"
 #include "bag/BagModel.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/service/BRAVNAutoFight.h"
+#include "battle/scene/service/FightProxy.h"
 #include "common/CommonHooks.h"
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
@@ -195,6 +198,13 @@ void wireShops() {
     };
 }
 
+void wireFights() {
+    FightController::instance().openMainPage = [] { PreLoaderController::instance().openMainPage(); };
+    PreLoaderController::instance().beforeReload.add(bind(&FightController::instance(), &FightController::hideFight));
+    ChatController::instance().startFightJob = &BRAVNAutoFight::startFight;
+    ChatController::instance().toFightRoom = bind(&FightProxy::instance(), &FightProxy::sc_progress);
+}
+
 }  // namespace
 
 void wireLayers() {
@@ -210,6 +220,7 @@ void wireLayers() {
     wireActivities();
     wireShops();
     wireBag();
+    wireFights();
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Client.h"
+#include "app/FightService.h"
 #include "app/Options.h"
 #include "login/Login.h"
 #include "platform/backend/FramePacer.h"
@@ -35,6 +36,8 @@ int main(int count, char** arguments) try {
     const Options options = Options::parse({arguments + 1, arguments + count});
     if (options.wantsHelp)
         fmt::print("Usage: velmora [options]\n{}", Options::kHelp);
+    else if (options.servicePort)
+        runFightService(options);
     else
         play(options);
     return EXIT_SUCCESS;

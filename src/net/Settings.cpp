@@ -40,6 +40,8 @@ Settings fromJson(const JsonData& json) {
         .luaKey = requiredText(json, "luaKey"),
         .checkSeed = static_cast<std::uint8_t>(json["checkSeed"].toInt()),
         .scriptHosts = texts(json["scriptHosts"]),
+        .serviceAddress = json["serviceAddress"].toOptionalText().value_or("127.0.0.1"),
+        .resultHosts = texts(json["resultHosts"]),
         .storeUrl = json["storeUrl"].toText(),
         .socialPageUrl = json["socialPageUrl"].toText(),
         .applicationId = json["applicationId"].toText(),

@@ -25,6 +25,11 @@ struct Settings {
     /// Hosts that may serve scripts over plain HTTP.
     std::vector<std::string> scriptHosts;
 
+    /// Where the fight service listens.
+    std::string serviceAddress;
+    /// Hosts, besides the game server's, to which a computed fight may be reported.
+    std::vector<std::string> resultHosts;
+
     std::string storeUrl, socialPageUrl, applicationId, attributionKey;
     std::vector<std::string> productPrefixes;
 };

@@ -68,13 +68,13 @@ TEST_F(LocalServerTest, ABoundSocialAccountIsTheGuest) {
 }
 
 TEST_F(LocalServerTest, RefusesStrangersAndUnknownActions) {
-    EXPECT_EQ(client.post("Configs.getTablesLastChangeTimes")["code"], 0);
+    EXPECT_EQ(client.post("User.getUser")["code"], 0);
     EXPECT_EQ(client.post("Login.loginWithSid", {{"sid", "[]"}})["code"], 0);
     client.logIn();
     EXPECT_EQ(client.post("User.fly")["code"], 500);
     EXPECT_THAT(server.takeFaults(), ElementsAre(HasSubstr("User.fly")));
     client.post("Login.logout");
-    EXPECT_EQ(client.post("Configs.getTablesLastChangeTimes")["code"], 0);
+    EXPECT_EQ(client.post("User.getUser")["code"], 0);
 }
 
 TEST_F(LocalServerTest, AnActionWhoseReplyWasLostHappensOnce) {

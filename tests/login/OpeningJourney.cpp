@@ -16,7 +16,8 @@ protected:
         logIn();
         until("PianTou");
         tap("PianTou/btn_skip");
-        until("create_user");
+        for (until("ShowLine"); !sees("create_user"); wait(0.5))
+            if (sees("ShowLine")) tap("ShowLine");
     }
 
     int mainPagesOpened = 0;

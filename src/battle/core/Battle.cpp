@@ -31,6 +31,10 @@ void requireStageable(const std::shared_ptr<TeamModel>& team) {
         throw ArgumentError("A wave has more fighters than the field has room for");
 }
 
+bool isOverMine(FightType type) {
+    return type == FightType::MineRob || type == FightType::MineHold;
+}
+
 bool allDead(const Fighters& fighters) {
     return std::ranges::all_of(fighters, &RoleStateMachine::isDie);
 }
@@ -77,6 +81,8 @@ Battle::Battle(BattleSetup setup)
     model.mirrored = setup.mirrored;
     model.fastAndHide = setup.fastAndHide;
     if (model.playedType() == FightType::GuildBoss) MaxRound = GUILD_BOSS_FIGHT_MAX_ROUND;
+    // Fights over mines are fought unseen, so their replays must stop where they did.
+    if (model.ftype == FightType::BattleRecord && isOverMine(model.recordType)) MaxRound = kHiddenTurnLimit;
 
     for (const bool isLeft : model.sidesLeftFirst()) {
         model.team(isLeft).forEachFighter([&](FightRoleModel& fighter) {

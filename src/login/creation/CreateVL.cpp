@@ -1,5 +1,6 @@
 #include "login/creation/CreateVL.h"
 
+#include "battle/scene/service/SpecialFight.h"
 #include "common/figures/RoleCreate.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
@@ -62,6 +63,14 @@ void CreateVL::EnterGame() {
 
 void CreateVL::playShowFight() {
     reportMilestone(PlatformInterface::TRACK_END_CURTAIN);
+    object().setActive(false);
+    SpecialFight::startSpecialFight(bind(this, &CreateVL::showForm));
+}
+
+void CreateVL::showForm() {
+    SpecialFight::destorySpeicalFight();
+    object().setActive(true);
+    SoundManager::Instance().playMusic("sound/bg_login", 1);
     SelfAnalyze::trackEvent("finishSpecialFight", "flow");
     CreateModel::instance().createRole = std::make_shared<UserRoleVO>();
     BtnHandler();

@@ -16,6 +16,7 @@ public:
 private:
     void EnterGame();
     void playShowFight();
+    void showForm();
     void BtnHandler();
     /// The candles burn steadily, or flare up once.
     void LaZhu(bool loop);

@@ -127,6 +127,10 @@ bool equalsIgnoreCase(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, {}, lower, lower);
 }
 
+bool isValidUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 char32_t nextCodePoint(std::string_view text, std::size_t& offset) {
     if (static_cast<unsigned char>(text[offset]) < 0x80) return char32_t(text[offset++]);
     const std::string_view sequence = text.substr(offset, kLongestSequence);

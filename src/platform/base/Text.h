@@ -47,6 +47,7 @@ std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
 bool equalsIgnoreCase(std::string_view left, std::string_view right);
 
+bool isValidUtf8(std::string_view text);
 /// The character at byte `offset`, which must be inside the text and is moved past the character.
 char32_t nextCodePoint(std::string_view text, std::size_t& offset);
 std::u32string codePoints(std::string_view text);

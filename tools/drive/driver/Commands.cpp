@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "driver/Driver.h"
+#include "driver/SampleFights.h"
 #include "driver/SceneQuery.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -87,6 +88,18 @@ void refuse(Call& call) {
     call.driver.server().refuse(action, code, call.arguments.rest());
 }
 
+void fight(Call& call) {
+    const std::string left = call.arguments.word();
+    const std::string right = call.arguments.word();
+    const std::string kind = call.arguments.empty() ? "Main" : call.arguments.word();
+    const auto type = enumNamed<FightType>(kind);
+    if (!type) throw DriveError(fmt::format("there is no kind of fight {}", kind));
+    FightPlan plan = sampleFight(left, right, *type);
+    plan.dropItems = 3;
+    if (!call.arguments.empty()) plan.seed = parseInt(call.arguments.word());
+    call.driver.fight(std::move(plan));
+}
+
 struct Command {
     std::string_view name, arguments;
     void (*run)(Call&);
@@ -106,6 +119,7 @@ constexpr Command kCommands[] = {
     {"until", "TARGET [SECONDS]", until},
     {"gone", "TARGET [SECONDS]", gone},
     {"open", "TEMPLATE", [](Call& c) { c.driver.open(c.arguments.word()); }},
+    {"fight", "LEFT RIGHT [KIND [SEED]]", fight},
     {"text", "TARGET", [](Call& c) { c.output = c.driver.text(c.arguments.word()) + '\n'; }},
     {"tree", "[TARGET]", [](Call& c) { c.output = c.driver.tree(c.arguments.rest()); }},
     {"grant", "JSON", [](Call& c) { c.driver.server().grant(c.arguments.rest()); }},

@@ -1,6 +1,8 @@
 #include "driver/Driver.h"
 
 #include "app/Client.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
 #include "driver/SceneQuery.h"
 #include "login/Login.h"
 #include "net/http/HttpClient.h"
@@ -86,6 +88,13 @@ void Driver::logIn() {
     if (Login::instance) tap("btn_login_platform_1");
     untilIdle();
     if (Login::instance) throw DriveError("the login was not accepted");
+}
+
+void Driver::fight(FightPlan plan) {
+    skipLogin();
+    FightController& controller = FightController::instance();
+    controller.showFight(std::move(plan));
+    until([&] { return !controller.isFighting() || controller.fsvl->isFighting(); });
 }
 
 void Driver::untilIdle(double timeout) {

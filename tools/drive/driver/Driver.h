@@ -20,6 +20,7 @@ class Client;
 class ManualClock;
 class SceneObject;
 class Window;
+struct FightPlan;
 
 /// Something that a player could not have done or did not get to see.
 struct DriveError : Error {
@@ -83,6 +84,8 @@ public:
 
     /// Shows a template under "anchor_main", with no controller involved.
     SceneObject& open(std::string_view templateName);
+    /// Starts a fight (see SampleFights.h), and runs until its first wave has opened.
+    void fight(FightPlan plan);
 
     bool sees(std::string_view target) const { return count(target) > 0; }
     int count(std::string_view target) const;

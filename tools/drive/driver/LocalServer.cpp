@@ -1,13 +1,8 @@
 #include "driver/LocalServer.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 #include "platform/base/Errors.h"
@@ -24,20 +19,6 @@ using nlohmann::json;
 
 json numbersOf(std::string_view bytes) {
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-}
-
-/// The child dies with this process, however that ends.
-int spawn(std::vector<std::string> words, int output) {
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    const int child = fork();
-    if (child != 0) return child;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(output, STDOUT_FILENO);
-    execv(arguments[0], arguments.data());
-    _exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -67,7 +48,7 @@ LocalServer::~LocalServer() {
 }
 
 void LocalServer::start() {
-    if (process_ > 0) return;
+    if (process_) return;
     launch();
     const json settings = json::parse(files::read(settingsFile()));
     port_ = parseInt(Pattern(R"(:(\d+)/)").find(settings.at("cdnRoot").get<std::string>()).value()[1]);
@@ -81,29 +62,17 @@ void LocalServer::launch() {
     words.insert(words.end(), {"--socket-port", std::to_string(socketPort_)});
     if (options_.veteran) words.push_back("--veteran");
 
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0) throw IoError("Cannot make a pipe");
-    process_ = spawn(std::move(words), output[1]);
-    close(output[1]);
-    char first = 0;
-    const bool listens = read(output[0], &first, 1) == 1;
-    close(output[0]);
-    if (listens) return;
-    stop();
-    throw IoError("The local server did not start");
+    process_.emplace(std::move(words));
 }
 
 void LocalServer::stop() {
-    if (process_ <= 0) return;
-    kill(process_, SIGKILL);
-    waitpid(process_, nullptr, 0);
-    process_ = 0;
+    process_.reset();
 }
 
 void LocalServer::advance(double seconds) {
     const int before = time();
     time_ += seconds;
-    if (time() != before && process_ > 0) sendTime();
+    if (time() != before && process_) sendTime();
 }
 
 void LocalServer::sendTime() {
@@ -129,7 +98,7 @@ std::vector<std::string> LocalServer::subjects() {
 }
 
 std::vector<std::string> LocalServer::takeFaults() {
-    if (process_ <= 0) return {};
+    if (!process_) return {};
     return command("takeFaults").send();
 }
 

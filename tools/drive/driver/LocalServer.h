@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "driver/ChildProcess.h"
 
 namespace velmora {
 
@@ -87,7 +90,7 @@ private:
     Command command(std::string_view name) const;
 
     Options options_;
-    int process_ = 0;
+    std::optional<ChildProcess> process_;
     int port_ = 0;
     int socketPort_ = 0;
     double time_ = kStartTime;

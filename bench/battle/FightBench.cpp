@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "battle/core/setup/ComputedFight.h"
+#include "battle/scene/service/BRAVNAutoFight.h"
+#include "driver/LocalFightService.h"
+#include "driver/LocalServer.h"
+#include "driver/SampleFights.h"
+#include "foundation/json/JsonMapper.h"
+#include "platform/network/WebRequest.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+BattleSetup readJob(const JsonData& job, int seed) {
+    return {BRAVNAutoFight::readTeamModel(job["info"][0], true), BRAVNAutoFight::readTeamModel(job["info"][1], false),
+            seed};
+}
+
+/// From the placing of the fighters to the packed record.
+void FiveAgainstFive(benchmark::State& state) {
+    installSampleRules();
+    const JsonData job = JsonMapper::ToObject(LocalFightService::sampleJob());
+    int seed = 0;
+    double turns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BattleSetup setup = readJob(job, ++seed);
+        state.ResumeTiming();
+        turns += computeFight(std::move(setup)).turns;
+    }
+    state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FiveAgainstFive)->Unit(benchmark::kMillisecond);
+
+double residentKilobytes(int process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string word; status >> word && word != "VmRSS:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes;
+}
+
+/// 10,000 jobs, four at a time, through one service process.
+void FightServiceJobs(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const LocalServer server({folder.path() / "server"});
+    const LocalFightService service(server.settingsFile(), folder.path() / "service");
+    JsonData job = JsonMapper::ToObject(LocalFightService::sampleJob());
+    int seed = 0;
+    const auto postSome = [&] {
+        std::vector<std::string> jobs(4);
+        for (std::string& body : jobs) {
+            job.set("seed", ++seed);
+            body = job.ToJson();
+        }
+        for (const auto& answer : service.post(jobs))
+            if (!answer->error().empty()) state.SkipWithError(answer->error().c_str());
+    };
+
+    while (seed < 200)
+        postSome();
+    state.counters["kB_before"] = residentKilobytes(service.process.id());
+    for (auto _ : state)
+        postSome();
+    state.counters["kB_after"] = residentKilobytes(service.process.id());
+    state.SetItemsProcessed(4 * state.iterations());
+}
+BENCHMARK(FightServiceJobs)->Iterations(2500)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#include "battle/core/record/RecordBytes.h"
+
+#include <bit>
+#include <utility>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Text.h"
+
+namespace velmora {
+
+void RecordWriter::writeInt(int value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        writeByte(value >> shift);
+}
+
+void RecordWriter::writeFloat(float value) {
+    writeInt(std::bit_cast<int>(value));
+}
+
+void RecordWriter::writeCount(std::size_t count) {
+    if (!std::in_range<std::uint8_t>(count)) throw OverflowError("A list is too long for a fight record");
+    writeByte(static_cast<int>(count));
+}
+
+void RecordWriter::writeString(std::string_view text) {
+    if (!std::in_range<std::uint16_t>(text.size())) throw OverflowError("A text is too long for a fight record");
+    const int length = static_cast<int>(text.size());
+    writeByte(length >> 8);
+    writeByte(length);
+    bytes_ += text;
+}
+
+void RecordWriter::writeIntList(const std::vector<int>& values) {
+    writeCount(values.size());
+    for (const int value : values)
+        writeInt(value);
+}
+
+int RecordReader::readInt() {
+    std::uint32_t bits = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        bits |= std::uint32_t{readByte()} << shift;
+    return std::bit_cast<int>(bits);
+}
+
+float RecordReader::readFloat() {
+    return std::bit_cast<float>(readInt());
+}
+
+std::string RecordReader::readString() {
+    const std::size_t high = readByte();
+    const std::string_view bytes = take(high << 8 | readByte());
+    if (!text::isValidUtf8(bytes)) throw FormatError("A text of the fight record is not UTF-8");
+    return std::string(bytes);
+}
+
+std::vector<int> RecordReader::readIntList() {
+    std::vector<int> values(readByte());
+    for (int& value : values)
+        value = readInt();
+    return values;
+}
+
+std::string_view RecordReader::take(std::size_t count) {
+    if (count > rest_.size()) throw FormatError("The fight record ends in the middle of an entry");
+    return std::exchange(rest_, rest_.substr(count)).substr(0, count);
+}
+
+}  // namespace velmora

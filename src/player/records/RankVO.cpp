@@ -1,0 +1,54 @@
+#include "player/records/RankVO.h"
+
+#include "foundation/json/JsonMapper.h"
+
+namespace velmora {
+namespace {
+
+template <class Record>
+std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& list) {
+    std::vector<std::shared_ptr<Record>> records;
+    for (const JsonData& element : list.elements())
+        if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
+    return records;
+}
+
+}  // namespace
+
+const RankVO::RoleList& RankVO::GetUserRoles() const {
+    if (userRoles_) return *userRoles_;
+    RoleList characters = recordsOf<UserRoleVO>(roles.isPresent() ? roles : JsonData::array({role}));
+    for (const auto& character : characters) {
+        character->setEquips(GetUserEquips());
+        character->setSkills(GetUserSkills());
+    }
+    return userRoles_.emplace(std::move(characters));
+}
+
+const EquipList& RankVO::GetUserEquips() const {
+    return userEquips_ ? *userEquips_ : userEquips_.emplace(recordsOf<UserEquipVO>(equips));
+}
+
+const SkillList& RankVO::GetUserSkills() const {
+    return userSkills_ ? *userSkills_ : userSkills_.emplace(recordsOf<UserSkillVO>(skills));
+}
+
+const RankVO::HeroList& RankVO::GetUserHeros() const {
+    return heros_ ? *heros_ : heros_.emplace(recordsOf<UserHeroVO>(heros));
+}
+
+const RuneList& RankVO::GetAllRunes() const {
+    return runes_ ? *runes_ : runes_.emplace(recordsOf<RuneVO>(JsonMapper::ToObject(runes.toText())));
+}
+
+int RankVO::SortPosition(const UserRoleVO& a, const UserRoleVO& b) {
+    return (a.position > b.position) - (a.position < b.position);
+}
+
+void RankVO::describe(Members<RankVO>& members) {
+    VELMORA_FIELDS(members, id, score, rank, win, pingfen, expectScore, hardWin, first, lastWeekId, defence, wined);
+    VELMORA_FIELDS(members, userInfo, guild, roles, role, equips, skills, heros, runes, towerPower, openCodeMap, star,
+                   forge);
+}
+
+}  // namespace velmora

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/TeamModel.h"
+#include "battle/core/record/FightRecord.h"
+#include "battle/core/record/OnlineOperations.h"
+#include "battle/core/setup/ComputedFight.h"
+#include "battle/core/setup/Teams.h"
+#include "driver/SampleFights.h"
+#include "support/LogCapture.h"
+#include "support/SampleTables.h"
+
+namespace velmora {
+namespace {
+
+/// Makes teams from the sample tables, and the choices of a restless player.
+class Dice {
+public:
+    explicit Dice(int seed) : random_(unsigned(seed)) {}
+
+    int below(std::size_t range) { return int(random_() % range); }
+    template <class List>
+    auto oneOf(const List& list) {
+        return list[std::size_t(below(std::size(list)))];
+    }
+
+    std::string party(int level) {
+        const char* const kMainCharacters[] = {"blade", "staff", "bow"};
+        return wave(level, [&] {
+            return below(8) == 0 ? oneOf(kMainCharacters) : std::to_string(oneOf(tables().heroDic.rows())->id);
+        });
+    }
+
+    std::string monsters(int level) {
+        const auto monster = [&] { return fmt::format("m{}", oneOf(tables().monsterDic.rows())->id); };
+        std::string waves = wave(level, monster);
+        for (int more = below(3); more > 0; --more)
+            waves += '/' + wave(level, monster);
+        return waves;
+    }
+
+    std::pair<SkillPtr, RoleStateMachine*> choiceFor(RoleStateMachine& fighter) {
+        SkillPtr skill = oneOf(fighter.frm->getSkills());
+        if (!skill->canUse() || !skill->is(SkillType::ACTIVE_SKILL)) skill = fighter.frm->firstNormalSkill();
+        if (skill->target() == SkillTarget::Self) return {skill, &fighter};
+        const bool isFriendly = skill->target() == SkillTarget::OwnSide;
+        const Fighters targets = living(isFriendly ? fighter.getTeammate() : fighter.getEnermys());
+        return {skill, targets.empty() ? &fighter : oneOf(targets)};
+    }
+
+    void meddle(Battle& battle) {
+        switch (below(battle.model.waitingfor() ? 60 : 300)) {
+            case 0: return battle.setAuto(below(2) == 0);
+            case 1: return battle.setFirstTarget(oneOf(battle.rightRoles()));
+            case 2: {
+                FightRoleModel& fighter = *oneOf(battle.leftRoles())->frm;
+                return battle.setFirstSkill(fighter, below(3));
+            }
+        }
+        if (!battle.isOfferingSkills() || !battle.model.waitingfor() || below(3) != 0) return;
+        const auto [skill, target] = choiceFor(*battle.model.waitingfor());
+        battle.choose(*battle.model.waitingfor(), skill, *target);
+    }
+
+private:
+    template <class Pick>
+    std::string wave(int level, Pick pick) {
+        std::string fighters;
+        for (int count = 1 + below(5); count > 0; --count)
+            fighters += fmt::format("{}@{}{}", pick(), level, count > 1 ? "," : "");
+        return fighters;
+    }
+
+    std::mt19937 random_;
+};
+
+/// A record does not say which monster was made elite, so these are kinds of fight without one.
+constexpr FightType kKinds[] = {FightType::Hero, FightType::Battle, FightType::SkyTower, FightType::GuildBoss};
+
+ComputedFight playByHand(BattleSetup setup, Dice& player) {
+    FightRecord record;
+    setup.firstSkills = {[&](const std::string&, int fallback) { return player.below(4) == 0 ? 1 : fallback; },
+                         [](const std::string&, int) {}};
+    prepareFight(setup, &record);
+    Battle battle(std::move(setup));
+    for (int steps = 0; battle.phase() != Battle::Phase::Over; ++steps) {
+        if (steps == Battle::kStepLimit) throw StateError("The fight does not come to an end");
+        if (battle.phase() == Battle::Phase::Fighting && !battle.thisSceneFinish()) player.meddle(battle);
+        battle.advance();
+    }
+    record.logFightFinish(FightOutcome{battle.leftWon()});
+    return {battle.leftWon(), battle.totalRound, record.saveFightLog().value()};
+}
+
+class RandomFights : public testing::TestWithParam<int> {
+protected:
+    static constexpr int kBatch = 500;
+};
+
+TEST_P(RandomFights, EndAndReplayWithoutAMismatch) {
+    installSampleRules();
+    const LogCapture faults(log::Level::Warning);
+    for (int seed = GetParam() * kBatch; seed < (GetParam() + 1) * kBatch && !HasFailure(); ++seed) {
+        Dice dice(seed);
+        const int level = 5 + dice.below(70);
+        const std::string left = dice.party(level);
+        const std::string right = seed % 3 == 0 ? dice.party(level) : dice.monsters(level);
+        SCOPED_TRACE(fmt::format("seed {}: {} against {}", seed, left, right));
+        BattleSetup setup{sampleTeam(left, true), sampleTeam(right, false), seed, dice.oneOf(kKinds)};
+        if (seed % 5 == 0) setup.teamLeft->addBuffs = {dice.oneOf(tables().addBuffDic.rows())->id};
+        if (seed % 7 == 0) setup.ftype = FightType::MineRob, setup.fastAndHide = true;
+
+        const ComputedFight fight = seed % 2 == 0 || setup.fastAndHide ? computeFight(setup) : playByHand(setup, dice);
+        const ReplayReport replay = checkRecord(fight.record);
+        EXPECT_EQ(replay.mismatches, 0);
+        EXPECT_EQ(replay.result, FightOutcome{fight.leftWon});
+        EXPECT_THAT(faults.messages(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, RandomFights, testing::Range(0, 4));
+
+TEST(Replay, AChangedOrCutRecordIsFoundOut) {
+    const FightPlan plan = sampleFight("1001,1002,2001", "1005,1006,3002");
+    const std::string entries = FightRecord::unpack(computeFight({plan.teamLeft, plan.teamRight, 1}).record);
+    EXPECT_EQ(checkRecord(FightRecord::pack(entries)).mismatches, 0);
+
+    std::string otherSeed = entries;
+    ++otherSeed[1];
+    EXPECT_GT(checkRecord(FightRecord::pack(otherSeed)).mismatches, 0);
+
+    // The record ends with a state change of seven bytes and the result of two.
+    std::string otherRound = entries;
+    ++otherRound[entries.size() - 7];
+    EXPECT_EQ(checkRecord(FightRecord::pack(otherRound)).mismatches, 1);
+    EXPECT_EQ(checkRecord(FightRecord::pack(entries.substr(0, entries.size() - 9))).result, std::nullopt);
+}
+
+/// One player's end of an online fight.
+struct RoomSeat : FightListener {
+    RoomSeat(const std::string& first, const std::string& second, bool isSecond, int seed) {
+        auto own = sampleTeam(first, !isSecond), rival = sampleTeam(second, isSecond);
+        numberFighters(*own, *rival);
+        if (isSecond) std::swap(own, rival);
+        battle.emplace(BattleSetup{.teamLeft = own,
+                                   .teamRight = rival,
+                                   .seed = seed,
+                                   .isOnLine = true,
+                                   .mirrored = isSecond,
+                                   .recorder = this});
+    }
+
+    void logStateChange(RoleStateMachine& fighter, RoleStateNames state) override {
+        const bool isEntrance = state == RoleStateNames::running || state == RoleStateNames::looping;
+        if (!isEntrance) history.emplace_back(fighter.frm->fightIndexId, state, fighter.frm->currentHp);
+    }
+
+    std::optional<Battle> battle;
+    OnlineOperations operations;
+    std::vector<std::tuple<int, RoleStateNames, double>> history;
+};
+
+TEST(OnlineFight, BothEndsComputeTheSameFightThoughEachIsOnTheLeft) {
+    installSampleRules();
+    for (int seed = 0; seed < 150 && !HasFailure(); ++seed) {
+        Dice dice(seed);
+        const std::string first = dice.party(30);
+        const std::string second = seed % 3 == 0 ? first : dice.party(30);
+        SCOPED_TRACE(fmt::format("seed {}: {} against {}", seed, first, second));
+        RoomSeat seats[] = {{first, second, false, seed}, {first, second, true, seed}};
+        const auto isOver = [](const RoomSeat& seat) { return seat.battle->phase() == Battle::Phase::Over; };
+
+        for (int steps = 0; steps < Battle::kStepLimit && !std::ranges::all_of(seats, isOver); ++steps) {
+            RoomSeat& seat = seats[dice.below(2)];
+            seat.operations.updateOp(*seat.battle);
+            seat.battle->advance();
+            RoleStateMachine* actor = seat.battle->isOfferingSkills() ? seat.battle->model.waitingfor() : nullptr;
+            if (!actor || !actor->frm->isLeft) continue;
+            seat.battle->closeChoice();
+            const auto [skill, target] = dice.choiceFor(*actor);
+            const JsonData op = JsonData::object({{"from", actor->frm->fightIndexId},
+                                                  {"to", target->frm->fightIndexId},
+                                                  {"skillId", skill->id()},
+                                                  {"round", actor->frm->currentRound},
+                                                  {"seed", steps}});
+            for (RoomSeat& each : seats)
+                each.operations.add(op);
+        }
+        ASSERT_TRUE(std::ranges::all_of(seats, isOver));
+        EXPECT_TRUE(seats[0].history == seats[1].history);
+        EXPECT_NE(seats[0].battle->leftWon(), seats[1].battle->leftWon());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
