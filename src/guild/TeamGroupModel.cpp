@@ -1,5 +1,6 @@
 #include "guild/TeamGroupModel.h"
 
+#include "battle/scene/FightController.h"
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
@@ -253,12 +254,12 @@ void TeamGroupModel::BuyOneFightTime(Callback cb) {
 void TeamGroupModel::FinishBossFight(int bossid, const std::string& damage, Callback cb) {
     const auto leaveTheFight = [](const Response& reply) {
         MessageBox::showMessage(reply.message, MessageBox::kClose, [] {
-            hideFight();
+            FightController::instance().hideFight();
             TeamGroupController::instance().ShowView(TeamGroupController::kBossPage);
         });
     };
     post(ActionConfig::USERGUILD_FINISHBOSSFIGHT,
-         {{"bossid", bossid}, {"damage", damage}, {"fightlog", takeFightLog()}},
+         {{"bossid", bossid}, {"damage", damage}, {"fightlog", FightController::instance().takeFightLog()}},
          {.refusal = Refusal::Silent, .onRefused = leaveTheFight}, [this, cb](const Response& reply) {
              takeGuild(reply.data["guildInfo"]);
              takeUserGuild(reply.data["userGuild"]);

@@ -32,9 +32,6 @@ public:
     static JsonData cfgLevels();
     static float GetScienceValue(std::string_view att, int lv);
 
-    static inline Delegate<std::string()> takeFightLog;
-    static inline Callback hideFight;
-
     void GetUserGuild(Callback cb = {});
     void GetGuild(int guildId, Callback cb = {});
     /// Calls back with an array of guilds.
