@@ -130,13 +130,18 @@ for id, (level, frame, name) in enumerate([
 ], start=1):
     table("config_achievement").add(id, name=name, unlockDesc=REACH_LEVEL.format(level), icon=frame, type=1, count=level)
 
-for id, (first, last, name) in enumerate([
-    (1, 1, T("Grand Master", "宗师", "宗師")),
-    (2, 10, T("Master", "大师", "大師")),
-    (11, 100, T("Duellist", "斗士", "鬥士")),
+BY_RANK, BY_SCORE = 1, 2
+for id, (type, first, last, name) in enumerate([
+    (BY_RANK, 1, 1, T("Supreme Master", "至尊宗师", "至尊宗師")),
+    (BY_RANK, 2, 10, T("Grand Master", "大宗师", "大宗師")),
+    (BY_RANK, 11, 100, T("High Master", "高阶宗师", "高階宗師")),
+    (BY_SCORE, 3000, 999999, T("Master", "宗师", "宗師")),
+    (BY_SCORE, 2000, 3000, T("Gold", "黄金", "黃金")),
+    (BY_SCORE, 1000, 2000, T("Silver", "白银", "白銀")),
+    (BY_SCORE, 0, 1000, T("Bronze", "青铜", "青銅")),
 ], start=1):
-    table("config_arenaAward").add(id, start=first, end=last, name=name, type=1,
-                                   award=[award(DIAMONDS, 300 // id)], weekAward=[award(DIAMONDS, 900 // id)])
+    table("config_arenaAward").add(id, start=first, end=last, name=name, type=type,
+                                   award=[award(DIAMONDS, 420 // id)], weekAward=[award(DIAMONDS, 1260 // id)])
 
 table("config_guild").add(
     1,
