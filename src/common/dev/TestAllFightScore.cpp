@@ -17,11 +17,13 @@ constexpr std::string_view kNormalHeading = "章_节  战斗能力预估";
 constexpr std::string_view kDetailedHeading = "名字 战斗力 物攻 魔攻 血量 物防 魔防";
 
 Wave waveOf(const config_monster_group& group) {
-    const std::vector<std::string> monsters = text::split(group.monsterId, ','), levels = text::split(group.levels, ',');
+    const std::vector<std::string> monsters = text::split(group.monsterId, ','),
+                                   levels = text::split(group.levels, ',');
     Wave wave;
     for (std::size_t place = 0; place < monsters.size(); ++place) {
         if (const auto id = tryParseInt(monsters[place])) {
-            wave.emplace_back(std::make_shared<FightRoleModel>())->initMonster(tables().monsterDic.at(*id), parseInt(levels.at(place)));
+            wave.emplace_back(std::make_shared<FightRoleModel>())
+                ->initMonster(tables().monsterDic.at(*id), parseInt(levels.at(place)));
         } else {
             log::error("error:{}", monsters[place]);
         }
@@ -31,7 +33,8 @@ Wave waveOf(const config_monster_group& group) {
 
 std::string fightScore(int chapterId, int dungeonId) {
     TeamModel side;
-    for (bool isFirst = true; const std::string& group : text::split(tables().dungeonDic.at(dungeonId)->monsterGroups, ','))
+    for (bool isFirst = true;
+         const std::string& group : text::split(tables().dungeonDic.at(dungeonId)->monsterGroups, ','))
         (std::exchange(isFirst, false) ? side.fightRoles : side.others.emplace_back()) =
             waveOf(*tables().monsterGroupDic.at(parseInt(group)));
     return fmt::format("{}_{}    {:.0f}   {:.0f}\n", chapterId, dungeonId, side.getTeamRealFightScore(true),

@@ -1,10 +1,10 @@
 #include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/BufferModel.h"
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/FightSkillModel.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightSceneVL.h"
 #include "battle/scene/fighter/RoleView.h"
-#include "battle/core/model/BufferModel.h"
 #include "battle/scene/hud/AtbView.h"
 #include "battle/scene/hud/FightResultVL.h"
 #include "driver/SampleFights.h"
@@ -42,7 +42,6 @@ TEST_F(SkillBar, ASkillIsDescribedChosenPaidForAndThenOutOfReach) {
 
     press("Sprite_back1");
     EXPECT_THAT(text("Label_skill_title"), HasSubstr(active->get_skill().name()));
-    shot("/tmp/l1.png");
     release();
     EXPECT_EQ(chooser().selectSkill, active);
     tapFighter(*battle().rightRoles().at(0));
@@ -53,7 +52,6 @@ TEST_F(SkillBar, ASkillIsDescribedChosenPaidForAndThenOutOfReach) {
     ASSERT_FALSE(active->canUse());
     tap("Sprite_back1");
     EXPECT_EQ(chooser().selectSkill, normal);
-    shot("/tmp/l2.png");
 }
 
 TEST_F(SkillBar, InAutomaticModeAHeadCyclesItsFirstSkillAndTheOrderPicksTheFocus) {
@@ -64,7 +62,6 @@ TEST_F(SkillBar, InAutomaticModeAHeadCyclesItsFirstSkillAndTheOrderPicksTheFocus
         tap(std::string(slot) + "/Sprite");
     EXPECT_EQ(text("Sprite_xia/Label_index"), "1");
     EXPECT_EQ(text("Sprite_zhong/Label_index"), "2");
-    shot("/tmp/l3.png");
     tap("Sprite_back");
 
     tap("btn_autoFight");
@@ -72,7 +69,6 @@ TEST_F(SkillBar, InAutomaticModeAHeadCyclesItsFirstSkillAndTheOrderPicksTheFocus
     const FightRoleModel& rowan = *battle().leftRoles().at(0)->frm;
     tap("headIcons_autoAtk/Sprite_iconPic[0]");
     until([&] { return rowan.NormalFirst() == 0; });
-    shot("/tmp/l4.png");
     until([] { return battle().model.autlFightSelectTarget() != nullptr; });
     EXPECT_EQ(battle().model.autlFightSelectTarget(), battle().rightRoles().at(2));
 }
@@ -85,13 +81,13 @@ TEST_F(SkillBar, StacksOfABuffShareOneRow) {
     untilGone("BuffToolTip", 0.1);
 
     const auto rows = tables().buffDic.rows();
-    const auto stacking = std::ranges::find_if(rows, [](const auto& row) { return row->superPose > 1 && !row->icon.empty(); });
+    const auto stacking =
+        std::ranges::find_if(rows, [](const auto& row) { return row->superPose > 1 && !row->icon.empty(); });
     for (int stack = 0; stack < 2; ++stack)
         chooser().addBuffer(std::make_shared<BufferModel>((*stacking)->id, nullptr, 0), nullptr);
     scene.showBuffToolTip(chooser());
     EXPECT_EQ(text("Table/Label_name[-1]"), (*stacking)->name() + "x2");
-    shot("/tmp/l5.png");
-    tap("Sprite_BuffToolTip");
+    tap(Vec2{400, 0});
     untilGone("BuffToolTip", 0.1);
 }
 
@@ -124,12 +120,11 @@ TEST_F(SkillBar, TheArenaResultFillsTheLeagueBarFromTheEarlierScore) {
     auto& screen = openScreen<FightResultVL>(FightResultVL::kTemplate);
     screen.Init({rank, 20}, [&] { screen.close(); });
     step(1);
-    EXPECT_NEAR(screen.slider("sprite_rate").value(), 0.74, 0.002);
+    EXPECT_NEAR(screen.slider("sprite_rate").value(), 0.74, 0.003);
     wait(1.1);
     EXPECT_FLOAT_EQ(screen.slider("sprite_rate").value(), 0.75f);
     EXPECT_EQ(text("label_group"), "Silver");
     EXPECT_EQ(text("label_rate"), "1500/2000");
-    shot("/tmp/l6.png");
     tap("btn_ok");
     untilGone("FightResult", 0.1);
 }

@@ -70,7 +70,8 @@ void HeadIcon::moveToTop(bool top) {
 void AtbView::describe(Members<AtbView>& members) {
     members.inherit<Component>();
     VELMORA_FIELDS(members, Sprite_headIcon, BAR_BEGIN, BAR_END);
-    VELMORA_METHODS(members, init, installTeam, installRightTeam, tick_Update, removeOneFrm, selectOneFrm, unselecetOneFrm, jiTuiRsm);
+    VELMORA_METHODS(members, init, installTeam, installRightTeam, tick_Update, removeOneFrm, selectOneFrm,
+                    unselecetOneFrm, jiTuiRsm);
 }
 
 void AtbView::init() {
@@ -111,14 +112,15 @@ void AtbView::tick_Update() {
         return std::pair(-head->frm()->currentPosition, head->frm()->fightIndexId);
     });
     const float start = stackStart(order);
-    for (int index = 0; HeadIcon* head : order) {
+    for (int index = 0; HeadIcon * head : order) {
         head->setDepth((_lastSelected == head ? kSelectedDepth : head->frm()->currentPosition + 1) - 2 * index);
         head->upPos(index++, start);
     }
 }
 
 HeadIcon* AtbView::headOf(const FightRoleModel* frm) const {
-    const auto found = std::ranges::find_if(heads, [&](const Ref<HeadIcon>& head) { return head && head->frm() == frm; });
+    const auto found =
+        std::ranges::find_if(heads, [&](const Ref<HeadIcon>& head) { return head && head->frm() == frm; });
     return frm && found != heads.end() ? found->get() : nullptr;
 }
 

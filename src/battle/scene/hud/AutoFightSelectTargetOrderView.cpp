@@ -63,7 +63,8 @@ void AutoFightSelectTargetOrderView::installOldOrder() {
         if (const int slot = tryParseInt(stored).value_or(-1); slot >= 0 && slot < slotCount_) pushList.push_back(slot);
     for (int slot = 0; slot < slotCount_; ++slot) {
         const auto place = std::ranges::find(pushList, slot);
-        label(inSlot(slot, "Label_index")).setText(place == pushList.end() ? "" : std::to_string(place - pushList.begin() + 1));
+        label(inSlot(slot, "Label_index"))
+            .setText(place == pushList.end() ? "" : std::to_string(place - pushList.begin() + 1));
     }
 }
 

@@ -19,7 +19,8 @@ std::string descriptionOf(const BufferModel& buff, const FightRoleModel& frm) {
     std::vector<std::string> skills;
     for (const SkillPtr& skill : frm.getSkills())
         if (buff.isTmp() && buff.isUse(skill->id())) skills.push_back(skill->get_skill().name());
-    return skills.empty() ? buff.buffDesc() : fmt::format("[ffff00]({})[-]\n{}", text::join(skills, ","), buff.buffDesc());
+    return skills.empty() ? buff.buffDesc()
+                          : fmt::format("[ffff00]({})[-]\n{}", text::join(skills, ","), buff.buffDesc());
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ void FightResultVL::ShowBattleResult(const Standing& standing) {
 void FightResultVL::showLeague(const RankVO& rank, int increaseScore) {
     for (const Row<config_arenaAward>& band : tables().areaAwardDic.rows()) {
         if (!holds(*band, rank)) continue;
-        picture("Sprite_icon").setImage(ResUtil::getIconTexture(fmt::format("jjc/icon_{}", std::max(band->id, kMasterBand))));
+        picture("Sprite_icon")
+            .setImage(ResUtil::getIconTexture(fmt::format("jjc/icon_{}", std::max(band->id, kMasterBand))));
         label("label_group").setText(band->name());
         const bool hasCeiling = !text::contains(band->name(), lan("UI_jjc_sector"));
         show("sprite_rate", hasCeiling);

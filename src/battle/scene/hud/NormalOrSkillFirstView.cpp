@@ -41,8 +41,9 @@ void NormalOrSkillFirstView::refreshData() {
 
     const std::vector<SkillPtr>& skills = rsm->frm->getSkills();
     const bool isOpen = choice_ == kAutomatic || skills.empty();
-    picture("Texture_skill").setImage(ResUtil::getIconTexture(
-        isOpen ? "skill/suijijineng" : skills[std::size_t(choice_) % skills.size()]->get_skill().icon));
+    picture("Texture_skill")
+        .setImage(ResUtil::getIconTexture(isOpen ? "skill/suijijineng"
+                                                 : skills[std::size_t(choice_) % skills.size()]->get_skill().icon));
     picture("Sprite_iconPic").setImage(ResUtil::getIconTexture(rsm->frm->getHeadIcon()));
 }
 
