@@ -4,6 +4,7 @@
 #include "battle/core/model/TeamModel.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightStage.h"
+#include "battle/scene/FightTutorial.h"
 #include "battle/scene/field/FieldEffects.h"
 #include "battle/scene/field/GuildFlag.h"
 #include "battle/scene/field/LootView.h"
@@ -77,6 +78,7 @@ FieldEffects& FightSceneVL::effects() const {
 void FightSceneVL::init() {
     object().add<FieldEffects>();
     object().add<FloatingTexts>();
+    object().add<FightTutorial>();
     label("label_item").setText("x 0");
     object().add<LootView>().onCollected =
         bind(this, [this] { label("label_item").setText(fmt::format("x {}", ++model().itemNum)); });

@@ -93,22 +93,19 @@ void FightStage::choiceClosed() {
 
 void FightStage::closeUpBegan(Fighter& attacker, Fighter& target) {
     closeUps_.emplace_back(&attacker, &target);
-    lightCloseUp();
+    showCloseUp();
 }
 
 void FightStage::closeUpEnded(Fighter& attacker) {
     std::erase_if(closeUps_, [&](const auto& pair) { return pair.first == &attacker; });
-    lightCloseUp();
+    showCloseUp();
 }
 
-void FightStage::lightCloseUp() const {
+void FightStage::showCloseUp() const {
     for (const Actor& actor : actors_) {
         const bool isInIt = std::ranges::any_of(
             closeUps_, [&](const auto& pair) { return pair.first == actor.fighter || pair.second == actor.fighter; });
-        onView(*actor.fighter, [&](RoleView& view) {
-            view.moves().setEnlarged(isInIt);
-            view.setDimmed(!closeUps_.empty() && !isInIt);
-        });
+        onView(*actor.fighter, [&](RoleView& view) { view.moves().setEnlarged(isInIt); });
     }
     log::guarded([&] { scene_.effects().setCloseUp(!closeUps_.empty()); });
 }

@@ -85,7 +85,7 @@ private:
     void onView(const Fighter& fighter, Work work) const;
     void playBlow(Fighter& target, const DelayUseSkill& hit, bool isFullScreen) const;
     void orderForTouches() const;
-    void lightCloseUp() const;
+    void showCloseUp() const;
 
     FightSceneVL& scene_;
     std::vector<Actor> actors_;

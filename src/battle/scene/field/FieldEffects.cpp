@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr float kShakeSeconds = 0.5f;
-constexpr float tweenTime = 0.3f, kCloseUpZoom = 1.3f, kCloseUpShade = 0.55f;
+constexpr float tweenTime = 0.3f, kCloseUpZoom = 1.3f;
 constexpr Vec3 kStreamerPlace{0, 0, -215}, kOutOfSight{0, -10000, 0};
 constexpr float kPortalScale = 0.8f;
 /// Zones are drawn in units of half the field's height, over the fighters and under their bars.
@@ -65,7 +65,6 @@ void FieldEffects::setCloseUp(bool isOn) {
     SceneObject& field = object("fightObjects");
     object("changeUIs").setLocalPosition(isOn ? kOutOfSight : Vec3{});
     TweenScale::begin(field, tweenTime, Vec3::all(isOn ? kCloseUpZoom : 1));
-    TweenAlpha::begin(object("closeUpShade"), tweenTime / 2, isOn ? kCloseUpShade : 0);
     if (isOn && !streamer_) {
         streamer_ = loadLooping("SpineRes/effects/liuxian/liuxian", field, "play");
         effect::place(streamer_.get(), kStreamerPlace, {2, 2, 1});

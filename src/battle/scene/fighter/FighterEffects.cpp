@@ -1,5 +1,6 @@
 #include "battle/scene/fighter/FighterEffects.h"
 
+#include "battle/core/EffectPaths.h"
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/scene/fighter/ColorMatrixConfigs.h"
 #include "battle/scene/fighter/Effect.h"
@@ -27,15 +28,6 @@ constexpr std::string_view kCastingEffect = "w_e_all:w_e_all";
 /// Effects on a fighter are drawn for a blow from the front.
 Vec3 facingAttacker(float scale) {
     return {-scale, scale, scale};
-}
-
-/// The lists of effects behind and in front of a main character's animation.
-std::vector<std::string> getEffectConfigs(std::string_view animation, int sex) {
-    const auto file =
-        ResUtil::getTextAsset(fmt::format("SpineRes/RoleAnimationConfig/{}_{}", sex == 1 ? 'm' : 'w', animation));
-    auto lists = text::split(file ? text::trim(file->text) : "", ';');
-    lists.resize(2);
-    return lists;
 }
 
 }  // namespace
@@ -157,8 +149,8 @@ void FighterEffects::doEffects(const FightSkillModel& skill) {
     destoryEffects();
     if (frm_->role()) {
         const auto lists = getEffectConfigs(skill.get_skill().action, frm_->role()->sex);
-        addEffects(lists[0], kBackListZ);
-        addEffects(lists[1], kFrontListZ);
+        if (lists.size() > 0) addEffects(lists[0], kBackListZ);
+        if (lists.size() > 1) addEffects(lists[1], kFrontListZ);
     } else if (skill.is(SkillType::ACTIVE_SKILL)) {
         addEffects(kCastingEffect, kInFront);
     }

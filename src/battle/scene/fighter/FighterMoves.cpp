@@ -121,9 +121,13 @@ void FighterMoves::setOffstage(bool isOffstage) {
     object().setActive(!isOffstage && !fighter_->isDie());
 }
 
+float FighterMoves::enlargement() const {
+    return isEnlarged_ ? topScale : 1;
+}
+
 void FighterMoves::refresh(float seconds) {
     object().setLocalPosition(guardPost_.value_or(fighter_->position()) + Vec3{swing_.offset(), 0});
-    object().setLocalScale(fighter_->scale() * (isEnlarged_ ? topScale : 1));
+    object().setLocalScale(fighter_->scale() * enlargement());
     skeleton_->SetTimeScale(fighter_->frm->isStopAnimation() ? 0 : 1);
     if (skeleton_->isFightRole && seconds > 0) skeleton_->step(seconds);
 }

@@ -34,7 +34,7 @@ public:
     void setOffstage(bool isOffstage);
     bool isOffstage() const { return isOffstage_; }
     void setEnlarged(bool isEnlarged) { isEnlarged_ = isEnlarged; }
-    bool isEnlarged() const { return isEnlarged_; }
+    float enlargement() const;
 
     /// Places the figure, and advances its animation by the fight time that has passed.
     void refresh(float seconds);

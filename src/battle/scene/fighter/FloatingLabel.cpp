@@ -4,6 +4,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 
 namespace velmora {
 namespace {
@@ -12,7 +13,7 @@ using Kind = FloatingText::Kind;
 
 /// Only scripts float a bare number.
 constexpr Kind kPlainNumber{9};
-constexpr int kCriticalSize = 40, kWordsSize = 26;
+constexpr int kCriticalSize = 40, kWordsSize = 24;
 constexpr Color kHealing = Color::fromRgb(0x00ffa8), kNumber = Color::fromRgb(0x22fffa);
 constexpr Color kStrongHit{0.96f, 0.04f, 0}, kWeakHit{0.5f, 0.5f, 0.5f};
 
@@ -41,6 +42,7 @@ FloatingLabel hpChange(const FloatingText& text) {
     }
     label.text = wholeNumber(std::abs(text.value));
     label.color = text.value > 0 ? kHealing : colorOfLoss(text.counter);
+    label.hasLightOutline = text.value < 0 && text.counter != FloatingText::Counter::None;
     if (isCritical) label.text = fmt::format("[size=20]{}[/size]\n{}", lan("fight.baoji"), label.text);
     if (isCritical && text.value < 0) label.fontSize = kCriticalSize;
     return label;
@@ -64,7 +66,7 @@ FloatingLabel FloatingLabel::of(const FloatingText& text) {
         case FloatingText::Kind::Resisted: return words(lan("fight.dikang"));
         case FloatingText::Kind::BuffGained: return words(buffOf(text)->name());
         case FloatingText::Kind::Words: return words(text.text);
-        case FloatingText::Kind::BuffTrigger: return words(buffOf(text)->buffText() + text.text);
+        case FloatingText::Kind::BuffTrigger: return words(text::trim(buffOf(text)->buffText() + " " + text.text));
         default: return hpChange(text);
     }
 }

@@ -18,6 +18,8 @@ struct FloatingLabel {
     std::string text;
     Kind kind = Kind::Remark;
     Color color;
+    /// A dark colour needs a light edge.
+    bool hasLightOutline = false;
     /// 0 for the usual size.
     int fontSize = 0;
     /// Raises it above texts of a lower one.

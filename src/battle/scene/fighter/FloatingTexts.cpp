@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 struct Motion {
-    /// From the top of the fighter.
+    /// From the top of the fighter. Texts start on its body: above its head they would seem to belong to the row behind.
     float lift;
     float hold;
     float scale;
@@ -16,9 +16,9 @@ struct Motion {
 
 constexpr Motion motionOf(FloatingLabel::Kind kind) {
     switch (kind) {
-        case FloatingLabel::Kind::Number: return {20, 0, 1};
-        case FloatingLabel::Kind::Critical: return {30, 0.3f, 1.33f};
-        default: return {-80, 0.5f, 1};
+        case FloatingLabel::Kind::Number: return {-50, 0, 1};
+        case FloatingLabel::Kind::Critical: return {-40, 0.3f, 1.33f};
+        default: return {-125, 0.5f, 1};
     }
 }
 
@@ -40,9 +40,10 @@ void FloatingTexts::launch(const FloatingLabel& text, Vec2 anchor) {
     shown.fontSize = text.fontSize > 0 ? text.fontSize : pattern.fontSize;
     shown.setDepth(pattern.depth() + text.layer);
     shown.setColor(text.color.withAlpha(0));
+    shown.outlineColor = text.hasLightOutline ? Color::white() : pattern.outlineColor;
     shown.setText(text.text);
 
-    const float heldFor = kRiseSeconds + kReadSeconds + motion.hold / 2;
+    const float heldFor = kRiseSeconds + kReadSeconds + motion.hold + kFadeSeconds / 2;
     const Vec2 start = findRoom(anchor + Vec2{0, motion.lift}, shown.size() * motion.scale, heldFor);
     startRoutine(play(shown, start, motion.scale, motion.hold));
 }

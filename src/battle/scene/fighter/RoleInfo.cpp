@@ -185,6 +185,7 @@ void RoleInfo::setNextSkillTime() {
     Label& countdown = label("Label_nextSkillTime");
     countdown.setText("");
     const auto rule = frm_->cm() ? cyclicRuleOf(*frm_->cm()) : std::vector<std::string>();
+    show("countdown", !rule.empty());
     if (rule.empty()) return;
 
     const int period = parseInt(rule.at(1));

@@ -27,7 +27,7 @@ namespace {
 constexpr std::size_t kMostWaitingTexts = 6;
 constexpr int kShakeRange = 24;
 constexpr float kSpeechSeconds = 5;
-constexpr Color kDimmed{0.4f, 0.38f, 0.5f};
+constexpr float kWidestSpeech = 250, kHalfScreen = 568;
 constexpr float kTouchWidth = 200, kBossTouchWidth = 500, kUntouchableTop = 25;
 constexpr float kPointedWidth = 60, kPointedRoleHeight = 120;
 constexpr int kMarkerDepth = 2000;
@@ -119,9 +119,8 @@ void RoleView::init(RoleStateMachine& fighter, FightSceneVL& fsvl) {
 
 void RoleView::dressMonster() {
     if (const auto rgb = text::split(rsm_->frm->cm()->color, ','); rgb.size() == 3)
-        ownColor_ = {tryParseFloat(rgb[0]).value_or(1), tryParseFloat(rgb[1]).value_or(1),
+        moves_->skeleton().customColor = {tryParseFloat(rgb[0]).value_or(1), tryParseFloat(rgb[1]).value_or(1),
                      tryParseFloat(rgb[2]).value_or(1)};
-    setDimmed(false);
     if (isBoss()) moves_->skeleton().hideStr = "boss_p1_b,boss_p2_b,boss_p3_b,boss_p4_b";
     if (rsm_->frm->isboss() == FightRoleModel::kElite) {
         SceneObject* ring = RoleCreate::fightCreateEffectWithPrefix("zhenciguanghuan", "buffs", &object());
@@ -177,7 +176,8 @@ void RoleView::refresh(float seconds) {
     placePanel();
 
     if (seconds <= 0 || waitingTexts_.empty()) return;
-    const Vec2 top = object().localPosition().xy() + Vec2{0, float(rsm_->frm->roleHeight())};
+    const float height = float(rsm_->frm->roleHeight()) * moves_->enlargement();
+    const Vec2 top = object().localPosition().xy() + Vec2{0, height};
     fsvl_->object().require<FloatingTexts>().launch(waitingTexts_.front(), top);
     waitingTexts_.pop_front();
 }
@@ -189,7 +189,7 @@ void RoleView::placePanel() {
     panel.setLocalPosition(feet + Vec2{offset.x * panel.localScale().x, offset.y});
     panel.setActive(!moves_->isOffstage() && !rsm_->isDie());
     if (!bubble_) return;
-    const float reach = 568 - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
+    const float reach = kHalfScreen - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
     bubble_->setLocalPosition({std::clamp(feet.x, -reach, reach), feet.y + offset.y});
 }
 
@@ -201,13 +201,12 @@ void RoleView::refreshTint() {
                                                   : ColorMatrixConfigs::getColorMatrix(rsm_->frm->getColorMatrix()));
 }
 
-void RoleView::setDimmed(bool isDimmed) {
-    moves_->skeleton().customColor = isDimmed ? ownColor_ * kDimmed : ownColor_;
-}
-
 void RoleView::delHp(const FloatingText& text) {
     if (waitingTexts_.size() >= kMostWaitingTexts) return;
-    if (FloatingLabel label = FloatingLabel::of(text); !label.text.empty()) waitingTexts_.push_back(std::move(label));
+    FloatingLabel label = FloatingLabel::of(text);
+    const bool isEcho = label.kind == FloatingLabel::Kind::Remark &&
+                        std::ranges::count(waitingTexts_, label.text, &FloatingLabel::text) > 0;
+    if (!label.text.empty() && !isEcho) waitingTexts_.push_back(std::move(label));
 }
 
 void RoleView::refreshHp() {
@@ -226,7 +225,10 @@ void RoleView::sayText(const std::string& text) {
         bubble_ = fsvl_->addCopyOf("story_dialog");
         bubble_->setName("sayText");
     }
-    findNamed(*bubble_, "Label").require<Label>().setText(text);
+    auto& words = findNamed(*bubble_, "Label").require<Label>();
+    words.useNaturalSize();
+    words.setText(text);
+    if (words.width() > kWidestSpeech) words.setWidth(kWidestSpeech);
     findNamed(*bubble_, "dialog_big").require<Widget>().applyAnchors();
     bubble_->setActive(true);
     bubbleTimer_.stop();

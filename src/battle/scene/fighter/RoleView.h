@@ -32,8 +32,6 @@ public:
 
     /// Once a frame, with the fight time that has passed in it.
     void refresh(float seconds);
-    /// Darkens the figure, while others have the close-up.
-    void setDimmed(bool isDimmed);
 
     /// Texts rise one a frame while the fight runs. Of a flood, only the first few do.
     void delHp(const FloatingText& text);
@@ -72,7 +70,6 @@ private:
     Ref<SceneObject> downArrow_, bubble_;
     RoutineHandle bubbleTimer_;
     std::deque<FloatingLabel> waitingTexts_;
-    Color ownColor_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,176 @@
+#include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/TeamModel.h"
+#include "battle/core/setup/ComputedFight.h"
+#include "battle/scene/CampaignProgress.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/fighter/RoleInfo.h"
+#include "battle/scene/fighter/RoleView.h"
+#include "battle/scene/flow/FightPreferences.h"
+#include "driver/SampleFights.h"
+#include "platform/base/Encodings.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/graphics/Atlas.h"
+#include "platform/engine/graphics/DrawList.h"
+#include "platform/engine/graphics/Drawable.h"
+#include "platform/widgets/Sprite.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kWholeFight = 600;
+
+class Field : public Journey {
+protected:
+    FightController& fights = FightController::instance();
+    std::optional<FightOutcome> outcome;
+
+    Battle& battle() { return fights.fsvl->battle(); }
+
+    void begin(FightPlan plan) {
+        outcome.reset();
+        plan.fightResultCallBack = [this](FightOutcome result) { outcome = result; };
+        fights.showFight(std::move(plan));
+        until([&] { return outcome || fights.fsvl->isFighting(); });
+    }
+
+    /// Gives the record.
+    std::string fightToTheEnd(FightPlan plan) {
+        begin(std::move(plan));
+        until([&] { return outcome.has_value(); }, kWholeFight);
+        const std::string record = fromBase64(fights.takeFightLog());
+        fights.hideFight();
+        step();
+        return record;
+    }
+
+    RoleStateMachine& untilPlayersTurn() {
+        until([&] { return battle().isOfferingSkills(); });
+        return *battle().model.waitingfor();
+    }
+};
+
+std::vector<FightLogStateChange> stateChangesOf(std::string_view record) {
+    std::vector<FightLogStateChange> changes;
+    for (const BaseFightLog& entry : FightRecord::readFightLog(record))
+        if (const auto* change = std::get_if<FightLogStateChange>(&entry)) changes.push_back(*change);
+    return changes;
+}
+
+TEST_F(Field, AFightGoesAlikeHoweverItIsWatched) {
+    // Neve freezes, Halvard guards, and Mika makes her victims hand their boons on; most of them shoot.
+    const auto plan = [] { return sampleFight("1005@40,2005@40,2004@40,1003@40", "2004@30,2005@30,1005@30", FightType::Hero); };
+    const FightPlan bare = plan();
+    const ComputedFight computed =
+        computeFight({.teamLeft = bare.teamLeft, .teamRight = bare.teamRight, .seed = bare.seed, .ftype = bare.ftype});
+    ASSERT_LT(computed.turns, Battle::kHiddenTurnLimit);
+    const auto expected = stateChangesOf(computed.record);
+    const FightOutcome winner = computed.leftWon ? FightOutcome::Won : FightOutcome::Lost;
+
+    fightPreference::kAutoUseSkill.set(true);
+    std::string record;
+    for (const std::string_view way : {"hidden", "normal", "double"}) {
+        FightPlan watched = plan();
+        watched.fastAndHide = way == "hidden";
+        fightPreference::kDoubleSpeed.set(way == "double");
+        record = fightToTheEnd(std::move(watched));
+        EXPECT_TRUE(stateChangesOf(record) == expected) << way;
+        EXPECT_EQ(outcome, winner) << way;
+    }
+
+    outcome.reset();
+    fights.showReplay(toBase64(record), [this](FightOutcome result) { outcome = result; });
+    until([&] { return outcome.has_value(); }, kWholeFight);
+    EXPECT_EQ(outcome, winner);
+}
+
+TEST_F(Field, EveryHeroAndBossFightsWithNothingMissingAndEndsAtItsOwnSize) {
+    fightPreference::kAutoUseSkill.set(true);
+    fightPreference::kDoubleSpeed.set(true);
+    const std::pair<const char*, const char*> matches[] = {
+        {"blade,1001,1002,1003,1004", "m1,m2,m3,m4,m5/m41,m6,m7"},
+        {"staff,1005,1006,1007,1008", "m8,m9,m10,m11,m12/m42,m21,m22"},
+        {"bow,2001,2003,2004,2005", "m13,m14,m15/m43,m23,m24"},
+        {"2006,2007,2009,3002,3003", "m25,m26,m27/m44,m28"},
+        {"3004,3005,3006,3007,3008", "m29,m30/m45"},
+        {"3013,3014,1001", "blade,staff,bow"},
+    };
+    for (const auto& [left, right] : matches) {
+        begin(sampleFight(left, right));
+        until([&] { return outcome.has_value(); }, kWholeFight);
+        for (const RoleStateMachine* fighter : battle().leftRoles())
+            EXPECT_EQ(fights.fsvl->viewOf(*fighter)->object().localScale(), fighter->scale()) << left;
+        EXPECT_EQ(fights.fsvl->object("changeUIs").localPosition(), Vec3{});
+        fights.hideFight();
+    }
+}
+
+TEST_F(Field, FiftyFightsLeaveNothingBehind) {
+    fightPreference::kAutoUseSkill.set(true);
+    fightPreference::kDoubleSpeed.set(true);
+    const auto fightOnce = [&] {
+        FightPlan plan = sampleFight("blade@40,1002@40", "m1@1/m3@1");
+        plan.dropItems = 2;
+        begin(std::move(plan));
+        for (DrawList frame; !outcome; step(20))
+            Drawable::drawAll(frame);
+        fights.hideFight();
+        wait(3);
+        return std::pair(Scene::instance().objectCount(), Atlas::instance().textureCount());
+    };
+    const auto [objects, textures] = fightOnce();
+    for (int fight = 2; fight < 50; ++fight)
+        fightOnce();
+    const auto [objectsAtLast, texturesAtLast] = fightOnce();
+    EXPECT_EQ(objectsAtLast, objects);
+    EXPECT_LE(texturesAtLast, textures);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Field, OnlyAFighterThatTheSkillReachesCanBePicked) {
+    // Ember's fire beats the slime's ice and yields to the storm's thunder.
+    begin(sampleFight("1002@40,1001@1", "m3@1,m7@1,m1@1"));
+    RoleStateMachine& ember = untilPlayersTurn();
+    ASSERT_TRUE(ember.frm->isHero(1002));
+    ember.frm->selectSkill = ember.frm->firstNormalSkill();
+    fights.fsvl->showOrHideDiBan(true);
+    const auto marker = [&](int index) {
+        return find(fmt::format("role_right_{}_info/arrow", index)).require<Sprite>().spriteName();
+    };
+    EXPECT_EQ((std::vector{marker(0), marker(1), marker(2)}), (std::vector<std::string>{"ruo", "qiang", "yiban"}));
+
+    fights.fsvl->pickTarget(*battle().leftRoles()[1]);
+    EXPECT_FALSE(ember.frm->selectTarget);
+    tap("role_right_2");
+    EXPECT_EQ(ember.frm->selectTarget, battle().rightRoles()[2]);
+    EXPECT_FALSE(battle().model.teamLeft->allAutoFight);
+}
+
+TEST_F(Field, TheBarFollowsAFloodOfHitsWhoseNumbersDoNotAllShow) {
+    begin(sampleFight("1001@40", "m3@1"));
+    RoleStateMachine& rowan = untilPlayersTurn();
+    wait(2);
+    for (int hit = 0; hit < 10; ++hit) {
+        rowan.frm->currentHp = rowan.frm->hpMax() * (1 - 0.05 * (hit + 1));
+        rowan.floatHp(-777);
+    }
+    step(8);
+    EXPECT_EQ(count("\"777\""), 6);
+    EXPECT_EQ(find("role_left_0_info/Sprite_hp").require<Widget>().width(), 31);
+}
+
+TEST_F(Field, ANewBossIsDescribedWhileTheFightWaits) {
+    CampaignProgress::of = [](int) { return std::optional(CampaignProgress{.dungeon = 9000}); };
+    FightPlan plan = sampleFight("1001", "m41");
+    plan.dungeonId = 9000;
+    begin(std::move(plan));
+    wait(2);
+    EXPECT_EQ(text("Label_bossName"), "Elder Treant");
+    EXPECT_EQ(battle().time(), 0);
+    tap("btn_bossClose");
+    untilPlayersTurn();
+}
+
+}  // namespace
+}  // namespace velmora
