@@ -58,13 +58,36 @@ std::vector<FightLogStateChange> stateChangesOf(std::string_view record) {
     return changes;
 }
 
+/// Looks out for what a display could most easily bend.
+struct Hazards : BattleObserver {
+    bool projectile = false, freeze = false, guard = false, randomHandOver = false;
+
+    bool areAllMet() const { return projectile && freeze && guard && randomHandOver; }
+    void projectileLaunched(const FlyingEffect&) override { projectile = true; }
+    void guardSteppedIn(Fighter&, Fighter&) override { guard = true; }
+    void knockedBack(Fighter& fighter) override { freeze |= fighter.frm->isStopAnimation(); }
+    void hitLanded(Fighter& target, const DelayUseSkill& hit) override {
+        randomHandOver |= hit.from && hit.from != &target && hit.from->frm->haveHelpfulBuff() &&
+                          hit.from->frm->hasAction(BuffSpecialAction::ATTACK_BUFF_TRANS_TO_TARGET);
+    }
+};
+
 TEST_F(Field, AFightGoesAlikeHoweverItIsWatched) {
-    // Neve freezes, Halvard guards, and Mika makes her victims hand their boons on; most of them shoot.
-    const auto plan = [] { return sampleFight("1005@40,2005@40,2004@40,1003@40", "2004@30,2005@30,1005@30", FightType::Hero); };
-    const FightPlan bare = plan();
-    const ComputedFight computed =
-        computeFight({.teamLeft = bare.teamLeft, .teamRight = bare.teamRight, .seed = bare.seed, .ftype = bare.ftype});
-    ASSERT_LT(computed.turns, Battle::kHiddenTurnLimit);
+    // Neve freezes, Halvard guards, and Mika makes her victims hand their boons on.
+    int seed = 0;
+    const auto plan = [&] {
+        FightPlan sample = sampleFight("1005@45,2004@45,1003@45", "2005@40,1001@25", FightType::Hero);
+        sample.seed = seed;
+        return sample;
+    };
+    ComputedFight computed;
+    for (Hazards met; !met.areAllMet() || computed.turns >= Battle::kHiddenTurnLimit;) {
+        ASSERT_LT(++seed, 300) << "No fight of these teams has everything";
+        const FightPlan bare = plan();
+        met = {};
+        computed = computeFight(
+            {.teamLeft = bare.teamLeft, .teamRight = bare.teamRight, .seed = seed, .ftype = bare.ftype, .observer = &met});
+    }
     const auto expected = stateChangesOf(computed.record);
     const FightOutcome winner = computed.leftWon ? FightOutcome::Won : FightOutcome::Lost;
 

@@ -16,9 +16,9 @@ struct Motion {
 
 constexpr Motion motionOf(FloatingLabel::Kind kind) {
     switch (kind) {
-        case FloatingLabel::Kind::Number: return {-50, 0, 1};
-        case FloatingLabel::Kind::Critical: return {-40, 0.3f, 1.33f};
-        default: return {-125, 0.5f, 1};
+        case FloatingLabel::Kind::Number: return {-85, 0, 1};
+        case FloatingLabel::Kind::Critical: return {-80, 0.3f, 1.33f};
+        default: return {-140, 0.5f, 1};
     }
 }
 
@@ -28,12 +28,12 @@ constexpr float kRiseSeconds = 0.15f, kPopSeconds = 0.23f, kAppearSeconds = 0.05
 /// A text stays at full strength this long, so that it can be read.
 constexpr float kReadSeconds = 0.2f;
 constexpr int kRiseFrameRate = 30;
-constexpr float kFieldEdge = 560;
+constexpr float kFieldEdge = 560, kLowestStart = 10;
 constexpr int kMostStacked = 4;
 
 }  // namespace
 
-void FloatingTexts::launch(const FloatingLabel& text, Vec2 anchor) {
+void FloatingTexts::launch(const FloatingLabel& text, Vec2 feet, float height) {
     const Label& pattern = label(kPattern);
     const Motion motion = motionOf(text.kind);
     Label& shown = getLabel();
@@ -44,7 +44,7 @@ void FloatingTexts::launch(const FloatingLabel& text, Vec2 anchor) {
     shown.setText(text.text);
 
     const float heldFor = kRiseSeconds + kReadSeconds + motion.hold + kFadeSeconds / 2;
-    const Vec2 start = findRoom(anchor + Vec2{0, motion.lift}, shown.size() * motion.scale, heldFor);
+    const Vec2 start = findRoom(feet + Vec2{0, std::max(kLowestStart, height + motion.lift)}, shown.size() * motion.scale, heldFor);
     startRoutine(play(shown, start, motion.scale, motion.hold));
 }
 

@@ -10,8 +10,8 @@ namespace velmora {
 /// Shows floating texts, with labels that it uses again and again. It sits on the fight scene's object.
 class FloatingTexts : public View {
 public:
-    /// `anchor` is the top of the fighter.
-    void launch(const FloatingLabel& text, Vec2 anchor);
+    /// Over a fighter of that height.
+    void launch(const FloatingLabel& text, Vec2 feet, float height);
 
 private:
     /// Where a text has just come to rest.

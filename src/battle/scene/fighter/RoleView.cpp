@@ -30,6 +30,8 @@ constexpr float kSpeechSeconds = 5;
 constexpr float kWidestSpeech = 250, kHalfScreen = 568;
 constexpr float kTouchWidth = 200, kBossTouchWidth = 500, kUntouchableTop = 25;
 constexpr float kPointedWidth = 60, kPointedRoleHeight = 120;
+/// A boss's long bar has to clear those of its followers.
+constexpr float kAboveBackRow = 300;
 constexpr int kMarkerDepth = 2000;
 
 /// By `FightRoleModel::isboss`.
@@ -42,9 +44,11 @@ SceneObject* createFigure(const FightRoleModel& frm, SceneObject& parent) {
 }
 
 /// From the fighter's feet to the origin of a panel that is not mirrored.
-Vec2 panelOffset(const FightRoleModel& frm) {
+Vec2 panelOffset(const RoleStateMachine& fighter) {
+    const FightRoleModel& frm = *fighter.frm;
     const float top = float(frm.roleHeight());
-    if (frm.isboss() == FightRoleModel::kBoss) return {-128, top};
+    if (frm.isboss() == FightRoleModel::kBoss)
+        return {-128, fighter.getTeammate().size() > 1 ? std::max(top, kAboveBackRow) : top};
     if (frm.cm()) return {-51, frm.isboss() == 0 ? top - 10 : top};
     if (frm.hero()) return {-51, top - 25};
     return {-51, top + 12};
@@ -177,14 +181,13 @@ void RoleView::refresh(float seconds) {
 
     if (seconds <= 0 || waitingTexts_.empty()) return;
     const float height = float(rsm_->frm->roleHeight()) * moves_->enlargement();
-    const Vec2 top = object().localPosition().xy() + Vec2{0, height};
-    fsvl_->object().require<FloatingTexts>().launch(waitingTexts_.front(), top);
+    fsvl_->object().require<FloatingTexts>().launch(waitingTexts_.front(), object().localPosition().xy(), height);
     waitingTexts_.pop_front();
 }
 
 void RoleView::placePanel() {
     const Vec2 feet = object().localPosition().xy();
-    const Vec2 offset = panelOffset(*rsm_->frm);
+    const Vec2 offset = panelOffset(*rsm_);
     SceneObject& panel = roleInfo_->object();
     panel.setLocalPosition(feet + Vec2{offset.x * panel.localScale().x, offset.y});
     panel.setActive(!moves_->isOffstage() && !rsm_->isDie());
