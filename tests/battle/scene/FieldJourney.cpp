@@ -3,7 +3,7 @@
 #include "battle/core/setup/ComputedFight.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightSceneVL.h"
-#include "battle/scene/fighter/RoleInfo.h"
+#include "battle/scene/FightTutorial.h"
 #include "battle/scene/fighter/RoleView.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "driver/SampleFights.h"
@@ -193,6 +193,28 @@ TEST_F(Field, ANewBossIsDescribedWhileTheFightWaits) {
     EXPECT_EQ(battle().time(), 0);
     tap("btn_bossClose");
     untilPlayersTurn();
+}
+
+TEST_F(Field, ALessonHoldsTheFightUntilItsLastPage) {
+    std::vector<FightHint> pages;
+    Callback goOn;
+    FightTutorial::showHint = [&](const FightHint& hint, Callback next) {
+        pages.push_back(hint);
+        goOn = std::move(next);
+    };
+    CampaignProgress::of = [](int) { return std::optional(CampaignProgress{.dungeon = 1015}); };
+    FightPlan plan = sampleFight("blade", "m3");
+    plan.dungeonId = 1015;
+    begin(std::move(plan));
+
+    until([&] { return !pages.empty(); });
+    goOn();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].clickArea.contains(reach("btn_autoFight")));
+    EXPECT_TRUE(pages[1].clickArea.contains(reach("btn_doubleSpeed")));
+    EXPECT_TRUE(battle().model.isPause());
+    goOn();
+    EXPECT_FALSE(battle().model.isPause());
 }
 
 }  // namespace
