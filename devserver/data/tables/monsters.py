@@ -58,6 +58,7 @@ class Monster:
         self._species, self._name = species, name
         self._kit = Kit(first_skill or 310000 + 10 * id, species.element, species.weapon, grows=False, leafy=species.leafy)
         self._lore = [trait.text for trait in traits]
+        self._is_boss = rank.code == BOSS.code
         self._choices = []
         self._lines = []
         table("config_att").add(id, hpMaxV=round(rank.health * species.health), atkV=round(rank.attack * species.attack), defenceV=rank.defence,
@@ -82,8 +83,10 @@ class Monster:
     def attacks(self, *clauses, aim=None, weight=CERTAIN):
         """Adds the basic attack, which it falls back on, and gives the finished monster's id."""
         self._choose(self._kit.basic(T("Attack", "攻击", "攻擊"), *clauses, blow=strike(1.3, hit_effect=self._species.hit_effect)), [aim] if aim else [], weight, UNLIMITED)
-        table("config_monster")[self.id] |= {"AIIds": joined(self._choices), "say": joined(self._lines, ";"),
-                                             "desc": p.sentences(self._lore or [T("a common foe", "常见的敌人", "常見的敵人")])}
+        table("config_monster")[self.id] |= {"AIIds": joined(self._choices), "say": joined(self._lines, ";")}
+        # A description stops the fight to be read, which only a boss is worth.
+        if self._is_boss:
+            table("config_monster")[self.id]["desc"] = p.sentences(self._lore)
         return self.id
 
     def _choose(self, skill, habits, weight, uses):

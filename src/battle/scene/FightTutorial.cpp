@@ -72,30 +72,31 @@ void FightTutorial::turnStarted(RoleStateMachine& fighter) {
     const FightRoleModel& frm = *fighter.frm;
     const bool isItsFirstTurn = frm.currentRound == 1;
     switch (firstVisit()) {
-    case kFirstFight: teachFirstFight(fighter); break;
-    case kElements:
-        if (isItsFirstTurn && scene_->battle().totalRound == 1) teachElements();
-        break;
-    case kCompanions:
-        if (frm.isHero(kFenn) && isItsFirstTurn)
-            teach({pointAt(firstEnemy(), "UI_fight_tutorial_1_3_1", kFennPortrait)});
-        if (frm.isHero(kKaida)) teachHealing(fighter);
-        break;
-    case kAdvantage:
-        if (frm.isHero(kFenn) && isItsFirstTurn)
-            teach({explain(kEnemySide, "UI_fight_tutorial_1_4_1"), pointAt(kSkillButton, "UI_fight_tutorial_1_4_2")});
-        break;
-    case kAutoFight:
-        if (frm.role() && isItsFirstTurn)
-            teachPaused({pointAt(boundsOf(object("btn_autoFight")), "UI_fight_tutorial_1_8_1"),
-                         pointAt(boundsOf(object("btn_doubleSpeed")), "UI_fight_tutorial_1_8_2")});
-        break;
-    case kFirstBoss:
-        if (frm.isHero(kFenn) && isItsFirstTurn)
-            teachPaused({withoutPassing(pointAt(firstEnemy(), "UI_fight_tutorial_1_20_1"))});
-        if (frm.isHero(kKaida) && isItsFirstTurn)
-            teachPaused({explain(firstEnemy(), "UI_fight_tutorial_1_20_2", kKaidaPortrait)});
-        break;
+        case kFirstFight: teachFirstFight(fighter); break;
+        case kElements:
+            if (isItsFirstTurn && scene_->battle().totalRound == 1) teachElements();
+            break;
+        case kCompanions:
+            if (frm.isHero(kFenn) && isItsFirstTurn)
+                teach({pointAt(firstEnemy(), "UI_fight_tutorial_1_3_1", kFennPortrait)});
+            if (frm.isHero(kKaida)) teachHealing(fighter);
+            break;
+        case kAdvantage:
+            if (frm.isHero(kFenn) && isItsFirstTurn)
+                teach(
+                    {explain(kEnemySide, "UI_fight_tutorial_1_4_1"), pointAt(kSkillButton, "UI_fight_tutorial_1_4_2")});
+            break;
+        case kAutoFight:
+            if (frm.role() && isItsFirstTurn)
+                teachPaused({pointAt(boundsOf(object("btn_autoFight")), "UI_fight_tutorial_1_8_1"),
+                             pointAt(boundsOf(object("btn_doubleSpeed")), "UI_fight_tutorial_1_8_2")});
+            break;
+        case kFirstBoss:
+            if (frm.isHero(kFenn) && isItsFirstTurn)
+                teachPaused({withoutPassing(pointAt(firstEnemy(), "UI_fight_tutorial_1_20_1"))});
+            if (frm.isHero(kKaida) && isItsFirstTurn)
+                teachPaused({explain(firstEnemy(), "UI_fight_tutorial_1_20_2", kKaidaPortrait)});
+            break;
     }
     if (scene_->model().dungeonId == kTargetOrder && !kTargetOrderTaught.isOn()) teachTargetOrder();
 }
@@ -155,7 +156,8 @@ void FightTutorial::teach(Lesson pages, Callback done) {
         hideHints();
         return done();
     }
-    showHint(pages.front(), bind(this, [this, rest = Lesson(pages.begin() + 1, pages.end()), done] { teach(rest, done); }));
+    showHint(pages.front(),
+             bind(this, [this, rest = Lesson(pages.begin() + 1, pages.end()), done] { teach(rest, done); }));
 }
 
 void FightTutorial::teachPaused(Lesson pages, Callback done) {

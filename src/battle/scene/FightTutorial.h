@@ -21,7 +21,7 @@ struct FightHint {
     bool showsFinger = true;
     /// The tap also reaches what lies beneath.
     bool clickPass = true;
-    /// The portrait is a chart, to be shown in the middle with the text above it and no frame.
+    /// The portrait is a chart, to be shown in the middle of the screen.
     bool isChart = false;
 };
 

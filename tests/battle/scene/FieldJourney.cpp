@@ -85,8 +85,11 @@ TEST_F(Field, AFightGoesAlikeHoweverItIsWatched) {
         ASSERT_LT(++seed, 300) << "No fight of these teams has everything";
         const FightPlan bare = plan();
         met = {};
-        computed = computeFight(
-            {.teamLeft = bare.teamLeft, .teamRight = bare.teamRight, .seed = seed, .ftype = bare.ftype, .observer = &met});
+        computed = computeFight({.teamLeft = bare.teamLeft,
+                                 .teamRight = bare.teamRight,
+                                 .seed = seed,
+                                 .ftype = bare.ftype,
+                                 .observer = &met});
     }
     const auto expected = stateChangesOf(computed.record);
     const FightOutcome winner = computed.leftWon ? FightOutcome::Won : FightOutcome::Lost;
@@ -104,7 +107,8 @@ TEST_F(Field, AFightGoesAlikeHoweverItIsWatched) {
 
     outcome.reset();
     fights.showReplay(toBase64(record), [this](FightOutcome result) { outcome = result; });
-    until([&] { return outcome.has_value(); }, kWholeFight);
+    until("label_message", kWholeFight);
+    tap("btn_ok");
     EXPECT_EQ(outcome, winner);
 }
 

@@ -8,7 +8,8 @@ namespace velmora {
 namespace {
 
 struct Motion {
-    /// From the top of the fighter. Texts start on its body: above its head they would seem to belong to the row behind.
+    /// From the top of the fighter. Texts start on its body: above its head they would seem to belong to the row
+    /// behind.
     float lift;
     float hold;
     float scale;
@@ -44,7 +45,8 @@ void FloatingTexts::launch(const FloatingLabel& text, Vec2 feet, float height) {
     shown.setText(text.text);
 
     const float heldFor = kRiseSeconds + kReadSeconds + motion.hold + kFadeSeconds / 2;
-    const Vec2 start = findRoom(feet + Vec2{0, std::max(kLowestStart, height + motion.lift)}, shown.size() * motion.scale, heldFor);
+    const Vec2 start =
+        findRoom(feet + Vec2{0, std::max(kLowestStart, height + motion.lift)}, shown.size() * motion.scale, heldFor);
     startRoutine(play(shown, start, motion.scale, motion.hold));
 }
 
