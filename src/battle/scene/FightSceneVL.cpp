@@ -10,6 +10,7 @@
 #include "battle/scene/field/LootView.h"
 #include "battle/scene/fighter/FloatingTexts.h"
 #include "battle/scene/fighter/RoleView.h"
+#include "battle/scene/flow/FlowMembers.h"
 #include "common/figures/RoleCreate.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
@@ -49,7 +50,8 @@ VELMORA_SCRIPT_CLASS(FightSceneVL);
 void FightSceneVL::describe(Members<FightSceneVL>& members) {
     members.inherit<Component>();
     VELMORA_GETTERS(members, battle, model, threeStarRound, isToNextSceneing);
-    VELMORA_METHODS(members, setBackground, showOrHideDiBan, showRound, releaseAll);
+    VELMORA_METHODS(members, setBackground, showOrHideDiBan, showRound, startFight, releaseAll);
+    describeFlow(members);
     members.method("shakeScreen", [](FightSceneVL& scene, int range) { scene.effects().shakeScreen(range); });
     members.method("setSceneEffect",
                    [](FightSceneVL& scene, const std::string& path) { scene.effects().setSceneEffect(path); });

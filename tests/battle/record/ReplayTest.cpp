@@ -6,6 +6,7 @@
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/record/FightRecord.h"
 #include "battle/core/record/OnlineOperations.h"
+#include "battle/core/record/ReplayCheck.h"
 #include "battle/core/setup/ComputedFight.h"
 #include "battle/core/setup/Teams.h"
 #include "driver/SampleFights.h"
@@ -136,6 +137,27 @@ TEST(Replay, AChangedOrCutRecordIsFoundOut) {
     ++otherRound[entries.size() - 7];
     EXPECT_EQ(checkRecord(FightRecord::pack(otherRound)).mismatches, 1);
     EXPECT_EQ(checkRecord(FightRecord::pack(entries.substr(0, entries.size() - 9))).result, std::nullopt);
+}
+
+TEST(Replay, ACheckpointHoldsTheCheckUntilItIsTaken) {
+    const FightPlan plan = sampleFight("1001", "m1");
+    FightLogs logs = FightRecord::readFightLog(computeFight({plan.teamLeft, plan.teamRight, 1}).record);
+    FightLogRecordFightRolePosition bars;
+    bars.position.set(11, 500);
+    logs.insert(logs.begin() + 4, {FightLogRandomVi{10, 4}, FightLogRandomVf{10, 0.5f}, bars});
+    ReplayCheck check(std::move(logs));
+    Battle battle(check.setup());
+    const LogCapture lines(log::Level::Warning);
+    battle.placeFighters();
+
+    const FightRoleModel& hero = *battle.leftRoles()[0]->frm;
+    check.doOneRandomfFightLog(hero, 0.5f);
+    check.doOneRandomiFightLog(hero, 5);
+    check.doOneRandomfFightLog(hero, 0.5f);
+    check.doPositionFightLog(battle);
+    EXPECT_THAT(lines.messages(), testing::ElementsAre("wrong log tyep", "not random f", "randomf : 10-4 now: 10-5",
+                                                       "currentPostion Not Same,log:500 now:0"));
+    EXPECT_EQ(battle.rightRoles()[0]->frm->currentPosition, 500);
 }
 
 /// One player's end of an online fight.

@@ -167,7 +167,7 @@ TEST_F(ServerFights, TwoPlayersInARoomTakeTurnsAndAgreeOnTheWinner) {
     const auto takeTurns = [&] {
         rival.play();
         RoleStateMachine* actor = battle().isOfferingSkills() ? battle().model.waitingfor() : nullptr;
-        if (actor && actor->frm->isLeft && !actor->frm->selectSkill) {
+        if (actor && actor->frm->isLeft && !actor->frm->selectTarget) {
             actor->frm->selectSkill = actor->frm->firstNormalSkill();
             controller.fsvl->pickTarget(*living(actor->getEnermys()).front());
         }

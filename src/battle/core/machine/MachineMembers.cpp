@@ -3,6 +3,7 @@
 #include "battle/core/EffectPaths.h"
 #include "battle/core/machine/RoleStates.h"
 #include "battle/core/model/TeamModel.h"
+#include "battle/core/record/FightStatus.h"
 #include "battle/core/rules/Effects.h"
 #include "battle/core/rules/SpecialActions.h"
 #include "battle/core/rules/Targets.h"
@@ -118,6 +119,11 @@ void Battle::describe(Members<Battle>& members) {
     members.property("TIME_SCALE", [] { return TIME_SCALE; });
     VELMORA_GETTERS(members, time, leftRoles, rightRoles, nextFightIndex);
     VELMORA_METHODS(members, thisSceneFinish, getRsmByFightIndex, getFightRoleModeByIndex, getLiveMonsterById);
+    members.method("getStStr", [](Battle&, FightRoleModel& fighter) { return getStStr(fighter); });
+    members.method("getCurrentStatus", [](Battle&, RoleStateMachine& actor) { return getCurrentStatus(actor); });
+    members.method("getStatus", [](Battle&, RoleStateMachine& actor, FightRoleModel& target, FightSkillModel& skill) {
+        return getStatus(actor, target, skill);
+    });
 }
 
 VELMORA_SCRIPT_CLASS(FightType);

@@ -8,6 +8,11 @@
 
 namespace velmora {
 
+FightResultCallBack withNumericResult(CallbackOf<int> callBack) {
+    if (!callBack) return {};
+    return [callBack](FightOutcome result) { callBack(static_cast<int>(result)); };
+}
+
 void FightEnding::init(FightResultCallBack callBack, FightRecord* record) {
     resultCallBack_ = std::move(callBack);
     record_ = record;

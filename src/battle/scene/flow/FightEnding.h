@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// For a script, which knows results by their numbers.
+FightResultCallBack withNumericResult(CallbackOf<int> callBack);
+
 /// Hands a fight's result to the mode that started it, once.
 class FightEnding : public Component, public FightPart {
 public:

@@ -33,7 +33,7 @@ constexpr const char *kVillainFace = "Storys/img/dread_knight", *kSeerFace = "St
 
 constexpr const char* kLineTemplate = "FightScene/ShowLine";
 /// For a speaker on the left.
-constexpr Vec2 kPortraitPlace{-400, -160}, kSpeechPlace{160, -228};
+constexpr Vec2 kPortraitPlace{-396, -134}, kSpeechPlace{160, -228};
 constexpr bool kOnRight = true;
 
 constexpr Vec2 kTwirlRadius{0.6f, 0.6f};
