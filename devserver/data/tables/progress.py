@@ -15,7 +15,7 @@ for level in range(1, TOP_LEVEL + 1):
         friendMax=20 + level // 5,
         gotEnergy=10 + level // 5,
         heroExp=sum(20 + 12 * done + 3 * done**2 for done in range(above)),
-        equipExp=10 + 6 * above + above**2,
+        equipExp=sum(10 + 6 * step + step**2 for step in range(above)),
         jobExp=100 * level,
         jobCoin=200 * level,
         expeditionCoin=400 + 60 * level,

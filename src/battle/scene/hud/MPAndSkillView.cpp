@@ -8,6 +8,7 @@
 #include "battle/scene/hud/NormalOrSkillFirstView.h"
 #include "battle/scene/hud/SkillSelectBtnView.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/SpriteAnimation.h"
@@ -43,6 +44,15 @@ void slideIn(SceneObject& object, Vec2 to, float duration, float delay = 0) {
 }  // namespace
 
 VELMORA_COMPONENT(MPAndSkillView);
+VELMORA_SCRIPT_CLASS(MPAndSkillView);
+
+void MPAndSkillView::describe(Members<MPAndSkillView>& members) {
+    members.inherit<Component>();
+    VELMORA_GETTERS(members, isShow);
+    VELMORA_METHODS(members, init, setAction, setMP, setMPNext, setAuto, setSkills, selectOneSkill, setMayUseMp,
+                    backAllMpColor, clearSkills, hideSkillDesc);
+    members.method("showSkillDesc", [](MPAndSkillView& bar, FightSkillModel& fsm) { bar.showSkillDesc(fsm); });
+}
 
 void MPAndSkillView::init(FightSceneVL& fsvl) {
     _fsvl = fsvl;
@@ -185,7 +195,7 @@ void MPAndSkillView::buildHeadRow() {
         if (fighter->frm->cm()) continue;
         SceneObject& head = object("Label_skill_or_normal").clone(&row);
         head.setActive(true);
-        head.add<NormalOrSkillFirstView>().init(*fighter, _fsvl->battle());
+        head.add<NormalOrSkillFirstView>().init(*fighter);
     }
     row.require<Grid>().reposition();
 }

@@ -39,6 +39,8 @@ public:
     void actionsChanged(const TeamModel& team, bool isActing) override;
     void autoChanged(bool isOn) override { setAuto(isOn); }
 
+    static void describe(Members<MPAndSkillView>& members);
+
 private:
     void setOneSkill(int index, const SkillPtr& cs);
     /// How far the strip stands to the right for the buttons that it lacks.

@@ -5,6 +5,7 @@
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/FightSkillModel.h"
 #include "platform/base/Members.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/controls/Button.h"
 #include "screen/ResUtil.h"
@@ -17,10 +18,17 @@ constexpr float kRaisedInTurn = 15;
 
 }  // namespace
 
-void NormalOrSkillFirstView::init(RoleStateMachine& fighter, Battle& battle) {
+VELMORA_SCRIPT_CLASS(NormalOrSkillFirstView);
+
+void NormalOrSkillFirstView::describe(Members<NormalOrSkillFirstView>& members) {
+    members.inherit<Component>();
+    VELMORA_FIELDS(members, rsm);
+    VELMORA_METHODS(members, init, refreshData, change);
+}
+
+void NormalOrSkillFirstView::init(RoleStateMachine& fighter) {
     rsm = fighter;
-    battle_ = battle;
-    fighter.nosf = toValue<Component*>(this);
+    fighter.nosf = toValue(this);
     onClick("Sprite_iconPic", &NormalOrSkillFirstView::change);
     refreshData();
 }
@@ -30,7 +38,7 @@ void NormalOrSkillFirstView::change() {
     const int count = int(rsm->frm->getSkills().size());
     if (count == 0) return;
     const int following = (current + 1) % count;
-    battle_->setFirstSkill(*rsm->frm, current == kAutomatic ? 0 : following == 0 ? kAutomatic : following);
+    rsm->battle.setFirstSkill(*rsm->frm, current == kAutomatic ? 0 : following == 0 ? kAutomatic : following);
 }
 
 void NormalOrSkillFirstView::refreshData() {
@@ -48,9 +56,9 @@ void NormalOrSkillFirstView::refreshData() {
 }
 
 void NormalOrSkillFirstView::onUpdate() {
-    if (!rsm || !battle_) return;
+    if (!rsm) return;
     if (rsm->isDie() != isdie || rsm->frm->NormalFirst() != choice_) refreshData();
-    const RoleStateMachine* awaited = battle_->model.waitingfor();
+    const RoleStateMachine* awaited = rsm->battle.model.waitingfor();
     if (awaited) object().setLocalPosition({object().localPosition().x, awaited == rsm.get() ? kRaisedInTurn : 0});
 }
 

@@ -5,21 +5,20 @@
 
 namespace velmora {
 
-class Battle;
-
 /// A fighter's head in automatic mode. A tap cycles the skill that it uses first.
 class NormalOrSkillFirstView : public View {
 public:
-    void init(RoleStateMachine& fighter, Battle& battle);
+    void init(RoleStateMachine& fighter);
     void refreshData();
     void change();
+
+    static void describe(Members<NormalOrSkillFirstView>& members);
 
 protected:
     void onUpdate() override;
 
 private:
     Ref<RoleStateMachine> rsm;
-    Ref<Battle> battle_;
     /// What is being shown.
     int choice_ = 0;
     bool isdie = false;

@@ -4,6 +4,7 @@
 #include "battle/core/model/FightSkillModel.h"
 #include "battle/scene/hud/MPAndSkillView.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
@@ -17,6 +18,14 @@ constexpr Color kUnaffordable{1, 0, 0};
 }  // namespace
 
 VELMORA_COMPONENT(SkillSelectBtnView);
+VELMORA_SCRIPT_CLASS(SkillSelectBtnView);
+
+void SkillSelectBtnView::describe(Members<SkillSelectBtnView>& members) {
+    members.inherit<Component>();
+    members.property("isEnable", &SkillSelectBtnView::isEnable, &SkillSelectBtnView::setIsEnable);
+    members.method("OnPress", &SkillSelectBtnView::handlePress);
+    VELMORA_METHODS(members, init, clear);
+}
 
 void SkillSelectBtnView::init(SkillPtr fsm, MPAndSkillView& mpAndSkill) {
     _fsm = std::move(fsm);

@@ -20,6 +20,8 @@ public:
 
     void handlePress(bool isPress) override;
 
+    static void describe(Members<SkillSelectBtnView>& members);
+
 private:
     void showHindrance();
 
