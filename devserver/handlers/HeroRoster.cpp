@@ -1,4 +1,5 @@
 #include "game/Feature.h"
+#include "handlers/Growth.h"
 #include "player/Equipment.h"
 #include "player/Fighter.h"
 #include "player/Heroes.h"
@@ -22,25 +23,11 @@ Json recruit(Call& call) {
     return heroRecord(player, heroByType(player, type));
 }
 
-/// Takes a step of growth, and answers with the hero.
-template <class Step, class... Arguments>
-Json grow(Call& call, Step step, const Arguments&... arguments) {
-    Fighter hero = Fighter::hero(call.player(), call.integer("heroId"));
-    std::invoke(step, hero, arguments...);
-    return hero.record();
+Fighter namedHero(Call& call) {
+    return Fighter::hero(call.player(), call.integer("heroId"));
 }
 
-Json levelUp(Call& call) {
-    return grow(call, &Fighter::feed, call.integer("itemId"), call.count("itemNum"));
-}
-
-Json setCharm(Call& call) {
-    return grow(call, &Fighter::setCharm, call.integer("index"));
-}
-
-Json placePoint(Call& call) {
-    return grow(call, &Fighter::placeSublimationPoint, call.text("att"));
-}
+using HeroGrowth = Growth<namedHero>;
 
 Json levelUpSkill(Call& call) {
     const Player player = call.player();
@@ -104,14 +91,14 @@ const Registration registration({
     .name = "heroRoster",
     .actions = {{"UserHero.getUserHero", getHeroes},
                 {"UserHero.composeOneHero", recruit},
-                {"UserHero.levelUp", levelUp},
-                {"UserHero.addStar", [](Call& call) { return grow(call, &Fighter::addStar); }},
-                {"UserHero.composeRune", setCharm},
-                {"UserHero.doEvolve", [](Call& call) { return grow(call, &Fighter::evolve); }},
-                {"UserHero.breakThrough", [](Call& call) { return grow(call, &Fighter::breakThrough); }},
-                {"UserHero.sublimation", [](Call& call) { return grow(call, &Fighter::sublimate); }},
-                {"UserHero.addOneSublimationAtta", placePoint},
-                {"UserHero.resetSublimation", [](Call& call) { return grow(call, &Fighter::resetSublimation); }},
+                {"UserHero.levelUp", HeroGrowth::levelUp},
+                {"UserHero.addStar", HeroGrowth::addStar},
+                {"UserHero.composeRune", HeroGrowth::setCharm},
+                {"UserHero.doEvolve", HeroGrowth::evolve},
+                {"UserHero.breakThrough", HeroGrowth::breakThrough},
+                {"UserHero.sublimation", HeroGrowth::sublimate},
+                {"UserHero.addOneSublimationAtta", HeroGrowth::placePoint},
+                {"UserHero.resetSublimation", HeroGrowth::resetSublimation},
                 {"UserHero.levelupOneSkill", levelUpSkill},
                 {"UserHero.changeHeroEquips", changeEquipment}},
     .refresh = notePowers,

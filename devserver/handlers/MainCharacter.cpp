@@ -1,4 +1,5 @@
 #include "game/Feature.h"
+#include "handlers/Growth.h"
 #include "player/Equipment.h"
 #include "player/Fighter.h"
 #include "player/Heroes.h"
@@ -85,26 +86,11 @@ Json getSkills(Call& call) {
     return roleSkills(call.player());
 }
 
-/// Takes a step of growth, and answers with the character.
-template <class Step, class... Arguments>
-Json grow(Call& call, Step step, const Arguments&... arguments) {
-    Fighter character = Fighter::mainCharacter(call.player());
-    std::invoke(step, character, arguments...);
-    return character.record();
+Fighter mainCharacter(Call& call) {
+    return Fighter::mainCharacter(call.player());
 }
 
-/// The new level is worked out here, whatever the client expects.
-Json levelUp(Call& call) {
-    return grow(call, &Fighter::feed, call.integer("itemId"), call.count("itemNum"));
-}
-
-Json setCharm(Call& call) {
-    return grow(call, &Fighter::setCharm, call.integer("index"));
-}
-
-Json placePoint(Call& call) {
-    return grow(call, &Fighter::placeSublimationPoint, call.text("att"));
-}
+using CharacterGrowth = Growth<mainCharacter>;
 
 Json levelUpSkill(Call& call) {
     const Player player = call.player();
@@ -144,14 +130,14 @@ const Registration registration({
     .order = kMainCharacterOrder,
     .actions = {{"UserRole.getUserRoles", getRoles},
                 {"UserSkill.getUserSkills", getSkills},
-                {"UserRole.levelUp", levelUp},
-                {"UserRole.addStar", [](Call& call) { return grow(call, &Fighter::addStar); }},
-                {"UserRole.composeRune", setCharm},
-                {"UserRole.doEvolve", [](Call& call) { return grow(call, &Fighter::evolve); }},
-                {"UserRole.breakThrough", [](Call& call) { return grow(call, &Fighter::breakThrough); }},
-                {"UserRole.sublimation", [](Call& call) { return grow(call, &Fighter::sublimate); }},
-                {"UserRole.addOneSublimationAtta", placePoint},
-                {"UserRole.resetSublimation", [](Call& call) { return grow(call, &Fighter::resetSublimation); }},
+                {"UserRole.levelUp", CharacterGrowth::levelUp},
+                {"UserRole.addStar", CharacterGrowth::addStar},
+                {"UserRole.composeRune", CharacterGrowth::setCharm},
+                {"UserRole.doEvolve", CharacterGrowth::evolve},
+                {"UserRole.breakThrough", CharacterGrowth::breakThrough},
+                {"UserRole.sublimation", CharacterGrowth::sublimate},
+                {"UserRole.addOneSublimationAtta", CharacterGrowth::placePoint},
+                {"UserRole.resetSublimation", CharacterGrowth::resetSublimation},
                 {"UserRole.levelupOneSkill", levelUpSkill},
                 {"UserRole.changeRoleAtkType", changeElement},
                 {"UserRole.changeRolePosition", swapPositions}},
