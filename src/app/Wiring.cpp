@@ -15,6 +15,7 @@
 #include "equipment/StrengthCheckUtil.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateController.h"
 #include "login/creation/CreateModel.h"
@@ -100,6 +101,7 @@ void wirePlayerStore() {
     };
     RedPointModel::instance().Regiest(std::make_shared<RoleBreakThroughRedState>(),
                                       {RedPointFunction::role_breakthrough});
+    PlayerHooks::outdateLineUp = [] { FightParterModel::instance().ftState = FightType::None; };
     PlayerHooks::stockLimitShop = [](const JsonData& goods) { SideChannel::instance().breakShopData(goods); };
 }
 

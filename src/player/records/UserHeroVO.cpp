@@ -90,7 +90,7 @@ std::vector<UserHeroSkillVo> UserHeroVO::GetSkills() const {
 }
 
 RoleAttackType UserHeroVO::GetRoleAttackType() const {
-    return GetAttackType(requiredConfig());
+    return rat != RoleAttackType::None ? rat : GetAttackType(requiredConfig());
 }
 
 std::vector<int> UserHeroVO::getEquips() const {

@@ -47,6 +47,8 @@ public:
     int score = 0;       ///< Power, as the server reports it.
     /// Which of its fight skills the line-up has it use first.
     int normalFirst = kNoFirstSkill;
+    /// The element of a record that stands for a main character; a hero has that of its row.
+    RoleAttackType rat = RoleAttackType::None;
 
     // For the line-up screens to keep their work in.
     std::shared_ptr<Image> temp_icon;

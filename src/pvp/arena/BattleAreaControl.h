@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screen/Screens.h"
+
+namespace velmora {
+
+/// The ways into the arena screens. They are not in this build, so none is ever open.
+class BattleAreaControl {
+public:
+    static BattleAreaControl& instance() {
+        static BattleAreaControl controller;
+        return controller;
+    }
+
+    bool isViewOpen() const { return false; }
+    void HideBattle() {}
+    /// The list of opponents.
+    void ShowSelect() { featureUnavailable("Arena"); }
+    void HideSelect() {}
+    /// Tells the open arena screen that the player is back from the sky arena's defence groups.
+    void OnBackSkyBattleDefend() {}
+};
+
+}  // namespace velmora
