@@ -37,6 +37,7 @@ Json partnerRecord(const Player& other, int lastHelpTime) {
             {"roleData",
              {{"firstRole", roleRecord(other, mainRole(other))},
               {"equips", pieces(other)},
+              {"skills", roleSkills(other)},
               {"heros", heroRecords(other)},
               {"runes", jsonText(runes(other))}}},
             {"haveSendEnergy", false},

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/core/model/TeamModel.h"
 #include "battle/core/model/FightRoleModel.h"
+#include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
 #include "lineup/LentFighter.h"
 #include "lineup/MainDamage.h"

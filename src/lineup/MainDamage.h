@@ -13,7 +13,8 @@ inline constexpr std::array<std::string_view, 11> attStr{
     "atts.atkV",         "atts.atkV",   "atts.atkV",    "atts.atkV",   "atts.atkV",    "atts.atkV",
     "UI_fight_parter_0", "atts.hpMaxV", "atts.shieldV", "atts.speedV", "atts.criOddsV"};
 inline constexpr std::array<std::string_view, 11> iconArray{
-    "sh_wuli", "sh_huoyan", "sh_bingleng", "sh_shandian", "sh_hundun", "sh_shensheng", "", "shengming", "hudun", "sudu", "baoji"};
+    "sh_wuli", "sh_huoyan", "sh_bingleng", "sh_shandian", "sh_hundun", "sh_shensheng",
+    "",        "shengming", "hudun",       "sudu",        "baoji"};
 
 struct MainDamage {
     /// An index into `attStr` and `iconArray`.
