@@ -4,15 +4,20 @@
 #include "activities/TaskModel.h"
 #include "bag/BagController.h"
 #include "bag/BagModel.h"
+#include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightController.h"
 #include "battle/scene/service/BRAVNAutoFight.h"
 #include "battle/scene/service/FightProxy.h"
+#include "campaign/DungeonMainController.h"
+#include "campaign/DungeonMainModel.h"
+#include "campaign/DungeonModel.h"
 #include "common/CommonHooks.h"
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
 #include "common/tooltips/Tooltips.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/StrengthCheckUtil.h"
+#include "foundation/config/rows/CampaignRows.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
@@ -152,6 +157,37 @@ void wireDropList() {
     DropListHooks::openExpedition = [] { featureUnavailable("Expedition"); };
 }
 
+void wireCampaign() {
+    DungeonModel& campaign = DungeonModel::instance();
+    PreLoaderController::instance().beforeReload.add(bind(&campaign, &DungeonModel::forgetProgress));
+    CampaignProgress::of = [&](int dungeonId) -> std::optional<CampaignProgress> {
+        const auto& record = campaign.userDungeonVO;
+        if (!record) return std::nullopt;
+        return CampaignProgress{record->dungeon, record->GetStar(dungeonId)[0], record->fast_finish_round(dungeonId)};
+    };
+
+    DropListHooks::progress = [&](StageKind kind) {
+        const UserDungeonVO& record = campaign.progress();
+        if (kind == StageKind::Hero) return record.dungeon_hero - 1;
+        return (kind == StageKind::Hard ? record.dungeon_hard : record.dungeon) - 1;
+    };
+    DropListHooks::stars = [&](const config_dungeon& stage) { return campaign.progress().GetStar(stage.id)[0]; };
+    DropListHooks::hardFightsLeft = [&](const config_dungeon& stage) {
+        return campaign.progress().getHardDungeonLastFightTime(stage.id);
+    };
+    DropListHooks::activityChallengeCondition = [&](const config_dungeon& stage) {
+        return campaign.ActivityChallageCondition(stage);
+    };
+    DropListHooks::activityClosedReason = [](const config_chapter& chapter) {
+        const DungeonMainModel& calendar = DungeonMainModel::instance();
+        const std::string locked = calendar.ActivityOpenCondition(chapter);
+        return !locked.empty() || calendar.IsActivityOpen(chapter) ? locked : lan("UI_dungeon_closed_today");
+    };
+    DropListHooks::openStage = [](StageKind kind, int chapter, int stage) {
+        DungeonMainController::instance().ShowDungeonMainVL(FightType(kind), chapter, stage);
+    };
+}
+
 void wireEquipment() {
     StrengthCheckUtil& checks = StrengthCheckUtil::instance();
     PlayerHooks::checkAllStrength = bind(&checks, &StrengthCheckUtil::CheckAllStrength);
@@ -217,6 +253,7 @@ void wireLayers() {
     wireSideChannelToStore();
     wireSharedWidgets();
     wireDropList();
+    wireCampaign();
     wireEquipment();
     wireVip();
     wireActivities();

@@ -15,7 +15,7 @@ VELMORA_COMPONENT(AddEnergy);
 
 void AddEnergy::onStart() {
     max = tables().levelDic.at(UserModel::instance().profile().level)->energyMax;
-    onClick("btn_addEnergy", &AddEnergy::offerPurchase);
+    onClick("btn_addEnergy", [] { offerPurchase(); });
 }
 
 void AddEnergy::onUpdate() {
@@ -36,7 +36,7 @@ void AddEnergy::regenerate(int max) {
     player.energy += points;
 }
 
-void AddEnergy::offerPurchase() {
+void AddEnergy::offerPurchase(Callback onBought) {
     const int bought = UserModel::instance().profile().todayEnergyBuyTime;
     const EnergyHooks::Offer offer = EnergyHooks::offer(bought);
     const std::string energy = lan("UI_label_vip_buy_name_3");
@@ -50,7 +50,7 @@ void AddEnergy::offerPurchase() {
     } else {
         MessageBox::showMessage(
             lan("UI_label_vip_buy_new_2", offer.price, offer.timesPerDay - bought, energy), MessageBox::kOk,
-            [] { UserModel::instance().BuyEnergy(); }, MessageBox::kCancel);
+            [onBought] { UserModel::instance().BuyEnergy(onBought); }, MessageBox::kCancel);
     }
 }
 

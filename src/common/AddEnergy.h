@@ -11,7 +11,7 @@ public:
     /// Counts in the energy that has come back since the server last told. It may pass `max` until the next reply.
     static void regenerate(int max);
     /// Asks whether to buy, or tells why the player cannot.
-    static void offerPurchase();
+    static void offerPurchase(Callback onBought = {});
 
 protected:
     void onStart() override;

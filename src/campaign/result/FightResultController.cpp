@@ -1,0 +1,83 @@
+#include "campaign/result/FightResultController.h"
+
+#include "battle/scene/FightController.h"
+#include "battle/scene/hud/FightResultVL.h"
+#include "campaign/DungeonMainController.h"
+#include "campaign/DungeonModel.h"
+#include "campaign/result/FightResultDungeon.h"
+#include "foundation/config/rows/CampaignRows.h"
+#include "mainpage/MainPageController.h"
+#include "platform/widgets/tween/Tweens.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec3 kSlideInFrom{570, 0, 0};
+constexpr float kSlideSeconds = 0.5f;
+
+void returnToActivity() {
+    const DungeonModel& campaign = DungeonModel::instance();
+    const bool isKnown = campaign.currConfigChapter && campaign.currConfigDungeon;
+    DungeonMainController::instance().ShowDungeonMainVL(FightType::Activity,
+                                                        isKnown ? campaign.currConfigChapter->id : 0,
+                                                        isKnown ? campaign.currConfigDungeon->id : 0);
+}
+
+void returnToMissing(std::string_view feature) {
+    MainPageController::instance().showMainPage(true);
+    featureUnavailable(feature);
+}
+
+}  // namespace
+
+FightResultController& FightResultController::instance() {
+    static FightResultController controller;
+    return controller;
+}
+
+void FightResultController::ShowFightResultDungeon(int win, bool isUseFriend) {
+    HideFightResultDungeon();
+    _dg_view = openScreen<FightResultDungeon>("FightResult/FightResultDungeon");
+    _dg_view->Init(win, isUseFriend);
+}
+
+void FightResultController::HideFightResultDungeon() {
+    if (isOpen(_dg_view)) _dg_view->close();
+}
+
+void FightResultController::ShowFightResultBattleVL(int win, const FightResultVL::Standing& standing) {
+    if (win == 0) return ShowFightResultDungeon(0, false);
+    HideFightResultVL();
+    _vl = openScreen<FightResultVL>(FightResultVL::kTemplate);
+    _vl->object().setLocalPosition(kSlideInFrom);
+    TweenPosition::begin(_vl->object(), kSlideSeconds, {});
+    _vl->Init(standing, [this] { FightOverGotoNext(); });
+}
+
+void FightResultController::HideFightResultVL() {
+    if (isOpen(_vl)) _vl->close();
+}
+
+void FightResultController::FightOverGotoNext() {
+    HideFightResultVL();
+    FightController::instance().hideFight();
+
+    switch (const FightType type = FightController::instance().currFightType) {
+        case FightType::Main:
+        case FightType::Hard:
+        case FightType::Hero:
+        case FightType::Random: return DungeonMainController::instance().ShowDungeonMainVL(type);
+        case FightType::Activity: return returnToActivity();
+        case FightType::Battle: return returnToMissing("Arena");
+        case FightType::SkyTower: return returnToMissing("Sky Tower");
+        case FightType::Expedition: return returnToMissing("Expedition");
+        case FightType::ChallengeHall: return returnToMissing("Guild");
+        case FightType::MineRob:
+        case FightType::MineHold:
+        case FightType::MineDefend: return returnToMissing("Mine War");
+        default: return MainPageController::instance().showMainPage(true);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "battle/scene/hud/FightResultVL.h"
+
+namespace velmora {
+
+class FightResultDungeon;
+
+/// Opens the result screens, and leads from every kind of fight back to where it was started.
+class FightResultController {
+public:
+    static FightResultController& instance();
+
+    /// `win` is 1 or 0.
+    void ShowFightResultDungeon(int win, bool isUseFriend);
+    void HideFightResultDungeon();
+    /// The arena's result.
+    void ShowFightResultBattleVL(int win, const FightResultVL::Standing& standing);
+    void HideFightResultVL();
+
+    /// Closes the fight and opens the screen of its fight type.
+    void FightOverGotoNext();
+
+private:
+    Ref<FightResultVL> _vl;
+    Ref<FightResultDungeon> _dg_view;
+};
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "campaign/DungeonMainModel.h"
+#include "campaign/StageStars.h"
+#include "campaign/UserDungeonVO.h"
+#include "foundation/json/JsonMapper.h"
+#include "foundation/time/TimeFormatUtil.h"
+
+namespace velmora {
+namespace {
+
+TEST(CampaignRules, StarTextsBecomeCells) {
+    UserDungeonVO record;
+    record.dungeon_star = R"({"1":"3_1,2_6","2":"5","3":"0_2","4":"2__4","5":"1_x,7_99,-8"})";
+    const std::pair<int, UserDungeonVO::StarCells> cases[]{
+        {1, {3, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}}, {2, {3}}, {3, {1, 0, 2}},
+        {4, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},       {5, {1}}, {6, {}}};
+    for (const auto& [stage, cells] : cases)
+        EXPECT_EQ(record.GetStar(stage), cells) << stage;
+    EXPECT_EQ(record.fast_finish_round(1), -1);
+    EXPECT_FALSE(record.isGotAwards(3, 1, 15));
+}
+
+TEST(CampaignRules, ConditionsAreJudgedInOrder) {
+    const FightSummary fight{.fallen = 1, .rounds = 11, .units = {RoleAttackType::Fire, RoleAttackType::Fire}};
+    const struct {
+        int firstType, firstValue, secondType, secondValue, stars;
+        const char* met;
+    } cases[]{{1, 1, 2, 11, 3, "1,2"}, {2, 10, 1, 5, 1, ""}, {6, 3, 4, 2, 3, "6,4"}, {3, 2, 6, 3, 2, "3"},
+              {5, 2, 6, 2, 3, "5,6"},  {5, 3, 1, 5, 1, ""},  {1, 1, 7, 0, 2, "1"}};
+
+    for (const auto& each : cases) {
+        JsonData result;
+        judgeStars(JsonData::array({JsonData::object({{"type", each.firstType}, {"value", each.firstValue}}),
+                                    JsonData::object({{"type", each.secondType}, {"value", each.secondValue}})}),
+                   fight, result);
+        EXPECT_EQ(result["star"].toInt(), each.stars) << &each - cases;
+        EXPECT_EQ(metConditions(result), each.met);
+    }
+}
+
+TEST(CampaignRules, ActivitiesOpenByDateWeekdayAndHour) {
+    constexpr int kWednesdayAtTwo = 1'704'290'400;
+    TimeFormatUtil::setServerTime(kWednesdayAtTwo);
+    const std::string past = "2020-01-01 00:00:00", now = "2024-01-03 14:00:00", future = "2030-01-01 00:00:00";
+    const DungeonMainModel calendar;
+
+    EXPECT_TRUE(calendar.IsActivityOpen(past, future, "3", "10,12,13,15"));
+    EXPECT_FALSE(calendar.IsActivityOpen(past, future, "3", "10,14"));
+    EXPECT_FALSE(calendar.IsActivityOpen(past, future, "1,2", ""));
+    EXPECT_TRUE(calendar.IsActivityOpen(now, future, "7", ""));
+    EXPECT_FALSE(calendar.IsActivityOpen(past, now, "7", ""));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,189 @@
+#include "battle/scene/FightController.h"
+#include "battle/scene/flow/FightPreferences.h"
+#include "campaign/DungeonMainController.h"
+#include "campaign/DungeonMainModel.h"
+#include "campaign/DungeonModel.h"
+#include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
+#include "lineup/FightParterModel.h"
+#include "login/PreLoaderController.h"
+#include "platform/host/Device.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/UserModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kLongFight = 600;
+constexpr int kSweepTicket = DungeonMainModel::CLEAN_ITEM_ID;
+constexpr const char *kReturn = "btn_replay (2)", *kOnward = "btn_replay (3)";
+
+class StageFight : public VeteranJourney {
+protected:
+    void enter(const char* progress = "{}") {
+        PreLoaderController::instance().openMainPage = [] {};
+        logIn();
+        server().patchSave("campaign", progress);
+        campaign.GetUserDungeon();
+        RoleMercenaryModel::instance().GetUserHeros();
+        untilIdle();
+        fightPreference::kAutoUseSkill.set(true);
+    }
+
+    void prepare(int stage, FightType type = FightType::Main) {
+        FightController::instance().currFightType = type;
+        campaign.currConfigDungeon = tables().dungeonDic.at(stage);
+    }
+
+    void fightWithFive(int stage) {
+        prepare(stage);
+        FightParterModel& lineUp = FightParterModel::instance();
+        lineUp.Add(lineUp.role2hero());
+        for (const auto& [type, hero] : RoleMercenaryModel::instance().userHeros)
+            if (lineUp.selectHeros().size() < FightParterModel::kMaxUnits) lineUp.Add(hero);
+        campaign.StartFightDungeon(0, 1);
+        untilResult();
+    }
+
+    void untilResult() { until("FightResultDungeon/go", kLongFight); }
+
+    void openChest() {
+        tap("FightResultDungeon/Panel/Sprite");
+        for (untilIdle(); GetSomethingView::isShowing(); step(2))
+            GetSomethingView::HideView();
+        tap("FightResultDungeon/Panel/Sprite");
+        wait(1);
+    }
+
+    LocalServer::Fields lastFinish() { return server().received("UserDungeon.finishFight").back(); }
+
+    DungeonModel& campaign = DungeonModel::instance();
+};
+
+TEST_F(StageFight, AFirstWinBringsStarsAwardsAndARecruit) {
+    enter(R"({"dungeon": 1022, "stars": {"1022": null}})");
+    const int energy = UserModel::instance().profile().energy,
+              tickets = UserModel::instance().GetItemsCount(kSweepTicket);
+    fightWithFive(1022);
+    EXPECT_EQ(count("hero_card"), 4);
+    EXPECT_EQ(lastFinish().at("achievement"), "1,2");
+    EXPECT_TRUE(sees("star_bg/star2"));
+    EXPECT_EQ(campaign.progress().dungeon, 1023);
+    EXPECT_EQ(campaign.finishedStoryID(), 10222);
+    EXPECT_TRUE(RoleMercenaryModel::instance().hero(1002));
+    EXPECT_EQ(UserModel::instance().profile().energy, energy - 6);
+
+    openChest();
+    EXPECT_TRUE(sees("\"First clear\""));
+    EXPECT_GE(UserModel::instance().GetItemsCount(kSweepTicket), tickets + 3);
+}
+
+TEST_F(StageFight, ARefusedNextStageIsNotSkipped) {
+    enter(R"({"dungeon": 1023})");
+    campaign.isSubDungeon = true;
+    fightWithFive(1023);
+    EXPECT_FALSE(sees("star_bg"));
+    openChest();
+
+    server().refuse("UserDungeon.startFight", 1, "Not now.");
+    tap(kOnward);
+    tap("\"Close\"");
+    tap(kOnward);
+    untilGone("FightResultDungeon");
+    untilResult();
+    EXPECT_EQ(lastFinish().at("dungeonId"), "1024");
+    openChest();
+    tap(kReturn);
+    step();
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+TEST_F(StageFight, ALossShowsAdviceAndARefusedFinishLeadsOutOfTheFight) {
+    server().patchTable("config_monster_group", R"({"1": {"monsterId": "45,45,45", "levels": "99,99,99"}})");
+    enter();
+    prepare(1011);
+    campaign.StartFightDungeon(0, 1);
+    untilResult();
+    EXPECT_EQ(server().received("UserDungeon.startFight").back().at("useHeros"), "-1");
+    EXPECT_EQ(lastFinish().at("win"), "0");
+    EXPECT_TRUE(sees("lose"));
+    tap("FightResultDungeon/Panel/Sprite");
+    wait(1);
+
+    server().refuse("UserDungeon.finishFight", 1, "Too late.");
+    campaign.StartFightDungeon(0, 1);
+    until("\"Too late.\"", kLongFight);
+    tap("\"Close\"");
+    step();
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+TEST_F(StageFight, AnActivityNeedsSomebodyWhoMayFightAndSendsItsRecord) {
+    enter();
+    prepare(31001, FightType::Activity);
+    FightParterModel::instance().Add(FightParterModel::instance().role2hero());
+    campaign.limitedWeapon = "9";
+    campaign.StartFightActivity(0);
+    tap("\"Close\"");
+    EXPECT_TRUE(server().received("UserDungeon.startFight").empty());
+
+    campaign.limitedWeapon = "0";
+    campaign.StartFightActivity(0);
+    untilResult();
+    EXPECT_FALSE(lastFinish().at("fightlog").empty());
+    EXPECT_EQ(campaign.progress().yiji, "31001");
+    openChest();
+    tap(kOnward);
+    untilGone("FightResultDungeon");
+    EXPECT_EQ(server().received("UserDungeon.startFight").size(), 2u);
+}
+
+TEST_F(StageFight, HardTriesRunOutAndAreBoughtAndStarAwardsComeOnce) {
+    enter();
+    JsonData rounds;
+    DungeonMainModel::instance().DungeonClean(2014, 3, [&](JsonData swept) { rounds = swept; });
+    untilIdle();
+    EXPECT_EQ(rounds.Count(), 3);
+    EXPECT_EQ(campaign.progress().getHardDungeonLastFightTime(2014), 0);
+    campaign.BuyOneHardDungeon(2014);
+    campaign.GetChapterStartAward(1001, 0, 15);
+    campaign.GetDungeonStarAward(1014, 2);
+    untilIdle();
+    EXPECT_EQ(campaign.progress().getHardDungeonLastFightTime(2014), 1);
+    EXPECT_TRUE(campaign.progress().isGotAwards(1001, 0, 15));
+    EXPECT_EQ(campaign.progress().GetStar(1014)[2], 2);
+
+    campaign.GetChapterStartAward(1001, 0, 15);
+    until("\"There is no award to collect.\"");
+}
+
+TEST_F(StageFight, ProgressIsKeptByTheKindOfNetworkAndNotOverAReload) {
+    enter();
+    const auto requestsAfter = [&](double seconds, NetworkKind network) {
+        skip(seconds);
+        Device::instance().networkKind = network;
+        campaign.GetUserDungeon();
+        untilIdle();
+        return server().received("UserDungeon.gudarp").size();
+    };
+    EXPECT_EQ(requestsAfter(100, NetworkKind::LocalNetwork), 1u);
+    EXPECT_EQ(requestsAfter(100, NetworkKind::MobileData), 1u);
+    EXPECT_EQ(requestsAfter(1, NetworkKind::LocalNetwork), 2u);
+
+    PreLoaderController::instance().reloadGame();
+    EXPECT_EQ(campaign.userDungeonVO, nullptr);
+}
+
+TEST_F(Journey, TheEyesOpenOnce) {
+    int wakings = 0;
+    DungeonMainController::instance().ShowEyeOpen([&] { ++wakings; });
+    wait(2);
+    EXPECT_EQ(wakings, 0);
+    untilGone("EyeOpen", 1);
+    wait(2);
+    EXPECT_EQ(wakings, 1);
+}
+
+}  // namespace
+}  // namespace velmora
