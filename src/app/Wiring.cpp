@@ -9,8 +9,8 @@
 #include "battle/scene/service/BRAVNAutoFight.h"
 #include "battle/scene/service/FightProxy.h"
 #include "campaign/DungeonMainController.h"
-#include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/activity/ChapterRenderVL.h"
 #include "common/CommonHooks.h"
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
@@ -178,11 +178,7 @@ void wireCampaign() {
     DropListHooks::activityChallengeCondition = [&](const config_dungeon& stage) {
         return campaign.ActivityChallageCondition(stage);
     };
-    DropListHooks::activityClosedReason = [](const config_chapter& chapter) {
-        const DungeonMainModel& calendar = DungeonMainModel::instance();
-        const std::string locked = calendar.ActivityOpenCondition(chapter);
-        return !locked.empty() || calendar.IsActivityOpen(chapter) ? locked : lan("UI_dungeon_closed_today");
-    };
+    DropListHooks::activityClosedReason = &ChapterRenderVL::closedReason;
     DropListHooks::openStage = [](StageKind kind, int chapter, int stage) {
         DungeonMainController::instance().ShowDungeonMainVL(FightType(kind), chapter, stage);
     };

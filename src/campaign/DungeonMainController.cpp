@@ -1,10 +1,16 @@
 #include "campaign/DungeonMainController.h"
 
 #include "battle/scene/FightController.h"
+#include "campaign/activity/ChapterSelectVL.h"
+#include "campaign/map/DungeonMainView.h"
+#include "campaign/stage/DungeonPopStarAwardView.h"
+#include "campaign/stage/DungeonPopView.h"
+#include "common/drops/ItemDropsView.h"
 #include "common/tooltips/Tooltips.h"
 #include "foundation/time/TimeDelayUtil.h"
-#include "mainpage/MainPageController.h"
+#include "foundation/util/SelfAnalyze.h"
 #include "platform/widgets/SpriteAnimation.h"
+#include "screen/GCUtil.h"
 #include "screen/Screens.h"
 #include "screen/SoundManager.h"
 #include "screen/View.h"
@@ -14,6 +20,15 @@ namespace {
 
 constexpr float kOpeningDelay = 0.1f;
 constexpr float kAwakeSeconds = 1;
+constexpr const char* kMapPage = "DungeonMain/DungeonMain2";
+constexpr const char* kActivityPage = "DungeonMain/SpecialDungeon/SpecialDungon";
+constexpr Vec3 kOutOfSight{-7000, -7000, 0};
+
+void closePage(View& view, const char* page) {
+    view.close();
+    GCUtil::UnloadUnusedAssets();
+    SelfAnalyze::TrackEndPage(page);
+}
 
 bool hasMap(FightType type) {
     return type == FightType::Main || type == FightType::Hard || type == FightType::Hero || type == FightType::Random;
@@ -34,23 +49,66 @@ void DungeonMainController::ShowDungeonMainVL(FightType type, int chapterId, int
     });
 }
 
-void DungeonMainController::ShowDungeonMainVL2(int /*chapterId*/, int /*dungeonId*/) {
-    MainPageController::instance().showMainPage(true);
-    featureUnavailable("Chapter map");
+void DungeonMainController::ShowDungeonMainVL2(int chapterId, int dungeonId) {
+    if (isOpen(_dmv)) HideDungeonMainVL2();
+    _dmv = openScreen<DungeonMainView>(kMapPage);
+    _dmv->Init(chapterId, dungeonId);
+    SelfAnalyze::TrackBeginPage(kMapPage);
 }
 
-void DungeonMainController::showActivityChapters(int /*chapterId*/, int /*dungeonId*/) {
-    MainPageController::instance().showMainPage(true);
-    featureUnavailable("Trials");
+void DungeonMainController::showActivityChapters(int chapterId, int dungeonId) {
+    hideActivityChapters();
+    _activityView = openScreen<ChapterSelectVL>(kActivityPage);
+    _activityView->init(chapterId, dungeonId);
+    SelfAnalyze::TrackBeginPage(kActivityPage);
 }
 
 void DungeonMainController::HideDungeonMainVL() {
-    if (hasMap(FightController::instance().currFightType)) return HideDungeonMainVL2();
-    Tooltips::HideTips();
+    hasMap(FightController::instance().currFightType) ? HideDungeonMainVL2() : hideActivityChapters();
 }
 
 void DungeonMainController::HideDungeonMainVL2() {
     Tooltips::HideTips();
+    if (isOpen(_dmv)) {
+        _dmv->Destory();
+        closePage(*_dmv, kMapPage);
+    }
+    if (DungeonMainView::_selectDungeonId == 0) ItemDropsView::needItemVO.reset();
+}
+
+void DungeonMainController::hideActivityChapters() {
+    Tooltips::HideTips();
+    if (!isOpen(_activityView)) return;
+    _activityView->destory();
+    closePage(*_activityView, kActivityPage);
+}
+
+void DungeonMainController::ShowDungeonPop(Row<config_dungeon> dungeon, Row<config_chapter> chapter, Callback fightCb) {
+    if (isOpen(_pop)) HideDungeonPop();
+    _pop = openScreen<DungeonPopView>("DungeonMain/DungeonPop");
+    _pop->Init(std::move(dungeon), std::move(chapter), std::move(fightCb));
+}
+
+void DungeonMainController::HideDungeonPop() {
+    Tooltips::HideTips();
+    if (isOpen(_pop)) _pop->close();
+    if (isOpen(_dmv)) _dmv->UpdateDungeonRedPoint();
+}
+
+void DungeonMainController::ShowDungeonPopStarAward(Row<config_dungeon> dungeon) {
+    if (isOpen(_popStarAward)) HideDungeonPopStarAward();
+    _popStarAward = openScreen<DungeonPopStarAwardView>("DungeonMain/DungeonPopStarAward");
+    _popStarAward->Init(std::move(dungeon));
+}
+
+void DungeonMainController::HideDungeonPopStarAward() {
+    Tooltips::HideTips();
+    if (isOpen(_popStarAward)) _popStarAward->close();
+    if (isOpen(_pop)) _pop->RefreshState();
+}
+
+void DungeonMainController::MoveSelectVisible(bool isVisible) {
+    if (isOpen(_activityView)) _activityView->object().setLocalPosition(isVisible ? Vec3{} : kOutOfSight);
 }
 
 void DungeonMainController::HideDungeonClean() {

@@ -40,6 +40,7 @@ public:
 
 private:
     void showActivityChapters(int chapterId, int dungeonId);
+    void hideActivityChapters();
 
     Ref<ChapterSelectVL> _activityView;
     Ref<DungeonMainView> _dmv;

@@ -1,13 +1,12 @@
 #include "common/AddEnergy.h"
 
-#include "common/CommonHooks.h"
+#include "common/DailyPurchase.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
 #include "player/UserModel.h"
-#include "screen/dialogs/MessageBox.h"
 
 namespace velmora {
 
@@ -38,20 +37,8 @@ void AddEnergy::regenerate(int max) {
 
 void AddEnergy::offerPurchase(Callback onBought) {
     const int bought = UserModel::instance().profile().todayEnergyBuyTime;
-    const EnergyHooks::Offer offer = EnergyHooks::offer(bought);
-    const std::string energy = lan("UI_label_vip_buy_name_3");
-
-    if (offer.vipLevelNeeded) {
-        MessageBox::showMessage(lan("UI_label_vip_buy_new_1", *offer.vipLevelNeeded), MessageBox::kViewVip,
-                                EnergyHooks::showVip);
-    } else if (bought >= offer.timesPerDay) {
-        MessageBox::showMessage(lan("UI_label_vip_buy_new_3", bought, energy), MessageBox::kViewVip,
-                                EnergyHooks::showVip);
-    } else {
-        MessageBox::showMessage(
-            lan("UI_label_vip_buy_new_2", offer.price, offer.timesPerDay - bought, energy), MessageBox::kOk,
-            [onBought] { UserModel::instance().BuyEnergy(onBought); }, MessageBox::kCancel);
-    }
+    offerDailyPurchase(EnergyHooks::offer(bought), bought, lan("UI_label_vip_buy_name_3"),
+                       [onBought] { UserModel::instance().BuyEnergy(onBought); });
 }
 
 }  // namespace velmora

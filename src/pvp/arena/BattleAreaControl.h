@@ -17,6 +17,7 @@ public:
     /// The list of opponents.
     void ShowSelect() { featureUnavailable("Arena"); }
     void HideSelect() {}
+    void ShowRecords(int /*dungeonId*/) { featureUnavailable("Replays"); }
     /// Tells the open arena screen that the player is back from the sky arena's defence groups.
     void OnBackSkyBattleDefend() {}
 };

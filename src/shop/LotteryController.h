@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screen/Screens.h"
+
+namespace velmora {
+
+/// The way into the summons and the recharge page, which are not in this build.
+class LotteryController {
+public:
+    static LotteryController& instance() {
+        static LotteryController controller;
+        return controller;
+    }
+
+    void showLottery(int /*page*/ = 0, bool /*isLimitShop*/ = false) { featureUnavailable("Summons"); }
+};
+
+}  // namespace velmora

@@ -1,0 +1,178 @@
+#include "campaign/DungeonMainController.h"
+#include "campaign/DungeonModel.h"
+#include "common/rewards/GetSomethingView.h"
+#include "foundation/config/rows/CampaignRows.h"
+#include "foundation/text/Lan.h"
+#include "mainpage/MainPageController.h"
+#include "player/UserModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+/// A veteran, whose next stages are 1062 and 2034, on the campaign's screens.
+class MapJourney : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+        DungeonModel::instance().GetUserDungeon();
+        untilIdle();
+    }
+
+    void openMap(FightType type, int chapter = 0, int stage = 0) {
+        MainPageController::instance().hideMainPage();
+        DungeonMainController::instance().ShowDungeonMainVL(type, chapter, stage);
+        wait(1);
+    }
+
+    void patchProgress(std::string_view patch) {
+        server().patchSave("campaign", patch);
+        DungeonModel::instance().forgetProgress();
+        DungeonModel::instance().GetUserDungeon();
+        untilIdle();
+    }
+
+    void closeRewards() {
+        untilIdle();
+        until(&GetSomethingView::isShowing);
+        while (GetSomethingView::isShowing()) {
+            GetSomethingView::HideView();
+            step();
+        }
+    }
+
+    std::size_t posted(std::string_view action) { return server().received(action).size(); }
+    static int energy() { return UserModel::instance().profile().energy; }
+};
+
+TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
+    openMap(FightType::Main);
+    tap("chapter_2");
+    wait(1);
+    EXPECT_TRUE(sees("1062/sprite_curr"));
+    EXPECT_FALSE(canTap("1061/sprite_bottom"));
+    EXPECT_FALSE(canTap("1066/sprite_bottom"));
+    EXPECT_FALSE(sees("btn_nextChapter"));
+
+    tap("btn_preChapter");
+    tap("btn_preChapter");
+    EXPECT_EQ(text("label_title"), "Cinder Dunes") << "The arrows wait for the clouds.";
+
+    tap("btn_return");
+    wait(1);
+    tap("tab_1");
+    wait(1);
+    EXPECT_TRUE(sees("chapter_2/label_s"));
+    tap("chapter_1");
+    EXPECT_EQ(count("baidian/sprite_bottom"), 6);
+    EXPECT_TRUE(sees("2034/sprite_curr"));
+
+    tap("btn_return");
+    tap("btn_return");
+    untilGone("DungeonMain2");
+}
+
+TEST_F(MapJourney, StarAwardsAreCollectedOnce) {
+    openMap(FightType::Main, 1001, 1014);
+    EXPECT_EQ(text("label_stars_count"), "15/15");
+    tap("stars_0");
+    closeRewards();
+    tap("stars_0");
+    until("stars_review");
+    EXPECT_EQ(count("root_awards/Label_desc"), 2);
+    EXPECT_EQ(posted("UserDungeon.getChapterStartAward"), 1u);
+    tap("Sprite_tips");
+
+    EXPECT_TRUE(sees("1014/notice_icon"));
+    tap("1014/sprite_bottom");
+    tap("btn_award");
+    for (const char* collect : {"row_0/btn_ok", "row_1/btn_ok"}) {
+        tap(collect);
+        closeRewards();
+    }
+    EXPECT_EQ(count("label_t3"), 2);
+    tap("DungeonPopStarAward/btn_close");
+    EXPECT_FALSE(sees("btn_award/notice_icon"));
+    tap("DungeonPop/btn_close");
+    EXPECT_FALSE(sees("1014/notice_icon"));
+}
+
+TEST_F(MapJourney, AHardStageIsSweptUntilItsTriesRunOutAndMoreAreBought) {
+    openMap(FightType::Hard, 1001, 2014);
+    tap("2014/sprite_bottom");
+    EXPECT_FALSE(sees("btn_add_more"));
+    const int before = energy();
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        tap("btn_clean");
+        closeRewards();
+    }
+    EXPECT_EQ(energy(), before - 30);
+    EXPECT_EQ(text("label_time"), "Tries left: 0/3");
+
+    tap("DungeonPop/btn_fight");
+    EXPECT_THAT(text("label_message"), HasSubstr("extra tries"));
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_EQ(posted("UserDungeon.buyOneHardDungonTime"), 1u);
+    EXPECT_NE(text("label_time"), "Tries left: 0/3");
+}
+
+TEST_F(MapJourney, TheNextStageSellsEnergyAndTellsItsStoryBeforeTheLineUp) {
+    patchProgress(R"({"dungeon": 1055})");
+    UserModel::instance().profile().energy = 0;
+    UserModel::instance().profile().lastEnergyTime = server().time();
+    openMap(FightType::Main, 1003, 1055);
+    tap("1055/sprite_bottom");
+    tap("MessageBox1/btn_ok");
+    until("Story");
+    EXPECT_EQ(posted("User.buyEnergy"), 1u);
+    tap("btn_skip");
+    untilGone("DungeonMain2");
+    EXPECT_EQ(DungeonModel::instance().currConfigDungeon->id, 1055);
+    EXPECT_TRUE(DungeonModel::instance().isSubDungeon);
+}
+
+TEST_F(MapJourney, AHardStageWaitsForItsChaptersNormalTrack) {
+    patchProgress(R"({"dungeon": 1054})");
+    openMap(FightType::Hard, 1002, 2034);
+    DungeonModel::instance().isSubDungeon = true;
+    tap("2034/sprite_bottom");
+    EXPECT_EQ(text("label_message"), "Clear Cinder Dunes on Normal first.");
+    EXPECT_FALSE(DungeonModel::instance().isSubDungeon);
+}
+
+TEST_F(MapJourney, WinningAChaptersLastStageIsCelebratedOnce) {
+    patchProgress(R"({"dungeon": 1055})");
+    DungeonModel::instance().dungeonFightData.set("win", 1);
+    openMap(FightType::Main, 1002, 1054);
+    EXPECT_TRUE(sees("chapter_root"));
+    EXPECT_EQ(text("label_boss_tip"), lan("UI_dungeon_new"));
+    untilGone("ChapterPass");
+    openMap(FightType::Main, 1002, 1054);
+    EXPECT_FALSE(sees("ChapterPass"));
+}
+
+TEST_F(MapJourney, ActivityChaptersFollowTheServersCalendar) {
+    constexpr int kGemCaves = 12, kDay = 24 * 3600;
+    openMap(FightType::Activity, kGemCaves, 0);
+    EXPECT_FALSE(sees("DungeonList"));
+    EXPECT_THAT(texts("Label_lock"), testing::Contains("Open on Tue,Thu,Sat,Sun"));
+    tap("btn_back");
+
+    skip(kDay);
+    untilIdle();
+    openMap(FightType::Activity, kGemCaves, 0);
+    EXPECT_EQ(count("btn_start"), 2);
+    EXPECT_FALSE(canTap("render[1]/btn_start"));
+    tap("btn_back");
+    tap("Texture_head");
+    tap("btn_start");
+    untilGone("SpecialDungon");
+    EXPECT_EQ(DungeonModel::instance().currConfigDungeon->id, 31001);
+}
+
+}  // namespace
+}  // namespace velmora
