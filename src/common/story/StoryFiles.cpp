@@ -9,7 +9,7 @@ namespace velmora {
 
 std::string storyLanguage() {
     const auto& profile = UserModel::instance().userInfo();
-    return profile ? profile->language : Lan::instance().nowLan;
+    return profile && !profile->language.empty() ? profile->language : Lan::instance().nowLan;
 }
 
 std::shared_ptr<CardStoryVO> loadStory(int storyId) {
