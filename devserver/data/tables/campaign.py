@@ -17,6 +17,8 @@ from progress import TOP_LEVEL
 
 CAMPAIGN, ACTIVITY = 0, 1
 FIRST_STAGE, LEG, HARD_OFFSET = 1011, 4, 1000
+# The lone wolf of the first stage has to outlast the lessons of that fight.
+FIRST_WOLF_LEVEL = 4
 FEW_FALLEN, FEW_ROUNDS = 1, 2
 TEA = next(iter(TONICS))
 # The picture of a chapter is shown at twice its size, with the stages on it.
@@ -121,7 +123,7 @@ def add_leg(leg, first, places, background, number):
         step = id - FIRST_STAGE
         is_main = step % LEG == LEG - 1
         party = round(party_level(step))
-        level = max(1, round(party * 0.75))
+        level = max(1, round(party * 0.75)) if step else FIRST_WOLF_LEVEL
         size = 2 if step < 4 else 3 if step < 20 else 4
         columns = {"mapX": round(x / MAP_ZOOM), "mapY": round(y / MAP_ZOOM),
                    "startStoryId": 10 * id + 1 if id in STORIES_BEFORE else 0,
