@@ -7,8 +7,7 @@
 namespace velmora::server {
 namespace {
 
-/// The picker names a book by its place; the hero's own comes first.
-constexpr int kOwnBook = 1;
+constexpr int kBooks = 3;
 
 Json getHeroes(Call& call) {
     return {{"heros", heroRecords(call.player())}};
@@ -29,10 +28,17 @@ Fighter namedHero(Call& call) {
 
 using HeroGrowth = Growth<namedHero>;
 
+/// The hero's own book, the one made for its rank and element, and the universal one.
+std::array<int, kBooks> booksFor(const Realm& realm, int heroType) {
+    const Json& row = realm.table("config_hero").row(heroType);
+    const Json recipes = Json::parse(realm.constant("normalCompose")).at("skillbook");
+    const Json recipe = recipes.value(row.at("rank").dump() + "_" + row.at("attrType").dump(), Json::object());
+    return {row.at("skillbookId").get<int>(), recipe.value("produceId", 0), kUniversalBook};
+}
+
 Json levelUpSkill(Call& call) {
     const Player player = call.player();
     Json& hero = heroByType(player, call.integer("heroId"));
-    require(call.integer("useItemType") == kOwnBook, "That item cannot be used here.");
 
     std::vector<int> ids;
     std::vector<Json*> levels;
@@ -40,7 +46,7 @@ Json levelUpSkill(Call& call) {
         ids.push_back(toInt(id));
         levels.push_back(&level);
     }
-    const int book = player.realm.table("config_hero").row(hero.at("heroType")).at("skillbookId");
+    const int book = booksFor(player.realm, hero.at("heroType")).at(call.count("useItemType", kBooks) - 1);
     const std::size_t raised = studyLowestSkill(player, book, levels);
     return {{"hero", heroRecord(player, hero)}, {"skillId", ids[raised]}};
 }

@@ -96,7 +96,8 @@ Json levelUpSkill(Call& call) {
     const Player player = call.player();
     const Realm& realm = player.realm;
     const int book = call.integer("useItemType");
-    require(realm.table("config_role").rows().at(0).at("skillBookId") == book, "That item cannot be used here.");
+    require(realm.table("config_role").rows().at(0).at("skillBookId") == book || book == kUniversalBook,
+            "That item cannot be used here.");
 
     const Json& weapon =
         realm.table("config_equip").row(pieceById(player, mainRole(player).at("equipWeapon")).at("equipType"));
@@ -115,6 +116,30 @@ Json changeElement(Call& call) {
     mainRole(player)["atkType"] = call.count("targetAtkType", kElements);
     chargeDiamonds(player, toInt(player.realm.constant("roleChangeAtkTypePrice")));
     return {};
+}
+
+/// The member of the main character in which that piece is worn.
+const char* slotFor(const Player& player, int pieceId) {
+    constexpr int kFirstWornType = 4;
+    const Json& row = player.realm.table("config_equip").row(pieceById(player, pieceId).at("equipType"));
+    const int slot = row.at("type").get<int>() - kFirstWornType;
+    require(slot >= 0 && slot < std::ssize(kEquipmentSlots), "That choice is not possible.");
+    return kEquipmentSlots[slot];
+}
+
+Json changeEquipment(Call& call) {
+    const Player player = call.player();
+    Json& role = mainRole(player);
+    for (const int id : call.integers("downEquips")) {
+        require(role.at("equipWeapon") != id, "That choice is not possible.");
+        for (const char* slot : kEquipmentSlots)
+            if (role.at(slot) == id) role[slot] = 0;
+    }
+    for (const int id : call.integers("upEquips")) {
+        require(!isPieceWorn(player, id), "That choice is not possible.");
+        role[slotFor(player, id)] = id;
+    }
+    return roleRecord(player, role);
 }
 
 Json swapPositions(Call& call) {
@@ -139,6 +164,7 @@ const Registration registration({
                 {"UserRole.addOneSublimationAtta", CharacterGrowth::placePoint},
                 {"UserRole.resetSublimation", CharacterGrowth::resetSublimation},
                 {"UserRole.levelupOneSkill", levelUpSkill},
+                {"UserRole.changeEquip", changeEquipment},
                 {"UserRole.changeRoleAtkType", changeElement},
                 {"UserRole.changeRolePosition", swapPositions}},
     .seedPlayer = seedPlayer,

@@ -52,4 +52,7 @@ private:
 /// Spends a book on the lowest of these skill levels, and gives its position.
 std::size_t studyLowestSkill(const Player& player, int bookId, const std::vector<Json*>& levels);
 
+/// The item that stands in for any skill book.
+inline constexpr int kUniversalBook = 162;
+
 }  // namespace velmora::server

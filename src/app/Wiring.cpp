@@ -21,6 +21,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
+#include "lineup/pickers/SelectOneHeroVL.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateController.h"
 #include "login/creation/CreateModel.h"
@@ -146,7 +147,7 @@ void wireSharedWidgets() {
 }
 
 void wireBag() {
-    BagHooks::pickHero = [](auto&&...) { featureUnavailable("Hero picker"); };
+    BagHooks::pickHero = &SelectOneHeroVL::showSelectOneHero;
 }
 
 void wireDropList() {

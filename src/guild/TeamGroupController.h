@@ -15,6 +15,7 @@ public:
     }
 
     void ShowView(int /*page*/ = 0) { featureUnavailable("Guild"); }
+    void fightGuildBoss() { featureUnavailable("Guild"); }
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "lineup/FightParterController.h"
 
+#include "lineup/FightParterView.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -10,9 +11,14 @@ FightParterController& FightParterController::instance() {
 }
 
 void FightParterController::ShowView() {
-    featureUnavailable("Line-up");
+    HideView();
+    view = &openScreen<FightParterView>("FightParter/FightParter");
+    view->Init();
 }
 
-void FightParterController::HideView() {}
+void FightParterController::HideView() {
+    if (isOpen(view)) view->close();
+    view = nullptr;
+}
 
 }  // namespace velmora

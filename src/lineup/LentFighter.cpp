@@ -42,7 +42,6 @@ void keepStrangersSkills(UserRoleVO& role) {
     SkillList kept = role.useSkills();
     std::erase_if(kept, [](const auto& skill) { return !strangersLend(skill->skillType); });
     role.setSkills(kept);
-    role.forgetUseSkills();
 }
 
 }  // namespace

@@ -44,3 +44,6 @@ for id, (attribute, first, prefix) in enumerate([
                                           maxVal=start * 4.75)
 
 constant("runesPosition", "1,2,3,4,5,6")
+
+# From the third chapter on, the line-up warns a main character who has empty rune slots.
+constant("recommedRunes", [{"s": 1075, "e": 1082, "l": -1}])

@@ -1,0 +1,22 @@
+#include "social/friends/FriendsController.h"
+
+#include "social/friends/SelectFriendFightVL.h"
+
+namespace velmora {
+
+FriendsController& FriendsController::instance() {
+    static FriendsController controller;
+    return controller;
+}
+
+void FriendsController::ShowSelectFriendFightVL() {
+    HideSelectFriendFightVL();
+    picker_ = &openScreen<SelectFriendFightVL>("Friends/SelectFriendFight");
+    picker_->Init();
+}
+
+void FriendsController::HideSelectFriendFightVL() {
+    if (isOpen(picker_)) picker_->close();
+}
+
+}  // namespace velmora

@@ -1,0 +1,223 @@
+#include "battle/core/model/FightRoleModel.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/flow/FightPreferences.h"
+#include "campaign/DungeonModel.h"
+#include "foundation/config/ConfigManager.h"
+#include "foundation/config/rows/CampaignRows.h"
+#include "lineup/FightParterController.h"
+#include "lineup/FightParterModel.h"
+#include "lineup/LentFighter.h"
+#include "lineup/RuneAdvice.h"
+#include "lineup/TrialHooks.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/SceneObject.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/RuneModel.h"
+#include "player/UserModel.h"
+#include "pvp/mine/MineData.h"
+#include "social/friends/FriendsController.h"
+#include "social/friends/FriendsModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec2 kFirstCard{-256, 164}, kAddFriend{319, -245}, kStart{475, -257};
+
+constexpr Vec2 place(int index) {
+    return {-280 + 120 * float(index), -246};
+}
+
+class LineUpJourney : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+        RoleMercenaryModel::instance().GetUserHeros();
+        RuneModel::instance().GetUserRunes();
+        DungeonModel::instance().GetUserDungeon();
+        untilIdle();
+        chooseStage(1014);
+    }
+
+    static void chooseStage(int id) {
+        DungeonModel::instance().currConfigDungeon = tables().dungeonDic.at(id);
+        DungeonModel::instance().currConfigChapter = tables().getChapterForDungeon(id);
+    }
+
+    static void store(FightType type, std::string_view units) {
+        const int uid = UserModel::instance().profile().uid;
+        Preferences::instance().setString(fmt::format("Parter{}{}", nameOf(type), uid), units);
+        lineUp().ftState = FightType::None;
+    }
+
+    void show(FightType type) {
+        FightController::instance().currFightType = type;
+        FightParterController::instance().ShowView();
+        step(3);
+    }
+
+    static FightParterModel& lineUp() { return FightParterModel::instance(); }
+    std::string lastSent(std::string_view action, const std::string& field) {
+        untilIdle();
+        return server().received(action).back().at(field);
+    }
+};
+
+TEST_F(LineUpJourney, CardsJoinMoveAndLeaveAndTheStoreKeepsUp) {
+    show(FightType::Main);
+    EXPECT_EQ(lineUp().HeroIds(), "-1");
+    EXPECT_EQ(count("grid/render"), 13);
+    tap(place(0));
+    EXPECT_EQ(lineUp().HeroIds(), "-1") << "the main character stays in the campaign";
+
+    tap("tab_fire");
+    EXPECT_LT(count("grid/render"), 6);
+    tap("tab_all");
+    for (int card = 0; card < 7; ++card)
+        tap(kFirstCard + Vec2{120 * float(card), 0});
+    ASSERT_EQ(lineUp().selectHeros().size(), 5u);
+    const std::vector<Unit> before = lineUp().selectHeros();
+
+    drag(place(2), place(0));
+    drag(place(1), kFirstCard);
+    EXPECT_EQ(find("slot1").worldPosition().x, place(1).x) << "a card dropped elsewhere goes back";
+    tap(place(4));
+    tap("slot0/sprite_skill");
+    tap("slot0/sprite_skill");
+
+    lineUp().ftState = FightType::None;
+    before[2]->normalFirst = UserHeroVO::kNoFirstSkill;
+    show(FightType::Main);
+    EXPECT_EQ(lineUp().selectHeros(), (std::vector{before[2], before[1], before[0], before[3]}));
+    EXPECT_EQ(lineUp().Mine_HeroIds_Skills(), "1,40,40,40");
+
+    const std::string campaign = lineUp().HeroIds();
+    show(FightType::Hard);
+    EXPECT_EQ(lineUp().HeroIds(), campaign);
+    EXPECT_EQ(lineUp().Mine_HeroIds_Skills(), "40,40,40,40");
+}
+
+TEST_F(LineUpJourney, TheRuneWarningOffersTheFightAnyway) {
+    tables().install(
+        "config_base",
+        JsonData::array({JsonData::object(
+            {{"id", "recommedRunes"}, {"value", R"([{"s":1011,"e":1030,"l":0},{"s":1014,"e":1014,"l":5}])"}})}));
+    store(FightType::Main, "3013,1008,-1");
+    show(FightType::Main);
+    EXPECT_FALSE(runeWarning(1015, lineUp().selectHeros()));
+
+    tap(kStart);
+    EXPECT_EQ(text("label_message"), "Runes of level 5 are advised for this stage. These fall short: Pip");
+    tap("\"Fight anyway\"");
+    EXPECT_EQ(lastSent("UserDungeon.startFight", "useHeros"), "3013,1008,-1");
+    untilGone("FightParter");
+}
+
+TEST_F(LineUpJourney, AFriendsUnitFightsAndThenRests) {
+    store(FightType::Main, "-1,3013");
+    FightController::instance().currFightType = FightType::Main;
+    FriendsController::instance().ShowSelectFriendFightVL();
+    tap("friends_list/render[0]/cell0/bg");
+    tap("friends_list/render[0]/cell1/bg");
+    EXPECT_EQ(count("friends_list/sprite_selected"), 1);
+    const FriendsModel::Partner loan = FriendsModel::instance().selectedFriends;
+    tap("btn_help");
+    // What the screen does for a player who is far enough into the campaign.
+    const Unit lent = std::make_shared<UserHeroVO>(*loan.hero);
+    lent->heroType = -loan.heroType;
+    lineUp().Add(lent);
+
+    tap(kStart);
+    EXPECT_EQ(lastSent("UserDungeon.startFight", "helpFriendUid"), std::to_string(loan.uid));
+    EXPECT_EQ(lastSent("UserDungeon.startFight", "useHeros"), "-1,3013");
+    until([] { return FightController::instance().isFighting(); });
+    EXPECT_TRUE(FriendsModel::instance().selectedFriends.record.isAbsent());
+    FightController::instance().hideFight();
+
+    show(FightType::Activity);
+    EXPECT_EQ(lineUp().HeroIds(), "-1,3013");
+    tap(kAddFriend);
+    untilIdle();
+    step(2);
+    EXPECT_TRUE(text("friends_list/label_black").starts_with("Can help again"));
+}
+
+TEST_F(LineUpJourney, AStrangersUnitsLeaveTheirSkillsBehind) {
+    FriendsModel::instance().GetFriendsList();
+    untilIdle();
+    JsonData lender = FriendsModel::instance().friendsList.at(0);
+    for (const int heroType : {0, lender["roleData"]["heros"][0]["heroType"].toInt()}) {
+        lender.set("stranger", 1);
+        EXPECT_EQ(lentFighter(lender, heroType)->getSkills().size(), 1u);
+        lender.Remove("stranger");
+        EXPECT_GT(lentFighter(lender, heroType)->getSkills().size(), 1u);
+    }
+    EXPECT_FALSE(lentFighter(lender, 9999));
+}
+
+TEST_F(LineUpJourney, TheArenaDefenceStartsAsTheCampaignsLineUp) {
+    store(FightType::Main, "-1,1002");
+    show(FightType::Main);
+    tap("slot1/sprite_skill");
+    show(FightType::Defend);
+    EXPECT_EQ(lastSent("Arena.setDefence", "defenceHeros"), "-1,1002;40,0");
+
+    tap(place(0));
+    tap(kStart);
+    EXPECT_EQ(lastSent("Arena.setDefence", "defenceHeros"), "1002;40");
+    tap(place(0));
+    tap(kStart);
+    EXPECT_EQ(text("label_message"), "Choose at least one defender.");
+}
+
+TEST_F(LineUpJourney, SkyDefenceGroupsKeepTheirOwnUnitsAndChoices) {
+    store(FightType::SkyBattleDefend, "3013");
+    store(FightType::SkyBattleDefend_2, "");
+    store(FightType::SkyBattleDefend_3, "1002,-1");
+    show(FightType::SkyBattleDefend);
+    EXPECT_EQ(texts("grid/Txt_Hold"), (std::vector<std::string>{"Team 3", "Team 3"}));
+    tap("tog_3");
+    tap("slot0/sprite_skill");
+    tap("tog_1");
+    // As after a restart, the record no longer holds the choice.
+    RoleMercenaryModel::instance().hero(1002)->normalFirst = UserHeroVO::kNoFirstSkill;
+
+    tap(kStart);
+    EXPECT_EQ(lastSent("SkyArena.changeSkyArenaTeam", "heros"), "3013;40__1002,-1;0,40");
+    EXPECT_EQ(lineUp().HeroIds(), "3013");
+}
+
+TEST_F(LineUpJourney, TheTowersDeadCannotBeFielded) {
+    TrialHooks::towerHp = [] { return TrialHooks::HpLeft{{3013, 0.f}, {1002, 0.5f}}; };
+    store(FightType::SkyTower, "3013,1002");
+    show(FightType::SkyTower);
+    EXPECT_EQ(lineUp().HeroIds(), "1002");
+    for (int card = 0; card < 3; ++card)
+        tap(kFirstCard + Vec2{120 * float(card), 0});
+    EXPECT_EQ(lineUp().selectHeros().size(), 3u);
+
+    show(FightType::Review);
+    EXPECT_FALSE(sees("btn_fight"));
+    tap("btn_return");
+    EXPECT_EQ(FightController::instance().currFightType, FightType::SkyTower);
+}
+
+TEST_F(LineUpJourney, AMinesGuardsComeFromItsRecord) {
+    MineData& mines = MineData::instance();
+    mines.My_Pit_Info = std::make_shared<my_pit_info>(my_pit_info{{{7, "1002,1", "1,40"}, {8, "3013", "40"}}, 3, 2, 4});
+    mines.Cur_Pit_Config.id = 7;
+    show(FightType::MineDefend);
+    EXPECT_EQ(lineUp().HeroIds(), "1002,-1");
+    EXPECT_EQ(lineUp().Mine_HeroIds(), "1002,1");
+    EXPECT_EQ(lineUp().Mine_HeroIds_Skills(), "1,40");
+    EXPECT_EQ(count("grid/Mask"), 1);
+
+    show(FightType::MineRob);
+    EXPECT_EQ(lineUp().HeroIds(), "");
+    EXPECT_EQ(text("label_num"), "4/5");
+}
+
+}  // namespace
+
+}  // namespace velmora
