@@ -82,9 +82,7 @@ void gainExperience(const Player& player, int experience) {
     Json& profile = player.profile();
     addTo(profile["exp"], experience);
     while (const Json* next = levels.find(player.level() + 1)) {
-        const int needed = levels.row(player.level()).at("exp");
-        if (profile["exp"] < needed) break;
-        addTo(profile["exp"], -needed);
+        if (profile["exp"] < next->at("exp")) break;
         addTo(profile["level"], 1);
         addTo(profile["energy"], next->value("gotEnergy", 0));
     }

@@ -106,6 +106,7 @@ void fillBag(const Player& player) {
 void seedVeteran(const Player& player) {
     player.profile().update(
         {{"level", kLevel}, {"coin", kGold}, {"rmb", kDiamonds}, {"specialFT", 1}, {"tutorialStep", kPastTheTutorial}});
+    player.profile()["exp"] = player.realm.table("config_level").row(kLevel).at("exp");
     player.profile()["energy"] = fullEnergy(player);
     growMainCharacter(player);
     growHeroes(player);

@@ -25,7 +25,13 @@
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateController.h"
 #include "login/creation/CreateModel.h"
+#include "activities/ActivityController.h"
+#include "foundation/config/ConfigManager.h"
+#include "mainpage/MainPageController.h"
+#include "mainpage/MainPageVL.h"
+#include "mainpage/ModuleOpenController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
+#include "social/page/FacebookController.h"
 #include "net/CrashReportLog.h"
 #include "net/PlayerIdentity.h"
 #include "net/Post.h"
@@ -76,7 +82,10 @@ void wireNetwork() {
         return PlayerIdentity{profile->uid, profile->name, profile->level};
     };
     Lan::instance().reportMissingKeys = &CrashReportLog::ReportClientLanKey;
-    SideChannel::instance().afterLevelUp = [] { PlatformInterface::instance().submitExtendData(); };
+    SideChannel::instance().afterLevelUp = [] {
+        ModuleOpenController::instance().OpenWithLevel();
+        PlatformInterface::instance().submitExtendData();
+    };
     // A desktop has no store application, so the store's web page stands in.
     HostBridge::instance().provide(hostClass::kPublisher, "showInMarket", [](const HostCall&) {
         Device::instance().openUrl(Settings::current().storeUrl);
@@ -93,7 +102,6 @@ void wireStartUp() {
     startUp.openRoleCreation = bind(&CreateController::instance(), &CreateController::showCreate);
     startUp.beforeReload.add([] { CreateModel::instance().createRole = nullptr; });
     startUp.openPushSocket = bind(&ChatController::instance(), &ChatController::connect);
-    startUp.openMainPage = [] { featureUnavailable("Main page"); };
 }
 
 void wirePlayerStore() {
@@ -234,10 +242,46 @@ void wireShops() {
 }
 
 void wireFights() {
-    FightController::instance().openMainPage = [] { PreLoaderController::instance().openMainPage(); };
+    FightController::instance().openMainPage = [] { MainPageController::instance().showMainPage(true); };
     PreLoaderController::instance().beforeReload.add(bind(&FightController::instance(), &FightController::hideFight));
     ChatController::instance().startFightJob = &BRAVNAutoFight::startFight;
     ChatController::instance().toFightRoom = bind(&FightProxy::instance(), &FightProxy::sc_progress);
+}
+
+void wireMainPage() {
+    MainPageController& mainPage = MainPageController::instance();
+    PreLoaderController& startUp = PreLoaderController::instance();
+    startUp.openMainPage = [&] {
+        mainPage.showMainPage(false);
+        mainPage.onlyShowMainPage();
+    };
+    startUp.beforeReload.add(bind(&mainPage, &MainPageController::abandonStartUp));
+    startUp.beforeReload.add(bind(&ActivityController::instance(), &ActivityController::OnReset));
+    PlayerHooks::levelGained = bind(&ActivityController::instance(), &ActivityController::UpdateLevelChangedData);
+    FacebookController::instance().onClaimed = [&] {
+        if (isOpen(mainPage.mp)) mainPage.mp->UpdateGridIcon();
+    };
+    FightProxy::instance().onFightStarted.add(bind(&mainPage, &MainPageController::hideMainPage));
+    BagHooks::hideMainPage = bind(&mainPage, &MainPageController::hideMainPage);
+    BagHooks::showMainPage = [&] { mainPage.showMainPage(true); };
+}
+
+void wireUnlocking() {
+    const auto modules = &ModuleOpenController::instance;
+    BagHooks::areRunesOpen = [=] { return modules().IsModelOpen(ModuleName::Runes); };
+    DropListHooks::unlockCondition = [=](std::string_view feature) { return modules().ModelOpenCondition(feature); };
+    RewardHooks::newlyOpenedFeatures = [=] {
+        std::vector<std::string> features;
+        for (const auto& row : modules().stackModule)
+            features.insert(features.begin(), row->openDesc());
+        return features;
+    };
+}
+
+void wireTutorial() {
+    TutorialGuideController& tutorial = TutorialGuideController::Instance();
+    RewardHooks::showTutorialOverlay = bind(&tutorial, &TutorialGuideController::ToggleView);
+    BagHooks::takeTutorialItem = [&] { return std::exchange(tutorial.bagItemId, 0); };
 }
 
 }  // namespace
@@ -257,6 +301,9 @@ void wireLayers() {
     wireShops();
     wireBag();
     wireFights();
+    wireMainPage();
+    wireUnlocking();
+    wireTutorial();
 }
 
 }  // namespace velmora

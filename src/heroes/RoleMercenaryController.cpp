@@ -1,5 +1,6 @@
 #include "heroes/RoleMercenaryController.h"
 
+#include "player/RoleMercenaryModel.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -26,7 +27,7 @@ void RoleMercenaryController::ShowAwardsView() {
 }
 
 void RoleMercenaryController::ShowAwardsView2() {
-    featureUnavailable("Heroes");
+    if (RoleMercenaryModel::instance().evolveActData.Count() > 0) featureUnavailable("Heroes");
 }
 
 }  // namespace velmora

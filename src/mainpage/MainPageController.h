@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/base/Callback.h"
 #include "platform/base/Ref.h"
@@ -18,13 +17,34 @@ public:
     /// Builds the screen afresh, switched off unless `show`.
     void showMainPage(bool show = true);
     void hideMainPage();
+    bool isShowing() const;
     /// Moves the screen out of sight or back. False when there is none.
     bool MoveMainPageVisible(bool isVisible);
+
+    /// Gives way to the screen that `open` brings up, at once or after its requests. When none comes, because it is
+    /// unavailable or a request fails, the town stays or comes back.
+    void leaveFor(const Callback& open);
+
+    /// Ends a login: reveals the screen to a returning player, and fetches the state of every feature. After that a
+    /// returning player gets the notice board, and a new one the opening story and the first fight.
+    void onlyShowMainPage();
+    /// The login is over, so its answers count no more.
+    void abandonStartUp() { request_count = 0; }
 
     /// One of the game's tips, at random.
     std::string GetBoardCast();
 
     Ref<MainPageVL> mp;
+
+private:
+    void FirstEnterScene();
+    void SynchResponse();
+    void goOnAfterFailures();
+    void startPlaying();
+    void beginTheTale();
+
+    /// The answers that the start-up still waits for.
+    int request_count = 0;
 };
 
 }  // namespace velmora

@@ -1,11 +1,13 @@
 #include "mainpage/ModuleOpenController.h"
 
-#include "common/CommonHooks.h"
+#include "activities/ActivityController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
 #include "platform/base/Members.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptTable.h"
@@ -36,7 +38,7 @@ std::optional<StagePlace> placeOf(int stage, bool isHard) {
 }
 
 bool hasPassed(int stage, bool isHard) {
-    return DropListHooks::progress(isHard ? StageKind::Hard : StageKind::Normal) >= stage;
+    return campaignAccess::nextStage(isHard).value_or(0) > stage;
 }
 
 }  // namespace
@@ -94,8 +96,11 @@ void ModuleOpenController::PlayModuleOpenEffect() {
     stackModule.clear();
 }
 
-void ModuleOpenController::ShowModuleView(std::string_view moduleName, const std::shared_ptr<ScriptTable>&) {
-    featureUnavailable(moduleName);
+void ModuleOpenController::ShowModuleView(std::string_view moduleName, const std::shared_ptr<ScriptTable>& table) {
+    const auto number = [&](const char* key) { return parseInt(table ? table->get(key).toText() : ""); };
+    if (moduleName == ModuleName::Activity) campaignAccess::showMap(FightType::Activity, number("a"), number("b"));
+    if (moduleName == ModuleName::Active) ActivityController::instance().showActivity(number("a"));
+    if (moduleName == ModuleName::Shop) featureUnavailable("Diamond shop");
 }
 
 void ModuleOpenController::CtrlMainScene(bool open) {

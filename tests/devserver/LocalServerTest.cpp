@@ -92,8 +92,8 @@ TEST(LocalServer, AwardsFillTheSaveWhollyOrNotAtAll) {
     const TemporaryFolder folder;
     LocalServer server({.dataFolder = folder.path(), .veteran = true});
     EXPECT_EQ(WireClient(server).logIn()["code"], 11);
-    server.patchTable("config_level", R"({"1": {"exp": 10}, "2": {"exp": 20, "gotEnergy": 5},
-                                          "3": {"exp": 40, "gotEnergy": 6}, "4": {}})");
+    server.patchTable("config_level", R"({"1": {"exp": 0}, "2": {"exp": 10, "gotEnergy": 5},
+                                          "3": {"exp": 30, "gotEnergy": 6}, "4": {"exp": 70}})");
     server.patchTable("config_item", R"({"777": {"id": 777}})");
     server.patchSave("user", R"({"level": 1, "exp": 0, "energy": 0, "coin": 2147483000})");
     server.patchSave("items", "[]");
@@ -104,7 +104,7 @@ TEST(LocalServer, AwardsFillTheSaveWhollyOrNotAtAll) {
     const json profile = json::parse(server.saved("user"));
     EXPECT_EQ(profile.size(), 29u);
     EXPECT_EQ(json({profile["level"], profile["exp"], profile["energy"], profile["coin"]}),
-              json({3, 5, 11, INT32_MAX}));
+              json({3, 35, 11, INT32_MAX}));
     EXPECT_EQ(server.saved("items", "/0/num"), "3");
 }
 

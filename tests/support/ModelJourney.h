@@ -1,5 +1,6 @@
 #pragma once
 
+#include "login/PreLoaderController.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -9,6 +10,8 @@ class ModelJourney : public VeteranJourney {
 protected:
     void SetUp() override {
         VeteranJourney::SetUp();
+        // The main page would post requests of its own.
+        PreLoaderController::instance().openMainPage = {};
         logIn();
     }
 

@@ -9,7 +9,7 @@ for level in range(1, TOP_LEVEL + 1):
     above = level - 1
     table("config_level").add(
         level,
-        exp=20 + 10 * above + 2 * above**2,
+        exp=sum(20 + 10 * done + 2 * done**2 for done in range(above)),
         point=1,
         energyMax=59 + level,
         friendMax=20 + level // 5,

@@ -88,6 +88,7 @@ void Driver::logIn() {
     if (Login::instance) tap("btn_login_platform_1");
     untilIdle();
     if (Login::instance) throw DriveError("the login was not accepted");
+    if (sees("PopUpNotice")) tap("PopUpNotice/btn_ok");
 }
 
 void Driver::fight(FightPlan plan) {

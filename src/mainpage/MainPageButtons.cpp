@@ -1,0 +1,140 @@
+// Where the town's buttons lead.
+
+#include "activities/ActivityController.h"
+#include "bag/BagController.h"
+#include "foundation/text/Lan.h"
+#include "foundation/time/TimeFormatUtil.h"
+#include "guild/TeamGroupController.h"
+#include "guild/TeamGroupModel.h"
+#include "heroes/RoleMercenaryController.h"
+#include "login/LoginModel.h"
+#include "mainpage/CampaignAccess.h"
+#include "mainpage/MainPageController.h"
+#include "mainpage/MainPageVL.h"
+#include "mainpage/ModuleOpenController.h"
+#include "net/bridge/PlatformInterface.h"
+#include "screen/Screens.h"
+#include "screen/dialogs/MessageBox.h"
+#include "shop/MysteryShopController.h"
+#include "shop/MysteryShopModel.h"
+#include "shop/VIPController.h"
+#include "social/chat/ChatController.h"
+#include "social/page/FacebookController.h"
+
+namespace velmora {
+namespace {
+
+/// A button whose screen takes the town's place.
+struct Door {
+    std::string_view button;
+    /// The feature that must be unlocked, if any.
+    std::string_view gate;
+    Callback open;
+};
+
+Callback unavailable(std::string_view feature) {
+    return [feature] { featureUnavailable(feature); };
+}
+
+std::vector<Door> doors() {
+    using namespace ModuleName;
+    constexpr int kGuildHomePage = 2;
+    return {
+        {"btn_fight", "", [] { campaignAccess::showMap(FightType::Main); }},
+        {"btn_activity", Activity, [] { campaignAccess::showMap(FightType::Activity); }},
+        {"btn_jjc", Battle, unavailable("Arena")},
+        {"btn_tower", SkyTower, unavailable("Sky Tower")},
+        {"btn_expediton", Expedition, unavailable("Expedition")},
+        {"btn_mine", Mine, unavailable("Mine war")},
+        {"btn_task", Task, unavailable("Tasks")},
+        {"btn_zhaohuan", "", unavailable("Summons")},
+        {"btn_bag", "", [] { BagController::instance().ShowView(); }},
+        {"btn_role", "", unavailable("Main character")},
+        {"btn_group", TeamGroup, [] { TeamGroupController::instance().ShowView(kGuildHomePage); }},
+        {"btn_zhaomu", "", [] { RoleMercenaryController::instance().ShowView(); }},
+        {"btn_compose", CompoundFactor, unavailable("Workshop")},
+        {"btn_zhanbu", HeroTemple, unavailable("Hero Temple")},
+        {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
+        {"btn_cangKu", "", unavailable("Mail")},
+        {"btn_libao", "", unavailable("Monthly gifts")},
+        {"btn_rank", "", unavailable("Rankings")},
+        {"btn_limitShop", "", unavailable("Limited Shop")},
+        {"btn_luckbox", LuckBox, unavailable("Lucky Chest")},
+        {"btn_zhuanpan", "", unavailable("Lucky Wheel")},
+        {"btn_card", "", unavailable("Card flip")},
+        {"btn_xunbao", "", unavailable("Treasure hunt")},
+        {"btn_xunbao2", "", unavailable("Treasure hunt")},
+        {"btn_moban", "", unavailable("Welfare")},
+    };
+}
+
+void OnMysteryShop() {
+    constexpr int kMysteryTab = 1;
+    MysteryShopModel::instance().GetUserMysteryShop([] {
+        MainPageController::instance().leaveFor([] { MysteryShopController::instance().ShowView(kMysteryTab); });
+    });
+}
+
+void showFacebookBind() {
+    const auto link = [] {
+        if (!PlatformInterface::instance().vantrUid.empty()) LoginModel::instance().bindGuest();
+    };
+    MessageBox::showMessage(lan("UI_facebook_binding"), MessageBox::kOk, link, MessageBox::kCancel);
+}
+
+void OnServerTime() {
+    const DateTime now = TimeFormatUtil::StampToDateTime(TimeFormatUtil::serverTime());
+    MessageBox::showMessage(lan("UI_curr_server_time", now.toText()), MessageBox::kOk);
+}
+
+}  // namespace
+
+void MainPageVL::bindDoors() {
+    for (const Door& door : doors()) {
+        onClick(door.button, [door] {
+            if (ModuleOpenController::instance().IsModelOpen(door.gate))
+                MainPageController::instance().leaveFor(door.open);
+        });
+    }
+}
+
+void MainPageVL::UpdateLocks() {
+    for (const Door& door : doors()) {
+        if (SceneObject* lock = object(door.button).find("Sprite_lock"))
+            lock->setActive(!ModuleOpenController::instance().IsModelOpen(door.gate, true));
+    }
+}
+
+void MainPageVL::bindOffers() {
+    constexpr std::pair<std::string_view, int> kActivityPages[] = {
+        {"btn_level_awards", 2}, {"btn_xx_awards", 5}, {"btn_yueka_awards", 6}, {"btn_leiji_awards", 7}};
+    for (const auto& [button, page] : kActivityPages)
+        onClick(button, [page = page] { ActivityController::instance().showActivity(page); });
+
+    onClick("btn_friends", unavailable("Friends"));
+    onClick("btn_shouchong", unavailable("Limited gift"));
+    onClick("btn_firstRecharge", unavailable("First recharge"));
+    onClick("btn_sevenDay", unavailable("Seven days"));
+    onClick("btn_vip", [] { VIPController::instance().ShowView(); });
+    onClick("btn_zhaHuoDian", &OnMysteryShop);
+    onClick("btn_hero_awards", [] { RoleMercenaryController::instance().ShowAwardsView(); });
+    onClick("btn_chat", &MainPageVL::OnChat);
+    onClick("btn_facebook", [] { FacebookController::instance().ShowShare(); });
+    onClick("btn_facebook_bind", &showFacebookBind);
+}
+
+void MainPageVL::bindTopBar() {
+    onClick("Sprite_zhiye", unavailable("Profile"));
+    onClick("btn_addRmb", unavailable("Diamond shop"));
+    onClick("btn_setting", unavailable("Settings"));
+    onClick("btn_server_t", &OnServerTime);
+}
+
+void MainPageVL::OnChat() {
+    hide("label_unread_chat");
+    const Callback toggleChat = [] { ChatController::instance().showChat(); };
+    TeamGroupModel& guilds = TeamGroupModel::instance();
+    guilds.userGuild ? toggleChat() : guilds.GetUserGuild(toggleChat);
+}
+
+}  // namespace velmora
