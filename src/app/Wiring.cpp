@@ -1,11 +1,13 @@
 #include "app/Wiring.h"
 
+#include "activities/ActivityController.h"
 #include "activities/ActivityModel.h"
 #include "activities/TaskModel.h"
 #include "bag/BagController.h"
 #include "bag/BagModel.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightController.h"
+#include "battle/scene/FightTutorial.h"
 #include "battle/scene/service/BRAVNAutoFight.h"
 #include "battle/scene/service/FightProxy.h"
 #include "campaign/DungeonMainController.h"
@@ -17,7 +19,7 @@
 #include "common/tooltips/Tooltips.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/StrengthCheckUtil.h"
-#include "foundation/config/rows/CampaignRows.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
@@ -25,13 +27,10 @@
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateController.h"
 #include "login/creation/CreateModel.h"
-#include "activities/ActivityController.h"
-#include "foundation/config/ConfigManager.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/MainPageVL.h"
 #include "mainpage/ModuleOpenController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
-#include "social/page/FacebookController.h"
 #include "net/CrashReportLog.h"
 #include "net/PlayerIdentity.h"
 #include "net/Post.h"
@@ -65,6 +64,7 @@
 #include "shop/VIPController.h"
 #include "shop/VIPModel.h"
 #include "social/chat/ChatController.h"
+#include "social/page/FacebookController.h"
 
 namespace velmora {
 namespace {
@@ -278,10 +278,19 @@ void wireUnlocking() {
     };
 }
 
+TutorialVO stepOf(const FightHint& hint) {
+    const TutorSide side = hint.isChart ? TutorSide::Chart : TutorSide(hint.portraitSide);
+    TutorialVO step = TutorialVO::pointer(hint.clickArea).as(hint.clickPass ? StepKind::Pointer : StepKind::Page);
+    step.showsFinger = hint.showsFinger;
+    return step.lighting(hint.spotlight).saying(lan(hint.textKey), std::string(hint.portrait), side);
+}
+
 void wireTutorial() {
     TutorialGuideController& tutorial = TutorialGuideController::Instance();
     RewardHooks::showTutorialOverlay = bind(&tutorial, &TutorialGuideController::ToggleView);
     BagHooks::takeTutorialItem = [&] { return std::exchange(tutorial.bagItemId, 0); };
+    FightTutorial::showHint = [&](const FightHint& hint, Callback next) { tutorial.SetInfo(stepOf(hint), next); };
+    FightTutorial::hideHints = bind(&tutorial, &TutorialGuideController::HideView);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ bool isAnyFeatureOpen() {
 void offerWaitingAwards() {
     const Callback showHeroAwards = [] { RoleMercenaryController::instance().ShowAwardsView2(); };
     ActivityController& activities = ActivityController::instance();
-    const bool isOpen = activities.hasScreen() && ModuleOpenController::instance().IsModelOpen(ModuleName::Active, true);
+    const bool isOpen =
+        activities.hasScreen() && ModuleOpenController::instance().IsModelOpen(ModuleName::Active, true);
     if (!isOpen || !activities.activeRedState()) return showHeroAwards();
     activities.onNextHide(showHeroAwards);
     activities.showActivity(0);

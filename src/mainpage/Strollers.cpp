@@ -52,7 +52,8 @@ bool Strollers::advance(roleData& figure) {
     const auto bob = float(figure.size);
     sprite.object().setLocalPosition({x, figure.y + bob + kStreetY, 0});
     sprite.setHeight(2 * figure.y + bob);
-    sprite.setAlpha(std::min({std::abs(x - figure.fromX), std::abs(x - figure.targetX), kFadeDistance}) / kFadeDistance);
+    sprite.setAlpha(std::min({std::abs(x - figure.fromX), std::abs(x - figure.targetX), kFadeDistance}) /
+                    kFadeDistance);
     figure.aa = (figure.aa + 1) % kFramesPerBob;
     if (figure.aa == 0) figure.size = (figure.size + 1) % kBobHeights;
 

@@ -223,10 +223,10 @@ Steps Dungeon1022() {
     for (std::size_t slot = 1; slot < std::size(kSlotHeights); ++slot)
         if (isFree(slot)) steps.push_back(icon(478, kSlotHeights[slot]));
     if (isFree(0)) {
-        append(steps, {firstSlot.saying(line(43), Path_zuzi), at(248, 154, 110, 58),
-                       kFirstMainStage.saying(line(44), Path_zuzi, Right),
-                       at(296, -15, 136, 64).saying(line(45), Path_zuzi),
-                       at(431, 212, 58, 62).saying(line(46), Path_zuzi), kBack});
+        append(steps,
+               {firstSlot.saying(line(43), Path_zuzi), at(248, 154, 110, 58),
+                kFirstMainStage.saying(line(44), Path_zuzi, Right), at(296, -15, 136, 64).saying(line(45), Path_zuzi),
+                at(431, 212, 58, 62).saying(line(46), Path_zuzi), kBack});
     }
     append(steps, {firstSlot, at(371, -236, 188, 53), page(17, Path_zuzi)});
     return steps;
@@ -275,8 +275,9 @@ Steps Dungeon1034() {
 Steps Dungeon1042() {
     if (!heroOf(dwagsId)) return {};
     constexpr int kRuneSet = 2;
-    Steps steps{kBack.saying(line(49), Path_dwags, Right), kBack, heroesWithFirst(dwagsId), kFirstHero, kRunesButton,
-                at(305, 149, 86, 86).saying(line(28), Path_dwags)};
+    Steps steps{
+        kBack.saying(line(49), Path_dwags, Right),        kBack, heroesWithFirst(dwagsId), kFirstHero, kRunesButton,
+        at(305, 149, 86, 86).saying(line(28), Path_dwags)};
     const Steps filling = fillRuneSlots(dwagsId, 4);
     append(steps, filling);
     // The last rune is still on its way to the server when this is checked.
@@ -347,14 +348,8 @@ Steps returnToMap() {
 Steps Dungeon37001() {
     if (!heroOf(dwagsId)) return returnToMap();
     Steps steps{
-        kReturnToMap,
-        kBack,
-        kBack,
-        tasksWithFirst(6),
-        kFirstTask,
-        kClose,
-        heroesToFeed(),
-        kFirstHero.saying(line(48), Path_dwags, Right),
+        kReturnToMap,         kBack,  kBack,          tasksWithFirst(6),
+        kFirstTask,           kClose, heroesToFeed(), kFirstHero.saying(line(48), Path_dwags, Right),
         at(468, 220, 88, 58),
     };
     if (heroOf(dwagsId)->evolveLv != 0)

@@ -26,7 +26,8 @@ void TutorialGuideModel::FinishTutorialStep(int step, Callback cb) {
 void TutorialGuideModel::GetPlayerPrefs(Callback cb) {
     knowsServerFlags_ = false;
     post(ActionConfig::USER_GETPLAYERPREFS, {}, [this, cb](const Response& reply) {
-        const auto setHere = std::exchange(localTutorialList, text::withoutEmpty(text::split(reply.data.toText(), ',')));
+        const auto setHere =
+            std::exchange(localTutorialList, text::withoutEmpty(text::split(reply.data.toText(), ',')));
         bool hasNews = false;
         for (const std::string& key : setHere)
             hasNews |= addOnce(localTutorialList, key);

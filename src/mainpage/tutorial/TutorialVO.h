@@ -34,7 +34,7 @@ enum class TutorSide { Left, Right, Chart };
 /// The pictures of those who speak.
 namespace tutor {
 inline constexpr const char *Path_zuzi = "Storys/img/zuzi", *Path_ruzav = "Storys/img/ruzav",
-                            *Path_dwags = "Storys/img/dwags", *Path_guide = "Storys/img/guide";
+                            *Path_dwags = "Storys/img/dwags";
 }
 
 /// False ends the tutorial.
