@@ -41,10 +41,10 @@ constant("mysteryShopCD", 7200)
 constant("xianShiLiBaoTime", 3 * 24 * 3600)
 constant("likeFBPageAward", [award(DIAMONDS, 100), award(GOLD, 10000)])
 constant("startPopupNotice", T(
-    "[f3cf7a]Welcome to Velmora![-]\nThe Hollow King stirs, and the roads are no longer safe. Gather your heroes, "
+    "Welcome to Velmora!@@The Hollow King stirs, and the roads are no longer safe. Gather your heroes, "
     "mind the elements, and take back the three realms.",
-    "[f3cf7a]欢迎来到维尔莫拉！[-]\n空冠之王已经苏醒，道路不再安全。召集英雄，善用元素，夺回三片国土。",
-    "[f3cf7a]歡迎來到維爾莫拉！[-]\n空冠之王已經甦醒，道路不再安全。召集英雄，善用元素，奪回三片國土。"))
+    "欢迎来到维尔莫拉！@@空冠之王已经苏醒，道路不再安全。召集英雄，善用元素，夺回三片国土。",
+    "歡迎來到維爾莫拉！@@空冠之王已經甦醒，道路不再安全。召集英雄，善用元素，奪回三片國土。"))
 constant("scrollNotic", T(
     "Fire melts ice, ice grounds thunder, and thunder scatters fire.|Holy and chaos are each other's bane.|"
     "Three stars let you sweep a stage.",
