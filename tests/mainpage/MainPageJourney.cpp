@@ -48,7 +48,7 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
 
     tap("btn_bag");
     EXPECT_FALSE(sees("MainPage"));
-    tap("Bag/btn_back");
+    tap("Bag/btn_close1");
     until("MainPage");
 }
 

@@ -1,0 +1,67 @@
+#include "login/PreLoaderController.h"
+#include "mainpage/tutorial/Lessons.h"
+#include "mainpage/tutorial/TutorialGuideController.h"
+#include "player/UserModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+class TutorialJourney : public VeteranJourney {
+protected:
+    void followTheFinger() {
+        until("maskClick");
+        tap("maskClick");
+    }
+
+    TutorialGuideController& tutorial = TutorialGuideController::Instance();
+};
+
+TEST_F(TutorialJourney, ALessonPassesOverAMissingScreenAndGoesOnInTheBag) {
+    logIn();
+    tutorial.play(lessons::Dungeon1082());
+    until("maskClick");
+    EXPECT_FALSE(canTap("btn_bag"));
+    followTheFinger();
+    followTheFinger();
+    until("Bag");
+    EXPECT_TRUE(tutorial.IsTutoring());
+}
+
+TEST_F(TutorialJourney, StepsThatArePassedOverAreStillReported) {
+    logIn();
+    const int before = UserModel::instance().profile().tutorialStep;
+    tutorial.play(lessons::Dungeon1013());
+    followTheFinger();
+    followTheFinger();
+    untilIdle();
+    EXPECT_FALSE(tutorial.IsTutoring());
+    EXPECT_EQ(UserModel::instance().profile().tutorialStep, before + 2);
+}
+
+TEST_F(TutorialJourney, ASecondTapOnNothingClosesTheLesson) {
+    tutorial.play(lessons::hardStages());
+    followTheFinger();
+    EXPECT_TRUE(tutorial.IsTutoring());
+    followTheFinger();
+    EXPECT_FALSE(tutorial.IsTutoring());
+}
+
+TEST_F(TutorialJourney, AFlagSetBeforeTheFetchJoinsTheServersFlags) {
+    server().refuse("User.getPlayerPrefs", 13, "Not now.");
+    PreLoaderController::instance().openMainPage = [this] { tutorial.InitPrefsValue(); };
+    logIn();
+    server().patchSave("tutorial", R"({"flags": "a,,b"})");
+    tutorial.SavePrefsValue("c");
+    untilIdle();
+    EXPECT_EQ(tutorial.GetPrefsValue("c"), 1);
+    EXPECT_TRUE(server().received("User.savePlayerPrefs").empty());
+
+    tutorial.InitPrefsValue();
+    untilIdle();
+    EXPECT_EQ(server().saved("tutorial", "/flags"), R"("a,b,c")");
+    EXPECT_EQ(tutorial.GetPrefsValue("b"), 1);
+}
+
+}  // namespace
+}  // namespace velmora
