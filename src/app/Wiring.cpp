@@ -13,6 +13,9 @@
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonModel.h"
 #include "campaign/activity/ChapterRenderVL.h"
+#include "campaign/result/TrialResultHooks.h"
+#include "campaign/tower/SkyTowerController.h"
+#include "campaign/tower/SkyTowerModel.h"
 #include "common/CommonHooks.h"
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
@@ -23,11 +26,13 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
+#include "lineup/TrialHooks.h"
 #include "lineup/pickers/SelectOneHeroVL.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateController.h"
 #include "login/creation/CreateModel.h"
 #include "mainpage/MainPageController.h"
+#include "mainpage/MainPageHooks.h"
 #include "mainpage/MainPageVL.h"
 #include "mainpage/ModuleOpenController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
@@ -161,7 +166,6 @@ void wireBag() {
 void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
-    DropListHooks::openTower = [] { featureUnavailable("Sky Tower"); };
     DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };
     DropListHooks::openExpedition = [] { featureUnavailable("Expedition"); };
 }
@@ -293,6 +297,20 @@ void wireTutorial() {
     FightTutorial::hideHints = bind(&tutorial, &TutorialGuideController::HideView);
 }
 
+void wireTower() {
+    SkyTowerModel& tower = SkyTowerModel::instance();
+    SkyTowerController& screens = SkyTowerController::instance();
+    DropListHooks::openTower = TrialHooks::showTower = bind(&screens, &SkyTowerController::ShowTowerView);
+    TrialHooks::fightInTower = bind(&tower, &SkyTowerModel::FightSkyTower);
+    TrialHooks::towerHp = [&tower] { return tower.userBabel ? tower.userBabel->GetDieHerosHp() : CarriedHp(); };
+    TrialHooks::towerHero = TrialResultHooks::towerHero = bind(&tower, &SkyTowerModel::GetChangeUserHeroVO);
+    TrialResultHooks::takeAwards = bind(&tower, &SkyTowerModel::takeAwards);
+    TrialResultHooks::offerTowerCards = bind(&screens, &SkyTowerController::offerCards);
+    MainPageHooks::towerResetsToday = [&tower] {
+        return tower.userBabel ? std::optional(tower.userBabel->todayResetTime) : std::nullopt;
+    };
+}
+
 }  // namespace
 
 void wireLayers() {
@@ -313,6 +331,7 @@ void wireLayers() {
     wireMainPage();
     wireUnlocking();
     wireTutorial();
+    wireTower();
 }
 
 }  // namespace velmora

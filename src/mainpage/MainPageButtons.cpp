@@ -2,6 +2,7 @@
 
 #include "activities/ActivityController.h"
 #include "bag/BagController.h"
+#include "campaign/tower/SkyTowerController.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupController.h"
@@ -43,7 +44,7 @@ std::vector<Door> doors() {
         {"btn_fight", "", [] { campaignAccess::showMap(FightType::Main); }},
         {"btn_activity", Activity, [] { campaignAccess::showMap(FightType::Activity); }},
         {"btn_jjc", Battle, unavailable("Arena")},
-        {"btn_tower", SkyTower, unavailable("Sky Tower")},
+        {"btn_tower", SkyTower, [] { SkyTowerController::instance().ShowTowerView(); }},
         {"btn_expediton", Expedition, unavailable("Expedition")},
         {"btn_mine", Mine, unavailable("Mine war")},
         {"btn_task", Task, unavailable("Tasks")},

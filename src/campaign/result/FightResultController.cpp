@@ -5,6 +5,7 @@
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonModel.h"
 #include "campaign/result/FightResultDungeon.h"
+#include "campaign/tower/SkyTowerController.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "mainpage/MainPageController.h"
 #include "platform/widgets/tween/Tweens.h"
@@ -70,7 +71,7 @@ void FightResultController::FightOverGotoNext() {
         case FightType::Random: return DungeonMainController::instance().ShowDungeonMainVL(type);
         case FightType::Activity: return returnToActivity();
         case FightType::Battle: return returnToMissing("Arena");
-        case FightType::SkyTower: return returnToMissing("Sky Tower");
+        case FightType::SkyTower: return SkyTowerController::instance().ShowTowerView();
         case FightType::Expedition: return returnToMissing("Expedition");
         case FightType::ChallengeHall: return returnToMissing("Guild");
         case FightType::MineRob:
