@@ -13,6 +13,8 @@
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonModel.h"
 #include "campaign/activity/ChapterRenderVL.h"
+#include "campaign/expedition/ExpeditionController.h"
+#include "campaign/expedition/ExpeditionModel.h"
 #include "campaign/result/TrialResultHooks.h"
 #include "campaign/tower/SkyTowerController.h"
 #include "campaign/tower/SkyTowerModel.h"
@@ -167,7 +169,6 @@ void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
     DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };
-    DropListHooks::openExpedition = [] { featureUnavailable("Expedition"); };
 }
 
 void wireCampaign() {
@@ -203,6 +204,14 @@ void wireEquipment() {
     PlayerHooks::checkRoleRedPoint = bind(&checks, &StrengthCheckUtil::CheckRoleRedPoint);
     PlayerHooks::reloadGemList = bind(&EquipStrengthenModel::Instance(), &EquipStrengthenModel::ReLoadGemList);
     PreLoaderController::instance().beforeReload.add([&] { checks.CheckComplete.clear(); });
+}
+
+void wireExpedition() {
+    DropListHooks::openExpedition = [] { ExpeditionController::instance().ShowView(); };
+    TrialHooks::expeditionHp = [] { return ExpeditionModel::instance().record().GetDieHerosHp(); };
+    TrialHooks::showExpedition = [] { ExpeditionController::instance().ShowView(); };
+    TrialHooks::fightInExpedition = [] { ExpeditionController::instance().fightDungeon(); };
+    MainPageHooks::expeditionsLeft = [] { return ExpeditionModel::instance().resetsLeft(); };
 }
 
 void wireVip() {
@@ -323,6 +332,7 @@ void wireLayers() {
     wireDropList();
     wireCampaign();
     wireEquipment();
+    wireExpedition();
     wireVip();
     wireActivities();
     wireShops();

@@ -86,13 +86,6 @@ void takeChangedRole(const JsonData& record) {
     store.installRoles();
 }
 
-/// The fight is over whatever the server says, so the refusal's box leads out of it.
-void leaveAfterRefusal(const Response& reply) {
-    MessageBox::showMessage(reply.message, MessageBox::kClose, [] {
-        FightResultController::instance().FightOverGotoNext();
-    }).hideCloseButton();
-}
-
 }  // namespace
 
 DungeonModel& DungeonModel::instance() {
@@ -244,7 +237,7 @@ void DungeonModel::FinishFightDungeon(int ret, int typeAtt, bool isUsedFriend, C
     form.AddField("totalRound", driver.getFinishRound());
 
     post(ActionConfig::USERDUNGEON_FINISHFIGHT, std::move(form),
-         {.refusal = Refusal::Silent, .onRefused = leaveAfterRefusal}, [this, callback](const Response& reply) {
+         {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal}, [this, callback](const Response& reply) {
              takeFinish(reply.data);
              callback();
          });

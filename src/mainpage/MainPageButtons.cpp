@@ -2,6 +2,7 @@
 
 #include "activities/ActivityController.h"
 #include "bag/BagController.h"
+#include "campaign/expedition/ExpeditionController.h"
 #include "campaign/tower/SkyTowerController.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
@@ -45,7 +46,7 @@ std::vector<Door> doors() {
         {"btn_activity", Activity, [] { campaignAccess::showMap(FightType::Activity); }},
         {"btn_jjc", Battle, unavailable("Arena")},
         {"btn_tower", SkyTower, [] { SkyTowerController::instance().ShowTowerView(); }},
-        {"btn_expediton", Expedition, unavailable("Expedition")},
+        {"btn_expediton", Expedition, [] { ExpeditionController::instance().ShowView(); }},
         {"btn_mine", Mine, unavailable("Mine war")},
         {"btn_task", Task, unavailable("Tasks")},
         {"btn_zhaohuan", "", unavailable("Summons")},

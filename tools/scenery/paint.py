@@ -6,6 +6,7 @@ from pathlib import Path
 
 import backdrops
 import battlefields
+import expedition
 import hero_frames
 import jewels
 import maps
@@ -25,5 +26,7 @@ if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     paint_all(Path(sys.argv[1]), backdrops.PICTURES | battlefields.PICTURES | maps.PICTURES, WIDTH, HEIGHT)
+    paint_all(Path(sys.argv[1]), expedition.HALVES, expedition.HALF_WIDTH, HEIGHT)
+    paint_all(Path(sys.argv[1]), expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(Path(sys.argv[1]), jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(Path(sys.argv[1]), hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)

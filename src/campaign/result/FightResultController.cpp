@@ -4,10 +4,12 @@
 #include "battle/scene/hud/FightResultVL.h"
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/expedition/ExpeditionController.h"
 #include "campaign/result/FightResultDungeon.h"
 #include "campaign/tower/SkyTowerController.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "mainpage/MainPageController.h"
+#include "net/Post.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "screen/Screens.h"
 
@@ -72,13 +74,19 @@ void FightResultController::FightOverGotoNext() {
         case FightType::Activity: return returnToActivity();
         case FightType::Battle: return returnToMissing("Arena");
         case FightType::SkyTower: return SkyTowerController::instance().ShowTowerView();
-        case FightType::Expedition: return returnToMissing("Expedition");
+        case FightType::Expedition: return ExpeditionController::instance().ShowView();
         case FightType::ChallengeHall: return returnToMissing("Guild");
         case FightType::MineRob:
         case FightType::MineHold:
         case FightType::MineDefend: return returnToMissing("Mine War");
         default: return MainPageController::instance().showMainPage(true);
     }
+}
+
+void leaveFightAfterRefusal(const Response& reply) {
+    MessageBox::showMessage(reply.message, MessageBox::kClose, [] {
+        FightResultController::instance().FightOverGotoNext();
+    }).hideCloseButton();
 }
 
 }  // namespace velmora

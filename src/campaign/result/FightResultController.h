@@ -5,6 +5,7 @@
 namespace velmora {
 
 class FightResultDungeon;
+struct Response;
 
 /// Opens the result screens, and leads from every kind of fight back to where it was started.
 class FightResultController {
@@ -25,5 +26,8 @@ private:
     Ref<FightResultVL> _vl;
     Ref<FightResultDungeon> _dg_view;
 };
+
+/// For a refused report of a fight. It is over whatever the server says, so the refusal's box leads out of it.
+void leaveFightAfterRefusal(const Response& reply);
 
 }  // namespace velmora

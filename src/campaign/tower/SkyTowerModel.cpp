@@ -42,13 +42,6 @@ JsonData skillsOf(const UserHeroVO& hero, bool mastered) {
     return skills;
 }
 
-/// An ended fight has no way out of its own.
-void leaveRefusedFight(const Response& reply) {
-    MessageBox::showMessage(reply.message, MessageBox::kClose, [] {
-        FightResultController::instance().FightOverGotoNext();
-    }).hideCloseButton();
-}
-
 }  // namespace
 
 SkyTowerModel& SkyTowerModel::instance() {
@@ -97,7 +90,7 @@ void SkyTowerModel::FinishBabelFloor(int win, const std::string& mp, const std::
                          {"heroid", dataMisc.heroid},
                          {"fightlog", fights.takeFightLog()}};
     PostOptions options;
-    if (fights.isFighting()) options = {.refusal = Refusal::Silent, .onRefused = leaveRefusedFight};
+    if (fights.isFighting()) options = {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal};
 
     post(ActionConfig::USERBABEL_FINISHBABELFLOOR, fields, options, [this, cb](const Response& reply) {
         collectAwards(reply.data);

@@ -1,0 +1,87 @@
+#include "campaign/expedition/ExpeditionModel.h"
+
+#include "battle/scene/FightController.h"
+#include "campaign/result/FightResultController.h"
+#include "campaign/tower/SkyTowerModel.h"
+#include "foundation/json/JsonMapper.h"
+#include "net/Post.h"
+#include "player/PlayerScope.h"
+#include "player/UserModel.h"
+
+namespace velmora {
+
+ExpeditionModel& ExpeditionModel::instance() {
+    return perPlayer<ExpeditionModel>();
+}
+
+ExpeditionVO& ExpeditionModel::record() const {
+    if (!expeditionVO) throw NullError("The expedition is not loaded");
+    return *expeditionVO;
+}
+
+void ExpeditionModel::GetUserExpedition(Callback callback) {
+    post(ActionConfig::USEREXPEDITION_GETUSEREXPEDITION, {}, [this, callback](const Response& reply) {
+        expeditionVO = reply.data.GetType<ExpeditionVO>();
+        callback();
+    });
+}
+
+void ExpeditionModel::ResetUserExpedition(Callback callback) {
+    post(ActionConfig::USEREXPEDITION_RESETUSEREXPEDITION, {}, [this, callback](const Response& reply) {
+        expeditionVO = reply.data.GetType<ExpeditionVO>();
+        callback();
+    });
+}
+
+void ExpeditionModel::GetExpeditionStatistics(Callback callback) {
+    post(ActionConfig::USEREXPEDITION_GETEXPEDITIONSTATISTICS, {}, [this, callback](const Response& reply) {
+        takeStatistics(reply.data);
+        callback();
+    });
+}
+
+void ExpeditionModel::FinishOneLevel(const std::string& dieHeros, int openSuccess, int win, Callback callback,
+                                     const std::string& enemyHeros, const std::string& mp) {
+    FightController& driver = FightController::instance();
+    PostOptions options;
+    if (driver.isFighting()) options = {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal};
+
+    post(ActionConfig::USEREXPEDITION_FINISHONELEVEL,
+         {{"dieHeros", dieHeros},
+          {"enemyHeros", enemyHeros},
+          {"openSuccess", openSuccess},
+          {"mp", mp},
+          {"win", win},
+          {"fightlog", driver.takeFightLog()}},
+         options, [this, callback](const Response& reply) {
+             takeAwards(reply.data);
+             callback();
+         });
+}
+
+void ExpeditionModel::OpenTreasureMap(Callback callback) {
+    post(ActionConfig::USEREXPEDITION_OPENTREASUREMAP, {}, [this, callback](const Response& reply) {
+        takeAwards(reply.data);
+        callback();
+    });
+}
+
+void ExpeditionModel::takeAwards(const JsonData& data) {
+    UserModel::instance().doWithAward(data);
+    SkyTowerModel& tower = SkyTowerModel::instance();
+    tower.delAwards = data["del"];
+    tower.runeAwards = data["awards"];
+    if (const auto later = data["userExpedition"].GetType<ExpeditionVO>()) record().advanceTo(*later);
+}
+
+void ExpeditionModel::takeStatistics(const JsonData& data) {
+    rankArray.clear();
+    if (!data["empty"].toBool()) {
+        myLevel = data["myLevel"].toInt();
+        for (const auto& [level, players] : data["list"].members())
+            rankArray.push_back(players.toInt());
+    }
+    tempArray = rankArray;
+}
+
+}  // namespace velmora
