@@ -198,7 +198,7 @@ TEST_F(LineUpJourney, TheTowersDeadCannotBeFielded) {
     EXPECT_EQ(lineUp().selectHeros().size(), 3u);
 
     show(FightType::Review);
-    EXPECT_FALSE(sees("btn_fight"));
+    EXPECT_FALSE(sees("FightParter/btn_fight"));
     tap("btn_return");
     EXPECT_EQ(FightController::instance().currFightType, FightType::SkyTower);
 }

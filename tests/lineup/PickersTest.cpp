@@ -82,7 +82,7 @@ TEST_F(PickerJourney, TheElementChangesForDiamonds) {
     tap("cell3/item");
     answer("btn_select");
     EXPECT_EQ(player().mainRole().atkType, 6);
-    EXPECT_EQ(text("label_rmb"), "4900/100");
+    EXPECT_EQ(text("SelectOne/label_rmb"), "4900/100");
     EXPECT_EQ(calls, 1);
 }
 
