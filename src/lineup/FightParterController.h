@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Callback.h"
 #include "platform/base/Ref.h"
 
 namespace velmora {
@@ -16,8 +15,6 @@ public:
     void HideView();
 
     Ref<FightParterView> view;
-    /// Runs when the player lets go of a card of the bottom row, once the line-up has its new order.
-    CallbackList<> cardDropped;
 };
 
 }  // namespace velmora

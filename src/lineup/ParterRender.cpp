@@ -12,7 +12,6 @@
 #include "foundation/config/rows/SkillRows.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightKinds.h"
-#include "lineup/FightParterController.h"
 #include "lineup/FightParterView.h"
 #include "lineup/LentFighter.h"
 #include "lineup/UnitFace.h"
@@ -220,7 +219,6 @@ void ParterRender::DragEnd() {
     Widget::shiftDepths(object(), -kDragLift);
     if (const ParterRender* other = cardUnderPointer()) FightParterModel::instance().swap(*_data, *other->_data);
     FightParterView::OnBottomRolePosChange();
-    FightParterController::instance().cardDropped();
 }
 
 const ParterRender* ParterRender::cardUnderPointer() const {

@@ -9,13 +9,13 @@
 #include "lineup/LentFighter.h"
 #include "lineup/RuneAdvice.h"
 #include "lineup/TrialHooks.h"
+#include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneObject.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "pvp/mine/MineData.h"
-#include "social/friends/FriendsController.h"
 #include "social/friends/FriendsModel.h"
 #include "support/Journey.h"
 
@@ -115,18 +115,17 @@ TEST_F(LineUpJourney, TheRuneWarningOffersTheFightAnyway) {
 }
 
 TEST_F(LineUpJourney, AFriendsUnitFightsAndThenRests) {
+    DungeonModel::instance().progress().dungeon = 1074;
+    TutorialGuideController::Instance().SavePrefsValue("add_friend_dungeon");
     store(FightType::Main, "-1,3013");
-    FightController::instance().currFightType = FightType::Main;
-    FriendsController::instance().ShowSelectFriendFightVL();
+    show(FightType::Main);
+    tap(kAddFriend);
     tap("friends_list/render[0]/cell0/bg");
     tap("friends_list/render[0]/cell1/bg");
     EXPECT_EQ(count("friends_list/sprite_selected"), 1);
     const FriendsModel::Partner loan = FriendsModel::instance().selectedFriends;
     tap("btn_help");
-    // What the screen does for a player who is far enough into the campaign.
-    const Unit lent = std::make_shared<UserHeroVO>(*loan.hero);
-    lent->heroType = -loan.heroType;
-    lineUp().Add(lent);
+    EXPECT_EQ(lineUp().HeroIds(), fmt::format("-1,3013,-{}", loan.heroType));
 
     tap(kStart);
     EXPECT_EQ(lastSent("UserDungeon.startFight", "helpFriendUid"), std::to_string(loan.uid));
@@ -135,7 +134,7 @@ TEST_F(LineUpJourney, AFriendsUnitFightsAndThenRests) {
     EXPECT_TRUE(FriendsModel::instance().selectedFriends.record.isAbsent());
     FightController::instance().hideFight();
 
-    show(FightType::Activity);
+    show(FightType::Main);
     EXPECT_EQ(lineUp().HeroIds(), "-1,3013");
     tap(kAddFriend);
     untilIdle();
