@@ -55,7 +55,7 @@ KEEPERS = [(BOSS_GOLEM, Loot(DIAMONDS, 50)), (BOSS_DRAKE, Loot(SUMMON_SCROLL, 1)
 
 def guards(height, door):
     """More of them further up, and behind the last door of a floor an elite."""
-    pack = [PLAIN[(height * 4 + door * 5 + place * 2) % len(PLAIN)] for place in range(min(3 + height // 12, 5))]
+    pack = [PLAIN[(height * 4 + door * 5 + place * 2) % len(PLAIN)] for place in range(min(3 + height // 8, 5))]
     if door == 2 or height % 4 == 0:
         pack[1] = ELITES[(height + door) % len(ELITES)]
     return pack
@@ -66,7 +66,7 @@ for height in range(1, FLOORS * len(KEEPERS) + 1):
     keeper, prize = KEEPERS[(height - 1) // FLOORS]
     is_top = height % FLOORS == 0
     packs = [[PLAIN[height % len(PLAIN)], keeper, PLAIN[height % 7]]] if is_top else [guards(height, door) for door in range(3)]
-    level = 4 + height * 3 // 2
+    level = 4 + height + height**2 // 18
     first = FIRST_ID + 10 * height
     table("config_babel_level").add(
         height,
