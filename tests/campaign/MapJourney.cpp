@@ -1,3 +1,4 @@
+#include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
@@ -73,6 +74,26 @@ TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
     tap("btn_return");
     tap("btn_return");
     untilGone("DungeonMain2");
+}
+
+TEST_F(MapJourney, AWinMovesTheMapOn) {
+    constexpr Vec2 kCampaignButton{509, -266}, kStartButton{475, -257};
+    patchProgress(R"({"dungeon": 1023})");
+    fightPreference::kAutoUseSkill.set(true);
+    tap(kCampaignButton);
+    tap("1023/sprite_bottom");
+    until("FightParter");
+    wait(1);
+    tap(kStartButton);
+    wait(1);
+    if (sees("\"Fight anyway\"")) tap("\"Fight anyway\"");
+    until("FightResultDungeon/go", 600);
+    tap("FightResultDungeon/Panel/Sprite");
+    for (untilIdle(); GetSomethingView::isShowing(); step(2))
+        GetSomethingView::HideView();
+    tap("FightResultDungeon/Panel/Sprite");
+    tap("btn_replay (2)");
+    until("1024/sprite_curr");
 }
 
 TEST_F(MapJourney, StarAwardsAreCollectedOnce) {
