@@ -199,6 +199,9 @@ bool TutorialGuideController::AddFriendDungeon() {
 }
 
 bool TutorialGuideController::FristHardDungeon() {
+    // Up to here the map opens inside a chapter, where the hard track has no tab.
+    constexpr int kFirstStageOfSecondChapter = 1031;
+    if (campaignAccess::nextStage().value_or(0) <= kFirstStageOfSecondChapter) return false;
     const bool isDue = !IsTutoring() && ModuleOpenController::instance().IsModelOpen(ModuleName::HardDungeon, true) &&
                        takeFlag("first_hard_dungeon");
     if (isDue) play(lessons::hardStages());
