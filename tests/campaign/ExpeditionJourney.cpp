@@ -16,6 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr double kLongFight = 600;
+constexpr int kMostTaps = 8;
 constexpr const char* kFinish = "UserExpedition.finishOneLevel";
 constexpr const char* kStatistics = "UserExpedition.getExpeditionStatistics";
 
@@ -66,12 +67,11 @@ protected:
     static TeamModel& side(bool isLeft) { return FightController::instance().fsvl->model().team(isLeft); }
 
     void leaveResult() {
-        until("FightResultDungeon/go", kLongFight);
-        while (!sees("ExpeditionPanel") && !canTap("btn_replay (2)")) {
+        until("FightResultDungeon/Panel/Sprite", kLongFight);
+        for (int taps = 0; taps < kMostTaps && !sees("ExpeditionPanel"); ++taps) {
             tap("FightResultDungeon/Panel/Sprite");
             wait(1);
         }
-        if (!sees("ExpeditionPanel")) tap("btn_replay (2)");
         untilMap();
     }
 
@@ -121,6 +121,22 @@ TEST_F(ExpeditionJourney, WoundsDeathsAndEnergyLastUntilAReset) {
     EXPECT_EQ(text("btn_reset"), "Reset (0)");
     tap("btn_reset");
     until("\"No resets are left today.\"");
+}
+
+TEST_F(ExpeditionJourney, ALostFightCostsTheHeroAndLeavesTheLevelStanding) {
+    lineUp("1008");
+    resume(R"({"currentLv": 13})");
+    tapLevel(13);
+    startFight();
+    leaveResult();
+    EXPECT_EQ(server().received(kFinish).at(0).at("dieHeros"), " 1008_0");
+    EXPECT_TRUE(sees("level13/sprite_curr"));
+    EXPECT_GE(record().GetEnemyHp().size(), 4u);
+
+    tapLevel(13);
+    tap("ExpeditionSub/btn_fight");
+    until("FightParter");
+    EXPECT_EQ(count("grid/sprite_selected"), 1) << "nobody is chosen, and the dead hero is marked";
 }
 
 TEST_F(ExpeditionJourney, DeadEnemiesStayAwayAndARefusedReportLeadsBackToTheMap) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "campaign/WayBack.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/expedition/ExpeditionMap.h"
 #include "campaign/expedition/ExpeditionModel.h"
@@ -12,7 +13,6 @@
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
-#include "heroes/RoleMercenaryController.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/base/Numbers.h"
@@ -100,7 +100,7 @@ void ExpeditionView::InitList() {
 }
 
 void ExpeditionView::onDestroy() {
-    if (!return_show_before) RoleMercenaryController::instance().HideView();
+    if (!return_show_before) wayBack::closeWaitingScreens(false);
 }
 
 ExpeditionMap& ExpeditionView::map() const {
@@ -178,8 +178,7 @@ void ExpeditionView::showStatistics() {
 }
 
 void ExpeditionView::leave() {
-    if (!TutorialGuideController::Instance().IsTutoring())
-        return_show_before = RoleMercenaryController::instance().SetViewVisible(true);
+    if (!TutorialGuideController::Instance().IsTutoring()) return_show_before = wayBack::showWaitingScreen();
     ExpeditionController::instance().HideView();
     if (!return_show_before) MainPageController::instance().showMainPage(true);
 }
