@@ -1,3 +1,4 @@
+#include "login/PreLoaderController.h"
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/SceneObject.h"
@@ -9,6 +10,16 @@ namespace {
 
 class NewPlayerJourney : public Journey {
 protected:
+    void playUntil(const std::function<bool()>& isThere) {
+        constexpr int kMostTurns = 4000;
+        for (int turn = 0; turn < kMostTurns && !isThere(); ++turn) {
+            takeATurn();
+            wait(0.7);
+        }
+        ASSERT_TRUE(isThere());
+    }
+
+private:
     /// Does what a player would: follows the finger, or else takes the way on that the screen offers.
     void takeATurn() {
         if (sees("TutorialGuide")) return followTheFinger();
@@ -20,7 +31,6 @@ protected:
         if (sees("GetHeroEffect")) tap(Vec2());
     }
 
-private:
     void followTheFinger() {
         constexpr Vec2 kLeadersPlace{-280, -246};
         if (!canTap("maskClick")) return;
@@ -36,17 +46,22 @@ private:
 };
 
 TEST_F(NewPlayerJourney, TapsFromAnEmptyFolderThroughTheFirstChapter) {
-    constexpr int kMostTurns = 4000;
-    const TutorialGuideController& tutorial = TutorialGuideController::Instance();
     logIn();
-    for (int turn = 0; turn < kMostTurns && !tutorial.bFinishFristChapter; ++turn) {
-        wait(0.7);
-        takeATurn();
-    }
+    playUntil([] { return TutorialGuideController::Instance().bFinishFristChapter; });
 
     EXPECT_EQ(campaignAccess::nextStage(), 1031);
     EXPECT_EQ(campaignAccess::heroesInLineUp().at(0), 3013);
     EXPECT_EQ(UserModel::instance().profile().tutorialStep, 13);
+}
+
+TEST_F(NewPlayerJourney, ALessonCutShortByAReloadLeavesAPlayableGame) {
+    logIn();
+    playUntil([this] { return sees("MainPage") && sees("maskClick"); });
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    EXPECT_FALSE(TutorialGuideController::Instance().IsTutoring());
+    EXPECT_TRUE(canTap("MainPage/btn_fight"));
+    playUntil([] { return campaignAccess::nextStage() == 1013; });
 }
 
 }  // namespace
