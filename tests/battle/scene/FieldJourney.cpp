@@ -3,16 +3,17 @@
 #include "battle/core/setup/ComputedFight.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightSceneVL.h"
-#include "battle/scene/FightTutorial.h"
 #include "battle/scene/fighter/RoleView.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "driver/SampleFights.h"
+#include "foundation/text/Lan.h"
 #include "platform/base/Encodings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Atlas.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "support/Journey.h"
 
@@ -199,26 +200,46 @@ TEST_F(Field, ANewBossIsDescribedWhileTheFightWaits) {
     untilPlayersTurn();
 }
 
-TEST_F(Field, ALessonHoldsTheFightUntilItsLastPage) {
-    std::vector<FightHint> pages;
-    Callback goOn;
-    FightTutorial::showHint = [&](const FightHint& hint, Callback next) {
-        pages.push_back(hint);
-        goOn = std::move(next);
-    };
-    CampaignProgress::of = [](int) { return std::optional(CampaignProgress{.dungeon = 1015}); };
-    FightPlan plan = sampleFight("blade", "m3");
-    plan.dungeonId = 1015;
-    begin(std::move(plan));
+class Lessons : public Field {
+protected:
+    void firstVisitTo(int dungeon, std::string_view left, std::string_view right) {
+        fights.hideFight();
+        CampaignProgress::of = [=](int) { return std::optional(CampaignProgress{.dungeon = dungeon}); };
+        FightPlan plan = sampleFight(left, right);
+        plan.dungeonId = dungeon;
+        begin(std::move(plan));
+    }
 
-    until([&] { return !pages.empty(); });
-    goOn();
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_TRUE(pages[0].clickArea.contains(reach("btn_autoFight")));
-    EXPECT_TRUE(pages[1].clickArea.contains(reach("btn_doubleSpeed")));
+    void follow(std::string_view textKey) {
+        until([&] { return sees("label_desc") && find("label_desc").require<Label>().text() == lan(textKey); });
+        wait(1);
+        tap("maskClick");
+    }
+};
+
+TEST_F(Lessons, TheFirstFightIsPlayedByFollowingTheFinger) {
+    firstVisitTo(1011, "blade@1", "m3@3");
+    const FightRoleModel& player = *battle().leftRoles().front()->frm;
+    follow("UI_fight_tutorial_1_1_1");
+    EXPECT_TRUE(player.selectTarget);
+    follow("UI_fight_tutorial_1_1_3");
+    EXPECT_TRUE(player.selectSkill->is(SkillType::ACTIVE_SKILL));
+    follow("UI_fight_tutorial_1_1_4");
+    EXPECT_TRUE(player.selectTarget);
+
+    firstVisitTo(1012, "blade", "m3");
+    for (const char* page : {"UI_fight_tutorial_1_2_1", "UI_fight_tutorial_1_2_2", "UI_fight_tutorial_1_2_3"})
+        follow(page);
+    untilGone("label_desc");
+}
+
+TEST_F(Lessons, TheFightWaitsWhileItsButtonsAreExplained) {
+    firstVisitTo(1015, "blade", "m3");
+    follow("UI_fight_tutorial_1_8_1");
     EXPECT_TRUE(battle().model.isPause());
-    goOn();
-    EXPECT_FALSE(battle().model.isPause());
+    follow("UI_fight_tutorial_1_8_2");
+    EXPECT_EQ(Time::scale(), FightSceneVL::kDoubleSpeed);
+    until([&] { return outcome.has_value(); }, kWholeFight);
 }
 
 }  // namespace
