@@ -19,6 +19,8 @@ public:
     void setIsEnable(bool enable);
 
     void handlePress(bool isPress) override;
+    /// The tutorial hands on a click with no press around it.
+    void handleClick() override { handlePress(false); }
 
     static void describe(Members<SkillSelectBtnView>& members);
 
