@@ -8,6 +8,7 @@
 #include "battle/scene/hud/AtbView.h"
 #include "battle/scene/hud/FightResultVL.h"
 #include "driver/SampleFights.h"
+#include "platform/engine/Preferences.h"
 #include "platform/widgets/controls/Slider.h"
 #include "player/records/RankVO.h"
 #include "screen/Screens.h"
@@ -52,6 +53,25 @@ TEST_F(SkillBar, ASkillIsDescribedChosenPaidForAndThenOutOfReach) {
     ASSERT_FALSE(active->canUse());
     tap("Sprite_back1");
     EXPECT_EQ(chooser().selectSkill, normal);
+}
+
+TEST_F(SkillBar, TwoWavesAreWonByHandAndTheSwitchesAreKeptForTheNextRun) {
+    std::vector<FightOutcome> results;
+    FightPlan plan = sampleFight("1001,1003", "m1@10/m2@10,m3@10", FightType::Hero);
+    plan.fightResultCallBack = [&](FightOutcome result) { results.push_back(result); };
+    fight(std::move(plan));
+    untilChoice();
+    tap("btn_doubleSpeed");
+    EXPECT_EQ(text("Label_monsters"), "1/2");
+    while (results.empty()) {
+        wait(0.3);
+        tapFighter(**std::ranges::find_if_not(battle().rightRoles(), &RoleStateMachine::isDie));
+        step(1);
+        until([&] { return !results.empty() || battle().isOfferingSkills(); });
+    }
+    EXPECT_EQ(text("Label_monsters"), "2/2");
+    EXPECT_THAT(results, testing::ElementsAre(FightOutcome::Won));
+    EXPECT_EQ(Preferences(folders::data() / "preferences.txt").getInt("game1_fight_double_speed_0"), 1);
 }
 
 TEST_F(SkillBar, InAutomaticModeAHeadCyclesItsFirstSkillAndTheOrderPicksTheFocus) {
