@@ -7,6 +7,7 @@
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "player/RoleMercenaryModel.h"
+#include "player/UserModel.h"
 #include "player/records/RuneVO.h"
 
 namespace velmora::lessons {
@@ -123,6 +124,14 @@ Steps fillRuneSlots(int hero, int slots) {
         append(steps, {icon(kSlots[slot].x, kSlots[slot].y), at(240, 16, 138, 41), at(113, -193, 136, 68)});
     }
     return steps;
+}
+
+/// Without the gift the finger would point at an empty cell, or use up something else.
+bool putGiftFirst() {
+    constexpr int kGift = 72;
+    if (UserModel::instance().GetItemsCount(kGift) == 0) return false;
+    Guide::Instance().bagItemId = kGift;
+    return true;
 }
 
 bool finishFirstChapter() {
@@ -266,8 +275,8 @@ Steps Dungeon1034() {
         at(34, 163, 668, 166),
         at(473, 148, 136, 60),
         kFriendsHelp.saying(line(24), Path_dwags),
-        at(-451, 86, 128, 158),
-        at(390, -232, 178, 70),
+        at(-150, 142, 96, 96),
+        at(-394, -252, 220, 60),
         kStart,
     };
 }
@@ -330,7 +339,7 @@ Steps Dungeon1082() {
         kFirstTask,
         page(37, Path_ruzav),
         kClose,
-        onMainPage(at(-103, -272, 76, 94)).checking(setting(&Guide::bagItemId, 72)),
+        onMainPage(at(-103, -272, 76, 94)).checking(putGiftFirst),
         at(-402, 169, 100, 100),
         at(283, -221, 132, 58),
         page(38, Path_ruzav),
@@ -338,7 +347,8 @@ Steps Dungeon1082() {
 }
 
 Steps Dungeon2054() {
-    return {kBack, sideButton(37), at(-382, 105, 82, 90).saying(line(56), Path_dwags, Right), at(85, -57, 132, 58)};
+    // The words have a page of their own, or they would hide the door.
+    return {kBack, sideButton(37), page(56, Path_dwags, Right), at(-118, -102, 82, 90), at(0, -232, 190, 58)};
 }
 
 Steps returnToMap() {
