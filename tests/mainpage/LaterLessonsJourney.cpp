@@ -32,6 +32,10 @@ struct LessonCase {
     const char* endsAt;
 };
 
+void PrintTo(const LessonCase& lesson, std::ostream* out) {
+    *out << lesson.flag;
+}
+
 const LessonCase kLessons[] = {
     {"HardTrack", "first_hard_dungeon", Cue::OpenMap, 1055, 3, "btn_fight"},
     {"FriendsHelp", "add_friend_dungeon", Cue::OpenLineUp, 1074, 1, "SelectFriendFight/btn_help"},
