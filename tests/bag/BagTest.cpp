@@ -24,9 +24,6 @@ protected:
     void SetUp() override {
         VeteranJourney::SetUp();
         logIn();
-        RoleMercenaryModel::instance().GetUserHeros();
-        RuneModel::instance().GetUserRunes();
-        untilIdle();
     }
 
     void openBag(int tab = BagController::kItems) {

@@ -23,9 +23,6 @@ protected:
     void SetUp() override {
         VeteranJourney::SetUp();
         logIn();
-        RoleMercenaryModel::instance().GetUserHeros();
-        RuneModel::instance().GetUserRunes();
-        untilIdle();
         RewardHooks::showTutorialOverlay = [this](bool shown) { overlayShown = shown; };
     }
 

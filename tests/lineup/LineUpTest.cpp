@@ -33,10 +33,6 @@ protected:
     void SetUp() override {
         VeteranJourney::SetUp();
         logIn();
-        RoleMercenaryModel::instance().GetUserHeros();
-        RuneModel::instance().GetUserRunes();
-        DungeonModel::instance().GetUserDungeon();
-        untilIdle();
         chooseStage(1014);
     }
 

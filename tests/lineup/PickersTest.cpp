@@ -1,3 +1,5 @@
+#include "common/figures/ChangeSkin.h"
+#include "common/figures/RoleCreate.h"
 #include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipsFilter.h"
 #include "foundation/config/ConfigManager.h"
@@ -35,10 +37,13 @@ protected:
     const Callback counted = [this] { ++calls; };
 };
 
-TEST_F(PickerJourney, WearingAPieceChangesThePowerAndTakingItOffEmptiesTheSlot) {
+TEST_F(PickerJourney, WearingAPieceChangesThePowerAndTheFigureAndTakingItOffEmptiesTheSlot) {
     const UserRoleVO& role = player().mainRole();
     const EquipList tops = piecesFor(bodySlot::kTop);
     const int power = role.score;
+    const auto topOnTheFigure = [&] {
+        return RoleCreate::createRole(role, player().userEquips, nullptr).require<ChangeSkin>().w_equip_top.resource;
+    };
     SelectEquip::ShowView(role.getEquip(role.equipTop), tops, SelectEquip::Mode::MainCharacter);
     answer("btn_select");
     EXPECT_TRUE(server().received("UserRole.changeEquip").empty()) << "it is worn already";
@@ -48,9 +53,12 @@ TEST_F(PickerJourney, WearingAPieceChangesThePowerAndTakingItOffEmptiesTheSlot) 
     EXPECT_EQ(role.equipTop, tops[0]->id);
     EXPECT_NE(role.score, power);
     EXPECT_TRUE(sees("render[0]/sprite_equiped"));
+    const auto worn = topOnTheFigure();
+    ASSERT_TRUE(worn);
 
     answer("btn_discharge");
     EXPECT_EQ(role.equipTop, 0);
+    EXPECT_NE(topOnTheFigure(), worn);
     EXPECT_FALSE(sees("sprite_equiped"));
 }
 
