@@ -107,8 +107,19 @@ constexpr auto showFightForScript =
     [](FightController& controller, std::shared_ptr<TeamModel> teamLeft, std::shared_ptr<TeamModel> teamRight,
        CallbackOf<int> callBack, std::string background, int dropItems, const Value& /*storys*/, FightType ftype,
        std::string sceneEffect, int dungeonId, bool isrecording, bool isOnLine, int seed, bool fastAndHide) {
-        controller.showFight({teamLeft, teamRight, withNumericResult(callBack), background, dropItems, ftype,
-                              sceneEffect, dungeonId, isrecording, isOnLine, seed, fastAndHide});
+        controller.showFight({teamLeft,
+                              teamRight,
+                              withNumericResult(callBack),
+                              background,
+                              dropItems,
+                              {},
+                              ftype,
+                              sceneEffect,
+                              dungeonId,
+                              isrecording,
+                              isOnLine,
+                              seed,
+                              fastAndHide});
     };
 
 }  // namespace

@@ -32,6 +32,8 @@ struct FightPlan {
     std::string background;
     /// How many drops the monsters carry.
     int dropItems = 0;
+    /// The stories that a campaign stage names for its fight; the scene itself plays none of them.
+    std::vector<int> storys;
     FightType ftype = FightType::Main;
     std::string sceneEffect;
     int dungeonId = 0;
