@@ -76,6 +76,7 @@ void DungeonController::fightDungeon(int dungeonId, FightResultCallBack fightCal
         .fightResultCallBack = [this, fightCallBack](FightOutcome result) { endFight(result, fightCallBack); },
         .background = stage->fightBackground,
         .dropItems = countDrops(DungeonModel::instance().dungeonFightData["commonAward"]),
+        .storys = storiesFor(*stage),
         .ftype = driver.currFightType,
         .sceneEffect = stage->scene_effect,
         .dungeonId = dungeonId,
@@ -133,6 +134,17 @@ std::shared_ptr<TeamModel> DungeonController::buildEnemyTeam(const config_dungeo
         wave = buildWave(*tables().monsterGroupDic.at(parseInt(groups[index])));
     }
     return team;
+}
+
+std::vector<int> DungeonController::storiesFor(const config_dungeon& stage) {
+    const DungeonModel& campaign = DungeonModel::instance();
+    if (stage.storyId.empty() || FightController::instance().currFightType != FightType::Main ||
+        !campaign.userDungeonVO || campaign.userDungeonVO->dungeon != stage.id)
+        return {};
+    std::vector<int> stories;
+    for (const std::string& id : text::split(stage.storyId, ','))
+        if (const auto story = tryParseInt(id)) stories.push_back(*story);
+    return stories;
 }
 
 void DungeonController::endFight(FightOutcome result, const FightResultCallBack& fightCallBack) {

@@ -15,6 +15,8 @@ public:
     void fightDungeon(int dungeonId, FightResultCallBack fightCallBack = {});
     /// Every wave of the stage's monsters.
     static std::shared_ptr<TeamModel> buildEnemyTeam(const config_dungeon& stage);
+    /// The stage's own stories, told only while it is the next stage of the normal track.
+    static std::vector<int> storiesFor(const config_dungeon& stage);
 
     /// Scripts call it when they close; there is no such screen.
     void ShowDungeonVL() {}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "campaign/DungeonController.h"
 #include "campaign/DungeonMainModel.h"
+#include "campaign/DungeonModel.h"
 #include "campaign/StageStars.h"
 #include "campaign/UserDungeonVO.h"
+#include "foundation/config/rows/CampaignRows.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 
@@ -50,6 +53,30 @@ TEST(CampaignRules, ActivitiesOpenByDateWeekdayAndHour) {
     EXPECT_FALSE(calendar.IsActivityOpen(past, future, "1,2", ""));
     EXPECT_TRUE(calendar.IsActivityOpen(now, future, "7", ""));
     EXPECT_FALSE(calendar.IsActivityOpen(past, now, "7", ""));
+}
+
+TEST(CampaignRules, AStageTellsItsStoriesOnlyAsTheNextOnTheNormalTrack) {
+    config_dungeon stage;
+    stage.id = 1014;
+    DungeonModel& campaign = DungeonModel::instance();
+    const struct {
+        std::string stories;
+        int progress;
+        FightType type;
+        std::vector<int> told;
+    } cases[]{{"7,x,9", 1014, FightType::Main, {7, 9}},
+              {"7", 1015, FightType::Main, {}},
+              {"7", 1014, FightType::Hard, {}},
+              {"", 1014, FightType::Main, {}}};
+    for (const auto& each : cases) {
+        stage.storyId = each.stories;
+        campaign.userDungeonVO = std::make_shared<UserDungeonVO>();
+        campaign.userDungeonVO->dungeon = each.progress;
+        FightController::instance().currFightType = each.type;
+        EXPECT_EQ(DungeonController::storiesFor(stage), each.told) << &each - cases;
+    }
+    campaign.forgetProgress();
+    FightController::instance().currFightType = FightType::None;
 }
 
 }  // namespace
