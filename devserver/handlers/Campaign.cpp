@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "game/Feature.h"
 #include "handlers/Friends.h"
 #include "player/Drops.h"
@@ -190,15 +194,20 @@ Json& fightRecords(const Realm& realm, int stageId) {
     return realm.document("stageRecords/" + std::to_string(stageId), Json::array());
 }
 
-void keepRecord(const Call& call, const Stage& stage) {
+/// A record is known by its name, whose "_"-separated fields say what the list shows: the stage, the result, the time,
+/// who fought, with which portrait, under which name and head.
+std::string recordName(const Call& call, const Stage& stage) {
     const Player player = call.player();
-    Json& records = fightRecords(player.realm, stage.id);
-    records.insert(records.begin(), Json{{"uid", player.uid},
-                                         {"name", player.profile().at("name")},
-                                         {"level", player.level()},
-                                         {"typeAtt", call.integer("typeAtt")},
-                                         {"time", player.realm.now()},
-                                         {"fightlog", call.text("fightlog")}});
+    std::string name = player.profile().at("name");
+    std::ranges::replace(name, '_', ' ');
+    const Json head = player.profile().value("headIcon", Json(0));
+    return fmt::format("dungeon_{}_{}_{}_{}_{}_{}_{}", stage.id, call.integer("win"), player.realm.now(), player.uid,
+                       call.integer("typeAtt"), name, head.is_string() ? head.get<std::string>() : head.dump());
+}
+
+void keepRecord(const Call& call, const Stage& stage) {
+    Json& records = fightRecords(call.realm(), stage.id);
+    records.insert(records.begin(), Json{{"name", recordName(call, stage)}, {"fightlog", call.text("fightlog")}});
     if (records.size() > kRecordsPerStage) records.erase(kRecordsPerStage);
 }
 
@@ -311,15 +320,23 @@ Json collectStageAward(Call& call) {
     return grantWithProgress(player, findBy(conditions, "type", type)->at("awards"));
 }
 
+/// Names only: a log is fetched by its name when it is to be replayed.
 Json getFightRecords(Call& call) {
-    return fightRecords(call.realm(), findStage(call.realm(), call.integer("dungeonId")).id);
+    Json names = Json::array();
+    for (const Json& record : fightRecords(call.realm(), findStage(call.realm(), call.integer("dungeonId")).id))
+        names.push_back(record.at("name"));
+    return names;
 }
 
 Json getDetails(Call& call) {
     const Player other = call.realm().player(call.integer("targetId"));
-    return {{"user", other.profile()},     {"roles", Json::array({roleRecord(other, mainRole(other))})},
-            {"equips", pieces(other)},     {"skills", roleSkills(other)},
-            {"heros", heroRecords(other)}, {"runes", jsonText(runes(other))}};
+    return {{"user", other.profile()},
+            {"roles", Json::array({roleRecord(other, mainRole(other))})},
+            {"equips", pieces(other)},
+            {"skills", roleSkills(other)},
+            {"hero", {{"heros", jsonText(heroRecords(other))}}},
+            {"runes", jsonText(runes(other))},
+            {"defence", other.document("defences").value("arena", "")}};
 }
 
 void resetTries(const Player& player) {

@@ -23,7 +23,6 @@
 #include "platform/host/Device.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
-#include "social/friends/FriendsModel.h"
 
 namespace velmora {
 namespace {
@@ -300,7 +299,9 @@ void DungeonModel::getDungeonFightRecord(int dungeonId, CallbackOf<JsonData> cb)
 }
 
 void DungeonModel::GetOtherUserInfo(int uid, CallbackOf<JsonData> cb) {
-    FriendsModel::instance().GetUserInfo(uid, [cb](const JsonData& details) { cb(details); });
+    post(ActionConfig::USERDUNGEON_GETONEUSERDETAILINFO, {{"targetId", uid}}, [cb](const Response& reply) {
+        if (reply.data.Count() > 0 && reply.data["roles"].Count() > 0) cb(reply.data);
+    });
 }
 
 void DungeonModel::describe(Members<DungeonModel>& members) {

@@ -5,8 +5,10 @@
 #include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
+#include "platform/base/Text.h"
 #include "platform/host/Device.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
@@ -133,10 +135,51 @@ TEST_F(StageFight, AnActivityNeedsSomebodyWhoMayFightAndSendsItsRecord) {
     untilResult();
     EXPECT_FALSE(lastFinish().at("fightlog").empty());
     EXPECT_EQ(campaign.progress().yiji, "31001");
+    JsonData records;
+    campaign.getDungeonFightRecord(31001, [&](JsonData data) { records = data; });
+    untilIdle();
+    ASSERT_EQ(records.Count(), 1);
+    const std::vector<std::string> fields = text::split(records[0].toText(), '_');
+    ASSERT_EQ(fields.size(), 8u);
+    EXPECT_EQ(fields[1], "31001");
+    EXPECT_EQ(fields[2], "1");
+    EXPECT_EQ(fields[4], std::to_string(UserModel::instance().profile().uid));
     openChest();
     tap(kOnward);
     untilGone("FightResultDungeon");
     EXPECT_EQ(server().received("UserDungeon.startFight").size(), 2u);
+}
+
+TEST_F(StageFight, AnActivityChapterSellsTwoMoreTriesADay) {
+    enter();
+    server().patchSave("campaign", R"({"activityTries": [{"cid": 1, "ft": 3, "b": 0}]})");
+    campaign.forgetProgress();
+    campaign.GetUserDungeon();
+    untilIdle();
+    const int diamonds = UserModel::instance().profile().rmb;
+    const auto fightsToday = [&] { return campaign.progress().specialDungeonJson()[0]["ft"].toInt(); };
+    int bought = 0;
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        campaign.BuyChapterChallageCount(1, [&] { ++bought; });
+        untilIdle();
+        if (purchase < 2) {
+            EXPECT_EQ(fightsToday(), 2 - purchase);
+        }
+    }
+    tap("\"Close\"");
+    EXPECT_EQ(bought, 2);
+    EXPECT_EQ(fightsToday(), 1);
+    EXPECT_EQ(UserModel::instance().profile().rmb, diamonds - 60);
+}
+
+TEST_F(StageFight, AnotherPlayersDetailsComeWithHeroesAndDefence) {
+    enter();
+    JsonData details;
+    campaign.GetOtherUserInfo(UserModel::instance().profile().uid, [&](JsonData data) { details = data; });
+    untilIdle();
+    EXPECT_GT(details["roles"].Count(), 0);
+    EXPECT_GT(JsonMapper::ToObject(details["hero"]["heros"].toText()).Count(), 0);
+    EXPECT_TRUE(details["defence"].isPresent());
 }
 
 TEST_F(StageFight, HardTriesRunOutAndAreBoughtAndStarAwardsComeOnce) {
