@@ -1,5 +1,6 @@
 #include "social/friends/FriendsModel.h"
 
+#include "campaign/DungeonModel.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "net/Post.h"
 #include "platform/host/Device.h"
@@ -59,9 +60,7 @@ void FriendsModel::GetRandomFriend(const std::string& weaponType, Callback cb) {
 }
 
 void FriendsModel::GetUserInfo(int targetUid, CallbackOf<const JsonData&> cb) {
-    post(ActionConfig::USERDUNGEON_GETONEUSERDETAILINFO, {{"targetId", targetUid}}, [cb](const Response& reply) {
-        if (reply.data["roles"].Count() > 0) cb(reply.data);
-    });
+    DungeonModel::instance().GetOtherUserInfo(targetUid, [cb](const JsonData& details) { cb(details); });
 }
 
 void FriendsModel::SendFriendApply(int targetUid, Callback cb) {
