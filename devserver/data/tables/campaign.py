@@ -17,6 +17,8 @@ from progress import TOP_LEVEL
 
 CAMPAIGN, ACTIVITY = 0, 1
 FIRST_STAGE, LEG, HARD_OFFSET = 1011, 4, 1000
+# Hard monsters are so many times stronger than the party that has cleared the chapter, less so further on.
+HARD_LEVELS, HARD_EASING = 2.0, 0.15
 # The lone wolf of the first stage has to outlast the lessons of that fight.
 FIRST_WOLF_LEVEL = 4
 FEW_FALLEN, FEW_ROUNDS = 1, 2
@@ -141,7 +143,8 @@ def add_leg(leg, first, places, background, number):
         stage(id, leg.name, leg.waves(size), level, party, 6, background, [Loot(charm, 1, 2), Loot(TEA, 1, 2), extra],
               lesson(step), [*gifts, Loot(DIAMONDS, 20)], str=MAIN_STAGE_MARK, starCondition=star_conditions(rounds, 10), **columns)
         hard_party = max(party, 7 * number) + 1
-        stage(id + HARD_OFFSET, leg.name, leg.waves(4), hard_party, hard_party, 10, background,
+        hard_level = round(hard_party * (HARD_LEVELS - HARD_EASING * (number - 1)))
+        stage(id + HARD_OFFSET, leg.name, leg.waves(4), hard_level, hard_party, 10, background,
               [Loot(leg.shard, 1, 2), Loot(SOUL_SHARD, weight=40)], 2 * lesson(step), [Loot(DIAMONDS, 40)], clean_up_score=3,
               starCondition=star_conditions(rounds + 20, 20), **{**columns, "startStoryId": 0, "finishStroyId": 0})
     return range(first, id + 1), id + HARD_OFFSET
