@@ -1,12 +1,17 @@
+#include "battle/scene/FightController.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonMainController.h"
+#include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/map/StagePlacer.h"
 #include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
 #include "mainpage/MainPageController.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -47,6 +52,8 @@ protected:
 
     std::size_t posted(std::string_view action) { return server().received(action).size(); }
     static int energy() { return UserModel::instance().profile().energy; }
+
+    static constexpr Vec2 kStartButton{475, -257};
 };
 
 TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
@@ -77,7 +84,7 @@ TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
 }
 
 TEST_F(MapJourney, AWinMovesTheMapOn) {
-    constexpr Vec2 kCampaignButton{509, -266}, kStartButton{475, -257};
+    constexpr Vec2 kCampaignButton{509, -266};
     patchProgress(R"({"dungeon": 1023})");
     fightPreference::kAutoUseSkill.set(true);
     tap(kCampaignButton);
@@ -193,6 +200,102 @@ TEST_F(MapJourney, ActivityChaptersFollowTheServersCalendar) {
     tap("btn_start");
     untilGone("SpecialDungon");
     EXPECT_EQ(DungeonModel::instance().currConfigDungeon->id, 31001);
+}
+
+TEST_F(MapJourney, TheHardTabStaysShutBelowItsLevel) {
+    UserModel::instance().profile().level = 3;
+    openMap(FightType::Main);
+    EXPECT_FALSE(canTap("tab_1"));
+    tap("btn_hard_lock");
+    EXPECT_THAT(text("MessageText"), HasSubstr("5"));
+    EXPECT_EQ(FightController::instance().currFightType, FightType::Main);
+}
+
+TEST_F(MapJourney, AThreeStarStageIsSweptFiveTimesAtOnce) {
+    server().grant(R"([{"id": 47, "count": 5}])");
+    UserModel::instance().getUserItems();
+    untilIdle();
+    openMap(FightType::Main, 1001, 1014);
+    tap("1014/sprite_bottom");
+    const int before = energy();
+    EXPECT_EQ(text("btn_clean_x"), lan("UI_clean_count", 5));
+    tap("btn_clean_x");
+    closeRewards();
+    EXPECT_EQ(server().received("UserDungeon.saoDang").back().at("times"), "5");
+    EXPECT_EQ(energy(), before - 30);
+}
+
+TEST_F(MapJourney, TheHeroTrackFollowsTheHardOneAndFightsNormalStages) {
+    patchProgress(R"({"dungeon_hard": 2030})");
+    openMap(FightType::Hero);
+    EXPECT_TRUE(sees("chapter_1/label_s")) << "The world follows the hard track.";
+    tap("chapter_0");
+    wait(1);
+    tap("1026/sprite_bottom");
+    tap("DungeonPop/btn_fight");
+    EXPECT_EQ(text("label_message"), lan("UI_dungeon_limit_process2", "Whispering Woods"));
+    tap("MessageBox1/btn_close");
+    tap("btn_return");
+    tap("btn_return");
+    untilGone("DungeonMain2");
+
+    patchProgress(R"({"dungeon_hard": 2034})");
+    openMap(FightType::Hero);
+    tap("chapter_0");
+    wait(1);
+    tap("1026/sprite_bottom");
+    tap("DungeonPop/btn_fight");
+    until("FightParter");
+    EXPECT_EQ(DungeonModel::instance().currConfigDungeon->id, 1026);
+    fightPreference::kAutoUseSkill.set(true);
+    wait(1);
+    tap(kStartButton);
+    wait(1);
+    if (sees("\"Fight anyway\"")) tap("\"Fight anyway\"");
+    until("FightResultDungeon/go", 600);
+    EXPECT_EQ(server().received("UserDungeon.startFight").back().at("hardType"), "3");
+    tap("FightResultDungeon/Panel/Sprite");
+    for (untilIdle(); GetSomethingView::isShowing(); step(2))
+        GetSomethingView::HideView();
+    tap("FightResultDungeon/Panel/Sprite");
+    tap("btn_replay (2)");
+    until("DungeonMain2");
+    EXPECT_EQ(FightController::instance().currFightType, FightType::Hero);
+}
+
+TEST_F(MapJourney, TheRandomTrackWithoutAWanderingFoeOnlyTellsSo) {
+    openMap(FightType::Random);
+    EXPECT_TRUE(sees("chapter_root"));
+    tap("chapter_0");
+    wait(1);
+    tap("1014/sprite_bottom");
+    tap("DungeonPop/btn_fight");
+    EXPECT_THAT(text("MessageText"), HasSubstr(lan("UI_dungeon_no_random")));
+    EXPECT_TRUE(sees("DungeonMain2"));
+}
+
+TEST_F(MapJourney, TheStagePlacerLaysOutAChapterAndLogsWhereItsStagesLie) {
+    openMap(FightType::Main, 1001, 1014);
+    StagePlacer& placer = find("DungeonMain2").add<StagePlacer>();
+    placer.chapterId = 1001;
+    placer.PrintAAA();
+    step();
+    EXPECT_EQ(count("baidian/sprite_bottom"), 20);
+    EXPECT_EQ(find("baidian/1014").localPosition().x, tables().dungeonDic.at(1014)->mapX);
+
+    LogCapture logged(log::Level::Warning);
+    placer.PrintXX();
+    ASSERT_EQ(logged.entries.size(), 1u);
+    EXPECT_EQ(std::ranges::count(logged.entries[0].message, '\n'), 5);
+    EXPECT_THAT(logged.entries[0].message, HasSubstr("1014\t"));
+
+    placer.mainStageCount = 2;
+    placer.PrintXY3();
+    step();
+    placer.PrintA();
+    ASSERT_EQ(logged.entries.size(), 2u);
+    EXPECT_EQ(std::ranges::count(logged.entries[1].message, '\n'), 8);
+    EXPECT_THAT(logged.entries[1].message, HasSubstr("白点-3\t"));
 }
 
 }  // namespace

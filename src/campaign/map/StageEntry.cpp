@@ -15,6 +15,7 @@
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "player/UserModel.h"
 #include "screen/dialogs/MessageBox.h"
+#include "screen/dialogs/MessageText.h"
 
 namespace velmora {
 namespace {
@@ -68,7 +69,9 @@ void StageEntry::OnClickFight() const {
     if (!isTrackOpen()) return;
     DungeonModel& model = DungeonModel::instance();
     if (track() == FightType::Random) {
-        model.currRandomDungeon = tables().randomDungeon.at(model.progress().randomId());
+        const auto foe = tables().randomDungeon.find(model.progress().randomId());
+        if (!foe) return MessageText::AddMessageText(lan("UI_dungeon_no_random"));
+        model.currRandomDungeon = foe;
         model.currConfigDungeon = nullptr;
     } else {
         model.currConfigDungeon = stage;

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr int kSubStages = 3;
-constexpr float kBlankScale = 0.4f;
+constexpr float kStageScale = 0.5f, kBlankScale = 0.4f;
 constexpr std::string_view kMainPrefix = "大点-", kSubPrefix = "白点-";
 
 Picture& iconOf(const SceneObject& node) {
@@ -31,6 +31,7 @@ void StagePlacer::PrintAAA() {
         const bool isMain = std::ranges::count(stages.mainStages, id) > 0;
         SceneObject& node = addNode(std::to_string(id), object("baidian"), isMain);
         node.setLocalPosition({float(stage->mapX), float(stage->mapY), 0});
+        node.setLocalScale(Vec3::all(kStageScale));
         if (isMain) iconOf(node).setImage(ResUtil::getIconTexture("dungeonIcon/" + stage->defaultTuCao));
     }
 }

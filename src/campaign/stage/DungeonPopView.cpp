@@ -148,7 +148,10 @@ int DungeonPopView::triesLeft() const {
 void DungeonPopView::Clean(int times) {
     const UserVO& player = UserModel::instance().profile();
     if (stars() < kStarsToSweep) return MessageText::AddMessageText(lan("UI_dungeon_clean_5", kStarsToSweep));
-    if (triesLeft() < 1) return NeedMoreChallageTimes();
+    if (triesLeft() < 1) {
+        if (is_normal) return MessageText::AddMessageText(lan("UI_dungeon_clean_4"));
+        return NeedMoreChallageTimes();
+    }
     if (ticketsHeld() < times) return MessageText::AddMessageText(lan("UI_dungeon_clean_1"));
     if (player.energy < times * _dungeon->needEnergy) return NeedMoreEnergy();
 
