@@ -1,0 +1,161 @@
+#include "battle/scene/FightController.h"
+#include "battle/scene/flow/FightPreferences.h"
+#include "campaign/DungeonModel.h"
+#include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
+#include "foundation/config/rows/CampaignRows.h"
+#include "foundation/text/Lan.h"
+#include "lineup/FightParterModel.h"
+#include "login/PreLoaderController.h"
+#include "player/UserModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Vec2 kCampaignButton{509, -266}, kFirstCard{-256, 164}, kStart{475, -257};
+constexpr double kLongFight = 600;
+constexpr const char *kPage = "FightResultDungeon/Panel/Sprite", *kReturn = "btn_replay (2)",
+                     *kOnward = "btn_replay (3)";
+
+constexpr Vec2 place(int index) {
+    return {-280 + 120 * float(index), -246};
+}
+
+/// A veteran who plays the campaign from the town by taps alone.
+class CampaignJourney : public VeteranJourney {
+protected:
+    void enter(std::string_view progress) {
+        logIn();
+        server().patchSave("campaign", progress);
+        DungeonModel::instance().forgetProgress();
+        DungeonModel::instance().GetUserDungeon();
+        untilIdle();
+        fightPreference::kAutoUseSkill.set(true);
+    }
+
+    void startFromLineUp() {
+        until("FightParter");
+        wait(1);
+        tap(kStart);
+        wait(1);
+        if (sees("\"Fight anyway\"")) tap("\"Fight anyway\"");
+        untilResult("FightResultDungeon/go");
+    }
+
+    /// A boss introduces itself and waits for a tap.
+    void untilResult(std::string_view page) {
+        until([&] { return sees(page) || canTap("btn_bossClose"); }, kLongFight);
+        if (!sees(page)) {
+            tap("btn_bossClose");
+            until(page, kLongFight);
+        }
+    }
+
+    /// From the title through the chest to the buttons of a won fight.
+    void openChest() {
+        tap(kPage);
+        for (untilIdle(); GetSomethingView::isShowing(); step(2))
+            GetSomethingView::HideView();
+        tap(kPage);
+        wait(1);
+    }
+
+    void returnToMap() {
+        tap(kReturn);
+        until("DungeonMain2");
+        untilIdle();
+    }
+
+    static FightParterModel& lineUp() { return FightParterModel::instance(); }
+    static int nextStage() { return DungeonModel::instance().progress().dungeon; }
+};
+
+TEST_F(CampaignJourney, AStageIsToldFoughtAndWonFromTheTownAndItsLineUpIsKept) {
+    enter(R"({"dungeon": 1014, "stars": {}})");
+    tap(kCampaignButton);
+    tap("1014/sprite_bottom");
+    until("Story");
+    tap("btn_skip");
+
+    until("FightParter");
+    tap(kFirstCard);
+    ASSERT_EQ(lineUp().selectHeros().size(), 2u);
+    const std::string joined = lineUp().HeroIds();
+    drag(place(1), place(0));
+    tap("slot0/sprite_skill");
+    const std::string moved = lineUp().HeroIds(), skills = lineUp().Mine_HeroIds_Skills();
+    EXPECT_NE(moved, joined);
+    startFromLineUp();
+
+    EXPECT_TRUE(sees("star_bg/star0"));
+    openChest();
+    EXPECT_TRUE(sees("huangse"));
+    EXPECT_TRUE(sees(kOnward)) << "A starred stage may be fought again.";
+    returnToMap();
+    EXPECT_EQ(nextStage(), 1015);
+    EXPECT_TRUE(sees("1015/sprite_curr"));
+    EXPECT_GE(DungeonModel::instance().progress().GetStar(1014)[0], 1);
+
+    server().stop();
+    server().start();
+    PreLoaderController::instance().reloadGame();
+    // As in a new process, the line-up is read again from what was stored.
+    lineUp().ftState = FightType::None;
+    logIn();
+    untilIdle();
+    tap(kCampaignButton);
+    tap("1015/sprite_bottom");
+    until("FightParter");
+    EXPECT_EQ(lineUp().HeroIds(), moved);
+    EXPECT_EQ(lineUp().Mine_HeroIds_Skills(), skills);
+}
+
+TEST_F(CampaignJourney, ANextStageIsLostAndAStarredOneFoughtAgain) {
+    enter(R"({"dungeon": 1039})");
+    const std::string strongest = R"({"monsterId": "45,45,45", "levels": "99,99,99"})";
+    server().patchTable("config_monster_group",
+                        fmt::format(R"({{"{}": {}}})", tables().dungeonDic.at(1040)->monsterGroups, strongest));
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    untilIdle();
+
+    tap(kCampaignButton);
+    tap("chapter_1");
+    wait(1);
+    tap("1039/sprite_bottom");
+    until("FightParter");
+    for (int card = 0; card < 4; ++card)
+        tap(kFirstCard + Vec2{120 * float(card), 0});
+    startFromLineUp();
+    EXPECT_FALSE(sees("star_bg")) << "A stage between main stages earns no stars.";
+    openChest();
+    EXPECT_EQ(text(kOnward), lan("UI_next_dungeon"));
+    tap(kOnward);
+    untilResult("FightResultDungeon/lose");
+    EXPECT_EQ(server().received("UserDungeon.startFight").back().at("dungeonId"), "1040");
+    tap(kPage);
+    until("DungeonMain2");
+    untilIdle();
+    EXPECT_EQ(nextStage(), 1040);
+    EXPECT_TRUE(sees("1040/sprite_curr"));
+
+    tap("1038/sprite_bottom");
+    tap("DungeonPop/btn_fight");
+    startFromLineUp();
+    EXPECT_TRUE(sees("star_bg/star0")) << "The loss of a stage between main stages leaves no mark on the next win.";
+    openChest();
+    EXPECT_EQ(text(kOnward), lan("UI_fight_again"));
+    tap(kOnward);
+    untilGone("FightResultDungeon");
+    untilResult("FightResultDungeon/go");
+    EXPECT_EQ(server().received("UserDungeon.startFight").back().at("dungeonId"), "1038");
+    openChest();
+    returnToMap();
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+}  // namespace
+}  // namespace velmora
