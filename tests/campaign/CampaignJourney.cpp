@@ -69,6 +69,16 @@ protected:
         untilIdle();
     }
 
+    void closeRewards() {
+        untilIdle();
+        until(&GetSomethingView::isShowing);
+        while (GetSomethingView::isShowing()) {
+            GetSomethingView::HideView();
+            step();
+        }
+    }
+
+    std::size_t posted(std::string_view action) { return server().received(action).size(); }
     static FightParterModel& lineUp() { return FightParterModel::instance(); }
     static int nextStage() { return DungeonModel::instance().progress().dungeon; }
 };
@@ -155,6 +165,74 @@ TEST_F(CampaignJourney, ANextStageIsLostAndAStarredOneFoughtAgain) {
     openChest();
     returnToMap();
     EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+TEST_F(CampaignJourney, StagesAreSweptAwardsCollectedTriesBoughtAndActivitiesKeepTheirDays) {
+    constexpr int kDay = 24 * 3600;
+    enter("{}");
+    server().patchSave("user", R"({"energy": 0})");
+    UserModel::instance().profile().energy = 0;
+    UserModel::instance().profile().lastEnergyTime = server().time();
+
+    tap(kCampaignButton);
+    tap("chapter_0");
+    wait(1);
+    tap("1014/sprite_bottom");
+    tap("btn_clean");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_EQ(posted("User.buyEnergy"), 1u);
+    tap("btn_clean");
+    closeRewards();
+    EXPECT_EQ(posted("UserDungeon.saoDang"), 1u);
+
+    tap("btn_award");
+    tap("row_0/btn_ok");
+    closeRewards();
+    EXPECT_TRUE(sees("row_0/label_t3"));
+    tap("DungeonPopStarAward/btn_close");
+    tap("DungeonPop/btn_close");
+    tap("stars_0");
+    closeRewards();
+    EXPECT_TRUE(DungeonModel::instance().progress().isGotAwards(1001, 0, 5));
+
+    tap("btn_return");
+    wait(1);
+    tap("tab_1");
+    wait(1);
+    tap("chapter_0");
+    wait(1);
+    tap("2014/sprite_bottom");
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        tap("btn_clean");
+        if (sees("MessageBox1")) tap("MessageBox1/btn_ok");
+        closeRewards();
+    }
+    EXPECT_EQ(text("label_time"), "Tries left: 0/3");
+    tap("DungeonPop/btn_fight");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_EQ(text("label_time"), "Tries left: 1/3");
+    tap("DungeonPop/btn_close");
+    tap("btn_return");
+    tap("btn_return");
+    untilGone("DungeonMain2");
+
+    const auto gemCavesLock = [this] {
+        tap("btn_activity");
+        until("SpecialDungon");
+        untilIdle();
+        const std::vector<std::string> locks = texts("Label_lock");
+        const bool isLocked = std::ranges::count(locks, "Open on Tue,Thu,Sat,Sun") > 0;
+        tap("btn_back");
+        untilGone("SpecialDungon");
+        return isLocked;
+    };
+    EXPECT_TRUE(gemCavesLock());
+    skip(kDay);
+    EXPECT_FALSE(gemCavesLock());
+    skip(kDay);
+    EXPECT_TRUE(gemCavesLock());
 }
 
 }  // namespace
