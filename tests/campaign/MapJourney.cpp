@@ -217,6 +217,9 @@ TEST_F(MapJourney, AThreeStarStageIsSweptFiveTimesAtOnce) {
     untilIdle();
     openMap(FightType::Main, 1001, 1014);
     tap("1014/sprite_bottom");
+    DungeonMainController::instance().ShowDungeonPop(tables().dungeonDic.at(1014), tables().chapterDic.at(1001), {});
+    step();
+    EXPECT_EQ(count("DungeonPop"), 1) << "The pop-up that was open has gone.";
     const int before = energy();
     EXPECT_EQ(text("btn_clean_x"), lan("UI_clean_count", 5));
     tap("btn_clean_x");

@@ -3,9 +3,11 @@
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/result/FightResultController.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
 #include "platform/base/Text.h"
@@ -69,6 +71,7 @@ TEST_F(StageFight, AFirstWinBringsStarsAwardsAndARecruit) {
               tickets = UserModel::instance().GetItemsCount(kSweepTicket);
     fightWithFive(1022);
     EXPECT_EQ(count("hero_card"), 4);
+    EXPECT_NE(text("win/other/label_add_exp"), lan("UI_fightResult_6", 0));
     EXPECT_EQ(lastFinish().at("achievement"), "1,2");
     EXPECT_TRUE(sees("star_bg/star2"));
     EXPECT_EQ(campaign.progress().dungeon, 1023);
@@ -79,6 +82,13 @@ TEST_F(StageFight, AFirstWinBringsStarsAwardsAndARecruit) {
     openChest();
     EXPECT_TRUE(sees("\"First clear\""));
     EXPECT_GE(UserModel::instance().GetItemsCount(kSweepTicket), tickets + 3);
+
+    FightResultController::instance().ShowFightResultDungeon(1, false);
+    untilResult();
+    EXPECT_EQ(count("FightResultDungeon"), 1) << "The screen that was open has gone.";
+    EXPECT_EQ(text("win/other/label_add_exp"), lan("UI_fightResult_6", 0))
+        << "A fight that brings nothing shows no gain";
+    EXPECT_FALSE(sees("win/other/arrow"));
 }
 
 TEST_F(StageFight, ARefusedNextStageIsNotSkipped) {
