@@ -5,6 +5,7 @@
 #include "campaign/DungeonModel.h"
 #include "campaign/stage/StageDrop.h"
 #include "common/items/ItemRender.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/ComponentType.h"
@@ -86,7 +87,7 @@ void StageNode::showSubStage(const config_dungeon& stage, int progress, bool isP
 void StageNode::showDrop(const config_dungeon& stage) {
     if (object("sprite_guide").isActiveSelf()) return;
     for (const StageDrop& drop : StageDrop::listOf(stage)) {
-        if (drop.goods.type() != ItemType::item) continue;
+        if (drop.goods.type() != ItemType::item || !tables().itemDic.contains(drop.goods.rowId())) continue;
         show("Sprite_drop");
         component<ItemRender>("drop_icon").initWithVO(drop.goods);
         return;
