@@ -66,6 +66,7 @@
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
 #include "shop/LimitShopViewModel.h"
+#include "shop/LotteryModel.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -122,6 +123,7 @@ void wirePlayerStore() {
     };
     RedPointModel::instance().Regiest(std::make_shared<RoleBreakThroughRedState>(),
                                       {RedPointFunction::role_breakthrough});
+    RedPointModel::instance().Regiest(std::make_shared<LotterRedState>(), {RedPointFunction::lotter});
     PlayerHooks::outdateLineUp = [] { FightParterModel::instance().ftState = FightType::None; };
     PlayerHooks::stockLimitShop = [](const JsonData& goods) { SideChannel::instance().breakShopData(goods); };
 }
