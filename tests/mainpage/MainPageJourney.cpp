@@ -1,4 +1,5 @@
 #include "activities/ActivityController.h"
+#include "activities/LuckBoxModel.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "login/PreLoaderController.h"
@@ -161,6 +162,23 @@ TEST_F(MainPageJourney, AFreeSummonLightsTheSummonBadgeUntilTheDaysAreUsedUp) {
     LotteryModel::instance().getUserLottery();
     untilGone("btn_zhaohuan/notice_icon", 2);
     EXPECT_EQ(server().received("UserLottery.getUserLottery").size(), 2u);
+}
+
+// The chest's record comes with its own screen, so its reply stands in here.
+TEST_F(MainPageJourney, FreeOpeningsOfTheChestLightItsBadge) {
+    logIn();
+    const auto answerChest = [this](int freeTime) {
+        server().replace("UserLuckyChest.getUserLuckyChest",
+                         fmt::format(R"({{"code": 11, "message": "", "currentTime": {}, "data": {{"freeTime": {}}}}})",
+                                     server().time(), freeTime));
+        LuckBoxModel::instance().GetUserLuckyChest();
+    };
+    wait(1.5);
+    EXPECT_FALSE(sees("btn_luckbox/notice_icon"));
+    answerChest(2);
+    until("btn_luckbox/notice_icon", 2);
+    answerChest(0);
+    untilGone("btn_luckbox/notice_icon", 2);
 }
 
 TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
