@@ -65,6 +65,14 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
     EXPECT_GT(store.GetTop5Power(), store.mainRole().score);
     EXPECT_FALSE(sees("Sprite_lock"));
     EXPECT_TRUE(sees("btn_bag/notice_icon"));
+    for (const char* action :
+         {"UserDungeon.gudarp", "UserTask.getUserTasks", "UserMail.getUserMails", "UserFriend.getFriendMessages",
+          "UserVip.getUserVip", "UserGuild.getUserGuild", "UserHero.getUserHero", "UserFriend.getFriendList",
+          "UserTimes.getUserTimes", "UserLevelUpAward.getUserLevelUpAward", "UserArenaLiBao.getUserArenaLiBao",
+          "UserChengZhangJiJin.getUserChengZhangJiJin", "UserMysteryShop.getUserMysteryShopNew",
+          "UserEquipShop.getUserEquipShop", "UserLuckyShop.getUserLuckyShop", "User.getPlayerPrefs",
+          "UserSevenDayActivity.getUserSevenDayActivity", "UserRunes.getUserRunes", "UserGem.getUserGem"})
+        EXPECT_FALSE(server().received(action).empty()) << action;
     EXPECT_EQ(server().received("UserActivity.getUserActivity").size(), 2u);
     until("little");
 
