@@ -46,6 +46,14 @@ Json getShop(Call& call) {
     return {{"shopItems", jsonText(shelf)}, {"todayRmbRefreshTimes", 0}};
 }
 
+// Nobody has summoned yet, so a free summon waits.
+Json getLottery(Call& call) {
+    Json counters{
+        {"lastFreeLotteryTime", 0}, {"advancedLotteryTimes", 0}, {"superLotteryTimes", 0}, {"todayFreeTime", 0}};
+    counters.update(call.player().document("lottery"));
+    return counters;
+}
+
 Json getLuckyShop(Call&) {
     return {{"closeTime", 0}, {"shopItems", ""}};
 }
@@ -64,7 +72,8 @@ const Registration registration({
                 {"UserGuild.getUserGuild", getMembership},
                 {"UserMysteryShop.getUserMysteryShopNew", getShop},
                 {"UserEquipShop.getUserEquipShop", getShop},
-                {"UserLuckyShop.getUserLuckyShop", getLuckyShop}},
+                {"UserLuckyShop.getUserLuckyShop", getLuckyShop},
+                {"UserLottery.getUserLottery", getLottery}},
 });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/script/ScriptTable.h"
 #include "player/UserModel.h"
 #include "screen/Screens.h"
+#include "shop/LotteryModel.h"
 #include "shop/VIPModel.h"
 
 namespace velmora {
@@ -101,6 +102,7 @@ bool ActivityController::hasScreen() const {
 void ActivityController::showActivity(int page) {
     if (!hasScreen()) return featureUnavailable("Events");
     MainPageController::instance().hideMainPage();
+    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::PopMonthSuccess));
     callScript("showActivity", TimeFormatUtil::serverTime(), Callback([this] { readSevenDayData(); }),
                Callback([this] { onHidden(); }), page);
 }
@@ -108,6 +110,7 @@ void ActivityController::showActivity(int page) {
 void ActivityController::onHidden() {
     MainPageController::instance().showMainPage(true);
     std::exchange(OnHideList, CallbackList<>())();
+    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::PopMonthSuccess));
     readSevenDayData();
     readActivityData();
 }
@@ -121,10 +124,15 @@ void ActivityController::CheckNewAward() {
     StartLua();
     callScript("getUserSevenDayAward", Callback([this] { readSevenDayData(); }));
     RefreshActivityData();
+    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::RefreshActivityData));
 }
 
 void ActivityController::RefreshActivityData() {
     callScript("GetUserActivity", Callback([this] { readActivityData(); }));
+}
+
+void ActivityController::PopMonthSuccess() {
+    callScript("mounthSuccess");
 }
 
 void ActivityController::readSevenDayData() {

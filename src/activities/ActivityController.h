@@ -36,6 +36,8 @@ public:
     void CheckNewAward();
     void RefreshActivityData();
     void UpdateLevelChangedData();
+    /// Tells the open screen that a purchase went through.
+    void PopMonthSuccess();
 
     /// By activity id, as the script last published it; absent until then.
     const JsonData& activityData() const { return _activityData; }

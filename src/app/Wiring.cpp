@@ -2,6 +2,7 @@
 
 #include "activities/ActivityController.h"
 #include "activities/ActivityModel.h"
+#include "activities/LuckBoxModel.h"
 #include "activities/TaskModel.h"
 #include "bag/BagController.h"
 #include "bag/BagModel.h"
@@ -59,13 +60,16 @@
 #include "player/UserModel.h"
 #include "player/UserOperations.h"
 #include "player/records/LocalPlayer.h"
+#include "player/records/RankVO.h"
 #include "player/records/UserVO.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
 #include "screen/SoundManager.h"
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
 #include "shop/LimitShopViewModel.h"
+#include "shop/LotteryModel.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -122,6 +126,7 @@ void wirePlayerStore() {
     };
     RedPointModel::instance().Regiest(std::make_shared<RoleBreakThroughRedState>(),
                                       {RedPointFunction::role_breakthrough});
+    RedPointModel::instance().Regiest(std::make_shared<LotterRedState>(), {RedPointFunction::lotter});
     PlayerHooks::outdateLineUp = [] { FightParterModel::instance().ftState = FightType::None; };
     PlayerHooks::stockLimitShop = [](const JsonData& goods) { SideChannel::instance().breakShopData(goods); };
 }
@@ -277,6 +282,14 @@ void wireMainPage() {
     FightProxy::instance().onFightStarted.add(bind(&mainPage, &MainPageController::hideMainPage));
     BagHooks::hideMainPage = bind(&mainPage, &MainPageController::hideMainPage);
     BagHooks::showMainPage = [&] { mainPage.showMainPage(true); };
+    MainPageHooks::freeLuckyChests = [] {
+        const auto& chest = LuckBoxModel::instance().myLuck;
+        return chest ? std::optional(chest->freeTime) : std::nullopt;
+    };
+    MainPageHooks::arenaScore = [] {
+        const auto& standing = BattleAreaModel::instance().myrank;
+        return standing ? std::optional(standing->score) : std::nullopt;
+    };
 }
 
 void wireUnlocking() {

@@ -57,7 +57,9 @@ void MainPageVL::poll() {
     UpdateShouChong();
     light("btn_role", badgeRules::canImproveMainCharacter());
     light("btn_zhaomu", badgeRules::canImproveAHero());
-    light("btn_activity", campaignAccess::hasActivityFightsLeft());
+    // A locked button promises nothing, though an open trial chapter may have fights left.
+    const bool hasTrials = ModuleOpenController::instance().IsModelOpen(ModuleName::Activity, true);
+    light("btn_activity", hasTrials ? campaignAccess::hasActivityFightsLeft() : false);
     light("btn_tower", badgeRules::hasFreeTowerReset());
     light("btn_expediton", isAboveZero(MainPageHooks::expeditionsLeft()));
     offer("btn_facebook_bind", false);

@@ -8,6 +8,7 @@
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
+#include "heroes/AvatarPanelController.h"
 #include "heroes/RoleMercenaryController.h"
 #include "login/LoginModel.h"
 #include "mainpage/CampaignAccess.h"
@@ -15,8 +16,11 @@
 #include "mainpage/MainPageVL.h"
 #include "mainpage/ModuleOpenController.h"
 #include "net/bridge/PlatformInterface.h"
+#include "pvp/arena/BattleAreaControl.h"
+#include "pvp/mine/MineController.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/LotteryController.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -40,18 +44,18 @@ Callback unavailable(std::string_view feature) {
 
 std::vector<Door> doors() {
     using namespace ModuleName;
-    constexpr int kGuildHomePage = 2;
+    constexpr int kGuildHomePage = 2, kSummonPage = 0;
     return {
         {"btn_fight", "", [] { campaignAccess::showMap(FightType::Main); }},
         {"btn_activity", Activity, [] { campaignAccess::showMap(FightType::Activity); }},
-        {"btn_jjc", Battle, unavailable("Arena")},
+        {"btn_jjc", Battle, [] { BattleAreaControl::instance().ShowBattle(); }},
         {"btn_tower", SkyTower, [] { SkyTowerController::instance().ShowTowerView(); }},
         {"btn_expediton", Expedition, [] { ExpeditionController::instance().ShowView(); }},
-        {"btn_mine", Mine, unavailable("Mine war")},
+        {"btn_mine", Mine, [] { MineController::instance().showMinePanel(true); }},
         {"btn_task", Task, unavailable("Tasks")},
-        {"btn_zhaohuan", "", unavailable("Summons")},
+        {"btn_zhaohuan", "", [] { LotteryController::instance().showLottery(kSummonPage); }},
         {"btn_bag", "", [] { BagController::instance().ShowView(); }},
-        {"btn_role", "", unavailable("Main character")},
+        {"btn_role", "", [] { AvatarPanelController::instance().showAvatarPanel(); }},
         {"btn_group", TeamGroup, [] { TeamGroupController::instance().ShowView(kGuildHomePage); }},
         {"btn_zhaomu", "", [] { RoleMercenaryController::instance().ShowView(); }},
         {"btn_compose", CompoundFactor, unavailable("Workshop")},
@@ -126,10 +130,21 @@ void MainPageVL::bindOffers() {
 }
 
 void MainPageVL::bindTopBar() {
+    constexpr int kDiamondPage = 2;
     onClick("Sprite_zhiye", unavailable("Profile"));
-    onClick("btn_addRmb", unavailable("Diamond shop"));
+    onClick("btn_addRmb", [] { LotteryController::instance().showLottery(kDiamondPage); });
     onClick("btn_setting", unavailable("Settings"));
     onClick("btn_server_t", &OnServerTime);
+}
+
+void MainPageVL::OnGoldenTouch() {
+    if (ModuleOpenController::instance().IsModelOpen(ModuleName::LianJin))
+        MainPageController::instance().leaveFor(unavailable("Alchemy"));
+}
+
+void MainPageVL::showXilian() {
+    AvatarPanelController::instance().closeAvatarPanel();
+    MainPageController::instance().leaveFor(unavailable("Re-rolling"));
 }
 
 void MainPageVL::OnChat() {

@@ -204,8 +204,8 @@ void MainPageController::beginTheTale() {
 }
 
 std::string MainPageController::GetBoardCast() {
-    const auto lines = text::split(tables().findConstant("scrollNotic").value_or(""), '|');
-    return lines[RandomUtil::rand(int(lines.size()))];
+    if (!randomBoardCast) randomBoardCast = text::split(tables().findConstant("scrollNotic").value_or(""), '|');
+    return (*randomBoardCast)[RandomUtil::rand(int(randomBoardCast->size()))];
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Callback.h"
 #include "platform/base/Ref.h"
@@ -45,6 +47,8 @@ private:
 
     /// The answers that the start-up still waits for.
     int request_count = 0;
+    /// The tips, read once for the whole run.
+    std::optional<std::vector<std::string>> randomBoardCast;
 };
 
 }  // namespace velmora

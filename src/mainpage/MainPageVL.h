@@ -21,6 +21,10 @@ public:
     void UpdateGridIcon();
     void UpdateUnreadMail();
 
+    // No control of the town carries these two, but a variant of its template may.
+    void OnGoldenTouch();
+    void showXilian();
+
 protected:
     void onUpdate() override;
 

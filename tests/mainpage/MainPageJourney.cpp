@@ -1,17 +1,28 @@
 #include "activities/ActivityController.h"
+#include "activities/LuckBoxModel.h"
 #include "foundation/text/Lan.h"
+#include "foundation/time/TimeFormatUtil.h"
 #include "login/PreLoaderController.h"
+#include "login/creation/CreateModel.h"
+#include "mainpage/BadgeRules.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
 #include "platform/script/ScriptManager.h"
 #include "player/UserModel.h"
+#include "shop/LotteryModel.h"
+#include "support/InstallTable.h"
 #include "support/Journey.h"
 
 namespace velmora {
 namespace {
 
 using testing::HasSubstr;
+
+struct Departure {
+    const char* button;
+    const char* action;
+};
 
 class MainPageJourney : public VeteranJourney {
 protected:
@@ -22,6 +33,17 @@ protected:
         untilIdle();
         if (sees("btn_login_platform_1")) tap("btn_login_platform_1");
         untilIdle();
+    }
+
+    void leaveAndComeBack(const Departure& departure) {
+        server().refuse(departure.action, 13, "Not now.");
+        tap(departure.button);
+        EXPECT_FALSE(sees("MainPage"));
+        until("MessageBox1/btn_ok", 5);
+        tap("MessageBox1/btn_ok");
+        until("MainPage", 2);
+        untilIdle();
+        EXPECT_TRUE(canTap(departure.button));
     }
 
     void expectFloated(std::string_view words) {
@@ -43,6 +65,14 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
     EXPECT_GT(store.GetTop5Power(), store.mainRole().score);
     EXPECT_FALSE(sees("Sprite_lock"));
     EXPECT_TRUE(sees("btn_bag/notice_icon"));
+    for (const char* action :
+         {"UserDungeon.gudarp", "UserTask.getUserTasks", "UserMail.getUserMails", "UserFriend.getFriendMessages",
+          "UserVip.getUserVip", "UserGuild.getUserGuild", "UserHero.getUserHero", "UserFriend.getFriendList",
+          "UserTimes.getUserTimes", "UserLevelUpAward.getUserLevelUpAward", "UserArenaLiBao.getUserArenaLiBao",
+          "UserChengZhangJiJin.getUserChengZhangJiJin", "UserMysteryShop.getUserMysteryShopNew",
+          "UserEquipShop.getUserEquipShop", "UserLuckyShop.getUserLuckyShop", "User.getPlayerPrefs",
+          "UserSevenDayActivity.getUserSevenDayActivity", "UserRunes.getUserRunes", "UserGem.getUserGem"})
+        EXPECT_FALSE(server().received(action).empty()) << action;
     EXPECT_EQ(server().received("UserActivity.getUserActivity").size(), 2u);
     until("little");
 
@@ -129,6 +159,95 @@ TEST_F(MainPageJourney, AnActivityScriptLightsItsBadgeAndReturnsToTheTown) {
     wait(2);
     EXPECT_TRUE(sees("btn_active"));
     EXPECT_EQ(ActivityController::instance().activeRedState(), sees("btn_active/notice_icon"));
+}
+
+TEST_F(MainPageJourney, AFreeSummonLightsTheSummonBadgeUntilTheDaysAreUsedUp) {
+    logIn();
+    until("btn_zhaohuan/notice_icon", 2);
+    EXPECT_EQ(server().received("UserLottery.getUserLottery").size(), 1u);
+
+    server().patchSave("lottery", R"({"todayFreeTime": 3})");
+    LotteryModel::instance().getUserLottery();
+    untilGone("btn_zhaohuan/notice_icon", 2);
+    EXPECT_EQ(server().received("UserLottery.getUserLottery").size(), 2u);
+}
+
+// The chest's record comes with its own screen, so its reply stands in here.
+TEST_F(MainPageJourney, FreeOpeningsOfTheChestLightItsBadge) {
+    logIn();
+    const auto answerChest = [this](int freeTime) {
+        server().replace("UserLuckyChest.getUserLuckyChest",
+                         fmt::format(R"({{"code": 11, "message": "", "currentTime": {}, "data": {{"freeTime": {}}}}})",
+                                     server().time(), freeTime));
+        LuckBoxModel::instance().GetUserLuckyChest();
+    };
+    wait(1.5);
+    EXPECT_FALSE(sees("btn_luckbox/notice_icon"));
+    answerChest(2);
+    until("btn_luckbox/notice_icon", 2);
+    answerChest(0);
+    untilGone("btn_luckbox/notice_icon", 2);
+}
+
+TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
+    logIn();
+    const auto window = [](int id, int start, int end, std::string_view name) {
+        const int now = TimeFormatUtil::serverTime();
+        return fmt::format(
+            R"({{"id": {}, "type": 8, "endtime": "", "data": {{"start": {}, "end": {}, "name": "{}"}}}})", id,
+            now + start, now + end, name);
+    };
+    installTable("config_activity", fmt::format("[{}, {}, {}, {}]", window(28, -60, 3600, "Wheel of Luck"),
+                                                window(29, 600, 3600, "Not yet"), window(30, -3600, -1, "Over"),
+                                                window(31, -60, 60, "Deep Dig")));
+    EXPECT_FALSE(badgeRules::isRunning(33));
+    MainPageController::instance().showMainPage();
+    wait(1.5);
+
+    EXPECT_EQ(text("btn_zhuanpan"), "Wheel of Luck");
+    EXPECT_EQ(text("btn_xunbao2"), "Deep Dig");
+    for (const char* hidden : {"btn_moban", "btn_xunbao", "btn_card"})
+        EXPECT_FALSE(sees(hidden)) << hidden;
+
+    // Neither end of a window belongs to it.
+    installTable("config_activity",
+                 fmt::format("[{}, {}]", window(28, 0, 60, "Starts now"), window(31, -60, 0, "Ends now")));
+    EXPECT_FALSE(badgeRules::isRunning(28));
+    EXPECT_FALSE(badgeRules::isRunning(31));
+}
+
+class RefusedDeparture : public MainPageJourney, public testing::WithParamInterface<Departure> {};
+
+TEST_P(RefusedDeparture, LeavesTheTownStanding) {
+    logIn();
+    leaveAndComeBack(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RefusedDeparture,
+                         testing::Values(Departure{"btn_tower", "UserBabel.getUserBabelData"},
+                                         Departure{"btn_expediton", "UserExpedition.getUserExpedition"}),
+                         [](const auto& info) { return std::string(info.param.button).substr(4); });
+
+// The start-up normally brings the progress, so only a refused one leaves the campaign's buttons to ask for it.
+TEST_F(MainPageJourney, TheCampaignsButtonsComeBackWhenTheProgressIsRefused) {
+    server().refuse("UserDungeon.gudarp", 13, "Not now.");
+    logInUpToTheNotice();
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    leaveAndComeBack({"btn_fight", "UserDungeon.gudarp"});
+    leaveAndComeBack({"btn_activity", "UserDungeon.gudarp"});
+    tap("btn_fight");
+    until("DungeonMain2", 5);
+}
+
+TEST_F(MainPageJourney, ARoleMadeBeforeAReloadDoesNotMakeANewcomer) {
+    logIn();
+    CreateModel::instance().createRole = std::make_shared<UserRoleVO>();
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    EXPECT_FALSE(CreateModel::instance().createRole);
+    EXPECT_FALSE(sees("Story"));
+    EXPECT_TRUE(canTap("btn_bag"));
 }
 
 }  // namespace

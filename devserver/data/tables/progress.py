@@ -38,6 +38,7 @@ constant("friendLimitInviteLv", 5)
 constant("friendEnergyReceiveMax", 30)
 constant("sendFriendEnergy", 2)
 constant("mysteryShopCD", 7200)
+constant("freeLotteryTime", "28800_3")
 constant("xianShiLiBaoTime", 3 * 24 * 3600)
 constant("likeFBPageAward", [award(DIAMONDS, 100), award(GOLD, 10000)])
 constant("startPopupNotice", T(

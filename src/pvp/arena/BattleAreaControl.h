@@ -14,6 +14,8 @@ public:
 
     bool isViewOpen() const { return false; }
     void HideBattle() {}
+    /// The arena itself, from the town.
+    void ShowBattle() { featureUnavailable("Arena"); }
     /// The list of opponents.
     void ShowSelect() { featureUnavailable("Arena"); }
     void HideSelect() {}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/base/Callback.h"
+#include "screen/badges/RedPointState.h"
+
+namespace velmora {
+
+/// The player's summon counters and free-summon clock, as the server last told them, and the purchases' news.
+class LotteryModel {
+public:
+    static LotteryModel& instance();
+
+    /// Calls back after a refusal too, with the counters as they were.
+    void getUserLottery(Callback callback = {});
+
+    /// Whether the daily free summon may be taken now.
+    bool hasFreeSummon() const;
+
+    /// Server seconds of the last free summon.
+    int lastFreeLotteryTime = 0;
+    int advancedLotteryTimes = 0;
+    int superLotteryTimes = 0;
+    /// Free summons taken on the server's day.
+    int todayFreeTime = 0;
+
+    /// Runs when the server has confirmed a purchase.
+    CallbackList<> OnRechargeSuccess;
+};
+
+/// Lights the town's summon button while a free summon waits.
+class LotterRedState : public RedPointState {
+public:
+    /// It is registered before any login, so the first recompute does what would be its start: it fetches the counters
+    /// once, unless a reply has already brought them.
+    void Update() override;
+
+private:
+    bool hasAsked_ = false;
+};
+
+}  // namespace velmora
