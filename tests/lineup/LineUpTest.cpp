@@ -87,6 +87,10 @@ TEST_F(LineUpJourney, CardsJoinMoveAndLeaveAndTheStoreKeepsUp) {
     show(FightType::Main);
     EXPECT_EQ(lineUp().selectHeros(), (std::vector{before[2], before[1], before[0], before[3]}));
     EXPECT_EQ(lineUp().Mine_HeroIds_Skills(), "1,40,40,40");
+    // What the next run of the game starts from.
+    const Preferences saved(dataFolder.path() / "veteran" / "preferences.txt");
+    EXPECT_EQ(saved.getString(fmt::format("ParterMain{}", UserModel::instance().profile().uid)), lineUp().HeroIds());
+    EXPECT_EQ(saved.getInt(FightParterModel::getRoleKey(before[2].get(), nullptr)), 1);
 
     const std::string campaign = lineUp().HeroIds();
     show(FightType::Hard);
