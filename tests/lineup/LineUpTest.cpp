@@ -172,7 +172,8 @@ TEST_F(LineUpJourney, TheArenaDefenceStartsAsTheCampaignsLineUp) {
 
 TEST_F(LineUpJourney, SkyDefenceGroupsKeepTheirOwnUnitsAndChoices) {
     store(FightType::SkyBattleDefend, "3013");
-    store(FightType::SkyBattleDefend_2, "");
+    // A hero since lost, whose number holds the digits of one that is free.
+    store(FightType::SkyBattleDefend_2, "13013");
     store(FightType::SkyBattleDefend_3, "1002,-1");
     show(FightType::SkyBattleDefend);
     EXPECT_EQ(texts("grid/Txt_Hold"), (std::vector<std::string>{"Team 3", "Team 3"}));
