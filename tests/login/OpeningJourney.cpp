@@ -1,6 +1,7 @@
 #include "common/story/StoryController.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
+#include "platform/engine/SceneObject.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 
@@ -77,9 +78,27 @@ protected:
     int endings = 0;
 };
 
+TEST_F(StoryJourney, TheOpeningTextRisesFasterWhileHeld) {
+    play(1001);
+    const auto risenIn = [this](int frames) {
+        const float before = find("label_scroll").localPosition().y;
+        step(frames);
+        return find("label_scroll").localPosition().y - before;
+    };
+    EXPECT_NEAR(risenIn(10), 8, 0.01);
+    press("Texture_scroll");
+    EXPECT_NEAR(risenIn(10), 100, 0.01);
+    // From below the screen to above it, 740 units at 10 a frame.
+    until("Story/Label_say", 3);
+    release();
+    EXPECT_FALSE(sees("label_scroll"));
+}
+
 TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
     play(1001);
-    EXPECT_EQ(text("Label_say"), "O");
+    press("Texture_scroll");
+    until("Story/Label_say", 3);
+    release();
     for (int line = 0; line < 3; ++line)
         readLine();
     wait(1);
@@ -89,7 +108,8 @@ TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
 
     tap("btn_log");
     EXPECT_THAT(text("label_history"),
-                testing::AllOf(HasSubstr("you're alive"), HasSubstr("how I learned"), HasSubstr("Weapons out")));
+                testing::AllOf(HasSubstr("you're alive"), HasSubstr("how I learned"), HasSubstr("Weapons out"),
+                               testing::Not(HasSubstr("Three nights"))));
     tap("btn_log_back");
     EXPECT_EQ(endings, 0);
     until("Sprite_downArrow");
