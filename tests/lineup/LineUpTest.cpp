@@ -12,6 +12,7 @@
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Widget.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
@@ -196,6 +197,9 @@ TEST_F(LineUpJourney, TheTowersDeadCannotBeFielded) {
     for (int card = 0; card < 3; ++card)
         tap(kFirstCard + Vec2{120 * float(card), 0});
     EXPECT_EQ(lineUp().selectHeros().size(), 3u);
+    const auto rectOf = [this](std::string_view part) { return find(part).require<Widget>().worldRect(); };
+    EXPECT_FALSE(rectOf("grid/render[0]/Sprite_hp").overlaps(rectOf("grid/render[0]/image")))
+        << "the bar leaves the face in sight";
 
     show(FightType::Review);
     EXPECT_FALSE(sees("FightParter/btn_fight"));
