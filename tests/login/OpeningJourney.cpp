@@ -1,4 +1,5 @@
 #include "common/story/StoryController.h"
+#include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
 #include "platform/engine/SceneObject.h"
@@ -115,6 +116,31 @@ TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
     until("Sprite_downArrow");
     tap("Story/Label_say");
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(StoryJourney, OnlyTheFirstFileTakesTheChangeAndFrenchAnswersAreCentred) {
+    Lan::instance().nowLan = "fr_FR";
+    StoryController::instance().playStory(
+        9001,
+        [this] {
+            ++endings;
+            StoryController::instance().hideStory();
+        },
+        "la torche");
+    const auto wholeLine = [this] {
+        tap("Story/Label_say");
+        until("Sprite_downArrow", 0.5);
+        return text("Label_say");
+    };
+    EXPECT_EQ(wholeLine(), "Prends la torche !");
+    tap("Story/Label_say");
+    EXPECT_EQ(wholeLine(), "Encore {skill}");
+    tap("Story/Label_say");
+
+    EXPECT_EQ(text("Label_option1"), " Oui  ") << "a half space goes to the even side";
+    EXPECT_EQ(text("Label_option2"), "Jamais");
+    tap("option1");
+    EXPECT_EQ(endings, 1) << "the answer leads to a story that is not there";
 }
 
 TEST_F(StoryJourney, EndsAtOnceWhenSkippedOrMissing) {
