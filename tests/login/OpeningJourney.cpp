@@ -52,6 +52,20 @@ TEST_F(OpeningJourney, ANewPlayerMakesACharacterAfterOneRefusal) {
     EXPECT_EQ(CreateModel::instance().createRole, nullptr);
 }
 
+TEST_F(OpeningJourney, AChineseNameWithABannedWordIsRefusedBeforeItIsSent) {
+    Lan::instance().setLan(Lan::kSimplifiedChinese);
+    reachTheForm();
+    tap("Label_name");
+    key(Key::End);
+    for (std::size_t left = text("Label_name").size(); left > 0; --left)
+        key(Key::Backspace);
+    type("卖外挂");
+    tap("btn_ok");
+    EXPECT_THAT(text("label_message"), HasSubstr("外挂"));
+    untilIdle();
+    EXPECT_TRUE(server().received("Create.createUser").empty());
+}
+
 TEST_F(OpeningJourney, TheSlideshowEndsByItself) {
     logIn();
     until("PianTou");
