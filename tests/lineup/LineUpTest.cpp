@@ -207,6 +207,15 @@ TEST_F(LineUpJourney, TheTowersDeadCannotBeFielded) {
     EXPECT_EQ(FightController::instance().currFightType, FightType::SkyTower);
 }
 
+TEST_F(LineUpJourney, TheRandomDungeonTakesOnlyFriends) {
+    store(FightType::Random, "3013");
+    show(FightType::Random);
+    EXPECT_EQ(count("grid/sprite_selected"), count("grid/render"));
+    tap(kFirstCard);
+    until("\"Only friends can fight in this stage.\"", 1);
+    EXPECT_EQ(lineUp().HeroIds(), "3013");
+}
+
 TEST_F(LineUpJourney, AMinesGuardsComeFromItsRecord) {
     MineData& mines = MineData::instance();
     mines.My_Pit_Info = std::make_shared<my_pit_info>(my_pit_info{{{7, "1002,1", "1,40"}, {8, "3013", "40"}}, 3, 2, 4});
