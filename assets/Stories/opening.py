@@ -9,6 +9,10 @@ WOLF = Character("senlinlang", T("Forest Wolf", "森林狼"))
 WOODS = "Textures/bg_001/tuceng02"
 
 (Story(1001, WOODS)
+ .scroll(T("Three nights after the keep fell, the old road out of the Whispering Woods lay quiet again.\n\n"
+           "A traveller slept in the ferns beside it, sword still in hand, dreaming of fire.",
+           "要塞陷落三夜之后，低语森林外的古道重归寂静。\n\n一名旅人躺在路旁的蕨丛中，手里仍握着剑，梦里尽是火光。",
+           "要塞陷落三夜之後，低語森林外的古道重歸寂靜。\n\n一名旅人躺在路旁的蕨叢中，手裡仍握著劍，夢裡盡是火光。"))
  .stage(left=EMBER, right=ROWAN)
  .say(EMBER, T("Oh, good, you're alive! You were shouting about a burning keep in your sleep.",
                "太好了，你还活着！你在梦里一直喊着什么燃烧的要塞。", "太好了，你還活著！你在夢裡一直喊著什麼燃燒的要塞。"))

@@ -92,8 +92,10 @@ std::optional<std::string> ParterRender::busyReason() const {
     const auto& mines = MineData::instance().My_Pit_Info;
     if (isMineFight(currentType()) && mines && mines->GetPitInfoByHeroId(std::abs(_data->heroType)))
         return lan("UI_mine_fight_1");
+    // A whole entry, so that hero 101 is not taken for the 1012 of another group.
+    const std::string type = std::to_string(_data->heroType);
     for (const DefendGroup& group : GetOtherBattleDefendGroup(currentType()))
-        if (text::contains(group.units, std::to_string(_data->heroType)))
+        if (std::ranges::count(text::split(group.units, ','), type) > 0)
             return lan("UI_jjc_btn_defend_2", group.number);
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Widget.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
@@ -87,6 +88,10 @@ TEST_F(LineUpJourney, CardsJoinMoveAndLeaveAndTheStoreKeepsUp) {
     show(FightType::Main);
     EXPECT_EQ(lineUp().selectHeros(), (std::vector{before[2], before[1], before[0], before[3]}));
     EXPECT_EQ(lineUp().Mine_HeroIds_Skills(), "1,40,40,40");
+    // What the next run of the game starts from.
+    const Preferences saved(dataFolder.path() / "veteran" / "preferences.txt");
+    EXPECT_EQ(saved.getString(fmt::format("ParterMain{}", UserModel::instance().profile().uid)), lineUp().HeroIds());
+    EXPECT_EQ(saved.getInt(FightParterModel::getRoleKey(before[2].get(), nullptr)), 1);
 
     const std::string campaign = lineUp().HeroIds();
     show(FightType::Hard);
@@ -168,7 +173,8 @@ TEST_F(LineUpJourney, TheArenaDefenceStartsAsTheCampaignsLineUp) {
 
 TEST_F(LineUpJourney, SkyDefenceGroupsKeepTheirOwnUnitsAndChoices) {
     store(FightType::SkyBattleDefend, "3013");
-    store(FightType::SkyBattleDefend_2, "");
+    // A hero since lost, whose number holds the digits of one that is free.
+    store(FightType::SkyBattleDefend_2, "13013");
     store(FightType::SkyBattleDefend_3, "1002,-1");
     show(FightType::SkyBattleDefend);
     EXPECT_EQ(texts("grid/Txt_Hold"), (std::vector<std::string>{"Team 3", "Team 3"}));
@@ -191,11 +197,23 @@ TEST_F(LineUpJourney, TheTowersDeadCannotBeFielded) {
     for (int card = 0; card < 3; ++card)
         tap(kFirstCard + Vec2{120 * float(card), 0});
     EXPECT_EQ(lineUp().selectHeros().size(), 3u);
+    const auto rectOf = [this](std::string_view part) { return find(part).require<Widget>().worldRect(); };
+    EXPECT_FALSE(rectOf("grid/render[0]/Sprite_hp").overlaps(rectOf("grid/render[0]/image")))
+        << "the bar leaves the face in sight";
 
     show(FightType::Review);
     EXPECT_FALSE(sees("FightParter/btn_fight"));
     tap("btn_return");
     EXPECT_EQ(FightController::instance().currFightType, FightType::SkyTower);
+}
+
+TEST_F(LineUpJourney, TheRandomDungeonTakesOnlyFriends) {
+    store(FightType::Random, "3013");
+    show(FightType::Random);
+    EXPECT_EQ(count("grid/sprite_selected"), count("grid/render"));
+    tap(kFirstCard);
+    until("\"Only friends can fight in this stage.\"", 1);
+    EXPECT_EQ(lineUp().HeroIds(), "3013");
 }
 
 TEST_F(LineUpJourney, AMinesGuardsComeFromItsRecord) {

@@ -1,6 +1,8 @@
 #include "common/story/StoryController.h"
+#include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
+#include "platform/engine/SceneObject.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 
@@ -50,6 +52,20 @@ TEST_F(OpeningJourney, ANewPlayerMakesACharacterAfterOneRefusal) {
     EXPECT_EQ(CreateModel::instance().createRole, nullptr);
 }
 
+TEST_F(OpeningJourney, AChineseNameWithABannedWordIsRefusedBeforeItIsSent) {
+    Lan::instance().setLan(Lan::kSimplifiedChinese);
+    reachTheForm();
+    tap("Label_name");
+    key(Key::End);
+    for (std::size_t left = text("Label_name").size(); left > 0; --left)
+        key(Key::Backspace);
+    type("卖外挂");
+    tap("btn_ok");
+    EXPECT_THAT(text("label_message"), HasSubstr("外挂"));
+    untilIdle();
+    EXPECT_TRUE(server().received("Create.createUser").empty());
+}
+
 TEST_F(OpeningJourney, TheSlideshowEndsByItself) {
     logIn();
     until("PianTou");
@@ -77,9 +93,27 @@ protected:
     int endings = 0;
 };
 
+TEST_F(StoryJourney, TheOpeningTextRisesFasterWhileHeld) {
+    play(1001);
+    const auto risenIn = [this](int frames) {
+        const float before = find("label_scroll").localPosition().y;
+        step(frames);
+        return find("label_scroll").localPosition().y - before;
+    };
+    EXPECT_NEAR(risenIn(10), 8, 0.01);
+    press("Texture_scroll");
+    EXPECT_NEAR(risenIn(10), 100, 0.01);
+    // From below the screen to above it, 740 units at 10 a frame.
+    until("Story/Label_say", 3);
+    release();
+    EXPECT_FALSE(sees("label_scroll"));
+}
+
 TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
     play(1001);
-    EXPECT_EQ(text("Label_say"), "O");
+    press("Texture_scroll");
+    until("Story/Label_say", 3);
+    release();
     for (int line = 0; line < 3; ++line)
         readLine();
     wait(1);
@@ -89,12 +123,38 @@ TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
 
     tap("btn_log");
     EXPECT_THAT(text("label_history"),
-                testing::AllOf(HasSubstr("you're alive"), HasSubstr("how I learned"), HasSubstr("Weapons out")));
+                testing::AllOf(HasSubstr("you're alive"), HasSubstr("how I learned"), HasSubstr("Weapons out"),
+                               testing::Not(HasSubstr("Three nights"))));
     tap("btn_log_back");
     EXPECT_EQ(endings, 0);
     until("Sprite_downArrow");
     tap("Story/Label_say");
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(StoryJourney, OnlyTheFirstFileTakesTheChangeAndFrenchAnswersAreCentred) {
+    Lan::instance().nowLan = "fr_FR";
+    StoryController::instance().playStory(
+        9001,
+        [this] {
+            ++endings;
+            StoryController::instance().hideStory();
+        },
+        "la torche");
+    const auto wholeLine = [this] {
+        tap("Story/Label_say");
+        until("Sprite_downArrow", 0.5);
+        return text("Label_say");
+    };
+    EXPECT_EQ(wholeLine(), "Prends la torche !");
+    tap("Story/Label_say");
+    EXPECT_EQ(wholeLine(), "Encore {skill}");
+    tap("Story/Label_say");
+
+    EXPECT_EQ(text("Label_option1"), " Oui  ") << "a half space goes to the even side";
+    EXPECT_EQ(text("Label_option2"), "Jamais");
+    tap("option1");
+    EXPECT_EQ(endings, 1) << "the answer leads to a story that is not there";
 }
 
 TEST_F(StoryJourney, EndsAtOnceWhenSkippedOrMissing) {
