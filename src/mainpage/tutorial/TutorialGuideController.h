@@ -38,7 +38,8 @@ public:
     void TriggerTutorial();
     /// The fight's result, once it shows its awards.
     void TriggerDungeonReturn();
-    /// The main page.
+    /// The main page, each time it shows. The first time after a login it also takes up again one of the first
+    /// lessons that the last run cut short.
     void TriggerByLevelUp();
     /// The line-up.
     void ZuziLead();
@@ -70,16 +71,20 @@ public:
 private:
     void DoStep();
     void TriggerStep(const TutorialVO& vo);
+    /// Reports the step if it does so, and runs its check.
+    bool comesUp(const TutorialVO& vo);
     void passOverUnopenedScreen();
     TutorialGuideView& ShowView();
     /// Sets the flag, and tells whether it was still unset.
     bool takeFlag(const std::string& key);
     Steps lessonAfter(int stage);
+    bool resumeCutShortLesson();
     void FirstBattle();
     void leadLineUp(const std::string& flag, int stage, int hero);
 
     std::deque<TutorialVO> queueSteps;
     Ref<TutorialGuideView> _view;
+    bool isResumeDue_ = false;
 };
 
 }  // namespace velmora
