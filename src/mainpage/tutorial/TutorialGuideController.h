@@ -28,6 +28,8 @@ public:
     void HideView();
     /// Keeps the overlay out of a pop-up's way; the step stays.
     void ToggleView(bool visible);
+    /// The screen that a step has just opened is not in this build.
+    void passOverMissingScreen();
 
     // A new player's first steps.
     void ShowStoryView(int id, Callback cb);
@@ -85,6 +87,7 @@ private:
     std::deque<TutorialVO> queueSteps;
     Ref<TutorialGuideView> _view;
     bool isResumeDue_ = false;
+    bool isScreenMissing_ = false;
 };
 
 }  // namespace velmora
