@@ -72,6 +72,10 @@ TEST_F(NewPlayerJourney, TapsFromAnEmptyFolderThroughTheFirstChapter) {
     EXPECT_EQ(campaignAccess::nextStage(), 1031);
     EXPECT_EQ(campaignAccess::heroesInLineUp().at(0), 3013);
     EXPECT_EQ(UserModel::instance().profile().tutorialStep, 13);
+
+    // The second chapter's first stage is pointed out once, on the next visit to the map.
+    TutorialGuideController& tutorial = TutorialGuideController::Instance();
+    playUntil([&] { return tutorial.GetPrefsValue("dungeon_1031") == 1 && !tutorial.IsTutoring(); });
 }
 
 TEST_F(NewPlayerJourney, ALessonCutShortByAReloadGoesOnInTheTown) {
