@@ -66,7 +66,11 @@ bool isAnyFeatureOpen() {
 }
 
 void offerWaitingAwards() {
-    const Callback showHeroAwards = [] { RoleMercenaryController::instance().ShowAwardsView2(); };
+    const Callback showHeroAwards = [] {
+        RoleMercenaryController::instance().ShowAwardsView2();
+        // The town is the player's now: a lesson that the last run cut short may go on.
+        TutorialGuideController::Instance().TriggerByLevelUp();
+    };
     ActivityController& activities = ActivityController::instance();
     const bool isOpen =
         activities.hasScreen() && ModuleOpenController::instance().IsModelOpen(ModuleName::Active, true);

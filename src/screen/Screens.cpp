@@ -23,6 +23,7 @@ SceneObject& openTemplate(std::string_view path) {
 void featureUnavailable(std::string_view feature) {
     log::info("{} is not available", feature);
     MessageText::AddMessageText(lan("UI_feature_unavailable"));
+    if (onFeatureUnavailable) onFeatureUnavailable();
 }
 
 }  // namespace velmora

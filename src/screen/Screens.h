@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/Callback.h"
 #include "platform/engine/SceneObject.h"
 
 namespace velmora {
@@ -26,5 +27,7 @@ bool isOpen(const Ref<ViewClass>& view) {
 
 /// Tells the player that a part of the game is not in this build, and leaves them where they are.
 void featureUnavailable(std::string_view feature);
+/// Told of it, so that a guide into that part can pass it over.
+inline Callback onFeatureUnavailable;
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/scene/FightController.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonModel.h"
 #include "campaign/map/ChapterStages.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/text/Lan.h"
 #include "lineup/FightParterController.h"
 #include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
@@ -30,6 +33,10 @@ struct LessonCase {
     int taps;
     /// What the player can tap afterwards.
     const char* endsAt;
+    /// The bag holds no starter pack, which the bag's lesson is about.
+    bool isWithoutGift = false;
+    /// What a first visit teaches during the fight.
+    std::vector<const char*> fightHints = {};
 };
 
 void PrintTo(const LessonCase& lesson, std::ostream* out) {
@@ -42,6 +49,18 @@ const LessonCase kLessons[] = {
     {"Trials", "dungeon_1034", Cue::Win, 1034, 10, "FightSceneNew"},
     {"AfterTheFirstTrial", "dungeon_37001", Cue::Win, 37001, 5, "MainPage/btn_fight"},
     {"Bag", "dungeon_1082", Cue::Win, 1082, 7, "Bag/btn_close1"},
+    {"BagWithoutTheGift", "dungeon_1082", Cue::Win, 1082, 3, "MainPage/btn_bag", true},
+    {"RunesOfTheSecondHero", "dungeon_1042", Cue::Win, 1042, 4, "MainPage/btn_fight"},
+    {"StrengtheningARune", "dungeon_1050", Cue::Win, 1050, 4, "MainPage/btn_fight"},
+    {"AfterTheSecondBoss",
+     "dungeon_1054",
+     Cue::Win,
+     1054,
+     4,
+     "MainPage/btn_fight",
+     false,
+     {"UI_fight_tutorial_2_24_1"}},
+    {"Arena", "dungeon_1058", Cue::Win, 1058, 4, "MainPage/btn_fight"},
     {"Tower", "dungeon_2054", Cue::Win, 2082, 5, "FightParter/btn_fight"},
 };
 
@@ -82,8 +101,14 @@ protected:
         for (const int type : {3013, 3007, 2005, 3006})
             lineUp.Add(RoleMercenaryModel::instance().hero(type));
         DungeonModel::instance().StartFightDungeon(0, 1);
-        for (int second = 0; second < kLongFight && !sees("FightResultDungeon"); ++second)
+        for (int second = 0; second < kLongFight && !sees("FightResultDungeon"); ++second) {
+            // A first visit may have lessons of its own.
+            if (sees("FightSceneNew") && canTap("maskClick")) {
+                hintsInFight.push_back(sees("label_desc") ? text("label_desc") : "");
+                tap("maskClick");
+            }
             passTheTime();
+        }
         ASSERT_EQ(campaignAccess::lastWonStage(), GetParam().stage);
     }
 
@@ -92,6 +117,19 @@ protected:
         choose(GetParam().stage);
         GetParam().cue == Cue::Win ? fightWithFive() : FightParterController::instance().ShowView();
     }
+
+    void takeAwayTheGift() {
+        constexpr int kStarterPack = 72;
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& stack : nlohmann::json::parse(server().saved("items")))
+            if (stack.at("itemType") != kStarterPack) kept.push_back(stack);
+        server().patchSave("items", kept.dump());
+        PreLoaderController::instance().reloadGame();
+        logIn();
+        ASSERT_EQ(UserModel::instance().GetItemsCount(kStarterPack), 0);
+    }
+
+    std::vector<std::string> hintsInFight;
 
     /// Taps away a story or a reward that stands between two steps.
     void passTheTime() {
@@ -131,9 +169,16 @@ TEST_P(LaterLessons, EveryStepFindsItsControl) {
     const LessonCase& lesson = GetParam();
     logIn();
     ASSERT_NO_FATAL_FAILURE(standBefore(lesson.stage));
+    if (lesson.isWithoutGift) {
+        ASSERT_NO_FATAL_FAILURE(takeAwayTheGift());
+    }
     Preferences::instance().setInt(lesson.flag + std::to_string(UserModel::instance().profile().uid), 0);
     ASSERT_NO_FATAL_FAILURE(giveTheCue());
 
+    std::vector<std::string> taught;
+    for (const char* key : lesson.fightHints)
+        taught.push_back(lan(key));
+    EXPECT_EQ(hintsInFight, taught);
     EXPECT_EQ(followTheFinger(), lesson.taps);
     EXPECT_FALSE(TutorialGuideController::Instance().IsTutoring());
     until([&] { return canTap(lesson.endsAt); });

@@ -1,6 +1,11 @@
+#include <cstdlib>
+
+#include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Folders.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
@@ -17,6 +22,21 @@ protected:
             wait(0.7);
         }
         ASSERT_TRUE(isThere());
+    }
+
+    int stepCount() const { return UserModel::instance().profile().tutorialStep; }
+
+    /// Quits the game where it stands, as a player who kills it would, and starts it anew in a process of its own on
+    /// the same data folder and save. Answers what those commands printed.
+    std::string restartWith(std::string_view commands) {
+        stop();
+        const auto script = dataFolder.path() / "commands.txt", output = dataFolder.path() / "printed.txt";
+        files::write(script, commands);
+        const std::string line =
+            fmt::format("'{}' --data '{}' < '{}' > '{}' 2>&1", (folders::program() / "drive").string(),
+                        dataFolder.path().string(), script.string(), output.string());
+        EXPECT_EQ(std::system(line.c_str()), 0) << files::read(output);
+        return files::read(output);
     }
 
 private:
@@ -52,16 +72,54 @@ TEST_F(NewPlayerJourney, TapsFromAnEmptyFolderThroughTheFirstChapter) {
     EXPECT_EQ(campaignAccess::nextStage(), 1031);
     EXPECT_EQ(campaignAccess::heroesInLineUp().at(0), 3013);
     EXPECT_EQ(UserModel::instance().profile().tutorialStep, 13);
+
+    // The second chapter's first stage is pointed out once, on the next visit to the map.
+    TutorialGuideController& tutorial = TutorialGuideController::Instance();
+    playUntil([&] { return tutorial.GetPrefsValue("dungeon_1031") == 1 && !tutorial.IsTutoring(); });
 }
 
-TEST_F(NewPlayerJourney, ALessonCutShortByAReloadLeavesAPlayableGame) {
+TEST_F(NewPlayerJourney, ALessonCutShortByAReloadGoesOnInTheTown) {
     logIn();
     playUntil([this] { return sees("MainPage") && sees("maskClick"); });
     PreLoaderController::instance().reloadGame();
     logIn();
-    EXPECT_FALSE(TutorialGuideController::Instance().IsTutoring());
-    EXPECT_TRUE(canTap("MainPage/btn_fight"));
+    until("maskClick");
+    EXPECT_EQ(text("label_desc"), lan("UI_tutorial_new_0"));
     playUntil([] { return campaignAccess::nextStage() == 1013; });
+    EXPECT_EQ(stepCount(), 4);
+}
+
+TEST_F(NewPlayerJourney, ALessonCutShortByARestartGoesOnFromTheStepThatItsCountReached) {
+    logIn();
+    playUntil([this] { return sees("MainPage") && sees("maskClick"); });
+    ASSERT_EQ(stepCount(), 2);
+
+    std::string commands = "login\nuntil maskClick\ntext label_desc\n";
+    for (int step = 0; step < 6; ++step)
+        commands += "until maskClick\ntree TutorialGuide/maskClick\ntap maskClick\n";
+    const std::string printed = restartWith(commands + "until FightSceneNew\n");
+    // The summons, the map's stage, both cards and the start.
+    EXPECT_THAT(printed, testing::StartsWith(lan("UI_tutorial_new_0")));
+    for (const char* place : {"152 -272", "509 -266", "-312 104", "-256 134", "-111 134", "475 -257"})
+        EXPECT_THAT(printed, testing::HasSubstr(fmt::format("maskClick at {}", place)));
+}
+
+TEST_F(NewPlayerJourney, AWinWhoseLessonNeverBeganIsTaughtInTheTownAfterARestart) {
+    logIn();
+    playUntil([] { return campaignAccess::nextStage() == 1013; });
+    ASSERT_EQ(stepCount(), 4);
+
+    const std::string printed = restartWith("login\nuntil maskClick\ntree TutorialGuide/maskClick\n");
+    EXPECT_THAT(printed, testing::HasSubstr("maskClick at -273 -272 size 76 94"));
+}
+
+TEST_F(NewPlayerJourney, AGameThatDiesBeforeTheFirstLessonFightsTheFirstStageAgain) {
+    logIn();
+    playUntil([] { return campaignAccess::nextStage() == 1012; });
+    ASSERT_EQ(stepCount(), 0);
+
+    // The opening story, and its fight, as for a new player.
+    restartWith("login\nuntil btn_skip\ntap btn_skip\nuntil FightSceneNew\n");
 }
 
 }  // namespace

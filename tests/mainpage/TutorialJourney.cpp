@@ -1,6 +1,7 @@
 #include "login/PreLoaderController.h"
 #include "mainpage/tutorial/Lessons.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
+#include "platform/engine/Preferences.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 
@@ -45,6 +46,24 @@ TEST_F(TutorialJourney, ASecondTapOnNothingClosesTheLesson) {
     EXPECT_TRUE(tutorial.IsTutoring());
     followTheFinger();
     EXPECT_FALSE(tutorial.IsTutoring());
+}
+
+TEST_F(TutorialJourney, TheHardTracksGuideWaitsUntilTheTrackIsOpen) {
+    logIn();
+    server().patchSave("campaign", R"({"dungeon": 1055})");
+    for (const int level : {4, 5}) {
+        server().patchSave("user", fmt::format(R"({{"level": {}}})", level));
+        PreLoaderController::instance().reloadGame();
+        logIn();
+        // The veteran has been shown it.
+        Preferences::instance().setInt("first_hard_dungeon" + std::to_string(UserModel::instance().profile().uid), 0);
+        tap("MainPage/btn_fight");
+        until("DungeonMain2");
+        untilIdle();
+        wait(1);
+        EXPECT_EQ(sees("maskClick"), level == 5) << level;
+        EXPECT_EQ(tutorial.GetPrefsValue("first_hard_dungeon"), level == 5 ? 1 : 0) << level;
+    }
 }
 
 TEST_F(TutorialJourney, AFlagSetBeforeTheFetchJoinsTheServersFlags) {

@@ -44,10 +44,6 @@ TutorialVO onMainPage(TutorialVO step) {
     return step;
 }
 
-bool report() {
-    return Guide::Instance().FinishOneSubStep();
-}
-
 /// A check that tells the next list what to put first.
 TutorialDataCheck setting(int Guide::*property, int value) {
     return [=] {
@@ -153,15 +149,15 @@ Steps Dungeon1011() {
     const Rect bothCards = box(-185, 137, 276, 194);
     return {
         kBack,
-        onMainPage(at(152, -272, 76, 94)).saying(line(0), Path_dwags).checking(report),
+        onMainPage(at(152, -272, 76, 94)).saying(line(0), Path_dwags).reporting(),
         at(-315, -133, 166, 58),
         page(1, Path_ruzav, Right),
         at(92, -264, 166, 58),
         page(2, Path_zuzi, Right),
-        kClose.checking(report),
+        kClose.reporting(),
         kCampaignButton,
         at(-312, 104, 56, 48),
-        at(-256, 134, 137, 181).saying(line(3), Path_dwags, Right).lighting(bothCards).checking(report),
+        at(-256, 134, 137, 181).saying(line(3), Path_dwags, Right).lighting(bothCards).reporting(),
         at(-111, 134, 137, 181).lighting(bothCards),
         kStart,
     };
@@ -174,7 +170,7 @@ Steps Dungeon1012() {
         kAdvanceTab,
         icon(273, 157).saying(line(5), Path_dwags),
         icon(273, 84).saying(line(6), Path_dwags),
-        kBack.checking(report),
+        kBack.reporting(),
         kCampaignButton.saying(line(7), Path_dwags),
         at(-228, 84, 56, 48),
         kStart,
@@ -196,9 +192,9 @@ Steps Dungeon1013() {
         icon(273, -134),
         at(166, -213, 188, 53).saying(line(10), Path_ruzav),
         kLeaveRolePanel,
-        kTaskButton.saying(line(11), Path_dwags).checking(report),
+        kTaskButton.saying(line(11), Path_dwags).reporting(),
         kFirstTask.checking(prepareTheTask),
-        kFirstMainStage.checking(report),
+        kFirstMainStage.reporting(),
         kStart,
     };
 }

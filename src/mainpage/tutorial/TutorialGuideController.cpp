@@ -21,6 +21,21 @@ constexpr int clickReturnDungeon[] = {1014, 1022, 1026, 1030, 1034, 1042, 1050, 
 /// Its lesson follows straight on from the result.
 constexpr int kFirstTrial = 37001;
 
+/// The lessons that are due by the server's count of passed steps rather than by a flag.
+struct CountedLesson {
+    int stage;
+    /// The count at which it is due.
+    int firstStep;
+    TutorialGuideController::Steps (*steps)();
+};
+
+constexpr CountedLesson kCountedLessons[] = {
+    {1011, 0, lessons::Dungeon1011},
+    {1012, 4, lessons::Dungeon1012},
+    {1013, 6, lessons::Dungeon1013},
+    {1014, 9, lessons::Dungeon1014},
+};
+
 std::string flagOf(int stage) {
     return fmt::format("dungeon_{}", stage);
 }
@@ -42,7 +57,10 @@ bool TutorialGuideController::IsTutoring() const {
 }
 
 void TutorialGuideController::play(const Steps& steps) {
-    if (!IsTutoring()) queueSteps.clear();
+    if (!IsTutoring()) {
+        queueSteps.clear();
+        isScreenMissing_ = false;
+    }
     queueSteps.insert(queueSteps.end(), steps.begin(), steps.end());
     DoStep();
 }
@@ -55,22 +73,30 @@ void TutorialGuideController::DoStep() {
     TriggerStep(step);
 }
 
-// The main page is still there when a button's screen is locked or unavailable. The checks of the steps inside that
-// screen run all the same, since later lessons count on their reports.
+// The main page is still there when a button's screen is locked or unavailable, and the lesson goes on at its next
+// step in the town. Elsewhere a screen that is not in this build says so, and the rest of the lesson, which lies in it,
+// is passed over. The checks of the steps passed over run all the same, since later lessons count on their reports.
 void TutorialGuideController::passOverUnopenedScreen() {
-    if (!MainPageController::instance().isShowing()) return;
-    while (!queueSteps.empty() && !queueSteps.front().isOnMainPage) {
-        const TutorialDataCheck check = queueSteps.front().checkFunc;
+    const bool isScreenMissing = std::exchange(isScreenMissing_, false);
+    const bool isInTown = MainPageController::instance().isShowing();
+    if (!isInTown && !isScreenMissing) return;
+    while (!queueSteps.empty() && !(isInTown && queueSteps.front().isOnMainPage)) {
+        const TutorialVO skipped = std::move(queueSteps.front());
         queueSteps.pop_front();
-        if (check && !check()) queueSteps.clear();
+        if (!comesUp(skipped)) queueSteps.clear();
     }
 }
 
 void TutorialGuideController::TriggerStep(const TutorialVO& vo) {
     TutorialGuideView& view = ShowView();
     if (vo.id == StepKind::Hidden) ToggleView(false);
-    if ((vo.checkFunc && !vo.checkFunc()) || vo.id == StepKind::End) return HideView();
+    if (!comesUp(vo) || vo.id == StepKind::End) return HideView();
     view.showStep(vo, bind(this, &TutorialGuideController::DoStep));
+}
+
+bool TutorialGuideController::comesUp(const TutorialVO& vo) {
+    if (vo.reportsStep) FinishOneSubStep();
+    return !vo.checkFunc || vo.checkFunc();
 }
 
 void TutorialGuideController::SetInfo(const TutorialVO& hint, Callback cb) {
@@ -91,6 +117,10 @@ void TutorialGuideController::ToggleView(bool visible) {
     if (isOpen(_view)) _view->object().setActive(visible);
 }
 
+void TutorialGuideController::passOverMissingScreen() {
+    isScreenMissing_ = IsTutoring() && !queueSteps.empty();
+}
+
 void TutorialGuideController::ShowStoryView(int id, Callback cb) {
     StoryController::instance().playStory(id, [once = std::make_shared<Callback>(std::move(cb))] {
         std::exchange(*once, {})();
@@ -103,6 +133,8 @@ void TutorialGuideController::FightDungeon(int dungeonID, int chapterID) {
 }
 
 void TutorialGuideController::InitPrefsValue() {
+    // Once per login.
+    isResumeDue_ = true;
     TutorialGuideModel::Instance().GetPlayerPrefs([] {
         for (const std::string& key : TutorialGuideModel::Instance().flags())
             Preferences::instance().setInt(entryOf(key), 1);
@@ -171,7 +203,38 @@ void TutorialGuideController::TriggerDungeonReturn() {
 }
 
 void TutorialGuideController::TriggerByLevelUp() {
-    if (!IsTutoring()) FirstBattle();
+    const bool isFirstSinceLogin = std::exchange(isResumeDue_, false);
+    if (IsTutoring() || (isFirstSinceLogin && resumeCutShortLesson())) return;
+    FirstBattle();
+}
+
+// The server's count tells how far the lesson got: it is reported as the lesson begins and at some of its steps. The
+// lesson goes on from the step that made the last report, which does not report again, or from its beginning when it
+// was won but never began. Its steps on other screens are passed over up to the first in the town. A lesson that is due
+// by a flag has set it as it began, and so does not come back.
+bool TutorialGuideController::resumeCutShortLesson() {
+    const int count = UserModel::instance().profile().tutorialStep;
+    for (const CountedLesson& lesson : kCountedLessons) {
+        Steps steps = lesson.steps();
+        const auto reports = 1 + int(std::ranges::count(steps, true, &TutorialVO::reportsStep));
+        const int made = count - lesson.firstStep;
+        if (made < 0 || made >= reports) continue;
+        if (made == 0) {
+            // The first fight is fought anew by a player whose count is still 0.
+            const bool isWon = campaignAccess::nextStage().value_or(0) > lesson.stage;
+            if (lesson.stage == kCountedLessons[0].stage || !isWon) return false;
+            FinishOneSubStep();
+            play(lessonAfter(lesson.stage));
+            return true;
+        }
+        auto from = steps.begin();
+        for (int seen = 1; seen < made; ++from)
+            seen += int(from->reportsStep);
+        if (made > 1) (--from)->reportsStep = false;
+        play(Steps(from, steps.end()));
+        return true;
+    }
+    return false;
 }
 
 void TutorialGuideController::FirstBattle() {

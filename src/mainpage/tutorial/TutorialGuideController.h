@@ -28,6 +28,8 @@ public:
     void HideView();
     /// Keeps the overlay out of a pop-up's way; the step stays.
     void ToggleView(bool visible);
+    /// The screen that a step has just opened is not in this build.
+    void passOverMissingScreen();
 
     // A new player's first steps.
     void ShowStoryView(int id, Callback cb);
@@ -38,7 +40,8 @@ public:
     void TriggerTutorial();
     /// The fight's result, once it shows its awards.
     void TriggerDungeonReturn();
-    /// The main page.
+    /// The main page, each time it shows. The first time after a login it also takes up again one of the first
+    /// lessons that the last run cut short.
     void TriggerByLevelUp();
     /// The line-up.
     void ZuziLead();
@@ -70,16 +73,21 @@ public:
 private:
     void DoStep();
     void TriggerStep(const TutorialVO& vo);
+    /// Reports the step if it does so, and runs its check.
+    bool comesUp(const TutorialVO& vo);
     void passOverUnopenedScreen();
     TutorialGuideView& ShowView();
     /// Sets the flag, and tells whether it was still unset.
     bool takeFlag(const std::string& key);
     Steps lessonAfter(int stage);
+    bool resumeCutShortLesson();
     void FirstBattle();
     void leadLineUp(const std::string& flag, int stage, int hero);
 
     std::deque<TutorialVO> queueSteps;
     Ref<TutorialGuideView> _view;
+    bool isResumeDue_ = false;
+    bool isScreenMissing_ = false;
 };
 
 }  // namespace velmora

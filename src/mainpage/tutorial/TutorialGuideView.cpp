@@ -68,8 +68,12 @@ void TutorialGuideView::SetIconPos() {
 
 void TutorialGuideView::placeClickArea() {
     object("maskClick").setLocalPosition(_vo.pos);
-    widget("maskClick").setSize(_vo.size);
-    component<BoxCollider>("maskClick").size = _vo.size;
+    // The frame is drawn in whole units; the collider keeps the exact size.
+    widget("maskClick").setSize({std::trunc(_vo.size.x), std::trunc(_vo.size.y)});
+    BoxCollider& area = component<BoxCollider>("maskClick");
+    area.size = _vo.size;
+    // Centred on the finger for every kind of step, a drag's too, so a later tap lands where it points.
+    area.center = {};
     show("frame", _vo.showsFinger);
 }
 

@@ -57,6 +57,8 @@ struct TutorialVO {
     int leadingHero = 0;
     /// Runs as the step comes up.
     TutorialDataCheck checkFunc;
+    /// As it comes up, the server counts one more step of the tutorial passed. The first lessons are due by that count.
+    bool reportsStep = false;
     /// It points at a button of the main page, so a lesson can go on from here when its screen did not open.
     bool isOnMainPage = false;
 
@@ -68,6 +70,7 @@ struct TutorialVO {
     TutorialVO saying(std::string text, std::string speaker, TutorSide side = TutorSide::Left) const;
     TutorialVO lighting(Rect window) const;
     TutorialVO checking(TutorialDataCheck check) const;
+    TutorialVO reporting() const;
 };
 
 inline TutorialVO TutorialVO::as(StepKind kind) const {
@@ -93,6 +96,12 @@ inline TutorialVO TutorialVO::lighting(Rect window) const {
 inline TutorialVO TutorialVO::checking(TutorialDataCheck check) const {
     TutorialVO step = *this;
     step.checkFunc = std::move(check);
+    return step;
+}
+
+inline TutorialVO TutorialVO::reporting() const {
+    TutorialVO step = *this;
+    step.reportsStep = true;
     return step;
 }
 
