@@ -2,6 +2,7 @@
 #include "activities/LuckBoxModel.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "guild/TeamGroupModel.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
 #include "mainpage/BadgeRules.h"
@@ -80,6 +81,22 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
     EXPECT_FALSE(sees("MainPage"));
     tap("Bag/btn_close1");
     until("MainPage");
+}
+
+// A member's start-up gets one answer more, the guild's, which nothing waits for.
+TEST_F(MainPageJourney, AGuildMemberGetsTheNoticeOnce) {
+    const auto reply = [this](std::string_view data) {
+        return fmt::format(R"({{"code": 11, "message": "", "currentTime": {}, "data": {}}})", server().time(), data);
+    };
+    server().replace("UserGuild.getUserGuild", reply(R"({"guildId": 7})"));
+    server().replace("UserGuild.getGuild", reply(R"({"id": 7, "name": "Wolves"})"));
+    logInUpToTheNotice();
+    EXPECT_TRUE(TeamGroupModel::instance().guild);
+    EXPECT_EQ(count("PopUpNotice"), 1);
+    tap("PopUpNotice/btn_ok");
+    wait(2);
+    EXPECT_FALSE(sees("PopUpNotice"));
+    EXPECT_TRUE(canTap("btn_bag"));
 }
 
 TEST_F(MainPageJourney, ALockedButtonSaysWhatOpensIt) {
