@@ -1,5 +1,6 @@
 #include "activities/ActivityController.h"
 #include "activities/LuckBoxModel.h"
+#include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupModel.h"
@@ -10,6 +11,7 @@
 #include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
 #include "platform/script/ScriptManager.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "shop/LotteryModel.h"
 #include "support/InstallTable.h"
@@ -81,6 +83,35 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
     EXPECT_FALSE(sees("MainPage"));
     tap("Bag/btn_close1");
     until("MainPage");
+}
+
+TEST_F(MainPageJourney, AnAwardWaitingAfterTheNoticeOpensTheEventsBeforeTheHeroAwards) {
+    logInUpToTheNotice();
+    ScriptState& scripts = ScriptManager::instance().state();
+    scripts.run(R"(
+        function getUserSevenDayAward(done)
+            json_userSevenData = {awardDays = 7, lastGetAwardTime = 0, lastMonthAwardTime = 0}
+            done()
+        end
+        function showActivity(now, shown, closed, page)
+            shownPage = page
+            closeActivity = closed
+        end)");
+    ActivityController::instance().CheckNewAward();
+    RoleMercenaryModel::instance().evolveActData = JsonParse::decode(R"([{"heroType": 1001}])");
+
+    tap("PopUpNotice/btn_ok");
+    step();
+    EXPECT_FALSE(sees("MainPage"));
+    EXPECT_EQ(scripts.global("shownPage").toText(), "0");
+    scripts.run("closeActivity()");
+    expectFloated(lan("UI_feature_unavailable"));
+    EXPECT_TRUE(sees("MainPage"));
+
+    ActivityController::instance().showActivity(0);
+    scripts.run("closeActivity()");
+    wait(1);
+    EXPECT_FALSE(sees("MessageText"));
 }
 
 // A member's start-up gets one answer more, the guild's, which nothing waits for.
