@@ -21,7 +21,7 @@ public:
     void UpdateGridIcon();
     void UpdateUnreadMail();
 
-    // No control of the town carries these two, but a variant of its template may.
+    // No control of the town carries these yet; they are the ways into alchemy and re-rolling for one that does.
     void OnGoldenTouch();
     void showXilian();
 

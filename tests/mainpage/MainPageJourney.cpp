@@ -1,7 +1,9 @@
 #include "activities/ActivityController.h"
 #include "activities/LuckBoxModel.h"
+#include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "guild/TeamGroupModel.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
 #include "mainpage/BadgeRules.h"
@@ -9,6 +11,7 @@
 #include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
 #include "platform/script/ScriptManager.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "shop/LotteryModel.h"
 #include "support/InstallTable.h"
@@ -80,6 +83,51 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
     EXPECT_FALSE(sees("MainPage"));
     tap("Bag/btn_close1");
     until("MainPage");
+}
+
+TEST_F(MainPageJourney, AnAwardWaitingAfterTheNoticeOpensTheEventsBeforeTheHeroAwards) {
+    logInUpToTheNotice();
+    ScriptState& scripts = ScriptManager::instance().state();
+    scripts.run(R"(
+        function getUserSevenDayAward(done)
+            json_userSevenData = {awardDays = 7, lastGetAwardTime = 0, lastMonthAwardTime = 0}
+            done()
+        end
+        function showActivity(now, shown, closed, page)
+            shownPage = page
+            closeActivity = closed
+        end)");
+    ActivityController::instance().CheckNewAward();
+    RoleMercenaryModel::instance().evolveActData = JsonParse::decode(R"([{"heroType": 1001}])");
+
+    tap("PopUpNotice/btn_ok");
+    step();
+    EXPECT_FALSE(sees("MainPage"));
+    EXPECT_EQ(scripts.global("shownPage").toText(), "0");
+    scripts.run("closeActivity()");
+    expectFloated(lan("UI_feature_unavailable"));
+    EXPECT_TRUE(sees("MainPage"));
+
+    ActivityController::instance().showActivity(0);
+    scripts.run("closeActivity()");
+    wait(1);
+    EXPECT_FALSE(sees("MessageText"));
+}
+
+// A member's start-up gets one answer more, the guild's, which nothing waits for.
+TEST_F(MainPageJourney, AGuildMemberGetsTheNoticeOnce) {
+    const auto reply = [this](std::string_view data) {
+        return fmt::format(R"({{"code": 11, "message": "", "currentTime": {}, "data": {}}})", server().time(), data);
+    };
+    server().replace("UserGuild.getUserGuild", reply(R"({"guildId": 7})"));
+    server().replace("UserGuild.getGuild", reply(R"({"id": 7, "name": "Wolves"})"));
+    logInUpToTheNotice();
+    EXPECT_TRUE(TeamGroupModel::instance().guild);
+    EXPECT_EQ(count("PopUpNotice"), 1);
+    tap("PopUpNotice/btn_ok");
+    wait(2);
+    EXPECT_FALSE(sees("PopUpNotice"));
+    EXPECT_TRUE(canTap("btn_bag"));
 }
 
 TEST_F(MainPageJourney, ALockedButtonSaysWhatOpensIt) {

@@ -29,7 +29,8 @@ TEST_F(UnlockJourney, StagesOfTheCampaignUnlockFeatures) {
         {"id": 2, "type": 3, "lvOrId": 2038, "name": "SkyTower", "openDesc": "Tower"},
         {"id": 3, "type": 2, "lvOrId": 31001, "name": "Expedition", "openDesc": "Only in a trial"},
         {"id": 4, "type": 5, "lvOrId": 1, "name": "Mine", "openDesc": "Never locked"},
-        {"id": 5, "type": 2, "lvOrId": 1034, "name": "TeamGroup", "openDesc": "Passed"}])");
+        {"id": 5, "type": 2, "lvOrId": 1034, "name": "TeamGroup", "openDesc": "Passed"},
+        {"id": 6, "type": 1, "lvOrId": 99, "name": "shop", "openDesc": "Names are told apart by case"}])");
     MainPageController::instance().showMainPage();
     untilIdle();
 
@@ -46,6 +47,8 @@ TEST_F(UnlockJourney, StagesOfTheCampaignUnlockFeatures) {
     EXPECT_EQ(unlocks.ModelOpenCondition(ModuleName::Battle), "Needs stage 2-5");
     EXPECT_EQ(unlocks.ModelOpenCondition(ModuleName::SkyTower), "Needs hard stage 2-2");
     EXPECT_EQ(unlocks.ModelOpenCondition(ModuleName::Expedition), "");
+    EXPECT_FALSE(unlocks.IsModelOpen(ModuleName::Shop, true));
+    EXPECT_TRUE(unlocks.IsModelOpen("Shop", true));
 
     DungeonModel::instance().userDungeonVO->dungeon = 1036;
     EXPECT_TRUE(unlocks.IsModelOpen(ModuleName::Battle, true));
