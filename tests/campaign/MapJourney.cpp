@@ -3,6 +3,7 @@
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/map/DungeonMainView.h"
 #include "campaign/map/StagePlacer.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
@@ -23,6 +24,9 @@ class MapJourney : public VeteranJourney {
 protected:
     void SetUp() override {
         VeteranJourney::SetUp();
+        // The map's memory outlives a client, as it would a screen.
+        DungeonMainView::remember(0, 0);
+        DungeonMainModel::instance().isShowWorldMap = false;
         logIn();
         DungeonModel::instance().GetUserDungeon();
         untilIdle();
