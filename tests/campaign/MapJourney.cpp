@@ -9,7 +9,10 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
+#include "foundation/util/CT.h"
 #include "mainpage/MainPageController.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 #include "support/LogCapture.h"
@@ -303,6 +306,15 @@ TEST_F(MapJourney, TheStagePlacerLaysOutAChapterAndLogsWhereItsStagesLie) {
     ASSERT_EQ(logged.entries.size(), 2u);
     EXPECT_EQ(std::ranges::count(logged.entries[1].message, '\n'), 8);
     EXPECT_THAT(logged.entries[1].message, HasSubstr("白点-3\t"));
+}
+
+TEST_F(MapJourney, AnActivityStageCountsItsGoldAsMoney) {
+    patchProgress(R"({"activitiesPassed": [32001, 32002]})");
+    openMap(FightType::Activity, 2, 0);
+    const std::vector<std::string> drops = text::split(tables().dungeonDic.at(32003)->showDrop, ',');
+    const int gold = parseInt(text::split(drops.back(), '_').at(2));
+    ASSERT_GT(gold, 999);
+    EXPECT_THAT(texts("render[2]/itemList"), testing::Contains(CT::FormatMoney(gold)));
 }
 
 }  // namespace
