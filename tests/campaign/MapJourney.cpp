@@ -5,6 +5,8 @@
 #include "campaign/DungeonModel.h"
 #include "campaign/map/DungeonMainView.h"
 #include "campaign/map/StagePlacer.h"
+#include "campaign/stage/StageDrop.h"
+#include "common/drops/ItemDropsView.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
@@ -223,7 +225,10 @@ TEST_F(MapJourney, AThreeStarStageIsSweptFiveTimesAtOnce) {
     UserModel::instance().getUserItems();
     untilIdle();
     openMap(FightType::Main, 1001, 1014);
+    const int charm = StageDrop::listOf(*tables().dungeonDic.at(1014)).front().goods.rowId();
+    ItemDropsView::needItemVO = ItemVO{.id = charm, .count = 99};
     tap("1014/sprite_bottom");
+    EXPECT_THAT(text("label_item"), HasSubstr("/99")) << "The charm that is wanted drops here.";
     DungeonMainController::instance().ShowDungeonPop(tables().dungeonDic.at(1014), tables().chapterDic.at(1001), {});
     step();
     EXPECT_EQ(count("DungeonPop"), 1) << "The pop-up that was open has gone.";
