@@ -109,11 +109,11 @@ TEST_F(CampaignJourney, AStageIsToldFoughtAndWonFromTheTownAndItsLineUpIsKept) {
     EXPECT_TRUE(sees("1015/sprite_curr"));
     EXPECT_GE(DungeonModel::instance().progress().GetStar(1014)[0], 1);
 
-    server().stop();
-    server().start();
-    PreLoaderController::instance().reloadGame();
-    // As in a new process, the line-up is read again from what was stored.
+    stop();
+    // What a new process would not remember.
     lineUp().ftState = FightType::None;
+    DungeonModel::instance().forgetProgress();
+    start({.dataFolder = dataFolder.path()}, Progress::Veteran);
     logIn();
     untilIdle();
     tap(kCampaignButton);

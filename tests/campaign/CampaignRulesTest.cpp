@@ -42,6 +42,21 @@ TEST(CampaignRules, ConditionsAreJudgedInOrder) {
     }
 }
 
+TEST(CampaignRules, ASweepShowsOnlyTheDropsThatCameAndAlwaysExperienceAndGold) {
+    JsonData rounds = JsonMapper::ToObject(R"([{
+        "startRet": {"commonAward": [{"type": 0, "id": 3, "count": 5}, {"type": 0, "id": 1005, "count": 1},
+                                     {"type": 1, "id": 2004, "count": 1}, {"type": 1, "id": 1006, "count": 1}]},
+        "finishRet": {"awards": [{"type": 0, "data": {"id": 9, "itemType": 1005, "count": 1}},
+                                 {"type": 0, "data": {"id": 10, "itemType": 1006, "count": 1}}]}}])");
+    DungeonMainModel::instance().DealWithAwards(rounds);
+    const JsonData drops = rounds[0]["startRet"]["commonAward"];
+    ASSERT_EQ(drops.Count(), 4);
+    EXPECT_EQ(drops[0]["id"].toInt(), 3);
+    EXPECT_EQ(drops[1]["id"].toInt(), 1005);
+    EXPECT_TRUE(drops[2].isAbsent()) << "Equipment 2004 did not come.";
+    EXPECT_EQ(drops[3]["id"].toInt(), 1006) << "Only the id is compared.";
+}
+
 TEST(CampaignRules, ActivitiesOpenByDateWeekdayAndHour) {
     constexpr int kWednesdayAtTwo = 1'704'290'400;
     TimeFormatUtil::setServerTime(kWednesdayAtTwo);

@@ -3,12 +3,18 @@
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/map/DungeonMainView.h"
 #include "campaign/map/StagePlacer.h"
+#include "campaign/stage/StageDrop.h"
+#include "common/drops/ItemDropsView.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
+#include "foundation/util/CT.h"
 #include "mainpage/MainPageController.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 #include "support/LogCapture.h"
@@ -23,6 +29,9 @@ class MapJourney : public VeteranJourney {
 protected:
     void SetUp() override {
         VeteranJourney::SetUp();
+        // The map's memory outlives a client, as it would a screen.
+        DungeonMainView::remember(0, 0);
+        DungeonMainModel::instance().isShowWorldMap = false;
         logIn();
         DungeonModel::instance().GetUserDungeon();
         untilIdle();
@@ -216,7 +225,10 @@ TEST_F(MapJourney, AThreeStarStageIsSweptFiveTimesAtOnce) {
     UserModel::instance().getUserItems();
     untilIdle();
     openMap(FightType::Main, 1001, 1014);
+    const int charm = StageDrop::listOf(*tables().dungeonDic.at(1014)).front().goods.rowId();
+    ItemDropsView::needItemVO = ItemVO{.id = charm, .count = 99};
     tap("1014/sprite_bottom");
+    EXPECT_THAT(text("label_item"), HasSubstr("/99")) << "The charm that is wanted drops here.";
     DungeonMainController::instance().ShowDungeonPop(tables().dungeonDic.at(1014), tables().chapterDic.at(1001), {});
     step();
     EXPECT_EQ(count("DungeonPop"), 1) << "The pop-up that was open has gone.";
@@ -299,6 +311,15 @@ TEST_F(MapJourney, TheStagePlacerLaysOutAChapterAndLogsWhereItsStagesLie) {
     ASSERT_EQ(logged.entries.size(), 2u);
     EXPECT_EQ(std::ranges::count(logged.entries[1].message, '\n'), 8);
     EXPECT_THAT(logged.entries[1].message, HasSubstr("白点-3\t"));
+}
+
+TEST_F(MapJourney, AnActivityStageCountsItsGoldAsMoney) {
+    patchProgress(R"({"activitiesPassed": [32001, 32002]})");
+    openMap(FightType::Activity, 2, 0);
+    const std::vector<std::string> drops = text::split(tables().dungeonDic.at(32003)->showDrop, ',');
+    const int gold = parseInt(text::split(drops.back(), '_').at(2));
+    ASSERT_GT(gold, 999);
+    EXPECT_THAT(texts("render[2]/itemList"), testing::Contains(CT::FormatMoney(gold)));
 }
 
 }  // namespace

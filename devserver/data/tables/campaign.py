@@ -144,7 +144,8 @@ def add_leg(leg, first, places, background, number):
               lesson(step), [*gifts, Loot(DIAMONDS, 20)], str=MAIN_STAGE_MARK, starCondition=star_conditions(rounds, 10), **columns)
         hard_party = max(party, 7 * number) + 1
         hard_level = round(hard_party * (HARD_LEVELS - HARD_EASING * (number - 1)))
-        stage(id + HARD_OFFSET, leg.name, leg.waves(4), hard_level, hard_party, 10, background,
+        # The power that it asks for is that of a party as strong as its monsters.
+        stage(id + HARD_OFFSET, leg.name, leg.waves(4), hard_level, hard_level, 10, background,
               [Loot(leg.shard, 1, 2), Loot(SOUL_SHARD, weight=40)], 2 * lesson(step), [Loot(DIAMONDS, 40)], clean_up_score=3,
               starCondition=star_conditions(rounds + 20, 20), **{**columns, "startStoryId": 0, "finishStroyId": 0})
     return range(first, id + 1), id + HARD_OFFSET

@@ -4,10 +4,13 @@
 #include "campaign/DungeonModel.h"
 #include "campaign/stage/StageDrop.h"
 #include "common/AddEnergy.h"
+#include "common/items/ItemRender.h"
 #include "common/tooltips/Tooltips.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
+#include "foundation/util/CT.h"
 #include "lineup/FightParterController.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -59,8 +62,15 @@ void DungeonRenderVL::LockBlack(const std::string& lockStr) {
 
 void DungeonRenderVL::showDrops() {
     object("itemList").destroyChildren();
-    for (const StageDrop& drop : StageDrop::listOf(*cd))
-        drop.addIcon(object("itemList"));
+    for (const StageDrop& drop : StageDrop::listOf(*cd)) {
+        ItemRender& icon = drop.addIcon(object("itemList"));
+        // A plain count reads as money here, and a rune tells its quality by its look.
+        if (drop.goods.type() == ItemType::rune) {
+            icon.SetLabel("");
+        } else if (const auto count = tryParseInt(drop.amount)) {
+            icon.SetLabel(CT::FormatMoney(*count));
+        }
+    }
     grid("itemList").reposition();
 }
 

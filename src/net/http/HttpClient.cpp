@@ -90,6 +90,10 @@ void offerRetry(Ref<QueueLoader> queue, std::shared_ptr<Loader> loader) {
     MessageBox::showMessage(lan("UI_net_error"), MessageBox::kRetry, retry, "", kAboveTheVeil).hideCloseButton();
 }
 
+void forgetBatch(QueueLoader& queue) {
+    queue.clearCurrentBatchProgress();
+}
+
 }  // namespace
 
 HttpClient& HttpClient::Instance() {
@@ -97,11 +101,17 @@ HttpClient& HttpClient::Instance() {
     return client;
 }
 
-HttpClient::HttpClient()
-    : dynamicQueue_(QueueLoader::createLoader([](QueueLoader& queue) { queue.clearCurrentBatchProgress(); }, {},
-                                              kPostSlots, kPostAttempts)),
-      staticQueue_(QueueLoader::createLoader([](QueueLoader& queue) { queue.clearCurrentBatchProgress(); }, {},
-                                             kDownloadSlots, kDownloadAttempts)) {}
+HttpClient::HttpClient() = default;
+
+QueueLoader& HttpClient::posts() {
+    if (!dynamicQueue_) dynamicQueue_ = QueueLoader::createLoader(forgetBatch, {}, kPostSlots, kPostAttempts);
+    return *dynamicQueue_;
+}
+
+QueueLoader& HttpClient::downloads() {
+    if (!staticQueue_) staticQueue_ = QueueLoader::createLoader(forgetBatch, {}, kDownloadSlots, kDownloadAttempts);
+    return *staticQueue_;
+}
 
 void HttpClient::Request(const std::string& url, WebForm formData, RequestCallBack callback, bool noJsonPrase) {
     const std::size_t mark = url.find('?');
@@ -113,27 +123,27 @@ void HttpClient::Request(const std::string& url, WebForm formData, RequestCallBa
         handleReply(answered->bytes(), url, callback, noJsonPrase);
     };
     const auto onFailure = [this](const std::shared_ptr<WebRequest>&, const LoadRequest& request) {
-        offerRetry(dynamicQueue_, request.useredLoader.lock());
+        offerRetry(posts(), request.useredLoader.lock());
     };
-    dynamicQueue_->addOneRequest({.url = url.substr(0, mark),
-                                  .form = std::move(formData),
-                                  .successCallBack = onReply,
-                                  .failCallBack = onFailure,
-                                  .encrypt = EncryptUtils::openEncrypt});
-    dynamicQueue_->start();
+    posts().addOneRequest({.url = url.substr(0, mark),
+                           .form = std::move(formData),
+                           .successCallBack = onReply,
+                           .failCallBack = onFailure,
+                           .encrypt = EncryptUtils::openEncrypt});
+    posts().start();
 }
 
 void HttpClient::StaticRequest(std::string url, StaticRequestCallBack callback) {
-    staticQueue_->addOneRequest({.url = std::move(url),
-                                 .successCallBack = callback,
-                                 .failCallBack = [callback](std::shared_ptr<WebRequest> last,
-                                                            const LoadRequest&) { callback(std::move(last)); },
-                                 .type = LOAD_DATA_TYPE::RESOURCE_DATA});
-    staticQueue_->start();
+    downloads().addOneRequest({.url = std::move(url),
+                               .successCallBack = callback,
+                               .failCallBack = [callback](std::shared_ptr<WebRequest> last,
+                                                          const LoadRequest&) { callback(std::move(last)); },
+                               .type = LOAD_DATA_TYPE::RESOURCE_DATA});
+    downloads().start();
 }
 
 bool HttpClient::isIdle() const {
-    return dynamicQueue_->isIdle();
+    return !dynamicQueue_ || dynamicQueue_->isIdle();
 }
 
 void HttpClient::describe(Members<HttpClient>& members) {

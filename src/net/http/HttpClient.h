@@ -30,6 +30,10 @@ public:
 private:
     HttpClient();
 
+    /// The queues live in the scene, and are made again for a client that starts after another has shut down.
+    QueueLoader& posts();
+    QueueLoader& downloads();
+
     Ref<QueueLoader> dynamicQueue_;
     Ref<QueueLoader> staticQueue_;
 };
