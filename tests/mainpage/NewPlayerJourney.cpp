@@ -122,5 +122,13 @@ TEST_F(NewPlayerJourney, AGameThatDiesBeforeTheFirstLessonFightsTheFirstStageAga
     restartWith("login\nuntil btn_skip\ntap btn_skip\nuntil FightSceneNew\n");
 }
 
+TEST_F(NewPlayerJourney, TheSecondChaptersPointerDoesNotOutliveTheRunThatFinishedTheFirst) {
+    logIn();
+    playUntil([] { return TutorialGuideController::Instance().bFinishFristChapter; });
+    const std::string printed = restartWith("login\ntap MainPage/btn_fight\nuntil DungeonMain2\nwait 3\ntree\n");
+    EXPECT_THAT(printed, testing::HasSubstr("DungeonMain2"));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("maskClick")));
+}
+
 }  // namespace
 }  // namespace velmora
