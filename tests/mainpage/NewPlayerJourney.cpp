@@ -26,8 +26,8 @@ protected:
 
     int stepCount() const { return UserModel::instance().profile().tutorialStep; }
 
-    /// Quits the game where it stands, as a player who kills it would, and starts it anew in a process of its own on
-    /// the same data folder and save. Answers what those commands printed.
+    /// Drops the game where it stands, as a player does who kills it, and starts it anew in a process of its own on the
+    /// same data folder and save. Answers what those commands printed.
     std::string restartWith(std::string_view commands) {
         stop();
         const auto script = dataFolder.path() / "commands.txt", output = dataFolder.path() / "printed.txt";
