@@ -26,8 +26,8 @@ protected:
 
     int stepCount() const { return UserModel::instance().profile().tutorialStep; }
 
-    /// Quits the game where it stands, as a player who kills it would, and starts it anew in a process of its own on
-    /// the same data folder and save. Answers what those commands printed.
+    /// Drops the game where it stands, as a player does who kills it, and starts it anew in a process of its own on the
+    /// same data folder and save. Answers what those commands printed.
     std::string restartWith(std::string_view commands) {
         stop();
         const auto script = dataFolder.path() / "commands.txt", output = dataFolder.path() / "printed.txt";
@@ -120,6 +120,14 @@ TEST_F(NewPlayerJourney, AGameThatDiesBeforeTheFirstLessonFightsTheFirstStageAga
 
     // The opening story, and its fight, as for a new player.
     restartWith("login\nuntil btn_skip\ntap btn_skip\nuntil FightSceneNew\n");
+}
+
+TEST_F(NewPlayerJourney, TheSecondChaptersPointerDoesNotOutliveTheRunThatFinishedTheFirst) {
+    logIn();
+    playUntil([] { return TutorialGuideController::Instance().bFinishFristChapter; });
+    const std::string printed = restartWith("login\ntap MainPage/btn_fight\nuntil DungeonMain2\nwait 3\ntree\n");
+    EXPECT_THAT(printed, testing::HasSubstr("DungeonMain2"));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("maskClick")));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "login/PreLoaderController.h"
+#include "mainpage/MainPageController.h"
 #include "mainpage/tutorial/Lessons.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
+#include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
+#include "screen/Screens.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -38,6 +41,21 @@ TEST_F(TutorialJourney, StepsThatArePassedOverAreStillReported) {
     untilIdle();
     EXPECT_FALSE(tutorial.IsTutoring());
     EXPECT_EQ(UserModel::instance().profile().tutorialStep, before + 2);
+}
+
+TEST_F(TutorialJourney, ALessonEndsWhereAScreenThatItOpensIsMissing) {
+    logIn();
+    MainPageController::instance().hideMainPage();
+    SceneObject& row = open("Drive/Form").getAllInChildren<Button>().front()->object();
+    row.setTag("Tutorial");
+    row.require<Button>().onClick.add([] { featureUnavailable("Forms"); });
+    tutorial.play({TutorialVO::pointer(Rect::around({-300, 100}, {200, 50})),
+                   TutorialVO::pointer(Rect::around({-300, 0}, {200, 50})).reporting()});
+    followTheFinger();
+    untilIdle();
+    EXPECT_FALSE(tutorial.IsTutoring());
+    // Its steps are passed over, but still counted.
+    EXPECT_EQ(server().received("User.finishTutorialStep").size(), 1u);
 }
 
 TEST_F(TutorialJourney, ASecondTapOnNothingClosesTheLesson) {

@@ -403,7 +403,8 @@ Steps hardStages() {
 }
 
 Steps secondChapter() {
-    return {at(22, -170, 135, 72).saying(line(39), Path_dwags, Right)};
+    // The chapter lies low on the map, where the words would cover it.
+    return {page(39, Path_dwags, Right), at(22, -170, 135, 72)};
 }
 
 }  // namespace velmora::lessons

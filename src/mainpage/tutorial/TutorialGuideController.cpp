@@ -162,16 +162,15 @@ bool TutorialGuideController::FinishOneSubStep() {
 }
 
 TutorialGuideController::Steps TutorialGuideController::lessonAfter(int stage) {
-    const auto atStep = [](int step, Steps (*lesson)()) {
-        return UserModel::instance().profile().tutorialStep == step ? lesson() : Steps();
-    };
+    // The last of them has a flag too, which tells the result screen to point the way back.
+    if (stage == kCountedLessons[std::size(kCountedLessons) - 1].stage) SavePrefsValue(flagOf(stage));
+    for (const CountedLesson& lesson : kCountedLessons)
+        if (lesson.stage == stage)
+            return UserModel::instance().profile().tutorialStep == lesson.firstStep ? lesson.steps() : Steps();
+
     const auto once = [this](int flag, Steps (*lesson)()) { return takeFlag(flagOf(flag)) ? lesson() : Steps(); };
     using namespace lessons;
     switch (stage) {
-        case 1011: return atStep(0, Dungeon1011);
-        case 1012: return atStep(4, Dungeon1012);
-        case 1013: return atStep(6, Dungeon1013);
-        case 1014: SavePrefsValue(flagOf(stage)); return atStep(9, Dungeon1014);
         case 1022: return once(stage, Dungeon1022);
         case 1026: return once(stage, Dungeon1026);
         case 1030: return once(stage, Dungeon1030);

@@ -1,0 +1,99 @@
+#include "battle/core/machine/RoleStateMachine.h"
+#include "battle/scene/CampaignProgress.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/FightPreferences.h"
+#include "driver/SampleFights.h"
+#include "foundation/text/Lan.h"
+#include "platform/widgets/Label.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kWholeFight = 600;
+
+/// The lessons that a fight gives on a first visit, each in a fight of its own.
+class FightLessons : public Journey {
+protected:
+    FightController& fights = FightController::instance();
+    std::optional<FightOutcome> outcome;
+
+    Battle& battle() { return fights.fsvl->battle(); }
+
+    void firstVisitTo(int dungeon, std::string_view left, std::string_view right, FightType type = FightType::Main) {
+        fights.hideFight();
+        // The main character's turns would wait for a choice.
+        fightPreference::kAutoUseSkill.set(true);
+        CampaignProgress::of = [=](int) { return std::optional(CampaignProgress{.dungeon = dungeon}); };
+        FightPlan plan = sampleFight(left, right, type);
+        plan.dungeonId = dungeon;
+        plan.fightResultCallBack = [this](FightOutcome result) { outcome = result; };
+        fights.showFight(std::move(plan));
+        until([&] { return outcome || fights.fsvl->isFighting(); });
+    }
+
+    /// Taps where the finger points once this text shows.
+    void follow(std::string_view textKey) {
+        until([&] { return sees("label_desc") && find("label_desc").require<Label>().text() == lan(textKey); });
+        wait(1);
+        tap("maskClick");
+    }
+
+    void untilTheEnd() {
+        until([&] { return outcome.has_value(); }, kWholeFight);
+        EXPECT_FALSE(sees("TutorialGuide"));
+    }
+};
+
+TEST_F(FightLessons, TheSecondCompanionIsShownItsEnemy) {
+    firstVisitTo(1013, "blade,3014,3013", "m3,m3");
+    follow("UI_fight_tutorial_1_3_1");
+    untilTheEnd();
+}
+
+TEST_F(FightLessons, AnAdvantageIsExplainedAndItsSkillChosen) {
+    firstVisitTo(1014, "blade,3014", "m3,m3");
+    follow("UI_fight_tutorial_1_4_1");
+    follow("UI_fight_tutorial_1_4_2");
+    untilTheEnd();
+}
+
+TEST_F(FightLessons, TheFirstBossWaitsWhileBothCompanionsSpeak) {
+    firstVisitTo(1030, "blade,3014,3013", "m41");
+    until("btn_bossClose");
+    tap("btn_bossClose");
+    // Whoever is quicker speaks first.
+    std::vector<std::string> spoken;
+    for (int line = 0; line < 2; ++line) {
+        until("label_desc");
+        EXPECT_TRUE(battle().model.isPause());
+        spoken.push_back(text("label_desc"));
+        wait(1);
+        tap("maskClick");
+        untilGone("label_desc");
+    }
+    EXPECT_THAT(spoken,
+                testing::UnorderedElementsAre(lan("UI_fight_tutorial_1_20_1"), lan("UI_fight_tutorial_1_20_2")));
+    untilTheEnd();
+}
+
+TEST_F(FightLessons, TheSecondBossIsPointedOutOnceItsDescriptionCloses) {
+    firstVisitTo(1054, "blade,3014,3013", "m41");
+    until("btn_bossClose");
+    tap("btn_bossClose");
+    follow("UI_fight_tutorial_2_24_1");
+    untilTheEnd();
+}
+
+TEST_F(FightLessons, ATrialWithWavesTeachesTheOrderOfTargets) {
+    firstVisitTo(37002, "blade@40,3014@40,3013@40", "m3/m3,m3,m3", FightType::Activity);
+    follow("UI_fight_tutorial_6_37002_1");
+    follow("UI_fight_tutorial_6_37002_2");
+    // Its window holds the fight until it is closed.
+    EXPECT_TRUE(battle().model.isPause());
+    tap("Sprite_back");
+    untilTheEnd();
+}
+
+}  // namespace
+}  // namespace velmora
