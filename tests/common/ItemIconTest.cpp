@@ -132,11 +132,18 @@ TEST_F(ItemIcon, ScriptsMakeIconsAndShowTheirTooltips) {
                              icon.userDataVO.count, tostring(icon.bg ~= nil)}, "|")
     )");
     EXPECT_EQ(shown.toText(), "15K|" + tables().itemDic.at(4)->name() + "|4|0|4|15000|true");
+    scripts.run("Tooltips.dohide(1)");
+    wait(0.9);
+    EXPECT_TRUE(sees("Tooltips"));
+    wait(0.2);
+    EXPECT_FALSE(sees("Tooltips"));
+    scripts.run("Tooltips.ShowTipsHero(parent, 'hero', 0, 25, 2)");
     EXPECT_TRUE(sees("Tooltips"));
     scripts.run("Tooltips.HideTips()");
+    EXPECT_FALSE(sees("Tooltips"));
+
     EXPECT_ANY_THROW(scripts.run("icon.config = ItemVO()"));
     EXPECT_TRUE(scripts.run("icon.config = nil; return icon.config == nil").toBool());
-    EXPECT_FALSE(sees("Tooltips"));
 }
 
 TEST(MergedAwards, DropExperienceMergeFodderAndEndWithTheRolledRunes) {
