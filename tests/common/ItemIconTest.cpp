@@ -2,6 +2,7 @@
 #include "common/rewards/AwardList.h"
 #include "common/tooltips/Tooltips.h"
 #include "foundation/config/ConfigManager.h"
+#include "platform/script/ScriptState.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "player/records/UserRoleVO.h"
@@ -110,6 +111,39 @@ TEST_F(ItemIcon, TheSetTextCountsWhatIsWorn) {
     set = Tooltips::coordinateToString(&role, *pieces[0]);
     EXPECT_EQ(set.completedSet, 9121);
     EXPECT_THAT(set.text, testing::Not(HasSubstr("888888")));
+}
+
+TEST_F(ItemIcon, ScriptsMakeIconsAndShowTheirTooltips) {
+    ScriptState scripts;
+    scripts.setGlobal("parent", toValue(&find("icon_corner")));
+    const Value shown = scripts.run(R"(
+        local vo = ItemVO()
+        vo.type, vo.id, vo.count, vo.total, vo.star, vo.evolve, vo.level = 0, 4, 15000, 2, 0, 0, 0
+        icon = ItemRender.CreateWithDepth(parent, 3, vo)
+        icon:init()
+        icon:SetLabel(tostring(vo.count))
+        icon:SetColor(1, 1, 1, 1)
+        icon:AddItemDropPath(vo)
+        icon:AddEquipTips()
+        icon._gem_lv = 4
+        icon.config = icon.config
+        Tooltips.ShowTips(parent, icon:GetTips(), 1, 25, 2, true, true)
+        return table.concat({icon.label.text, icon.itemName, icon.config.id, icon._type, icon._gem_lv,
+                             icon.userDataVO.count, tostring(icon.bg ~= nil)}, "|")
+    )");
+    EXPECT_EQ(shown.toText(), "15K|" + tables().itemDic.at(4)->name() + "|4|0|4|15000|true");
+    scripts.run("Tooltips.dohide(1)");
+    wait(0.9);
+    EXPECT_TRUE(sees("Tooltips"));
+    wait(0.2);
+    EXPECT_FALSE(sees("Tooltips"));
+    scripts.run("Tooltips.ShowTipsHero(parent, 'hero', 0, 25, 2)");
+    EXPECT_TRUE(sees("Tooltips"));
+    scripts.run("Tooltips.HideTips()");
+    EXPECT_FALSE(sees("Tooltips"));
+
+    EXPECT_ANY_THROW(scripts.run("icon.config = ItemVO()"));
+    EXPECT_TRUE(scripts.run("icon.config = nil; return icon.config == nil").toBool());
 }
 
 TEST(MergedAwards, DropExperienceMergeFodderAndEndWithTheRolledRunes) {

@@ -77,6 +77,17 @@ std::string countText(const Goods& award) {
 
 }  // namespace
 
+/// What a script puts in `config`: a row of one of the four tables, or nil.
+ItemRender::Config ItemRender::configOf(const Value& row) {
+    if (row.isAbsent()) return {};
+    const TypeInfo& type = *row.toInstance().type;
+    if (type.isA(typeOf<config_item>())) return fromValue<Row<config_item>>(row);
+    if (type.isA(typeOf<config_equip>())) return fromValue<Row<config_equip>>(row);
+    if (type.isA(typeOf<config_runes>())) return fromValue<Row<config_runes>>(row);
+    if (type.isA(typeOf<config_gem>())) return fromValue<Row<config_gem>>(row);
+    throw ArgumentError("an icon's config is a row of the item, equipment, rune or gem table");
+}
+
 VELMORA_COMPONENT(ItemRender);
 VELMORA_SCRIPT_CLASS(ItemRender);
 
@@ -277,12 +288,15 @@ void ItemRender::setTapHandler(Callback handler) {
 void ItemRender::describe(Members<ItemRender>& members) {
     members.inherit<Component>();
     VELMORA_FIELDS(members, label, bg, itemName, _type, userDataVO, _gem_lv);
-    members.property("config", [](const ItemRender& icon) {
-        if (const auto item = icon.row<config_item>()) return toValue(item);
-        if (const auto kind = icon.row<config_equip>()) return toValue(kind);
-        if (const auto kind = icon.row<config_runes>()) return toValue(kind);
-        return toValue(icon.row<config_gem>());
-    });
+    members.property(
+        "config",
+        [](const ItemRender& icon) {
+            if (const auto item = icon.row<config_item>()) return toValue(item);
+            if (const auto kind = icon.row<config_equip>()) return toValue(kind);
+            if (const auto kind = icon.row<config_runes>()) return toValue(kind);
+            return toValue(icon.row<config_gem>());
+        },
+        [](ItemRender& icon, const Value& row) { icon.config = configOf(row); });
     VELMORA_METHODS(members, CreateWithDepth, CreateWithTypeID, init, initWithVO, SetInfo, SetLabel, SetColor,
                     AddEquipTips, GetTips, AddItemDropPath);
     members.method("SetInfoWithInt", &ItemRender::SetInfo);

@@ -68,6 +68,7 @@ private:
         std::variant<std::monostate, Row<config_item>, Row<config_equip>, Row<config_runes>, Row<config_gem>>;
 
     static ItemRender& create(SceneObject& parent);
+    static Config configOf(const Value& row);
 
     void clear();
     void showItem(int id);

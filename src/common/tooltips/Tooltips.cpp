@@ -115,7 +115,12 @@ void Tooltips::SetText::describe(Members<SetText>& members) {
 
 void Tooltips::describe(Members<Tooltips>& members) {
     members.inherit<Component>();
-    VELMORA_METHODS(members, ShowTips, ShowTipsHero, HideTips, coordinateToString, GetEquipTips, dohide);
+    VELMORA_METHODS(members, ShowTips, ShowTipsHero, HideTips, coordinateToString, GetEquipTips);
+    // Scripts never hold a tooltip, so theirs closes the open one, and only if it is still open by then.
+    members.method(
+        "dohide", +[](float showTime) {
+            if (isOpen(_go)) _go->dohide(showTime);
+        });
 }
 
 }  // namespace velmora
