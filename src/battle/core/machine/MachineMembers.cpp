@@ -60,9 +60,9 @@ void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     VELMORA_FIELDS(members, frm, fixPosition, sa, roleView, nosf, tickTimeTotal);
     VELMORA_GETTERS(members, roleModel, dusCount);
     members.property("fsvl", [](Fighter& self) { return &self.battle; });
-    VELMORA_METHODS(members, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition, attackerPos,
-                    lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff, computeBuffLifeCycle,
-                    playUnderAttackSound);
+    VELMORA_METHODS(members, initRole, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition,
+                    attackerPos, lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff,
+                    computeBuffLifeCycle, playUnderAttackSound);
 
     members.method("delayTimeUseSkill",
                    [](Fighter& self, Fighter* from, Display csd, float delay, float decrease, FightTarget ft,
