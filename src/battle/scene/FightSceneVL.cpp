@@ -51,7 +51,7 @@ VELMORA_SCRIPT_CLASS(FightSceneVL);
 void FightSceneVL::describe(Members<FightSceneVL>& members) {
     members.inherit<Component>();
     VELMORA_GETTERS(members, battle, model, threeStarRound, isToNextSceneing);
-    VELMORA_METHODS(members, setBackground, showOrHideDiBan, showRound, startFight, releaseAll);
+    VELMORA_METHODS(members, init, setBackground, showOrHideDiBan, showRound, startFight, releaseAll);
     describeFlow(members);
     members.method("shakeScreen", [](FightSceneVL& scene, int range) { scene.effects().shakeScreen(range); });
     members.method("setSceneEffect",
