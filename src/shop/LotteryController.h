@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/TypeInfo.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -13,6 +14,8 @@ public:
     }
 
     void showLottery(int /*page*/ = 0, bool /*isLimitShop*/ = false) { featureUnavailable("Summons"); }
+
+    static void describe(Members<LotteryController>& members);
 };
 
 }  // namespace velmora

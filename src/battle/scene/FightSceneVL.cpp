@@ -2,6 +2,7 @@
 
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/model/TeamModel.h"
+#include "battle/core/record/FightStatus.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightStage.h"
 #include "battle/scene/FightTutorial.h"
@@ -50,7 +51,7 @@ VELMORA_SCRIPT_CLASS(FightSceneVL);
 void FightSceneVL::describe(Members<FightSceneVL>& members) {
     members.inherit<Component>();
     VELMORA_GETTERS(members, battle, model, threeStarRound, isToNextSceneing);
-    VELMORA_METHODS(members, setBackground, showOrHideDiBan, showRound, startFight, releaseAll);
+    VELMORA_METHODS(members, init, setBackground, showOrHideDiBan, showRound, startFight, releaseAll);
     describeFlow(members);
     members.method("shakeScreen", [](FightSceneVL& scene, int range) { scene.effects().shakeScreen(range); });
     members.method("setSceneEffect",
@@ -58,6 +59,28 @@ void FightSceneVL::describe(Members<FightSceneVL>& members) {
     members.method("playDieOne", [](FightSceneVL& scene, SceneObject& figure) {
         scene.effects().playDieAtFixPosition(figure.localPosition());
     });
+
+    // Scripts that hold the scene reach the fight that runs in it as well.
+    members.property(
+        "totalRound", [](FightSceneVL& scene) { return scene.battle().totalRound; },
+        [](FightSceneVL& scene, int rounds) { scene.battle().totalRound = rounds; });
+    members.property(
+        "MaxRound", [](FightSceneVL& scene) { return scene.battle().MaxRound; },
+        [](FightSceneVL& scene, int rounds) { scene.battle().MaxRound = rounds; });
+    members.property("TIME_SCALE", [] { return Battle::TIME_SCALE; });
+    members.property("time", [](FightSceneVL& scene) { return scene.battle().time(); });
+    members.property("nextFightIndex", [](FightSceneVL& scene) { return scene.battle().nextFightIndex(); });
+    members.property("leftRoles", [](FightSceneVL& scene) { return scene.battle().leftRoles(); });
+    members.property("rightRoles", [](FightSceneVL& scene) { return scene.battle().rightRoles(); });
+    members.method("thisSceneFinish", [](FightSceneVL& scene) { return scene.battle().thisSceneFinish(); });
+    members.method("getRsmByFightIndex",
+                   [](FightSceneVL& scene, int index) { return scene.battle().getRsmByFightIndex(index); });
+    members.method("getFightRoleModeByIndex",
+                   [](FightSceneVL& scene, int index) { return scene.battle().getFightRoleModeByIndex(index); });
+    members.method("getStStr", [](FightSceneVL&, FightRoleModel& fighter) { return getStStr(fighter); });
+    members.method("getCurrentStatus", [](FightSceneVL&, RoleStateMachine& actor) { return getCurrentStatus(actor); });
+    members.method("getStatus", [](FightSceneVL&, RoleStateMachine& actor, FightRoleModel& target,
+                                   FightSkillModel& skill) { return getStatus(actor, target, skill); });
 }
 
 FightSceneVL::FightSceneVL() : stage_(std::make_unique<FightStage>(*this)) {}

@@ -1,4 +1,5 @@
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/DropPlaces.h"
 #include "platform/script/ScriptClass.h"
 
 #define VELMORA_TABLE(members, name) \
@@ -13,6 +14,14 @@ JsonData toJson(const OrderedMap<int, Mapped>& lookup) {
     JsonData json = JsonData::object();
     for (const auto& [id, value] : lookup)
         json.set(std::to_string(id), value);
+    return json;
+}
+
+/// Every item that stages of that kind show as a drop, with its places.
+JsonData dropPlacesOf(StageKind kind) {
+    JsonData json = JsonData::object();
+    for (const auto& [itemId, places] : findDropPlaces(kind))
+        json.set(itemId, JsonData::array({places.begin(), places.end()}));
     return json;
 }
 
@@ -34,6 +43,11 @@ void ConfigManager::describe(Members<ConfigManager>& members) {
     VELMORA_GETTERS(members, zoneConfig);
     members.property("effectCM", [](ConfigManager& store) { return toJson(store.effectCM()); });
     members.property("buffCM", [](ConfigManager& store) { return toJson(store.buffCM()); });
+    members.property("_buffColorMatrix", [](ConfigManager& store) { return toJson(store.buffCM()); });
+    members.property("_dungeonDropItems", [] { return dropPlacesOf(StageKind::Normal); });
+    members.property("_specialDropItems", [] { return dropPlacesOf(StageKind::Special); });
+    members.property("_hardDungeonDropItems", [] { return dropPlacesOf(StageKind::Hard); });
+    members.property("_heroDungeonDropItems", [] { return dropPlacesOf(StageKind::Hero); });
     members.property("dict_pit_type_num", [](ConfigManager& store) { return toJson(store.dict_pit_type_num()); });
     VELMORA_METHODS(members, clearDic, incache, getModuleConfigFromCache, getCoordinateByEquipType,
                     getEquipsByCoordinate, dungeonDropList, specialDungeonDropList, hardDungeonDropList,

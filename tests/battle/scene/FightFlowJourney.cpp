@@ -13,6 +13,7 @@
 #include "platform/base/Encodings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Display.h"
+#include "platform/script/ScriptState.h"
 #include "player/records/LocalPlayer.h"
 #include "player/records/UserVO.h"
 #include "screen/loading/LoadingController.h"
@@ -130,6 +131,27 @@ TEST_F(FightFlow, AnUnseenFightRunsBehindTheVeilAndPutsThePaceBack) {
     EXPECT_EQ(checkRecord(fromBase64(controller.takeFightLog())).result, results.at(0));
     controller.hideFight();
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
+    fight(planOf("1001", "m1"));
+    ScriptState lua;
+    lua.run(R"(
+        local scene = FightController.instance.fsvl
+        scale = scene.TIME_SCALE
+        fighters = #scene.leftRoles + #scene.rightRoles
+        local first = scene.nextFightIndex
+        step = scene.nextFightIndex - first
+        scene.MaxRound = 7
+        over = scene:thisSceneFinish()
+        local index = scene.rightRoles[1].frm.fightIndexId
+        found = scene:getRsmByFightIndex(index).frm.fightIndexId == index and scene:getRsmByFightIndex(index) ~= scene.leftRoles[1])");
+    EXPECT_EQ(lua.global("scale").toInt(), 1000);
+    EXPECT_EQ(lua.global("fighters").toInt(), 2);
+    EXPECT_EQ(lua.global("step").toInt(), 1);
+    EXPECT_EQ(controller.fsvl->battle().MaxRound, 7);
+    EXPECT_FALSE(lua.global("over").toBool());
+    EXPECT_TRUE(lua.global("found").toBool());
 }
 
 TEST_F(FightFlow, ARecordThatCannotBePlayedSaysSoAndOpensNothing) {

@@ -118,6 +118,12 @@ TEST(ConfigManager, FindsWhereItemsDropAndTheChapterOfAStage) {
     EXPECT_THAT(tables().specialDungeonDropList("5"), ElementsAre("4_1_1001", "4_1_1004", "4_7_1004"));
     EXPECT_THAT(tables().hardDungeonDropList("5"), ElementsAre("2_101_2001", "2_101_2001"));
     EXPECT_THAT(tables().heroDungeonDropList("6"), ElementsAre("3_101_3001"));
+    ScriptState scripts;
+    EXPECT_NO_THROW(scripts.run(R"(
+        local drops = ConfigManager.instance._dungeonDropItems
+        assert(drops["5"][0]:ToString() == "1_101_1004" and drops["5"][1]:ToString() == "1_7_1004" and not drops:Contains("6"))
+        assert(ConfigManager.instance._heroDungeonDropItems["6"][0]:ToString() == "3_101_3001"))",
+                                "test"));
 
     EXPECT_EQ(tables().getChapterForDungeon(1004)->id, 101);
     EXPECT_EQ(tables().getChapterForDungeon(2999)->id, 101);

@@ -60,9 +60,9 @@ void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     VELMORA_FIELDS(members, frm, fixPosition, sa, roleView, nosf, tickTimeTotal);
     VELMORA_GETTERS(members, roleModel, dusCount);
     members.property("fsvl", [](Fighter& self) { return &self.battle; });
-    VELMORA_METHODS(members, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition, attackerPos,
-                    lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff, computeBuffLifeCycle,
-                    playUnderAttackSound);
+    VELMORA_METHODS(members, initRole, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition,
+                    attackerPos, lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff,
+                    computeBuffLifeCycle, playUnderAttackSound);
 
     members.method("delayTimeUseSkill",
                    [](Fighter& self, Fighter* from, Display csd, float delay, float decrease, FightTarget ft,
@@ -128,9 +128,18 @@ void Battle::describe(Members<Battle>& members) {
 
 VELMORA_SCRIPT_CLASS(FightType);
 VELMORA_SCRIPT_CLASS(FightSceneModel);
+VELMORA_SCRIPT_CLASS(AbsMachine);
+VELMORA_SCRIPT_CLASS(AbsState);
+VELMORA_SCRIPT_CLASS(AbsTranslation);
 VELMORA_SCRIPT_CLASS(RoleStateMachine);
+VELMORA_SCRIPT_CLASS(RoleState_Wait);
+VELMORA_SCRIPT_CLASS(RoleState_SelectSkill);
 VELMORA_SCRIPT_CLASS(RoleState_SkillAttack);
 VELMORA_SCRIPT_CLASS(RoleState_SkillEnd);
+VELMORA_SCRIPT_CLASS(RoleState_Die);
+VELMORA_SCRIPT_CLASS(RoleState_Win);
+VELMORA_SCRIPT_CLASS(RoleState_Looping);
+VELMORA_SCRIPT_CLASS(RoleState_Runing);
 VELMORA_SCRIPT_CLASS(RT_Wait_SelectSkill);
 VELMORA_SCRIPT_CLASS(RT_SelectSkill_SkillAtk);
 VELMORA_SCRIPT_CLASS(RT_Skill_SkillEnd);

@@ -8,6 +8,7 @@
 #include "platform/base/Text.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Time.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
@@ -194,5 +195,7 @@ void RoleInfo::setNextSkillTime() {
     const int turnsBetween = period < 1 ? 0 : (period - nextTurn % period) % period;
     countdown.setText(std::to_string(turnsBetween + frm_->monsterCDAdd - frm_->monsterCDChange));
 }
+
+VELMORA_SCRIPT_CLASS(RoleInfo);
 
 }  // namespace velmora

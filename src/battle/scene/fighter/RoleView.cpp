@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/engine/BoxCollider.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -76,7 +77,10 @@ void scriptDelHp(RoleView& view, double del, int type, bool /*isBuff*/, const Va
 
 void RoleView::describe(Members<RoleView>& members) {
     members.inherit<Component>();
-    VELMORA_METHODS(members, refreshHp, refreshBuffers, getRoleInfo, getRsm, sayText, hideSayText);
+    VELMORA_METHODS(members, refreshHp, refreshBuffers, getRoleInfo, getRsm, sayText, hideSayText, release);
+    // The figure follows the fight by itself, and a boss is dressed like any monster.
+    members.method("tick", [](RoleView&, float) {});
+    members.method("initBoss", [](RoleView&, std::span<const Value>) {});
     members.method("delHp", &scriptDelHp);
     members.method("playEffectOnly",
                    [](RoleView& view, const std::string& name, float y) { view.effects().playEffectOnly(name, y); });
@@ -290,5 +294,7 @@ void RoleView::handleClick() {
     else if (!rsm_->isDie())
         battle.setFirstTarget(rsm_.get());
 }
+
+VELMORA_SCRIPT_CLASS(RoleView);
 
 }  // namespace velmora
