@@ -134,6 +134,26 @@ TEST_F(Store, ScriptsReadItAndListenToIt) {
     EXPECT_EQ(store.facebookLike, 3);
 }
 
+TEST_F(Store, AScreenCanStillLeaveAfterAScriptHasJoinedTheListeners) {
+    int screenHeard = 0;
+    const CallbackOf<UserChangeType> screen = [&](UserChangeType) { ++screenHeard; };
+    store.userChange.clear();
+    store.userChange.add(screen);
+    store.facebookLike = 0;
+    ScriptState scripts;
+    scripts.run(R"(
+        local store = UserModel.instance
+        local listeners = store.userChange
+        listeners[#listeners + 1] = function() store.facebookLike = store.facebookLike + 1 end
+        store.userChange = listeners
+    )");
+    store.updateItems({});
+    store.userChange.remove(screen);
+    store.updateItems({});
+    EXPECT_EQ(screenHeard, 1);
+    EXPECT_EQ(store.facebookLike, 2);
+}
+
 TEST(UserOperations, ReadsItsTableAndHandsOverItsLog) {
     const TemporaryFolder folder;
     files::write(folder.path() / "ops/opSta.txt",
