@@ -154,6 +154,27 @@ TEST_F(Store, AScreenCanStillLeaveAfterAScriptHasJoinedTheListeners) {
     EXPECT_EQ(store.facebookLike, 2);
 }
 
+TEST_F(Store, ScriptsAreNotShownTheListenersOfClosedScreens) {
+    struct Screen : Tracked {
+        void hear(UserChangeType) {}
+    };
+    auto closed = std::make_unique<Screen>();
+    store.userChange.clear();
+    store.userChange.add(bind(closed.get(), &Screen::hear));
+    store.userChange.add([this](UserChangeType type) { notices.push_back(type); });
+    closed.reset();
+    ScriptState scripts;
+    scripts.run(R"(
+        local store = UserModel.instance
+        local listeners = store.userChange
+        store.facebookLike = #listeners
+        listeners[#listeners + 1] = function() end
+        store.userChange = listeners
+    )");
+    EXPECT_EQ(store.facebookLike, 1);
+    EXPECT_EQ(store.userChange.handlers().size(), 2u);
+}
+
 TEST(UserOperations, ReadsItsTableAndHandsOverItsLog) {
     const TemporaryFolder folder;
     files::write(folder.path() / "ops/opSta.txt",
