@@ -7,10 +7,12 @@
 #include "platform/script/ScriptState.h"
 #include "player/GemStock.h"
 #include "player/PlayerHooks.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "player/UserOperations.h"
 #include "support/HostRecorder.h"
+#include "support/InstallTable.h"
 #include "support/LogCapture.h"
 #include "support/SampleTables.h"
 #include "support/TemporaryFolder.h"
@@ -58,6 +60,28 @@ TEST_F(Store, APieceThatIsNotHeldDoesNotStopTheOthersFromGoing) {
     EXPECT_FALSE(store.delEquips(records<UserEquipVO>(R"([{"id":2}])")));
     EXPECT_TRUE(store.delEquips(store.userEquips));
     EXPECT_THAT(notices, ElementsAre(equips, equips, equips));
+}
+
+TEST_F(Store, PowerIsThatOfTheMainCharacterAndTheFourStrongestHeroes) {
+    store.userRoles = records<UserRoleVO>(R"([{"id":1,"score":100}])");
+    auto& roster = RoleMercenaryModel::instance().userHeros;
+    roster.clear();
+    const auto enlist = [&](int heroType, int score) {
+        roster.set(heroType,
+                   JsonMapper::ToObject<UserHeroVO>(fmt::format(R"({{"heroType":{},"score":{}}})", heroType, score)));
+    };
+    EXPECT_EQ(store.GetTop5Power(), 100);
+    for (const auto& [type, score] : {std::pair{1, 3}, {2, 9}})
+        enlist(type, score);
+    EXPECT_EQ(store.GetTop5Power(), 112);
+    for (const auto& [type, score] : {std::pair{3, 7}, {4, 1}, {5, 5}})
+        enlist(type, score);
+    EXPECT_EQ(store.GetTop5Power(), 124);
+
+    installTable("config_level", R"([{"id":1},{"id":2},{"id":3},{"id":4},{"id":6}])");
+    EXPECT_EQ(store.GetMaxLevel(), 4);
+    installTable("config_level", R"([{"id":1},{"id":2},{"id":3},{"id":4},{"id":5},{"id":6}])");
+    EXPECT_EQ(store.GetMaxLevel(), 4) << "worked out once";
 }
 
 TEST_F(Store, AListenerThatThrowsIsDroppedAndTheRestStillHear) {
