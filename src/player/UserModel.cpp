@@ -234,7 +234,14 @@ void UserModel::describe(Members<UserModel>& members) {
     VELMORA_FIELDS(members, oldInfo, userRoles, userEquips, userSkills, userItems, timesVO, facebookLike,
                    firstRechargeAward);
     members.property(
-        "userChange", [](UserModel& model) { return model.userChange.handlers(); },
+        "userChange",
+        [](UserModel& model) {
+            // A screen that closed without leaving would be a hole in the script's list.
+            Listeners live;
+            std::ranges::copy_if(model.userChange.handlers(), std::back_inserter(live),
+                                 [](const auto& listener) { return bool(listener); });
+            return live;
+        },
         [](UserModel& model, const Listeners& listeners) {
             model.userChange.clear();
             for (const auto& listener : listeners)

@@ -7,10 +7,12 @@
 #include "platform/script/ScriptState.h"
 #include "player/GemStock.h"
 #include "player/PlayerHooks.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "player/UserOperations.h"
 #include "support/HostRecorder.h"
+#include "support/InstallTable.h"
 #include "support/LogCapture.h"
 #include "support/SampleTables.h"
 #include "support/TemporaryFolder.h"
@@ -58,6 +60,28 @@ TEST_F(Store, APieceThatIsNotHeldDoesNotStopTheOthersFromGoing) {
     EXPECT_FALSE(store.delEquips(records<UserEquipVO>(R"([{"id":2}])")));
     EXPECT_TRUE(store.delEquips(store.userEquips));
     EXPECT_THAT(notices, ElementsAre(equips, equips, equips));
+}
+
+TEST_F(Store, PowerIsThatOfTheMainCharacterAndTheFourStrongestHeroes) {
+    store.userRoles = records<UserRoleVO>(R"([{"id":1,"score":100}])");
+    auto& roster = RoleMercenaryModel::instance().userHeros;
+    roster.clear();
+    const auto enlist = [&](int heroType, int score) {
+        roster.set(heroType,
+                   JsonMapper::ToObject<UserHeroVO>(fmt::format(R"({{"heroType":{},"score":{}}})", heroType, score)));
+    };
+    EXPECT_EQ(store.GetTop5Power(), 100);
+    for (const auto& [type, score] : {std::pair{1, 3}, {2, 9}})
+        enlist(type, score);
+    EXPECT_EQ(store.GetTop5Power(), 112);
+    for (const auto& [type, score] : {std::pair{3, 7}, {4, 1}, {5, 5}})
+        enlist(type, score);
+    EXPECT_EQ(store.GetTop5Power(), 124);
+
+    installTable("config_level", R"([{"id":1},{"id":2},{"id":3},{"id":4},{"id":6}])");
+    EXPECT_EQ(store.GetMaxLevel(), 4);
+    installTable("config_level", R"([{"id":1},{"id":2},{"id":3},{"id":4},{"id":5},{"id":6}])");
+    EXPECT_EQ(store.GetMaxLevel(), 4) << "worked out once";
 }
 
 TEST_F(Store, AListenerThatThrowsIsDroppedAndTheRestStillHear) {
@@ -132,6 +156,47 @@ TEST_F(Store, ScriptsReadItAndListenToIt) {
                 "test");
     EXPECT_EQ(store.profile().coin, 5);
     EXPECT_EQ(store.facebookLike, 3);
+}
+
+TEST_F(Store, AScreenCanStillLeaveAfterAScriptHasJoinedTheListeners) {
+    int screenHeard = 0;
+    const CallbackOf<UserChangeType> screen = [&](UserChangeType) { ++screenHeard; };
+    store.userChange.clear();
+    store.userChange.add(screen);
+    store.facebookLike = 0;
+    ScriptState scripts;
+    scripts.run(R"(
+        local store = UserModel.instance
+        local listeners = store.userChange
+        listeners[#listeners + 1] = function() store.facebookLike = store.facebookLike + 1 end
+        store.userChange = listeners
+    )");
+    store.updateItems({});
+    store.userChange.remove(screen);
+    store.updateItems({});
+    EXPECT_EQ(screenHeard, 1);
+    EXPECT_EQ(store.facebookLike, 2);
+}
+
+TEST_F(Store, ScriptsAreNotShownTheListenersOfClosedScreens) {
+    struct Screen : Tracked {
+        void hear(UserChangeType) {}
+    };
+    auto closed = std::make_unique<Screen>();
+    store.userChange.clear();
+    store.userChange.add(bind(closed.get(), &Screen::hear));
+    store.userChange.add([this](UserChangeType type) { notices.push_back(type); });
+    closed.reset();
+    ScriptState scripts;
+    scripts.run(R"(
+        local store = UserModel.instance
+        local listeners = store.userChange
+        store.facebookLike = #listeners
+        listeners[#listeners + 1] = function() end
+        store.userChange = listeners
+    )");
+    EXPECT_EQ(store.facebookLike, 1);
+    EXPECT_EQ(store.userChange.handlers().size(), 2u);
 }
 
 TEST(UserOperations, ReadsItsTableAndHandsOverItsLog) {

@@ -247,16 +247,24 @@ Value callWith(Function&& function, std::span<const Value> arguments) {
 
 template <class Result, class... Args>
 struct ValueTraits<Delegate<Result(Args...)>> {
+    /// Keeps the delegate, so that unwrapping it again gives one that equals it.
+    struct Call {
+        Delegate<Result(Args...)> delegate;
+        Value operator()(std::span<const Value> arguments) const {
+            return detail::callWith<Args...>(delegate, arguments);
+        }
+    };
+
     static constexpr ValueShape shape{Value::Kind::Function};
     static Value wrap(const Delegate<Result(Args...)>& delegate) {
         if (!delegate) return {};
-        return std::make_shared<Value::Function::element_type>(
-            [delegate](std::span<const Value> arguments) { return detail::callWith<Args...>(delegate, arguments); });
+        return std::make_shared<Value::Function::element_type>(Call{delegate});
     }
     static Delegate<Result(Args...)> unwrap(const Value& value) {
         if (value.isAbsent()) return {};
         const auto* function = value.getIf<Value::Function>();
         if (!function) value.throwNotA("function");
+        if (const auto* call = (*function)->template target<Call>()) return call->delegate;
         return [function = *function](Args... args) -> Result {
             const Value::List arguments{detail::resultOf(
                 [&]() -> std::conditional_t<std::is_reference_v<Args>, Args, const Args&> { return args; })...};

@@ -222,6 +222,16 @@ bool isPlainList(lua_State* lua, int index) {
 
 Value convert(lua_State* lua, int index, int depth);
 
+/// A game function that comes back from a script is the one that went in, so that it still equals itself.
+Value functionValue(lua_State* lua, int index) {
+    if (lua_tocfunction(lua, index) == Interpreter::guarded<callFunction> && lua_getupvalue(lua, index, 1)) {
+        Value::Function function = boxAt(lua, -1).function;
+        lua_pop(lua, 1);
+        return function;
+    }
+    return std::make_shared<Value::Function::element_type>(ScriptFunction{std::make_shared<ScriptHandle>(lua, index)});
+}
+
 Value tableValue(lua_State* lua, int index, int depth) {
     if (depth > kMaxListDepth) throw ScriptError("lists are nested too deeply");
     luaL_checkstack(lua, LUA_MINSTACK, "reading a table");
@@ -242,9 +252,7 @@ Value convert(lua_State* lua, int index, int depth) {
         case LUA_TSTRING: return textAt(lua, index);
         case LUA_TTABLE: return tableValue(lua, index, depth);
         case LUA_TUSERDATA: return objectAt(lua, index);
-        case LUA_TFUNCTION:
-            return std::make_shared<Value::Function::element_type>(
-                ScriptFunction{std::make_shared<ScriptHandle>(lua, index)});
+        case LUA_TFUNCTION: return functionValue(lua, index);
         default: return {};
     }
 }

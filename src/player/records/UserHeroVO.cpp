@@ -6,6 +6,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/graphics/Image.h"
 #include "platform/script/ScriptClass.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/Growth.h"
@@ -165,10 +166,12 @@ std::string UserHeroVO::GetRankSpriteName(int advanceLv, int breakValue, std::st
 
 void UserHeroVO::describe(Members<UserHeroVO>& members) {
     VELMORA_FIELDS(members, heroType, uid, lv, exp, star, breakThrough, evolveLv, funwen, skills, superStar, equips,
-                   runes, myRune, score, normalFirst);
+                   runes, myRune, score, normalFirst, temp_icon, temp_skills, temp_normalFisrt);
     VELMORA_GETTERS(members, config, starInt, starFloat, advanceUsed);
     VELMORA_METHODS(members, GetRune, GetHeroAttJson, GetHeroAtt, GetSkills, GetRoleAttackType, getEquips, GetRunes,
-                    GetRuneByPos, getHeroJsonStr);
+                    GetRuneByPos, getHeroJsonStr, copy);
+    VELMORA_METHODS(members, GetAttackType, GetAttackIconName, GetStarNeedCount, GetRankByAdvance, GetRankCol,
+                    GetRankSpriteName);
 }
 
 }  // namespace velmora

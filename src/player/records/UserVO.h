@@ -14,7 +14,7 @@ struct UserVO {
     int coin = 0;
     int rmb = 0;  ///< Diamonds.
     int level = 0;
-    int exp = 0;  ///< Within the level.
+    int exp = 0;  ///< All that was ever gained, as `config_level::exp` counts it too.
     int ct = 0;   ///< When the account was created.
     std::string imei;
     int lastLogin = 0;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/script/ScriptState.h"
 #include "player/records/LocalPlayer.h"
 #include "player/records/Records.h"
 #include "player/records/TeamGroupVO.h"
@@ -154,6 +155,19 @@ TEST_F(UnitRecords, AHerosLooksFollowItsRow) {
     const LogCapture log;
     EXPECT_THROW(record<UserHeroVO>(R"({"heroType":2})")->GetHeroAtt(), KeyError);
     EXPECT_THAT(log.messages(), testing::Contains("佣兵配置不存在：ID 2"));
+}
+
+TEST_F(UnitRecords, ScriptsReachAHerosGradeAndItsCopy) {
+    ScriptState scripts;
+    const auto hero = record<UserHeroVO>(R"({"heroType":1,"evolveLv":6,"skills":{"1":2}})");
+    scripts.setGlobal("hero", toValue(hero));
+    const Value answer = scripts.run(R"(
+        local copy = hero:copy()
+        copy.temp_normalFisrt = 2
+        return table.concat({UserHeroVO.GetRankByAdvance(copy.evolveLv), UserHeroVO.GetRankSpriteName(6, 1, "a"),
+            UserHeroVO.GetAttackIconName(copy:GetRoleAttackType()), copy.temp_normalFisrt, hero.temp_normalFisrt}, " ")
+    )");
+    EXPECT_EQ(answer.toText(), "3 yxka_6_1 sh_bingleng 2 40");
 }
 
 TEST(GuildRecord, TakesItsMembersNestedOrAsTextAndGivesScience) {
