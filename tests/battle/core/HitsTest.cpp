@@ -244,7 +244,12 @@ TEST_F(FightHits, ScriptsChangeAmountsAndAFailingOneChangesNothing) {
         if (module == "damages.buff") return "function buff_special_900(buff) return '45_' .. buff.lastTime end";
         return R"(function damage_damage(attacker, target, amount, hit) return amount + attacker.atkV end
                   function final_damage() error('broken') end
-                  function role_die(fighter) fighter.rsm.fsvl.model.coin = fighter.fightIndexId end)";
+                  function role_die(fighter)
+                      local known = RoleState_Wait and RoleState_SelectSkill and RoleState_Die and RoleState_Runing
+                      if known and fighter.rsm.getCurrentState.name == "die" then
+                          fighter.rsm.fsvl.model.coin = fighter.fightIndexId
+                      end
+                  end)";
     };
     installTable("config_buff", R"([{"id":900,"lastTime":2}])");
     start();

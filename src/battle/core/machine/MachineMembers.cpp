@@ -53,8 +53,14 @@ void RoleState_SkillAttack::describe(Members<RoleState_SkillAttack>& members) {
 
 void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     // So that scripts see these states as what they are.
+    typeOf<RoleState_Wait>();
+    typeOf<RoleState_SelectSkill>();
     typeOf<RoleState_SkillAttack>();
     typeOf<RoleState_SkillEnd>();
+    typeOf<RoleState_Die>();
+    typeOf<RoleState_Win>();
+    typeOf<RoleState_Looping>();
+    typeOf<RoleState_Runing>();
 
     members.inherit<AbsMachine>();
     VELMORA_FIELDS(members, frm, fixPosition, sa, roleView, nosf, tickTimeTotal);
@@ -129,8 +135,14 @@ void Battle::describe(Members<Battle>& members) {
 VELMORA_SCRIPT_CLASS(FightType);
 VELMORA_SCRIPT_CLASS(FightSceneModel);
 VELMORA_SCRIPT_CLASS(RoleStateMachine);
+VELMORA_SCRIPT_CLASS(RoleState_Wait);
+VELMORA_SCRIPT_CLASS(RoleState_SelectSkill);
 VELMORA_SCRIPT_CLASS(RoleState_SkillAttack);
 VELMORA_SCRIPT_CLASS(RoleState_SkillEnd);
+VELMORA_SCRIPT_CLASS(RoleState_Die);
+VELMORA_SCRIPT_CLASS(RoleState_Win);
+VELMORA_SCRIPT_CLASS(RoleState_Looping);
+VELMORA_SCRIPT_CLASS(RoleState_Runing);
 VELMORA_SCRIPT_CLASS(RT_Wait_SelectSkill);
 VELMORA_SCRIPT_CLASS(RT_SelectSkill_SkillAtk);
 VELMORA_SCRIPT_CLASS(RT_Skill_SkillEnd);
