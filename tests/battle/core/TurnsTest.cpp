@@ -1,6 +1,7 @@
 #include "battle/core/Field.h"
 #include "battle/core/FramePacer.h"
 #include "battle/core/machine/AutomaticChoice.h"
+#include "battle/core/machine/RoleState_SkillAttack.h"
 #include "battle/core/machine/SkillTimeline.h"
 
 namespace velmora {
@@ -219,6 +220,23 @@ TEST_F(FightTurns, ASecondStageThatKillsItsUserRunsOnce) {
     EXPECT_THAT(heard, ElementsAre("10 selectSkill", "10 skillAttack", "10 die"));
     EXPECT_THAT(leftHp(), ElementsAre(0, 400));
     EXPECT_EQ(left().frm->ownTeam->currentAction, 1);
+}
+
+TEST_F(FightTurns, AStunCutsAnAttackShortWithoutItsSecondStage) {
+    // The second stage heals the attacker by a tenth of its HP; the run would end, and the blow fall, much later.
+    for (const bool isStunned : {false, true}) {
+        start({hero({skill(R"("second_target":"1","second_damage":"7_0.1")")})}, {hero()});
+        left().frm->currentHp = 500;
+        left().frm->_autoUseSkill = true;
+        beginTurn(left());
+        stepUntil([&] { return left().attack(); });
+        if (isStunned) putBuff(left(), buff(R"("changeState":101)"), nullptr);
+        battle->step();
+        EXPECT_EQ(left().attack()->attackFinished, isStunned);
+        stepUntil([&] { return left().state() == RoleStateNames::skillEnd; });
+        EXPECT_THAT(leftHp(), ElementsAre(isStunned ? 500 : 600));
+        EXPECT_THAT(rightHp(), ElementsAre(isStunned ? 1000 : 900));
+    }
 }
 
 TEST_F(FightTurns, AJointAttackIsOneRoundAndCallsNoFurtherOne) {
