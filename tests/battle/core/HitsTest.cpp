@@ -18,7 +18,7 @@ TEST_F(FightHits, TheDamageChain) {
         const char *what, *attacker, *target, *rule;
         double loss;
         const char* attackersAction = "";
-        const char* targetsAction = "";
+        std::string targetsAction;
     };
     const Case cases[] = {
         {"ratios", R"("atkR":0.5)", "", R"("skillAtkR":2)", 300},
@@ -38,6 +38,9 @@ TEST_F(FightHits, TheDamageChain) {
         {"bonus by skill type", "", "", "", 150, "57_1_0.5"},
         {"lone target", "", "", "", 500, "80_1"},
         {"cut by chance", "", "", "", 60, "", "61_2_0.4"},
+        {"bonus for each matching buff of the target", "", "", "", 150, "66_[0-9]+;0.5_0"},
+        {"bonus against a shield, which then takes its part", "", R"("shieldV":50)", "", 100, "71_0.5"},
+        {"bonus for a skill that the target dreads", "", "", "", 150, "", fmt::format("41_0_{}_0.5", attack)},
         {"reduction by head count", "", "", "", 75, "", "52_2_this.frm.sex=1_0.25"},
         {"no amount", "", "", R"("noDamage":1)", 0},
     };
@@ -244,7 +247,12 @@ TEST_F(FightHits, ScriptsChangeAmountsAndAFailingOneChangesNothing) {
         if (module == "damages.buff") return "function buff_special_900(buff) return '45_' .. buff.lastTime end";
         return R"(function damage_damage(attacker, target, amount, hit) return amount + attacker.atkV end
                   function final_damage() error('broken') end
-                  function role_die(fighter) fighter.rsm.fsvl.model.coin = fighter.fightIndexId end)";
+                  function role_die(fighter)
+                      local known = RoleState_Wait and RoleState_SelectSkill and RoleState_Die and RoleState_Runing
+                      if known and fighter.rsm.getCurrentState.name == "die" then
+                          fighter.rsm.fsvl.model.coin = fighter.fightIndexId
+                      end
+                  end)";
     };
     installTable("config_buff", R"([{"id":900,"lastTime":2}])");
     start();

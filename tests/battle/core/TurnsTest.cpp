@@ -1,6 +1,8 @@
 #include "battle/core/Field.h"
 #include "battle/core/FramePacer.h"
 #include "battle/core/machine/AutomaticChoice.h"
+#include "battle/core/machine/RoleState_SkillAttack.h"
+#include "battle/core/machine/SkillTimeline.h"
 
 namespace velmora {
 namespace {
@@ -35,8 +37,10 @@ TEST_F(FightTurns, BarsFillBySpeedAndTheRightSideWinsTies) {
 
 TEST_F(FightTurns, HowLongABlowTakesToLand) {
     // The blow falls in the ninth step of the attack, after the target's own tick, and so lands in the tenth.
+    const int atOnce = row("config_skill_display", fmt::format(R"("damageId":{})", damage()), "");
     const std::pair<int, int> cases[] = {
         {attack, 10},
+        {skill(fmt::format(R"("displayId":"0_{}")", atOnce)), 2},
         {skill(R"("skillRange":1)"), 5 + 10},  // the timeline starts in the sixth step of the walk
         {skill("", R"("flyEffect":"arrow","flySpeed":2000)"), 9 + 7},  // 620 across at 100 a step
         {skill("", R"("flyEffect":"arrow","flySpeed":1)"), 9 + 25},    // no slower than 25 a step
@@ -49,6 +53,42 @@ TEST_F(FightTurns, HowLongABlowTakesToLand) {
         stepUntil([&] { return left().state() == RoleStateNames::skillEnd; });
         EXPECT_EQ(stepUntil([&] { return !battle->model.waitingfor(); }), 11);
         EXPECT_EQ(left().position(), left().fixPosition);
+    }
+}
+
+TEST_F(FightTurns, ASkillsTimelineReadsSecondsAndKeepsTheFirstBlowOfATime) {
+    using Event = std::pair<int, int>;
+    const auto eventsOf = [](const std::vector<SkillTimeline::Event>& events) {
+        std::vector<Event> pairs;
+        for (const auto& [time, id] : events)
+            pairs.push_back({time, id});
+        return pairs;
+    };
+    struct Case {
+        const char *displays, *added, *removed;
+        std::vector<Event> blows, gains, losses;
+    };
+    // The animation lasts 800 units. A time that is no number, or is above that length when read as seconds, is put
+    // at its share of the length, in units, and so falls a thousand times too late to fire.
+    const Case cases[] = {
+        {"0.5_1001", "", "", {{500, 1001}}},
+        {"0_0.2_0.6_1001", "", "", {{0, 1001}, {200, 1001}, {600, 1001}}},
+        {"1001", "", "", {}},
+        {"0.3_1001,0.3_1002,0.4_1002", "", "", {{300, 1001}, {400, 1002}}},
+        {"abc_1001", "", "", {{400'000, 1001}}},
+        {"0.1_1001,,900_1002", "", "", {{100, 1001}, {400'000, 1002}}},
+        {"", "0.2_5,6;0.4_7;8", "0.6_5", {}, {{200, 5}, {200, 6}, {400, 7}}, {{600, 5}}},
+    };
+    const FightRoleModel& user = *hero();
+    for (const Case& test : cases) {
+        config_skill row;
+        row.displayId = test.displays;
+        row.time_buffAdd = test.added;
+        row.time_buffDel = test.removed;
+        const SkillTimeline timeline(row, user, 800);
+        EXPECT_EQ(eventsOf(timeline.timeAndDisplayId), test.blows) << test.displays;
+        EXPECT_EQ(eventsOf(timeline.timeAddBuff), test.gains) << test.added;
+        EXPECT_EQ(eventsOf(timeline.timeDelBuff), test.losses) << test.removed;
     }
 }
 
@@ -180,6 +220,23 @@ TEST_F(FightTurns, ASecondStageThatKillsItsUserRunsOnce) {
     EXPECT_THAT(heard, ElementsAre("10 selectSkill", "10 skillAttack", "10 die"));
     EXPECT_THAT(leftHp(), ElementsAre(0, 400));
     EXPECT_EQ(left().frm->ownTeam->currentAction, 1);
+}
+
+TEST_F(FightTurns, AStunCutsAnAttackShortWithoutItsSecondStage) {
+    // The second stage heals the attacker by a tenth of its HP; the run would end, and the blow fall, much later.
+    for (const bool isStunned : {false, true}) {
+        start({hero({skill(R"("second_target":"1","second_damage":"7_0.1")")})}, {hero()});
+        left().frm->currentHp = 500;
+        left().frm->_autoUseSkill = true;
+        beginTurn(left());
+        stepUntil([&] { return left().attack(); });
+        if (isStunned) putBuff(left(), buff(R"("changeState":101)"), nullptr);
+        battle->step();
+        EXPECT_EQ(left().attack()->attackFinished, isStunned);
+        stepUntil([&] { return left().state() == RoleStateNames::skillEnd; });
+        EXPECT_THAT(leftHp(), ElementsAre(isStunned ? 500 : 600));
+        EXPECT_THAT(rightHp(), ElementsAre(isStunned ? 1000 : 900));
+    }
 }
 
 TEST_F(FightTurns, AJointAttackIsOneRoundAndCallsNoFurtherOne) {

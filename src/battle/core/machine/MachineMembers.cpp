@@ -53,8 +53,14 @@ void RoleState_SkillAttack::describe(Members<RoleState_SkillAttack>& members) {
 
 void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     // So that scripts see these states as what they are.
+    typeOf<RoleState_Wait>();
+    typeOf<RoleState_SelectSkill>();
     typeOf<RoleState_SkillAttack>();
     typeOf<RoleState_SkillEnd>();
+    typeOf<RoleState_Die>();
+    typeOf<RoleState_Win>();
+    typeOf<RoleState_Looping>();
+    typeOf<RoleState_Runing>();
 
     members.inherit<AbsMachine>();
     VELMORA_FIELDS(members, frm, fixPosition, sa, roleView, nosf, tickTimeTotal);
