@@ -1,4 +1,5 @@
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/DropPlaces.h"
 #include "platform/script/ScriptClass.h"
 
 #define VELMORA_TABLE(members, name) \
@@ -35,6 +36,18 @@ void ConfigManager::describe(Members<ConfigManager>& members) {
     members.property("effectCM", [](ConfigManager& store) { return toJson(store.effectCM()); });
     members.property("buffCM", [](ConfigManager& store) { return toJson(store.buffCM()); });
     members.property("dict_pit_type_num", [](ConfigManager& store) { return toJson(store.dict_pit_type_num()); });
+    // What has been worked out so far, absent before its first use.
+    members.property("_buffColorMatrix", [](ConfigManager& store) {
+        return store._buffColorMatrix ? toJson(*store._buffColorMatrix) : JsonData();
+    });
+    members.property("_dungeonDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Normal); });
+    members.property("_specialDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Special); });
+    members.property("_hardDungeonDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Hard); });
+    members.property("_heroDungeonDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Hero); });
     VELMORA_METHODS(members, clearDic, incache, getModuleConfigFromCache, getCoordinateByEquipType,
                     getEquipsByCoordinate, dungeonDropList, specialDungeonDropList, hardDungeonDropList,
                     heroDungeonDropList);

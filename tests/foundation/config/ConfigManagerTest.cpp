@@ -156,6 +156,9 @@ TEST(ConfigRows, AreReadByScripts) {
         assert(store.itemDic[42].name == "Potion" and store.itemDic[43] == nil)
         assert(store.baseDic["kezhi"].value == "1" and store.heroDic.Count == 0)
         assert(store.itemDic:ContainsKey(42) and store.itemDic.Values[1].id == 42)
+        assert(store._dungeonDropItems == nil and #store:dungeonDropList("5") == 0)
+        assert(store._dungeonDropItems.Count == 0 and store._heroDungeonDropItems == nil)
+        assert(store._buffColorMatrix == nil and store.buffCM ~= nil and store._buffColorMatrix ~= nil)
         assert(GameConfig.AnchorMain == "anchor_main"))",
                                 "test"));
 }
