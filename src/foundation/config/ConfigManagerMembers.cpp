@@ -29,8 +29,10 @@ void ConfigManager::describe(Members<ConfigManager>& members) {
                      areaAwardDic, taskDic, sevenAwardDic, sevenActivityDic, monthAwardDic, codeMapDic, addBuffDic,
                      handBookDic, vipDic, addStar, recharge, coordinates, forge, cfgActivityDict, gemsDict, heroDic,
                      runesDivineDict, heroRelationShip, runesCoordinatesDict, runesAttDict, runesDict, achievementDict,
-                     babelLevelDic, starDic, starGroupDic, weituoDic, inviteAwardDic, equipAttDict, randomDungeon,
-                     expeditionDict, challengeHallDict, guildDict, luckChestDict, luckShopDict, dict_pit_config);
+                     babelLevelDic, starDic, weituoDic, inviteAwardDic, equipAttDict, randomDungeon, expeditionDict,
+                     challengeHallDict, guildDict, luckChestDict, luckShopDict, dict_pit_config);
+    // Star groups may share an id, so scripts get them as the list they came in.
+    members.property("starGroupDic", [](ConfigManager& store) { return store.starGroupDic.rows(); });
     VELMORA_FIELDS(members, baseJson, monthDayAwardJson, sevenDayAwardJson);
     VELMORA_GETTERS(members, zoneConfig);
     members.property("effectCM", [](ConfigManager& store) { return toJson(store.effectCM()); });
