@@ -42,7 +42,9 @@ TEST(Formula, Evaluates) {
                                                    {"{owner.owner.lv}", 0},
                                                    {"{nothing.lv}", 10},
                                                    {"{third}", 0.3333333f},
-                                                   {"1/0", INFINITY}};
+                                                   {"1/0", INFINITY},
+                                                   {"1)", 1},
+                                                   {"(2))*3", 6}};
     for (const auto& [formula, value] : cases)
         EXPECT_EQ(TokenParse::parseT(formula, instanceOf(caster)), value) << formula;
 }
@@ -56,7 +58,8 @@ TEST(Formula, EndsAfterAHundredTokens) {
 
 TEST(Formula, FaultsThrow) {
     const Caster caster;
-    for (const char* formula : {"", " 1", "-{lv}", "1.2.3", "1)", "1+", "max(1,-2)", "{nothing}", "m", "c"})
+    for (const char* formula :
+         {"", " 1", "-{lv}", "1.2.3", "1+2)", "(1))+2)", "1+", "max(1,-2)", "{nothing}", "m", "c"})
         EXPECT_THROW(TokenParse::parseT(formula, instanceOf(caster)), FormatError) << formula;
     EXPECT_THROW(TokenParse::parseT("{nothing()}", instanceOf(caster)), MemberError);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/json/JsonParse.h"
 #include "foundation/util/CT.h"
 #include "foundation/util/PerlinNoise.h"
 #include "platform/engine/SceneObject.h"
@@ -13,6 +14,13 @@ TEST(Helpers, CellsAreCentredLineByLine) {
     EXPECT_EQ(CT::GetPosWithZero(100, 100, 3, 4, 3), (Vec3{0, -50, 0}));
     EXPECT_EQ(CT::GetStarsPos(45, 2, 0).x, -22);
     EXPECT_EQ(CT::GetStarsPos(40, 3, 2).x, 40);
+}
+
+TEST(Helpers, SumsJsonNumbersOfAnyKind) {
+    using JsonParse::decode;
+    EXPECT_EQ(CT::JsonSum(decode("3000000000"), decode("2147483647")), 5147483647.0);
+    EXPECT_EQ(CT::JsonSum(decode("2.5"), decode(R"("12")")), 14.5);
+    EXPECT_EQ(CT::JsonSum(decode("true"), JsonData()), 1);
 }
 
 TEST(Helpers, SearchTriesChildrenThenTheFirstSubtree) {

@@ -67,6 +67,43 @@ TEST(Json, ContainersAreSharedButRowsStayApart) {
     EXPECT_NE(decode("{}"), decode("{}"));
 }
 
+TEST(Json, TakesTheKindThatItsUseAsks) {
+    JsonData fresh, null(JsonType::Null);
+    EXPECT_EQ(fresh.Add(5), 1);
+    EXPECT_EQ(null.Add(JsonData()), 1);
+    EXPECT_EQ(fresh.ToJson() + null.ToJson(), "[5][null]");
+
+    JsonData json = decode(R"({"a":1})");
+    json.SetJsonType(JsonType::Array);
+    EXPECT_EQ(json.Count(), 0);
+    json.set("b", 2);
+    EXPECT_EQ(json.ToJson(), R"({"a":1,"b":2})");
+    json.Clear();
+    EXPECT_TRUE(json.IsObject());
+    EXPECT_EQ(json.Count(), 0);
+    EXPECT_THROW(JsonData::array().set(0, 1), IndexError);
+
+    EXPECT_EQ(JsonData("text").Count(), 0);
+    EXPECT_FALSE(decode(R"(["a"])").Contains("a"));
+    EXPECT_EQ(JsonData(2.5).GetJsonTypeString(), "json type=jsontype");
+}
+
+TEST(Json, EqualsByValueOrByIdentity) {
+    const struct {
+        JsonData a, b;
+        bool equal;
+    } cases[] = {{JsonData(JsonType::Null), JsonData(), true},
+                 {JsonData(JsonType::String), JsonData(), true},
+                 {JsonData(""), JsonData(), false},
+                 {JsonData::object(), JsonData(), false},
+                 {JsonData(1), JsonData(std::int64_t{1}), false},
+                 {JsonData(2.5), decode("2.5"), true},
+                 {JsonData("x"), decode(R"("x")"), true},
+                 {JsonData(JsonType::String), JsonData(""), false}};
+    for (const auto& [a, b, equal] : cases)
+        EXPECT_EQ(a.Equals(b), equal) << a.ToJson() << " and " << b.ToJson();
+}
+
 TEST(Json, ReadsLenientlyAndWritesCompactly) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({,"a":1 "b" : [1 2,,3,],}] trailing)", R"({"a":1,"b":[1,2,3]})"},

@@ -16,6 +16,7 @@ TEST(Lan, LooksUpAndFillsTexts) {
     texts.setLanData(R"({"a":{"b":"{0} of 2.50"},"team":"{headIcon}: {zhandouli} 1.0","none":null})");
     EXPECT_EQ(lan("a.b"), "{0} of 2,50");
     EXPECT_EQ(lan("a.b", 5), "5 of 2,50");
+    EXPECT_EQ(lan("a"), "json object");
     EXPECT_EQ(texts.getLanWithDic("team", toValue(team_info{.headIcon = "x", .zhandouli = 9})), "x: 9 1.0");
 
     const LogCapture log;

@@ -93,9 +93,10 @@ TEST_F(GameTime, TimerDoesNotMakeUpMissedPeriods) {
 TEST_F(GameTime, WorkersReportOnceOnTheMainThread) {
     ThreadUtil::instance().doThingInThread([] {}, note('a'), note('x'));
     ThreadUtil::instance().doThingInThread([] { throw StateError("failed"); }, note('x'), note('b'));
+    ThreadUtil::instance().doThingInThread([] { throw 7; }, note('x'), note('c'));
     PendingWork::awaitAll(std::chrono::seconds(30));
     run(1);
-    EXPECT_THAT(calls, testing::UnorderedElementsAre('a', 'b'));
+    EXPECT_THAT(calls, testing::UnorderedElementsAre('a', 'b', 'c'));
 }
 
 }  // namespace

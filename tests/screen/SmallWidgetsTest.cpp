@@ -1,10 +1,12 @@
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/controls/Button.h"
 #include "screen/widgets/ChangePage.h"
 #include "screen/widgets/CustomAlphaSprite.h"
 #include "screen/widgets/LongPress.h"
 #include "screen/widgets/PageChangeList.h"
+#include "screen/widgets/PanelTop.h"
 #include "screen/widgets/SudokuRender.h"
 #include "support/Journey.h"
 
@@ -92,6 +94,16 @@ TEST_F(SmallWidgets, ALongPressStepsOnceForATapAndEveryFrameWhileHeldStill) {
     release();
     EXPECT_EQ(steps, beforeWaiting);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(SmallWidgets, APinnedPanelReturnsToTheTop) {
+    SceneObject& pinned = SceneObject::create("pinned", screen.get());
+    Panel& panel = pinned.add<Panel>();
+    pinned.add<PanelTop>();
+    step();
+    panel.setDepth(3);
+    step();
+    EXPECT_EQ(panel.depth(), Panel::kTopDepth);
 }
 
 TEST_F(SmallWidgets, InlinePicturesBecomeSpritesAndFollowTheText) {

@@ -190,6 +190,19 @@ ConfigManager::DropPlaces ConfigManager::heroDungeonDropList(std::string_view it
     return once(derived_->_heroDungeonDropItems, [] { return findDropPlaces(StageKind::Hero); }).valueOr(itemId);
 }
 
+JsonData ConfigManager::dropPlacesSoFar(StageKind kind) {
+    const std::lock_guard lock(_cache.mutex);
+    const std::optional<DropPlacesByItem>& built = kind == StageKind::Normal ? derived_->_dungeonDropItems
+                                                   : kind == StageKind::Hard ? derived_->_hardDungeonDropItems
+                                                   : kind == StageKind::Hero ? derived_->_heroDungeonDropItems
+                                                                             : derived_->_specialDropItems;
+    if (!built) return {};
+    JsonData places = JsonData::object();
+    for (const auto& [item, itemPlaces] : *built)
+        places.set(item, JsonData::array({itemPlaces.begin(), itemPlaces.end()}));
+    return places;
+}
+
 Row<config_chapter> ConfigManager::getChapterForDungeon(int dungeonId) const {
     const bool isNormal = dungeonId >= kFirstNormalStage && dungeonId <= kLastNormalStage;
     const bool isHard = dungeonId >= kFirstHardStage && dungeonId <= kLastHardStage;

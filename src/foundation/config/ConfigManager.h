@@ -18,6 +18,8 @@
 
 namespace velmora {
 
+enum class StageKind;
+
 /// The game's configuration tables, as the server sent them: `tables().itemDic.at(id)->name()`.
 ///
 /// Tables are installed from worker threads and read on the main thread once all have arrived. Until then only
@@ -152,6 +154,8 @@ private:
     /// The value of `slot`, which `build` makes when there is none yet.
     template <class T, class Build>
     const T& once(std::optional<T>& slot, Build build);
+    /// For scripts: the drop places of that kind by item id, or absent while no one has asked for them.
+    JsonData dropPlacesSoFar(StageKind kind);
 
     RawTables _cache;
     OrderedMap<std::string, AnyTable*> tables_;

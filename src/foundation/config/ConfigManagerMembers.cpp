@@ -37,8 +37,10 @@ void ConfigManager::describe(Members<ConfigManager>& members) {
                      areaAwardDic, taskDic, sevenAwardDic, sevenActivityDic, monthAwardDic, codeMapDic, addBuffDic,
                      handBookDic, vipDic, addStar, recharge, coordinates, forge, cfgActivityDict, gemsDict, heroDic,
                      runesDivineDict, heroRelationShip, runesCoordinatesDict, runesAttDict, runesDict, achievementDict,
-                     babelLevelDic, starDic, starGroupDic, weituoDic, inviteAwardDic, equipAttDict, randomDungeon,
-                     expeditionDict, challengeHallDict, guildDict, luckChestDict, luckShopDict, dict_pit_config);
+                     babelLevelDic, starDic, weituoDic, inviteAwardDic, equipAttDict, randomDungeon, expeditionDict,
+                     challengeHallDict, guildDict, luckChestDict, luckShopDict, dict_pit_config);
+    // Star groups may share an id, so scripts get them as the list they came in.
+    members.property("starGroupDic", [](ConfigManager& store) { return store.starGroupDic.rows(); });
     VELMORA_FIELDS(members, baseJson, monthDayAwardJson, sevenDayAwardJson);
     VELMORA_GETTERS(members, zoneConfig);
     members.property("effectCM", [](ConfigManager& store) { return toJson(store.effectCM()); });
@@ -49,6 +51,18 @@ void ConfigManager::describe(Members<ConfigManager>& members) {
     members.property("_hardDungeonDropItems", [] { return dropPlacesOf(StageKind::Hard); });
     members.property("_heroDungeonDropItems", [] { return dropPlacesOf(StageKind::Hero); });
     members.property("dict_pit_type_num", [](ConfigManager& store) { return toJson(store.dict_pit_type_num()); });
+    // What has been worked out so far, absent before its first use.
+    members.property("_buffColorMatrix", [](ConfigManager& store) {
+        return store._buffColorMatrix ? toJson(*store._buffColorMatrix) : JsonData();
+    });
+    members.property("_dungeonDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Normal); });
+    members.property("_specialDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Special); });
+    members.property("_hardDungeonDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Hard); });
+    members.property("_heroDungeonDropItems",
+                     [](ConfigManager& store) { return store.dropPlacesSoFar(StageKind::Hero); });
     VELMORA_METHODS(members, clearDic, incache, getModuleConfigFromCache, getCoordinateByEquipType,
                     getEquipsByCoordinate, dungeonDropList, specialDungeonDropList, hardDungeonDropList,
                     heroDungeonDropList);

@@ -94,7 +94,8 @@ private:
     }
 
     void handle(Operator next) {
-        if (next.kind == Operator::Kind::Close) return closeBracket();
+        // A closing bracket with nothing waiting is kept like any other operator, and so comes to nothing.
+        if (next.kind == Operator::Kind::Close && !waiting_.empty()) return closeBracket();
         while (hasOperatorOnTop() && waiting_.back().priority > next.priority)
             emitWaiting();
         if (hasOperatorOnTop() && waiting_.back().priority == next.priority) emitWaiting();

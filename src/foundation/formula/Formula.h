@@ -16,7 +16,8 @@ class Formula {
 public:
     static constexpr int kMaxTokens = 100;
 
-    /// Throws `FormatError` for a bad number, a bracket that was never opened, or too few operands.
+    /// Throws `FormatError` for a bad number, a closing bracket that finds operators waiting but no opening one, or
+    /// too few operands.
     explicit Formula(std::string_view text);
 
     /// Paths in braces are read from `data`; an absent value on the way counts as 0. Throws `FormatError` for a value

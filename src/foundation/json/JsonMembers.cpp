@@ -1,7 +1,10 @@
 // JSON as member tables and scripts see it.
 
+#include <algorithm>
+
 #include "foundation/json/JsonMapper.h"
 #include "platform/script/ScriptClass.h"
+#include "platform/script/ScriptTable.h"
 
 namespace velmora {
 namespace {
@@ -30,11 +33,23 @@ Value payloadOf(const JsonData& json) {
     }
 }
 
-/// A script gives its table as an object of texts.
-std::string textsToJson(const JsonData& texts) {
+/// A script gives its texts by name as a table of its own, or as a JSON object. A table has no order of its own, so
+/// its names are written in text order.
+std::string textsToJson(const Value& texts) {
     JsonData json = JsonData::object();
-    for (const auto& [key, value] : texts.members())
-        json.set(key, value.toText());
+    const auto* object = texts.getIf<Instance>();
+    if (object && object->type == &typeOf<ScriptTable>()) {
+        const auto table = fromValue<std::shared_ptr<ScriptTable>>(texts);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const Value& key : table->keys())
+            entries.emplace_back(key.toText(), table->get(key).toText());
+        std::ranges::sort(entries);
+        for (const auto& [key, value] : entries)
+            json.set(key, value);
+    } else {
+        for (const auto& [key, value] : fromValue<JsonData>(texts).members())
+            json.set(key, value.toText());
+    }
     return json.ToJson();
 }
 

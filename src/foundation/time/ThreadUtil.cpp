@@ -26,6 +26,9 @@ private:
             success_ = true;
         } catch (const std::exception& error) {
             log::error("e is {}: {}\n{}", readableName(typeid(error).name()), error.what(), lastThrowTrace());
+        } catch (...) {
+            // Whatever a worker throws must reach `failCb`: left to escape, it would end the game.
+            log::error("e is an exception of no known kind\n{}", lastThrowTrace());
         }
         finished_ = true;
         pending_.end();

@@ -156,12 +156,17 @@ TEST(ConfigRows, ParseAJsonColumnOnce) {
 TEST(ConfigRows, AreReadByScripts) {
     installTable("config_item", R"([{"id":42,"name":"Potion"}])");
     installTable("config_base", R"([{"id":"kezhi","value":"1"}])");
+    install("config_star_group", R"({"a":{"id":3,"needLevel":1},"b":{"id":3,"needLevel":2}})");
     ScriptState scripts;
     EXPECT_NO_THROW(scripts.run(R"(
         local store = ConfigManager.instance
         assert(store.itemDic[42].name == "Potion" and store.itemDic[43] == nil)
         assert(store.baseDic["kezhi"].value == "1" and store.heroDic.Count == 0)
         assert(store.itemDic:ContainsKey(42) and store.itemDic.Values[1].id == 42)
+        assert(#store.starGroupDic == 2 and store.starGroupDic[2].needLevel == 2)
+        assert(store._dungeonDropItems == nil and #store:dungeonDropList("5") == 0)
+        assert(store._dungeonDropItems.Count == 0 and store._heroDungeonDropItems == nil)
+        assert(store._buffColorMatrix == nil and store.buffCM ~= nil and store._buffColorMatrix ~= nil)
         assert(GameConfig.AnchorMain == "anchor_main"))",
                                 "test"));
 }
