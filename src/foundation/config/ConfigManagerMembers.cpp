@@ -17,14 +17,6 @@ JsonData toJson(const OrderedMap<int, Mapped>& lookup) {
     return json;
 }
 
-/// Every item that stages of that kind show as a drop, with its places.
-JsonData dropPlacesOf(StageKind kind) {
-    JsonData json = JsonData::object();
-    for (const auto& [itemId, places] : findDropPlaces(kind))
-        json.set(itemId, JsonData::array({places.begin(), places.end()}));
-    return json;
-}
-
 }  // namespace
 
 VELMORA_SCRIPT_CLASS(ConfigManager);
@@ -45,11 +37,6 @@ void ConfigManager::describe(Members<ConfigManager>& members) {
     VELMORA_GETTERS(members, zoneConfig);
     members.property("effectCM", [](ConfigManager& store) { return toJson(store.effectCM()); });
     members.property("buffCM", [](ConfigManager& store) { return toJson(store.buffCM()); });
-    members.property("_buffColorMatrix", [](ConfigManager& store) { return toJson(store.buffCM()); });
-    members.property("_dungeonDropItems", [] { return dropPlacesOf(StageKind::Normal); });
-    members.property("_specialDropItems", [] { return dropPlacesOf(StageKind::Special); });
-    members.property("_hardDungeonDropItems", [] { return dropPlacesOf(StageKind::Hard); });
-    members.property("_heroDungeonDropItems", [] { return dropPlacesOf(StageKind::Hero); });
     members.property("dict_pit_type_num", [](ConfigManager& store) { return toJson(store.dict_pit_type_num()); });
     // What has been worked out so far, absent before its first use.
     members.property("_buffColorMatrix", [](ConfigManager& store) {
