@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 // Downloaded scripts use the foundation's helpers under the game's own names.
-TEST(ScriptReach, TextsClockHelpersAndJson) {
+TEST(FoundationScripts, TextsClockHelpersAndJson) {
     Lan::instance().setLan("en_US");
     Lan::instance().setLanData(R"({"UI_x":"{0} of {1}","UI_y":"1.50"})");
     installTable("config_item", R"([{"id":42}])");
