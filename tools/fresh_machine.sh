@@ -58,8 +58,10 @@ if [[ -n $anew && -e $root ]]; then
 fi
 if [[ ! -f $root/etc/debian_version ]]; then
     command -v debootstrap >/dev/null || { apt-get update && apt-get install -y debootstrap; }
+    made=$SECONDS
     # What a new user has beyond the base system: a way to get the code and to become root.
-    debootstrap --variant=minbase --include=sudo,git,ca-certificates bookworm "$root" http://deb.debian.org/debian
+    debootstrap --variant=minbase --include=sudo,git,ca-certificates bookworm "$root"
+    made="made the fresh system in $((SECONDS - made)) s"
 fi
 trap unmount_all EXIT
 for point in proc sys dev dev/pts; do
@@ -76,6 +78,7 @@ if ! as_root id "$user" >/dev/null 2>&1; then
 fi
 mkdir -p "$root$out"
 as_root chown "$user:$user" "$out"
+[[ -z ${made:-} ]] || note "$made"
 
 # --- ./check from a fresh clone --------------------------------------------------------------------------------------
 if [[ -z $play_only ]]; then
@@ -91,7 +94,7 @@ if [[ -z $play_only ]]; then
         names=(installing configuring building testing)
         while sleep 5; do
             for i in "${!stages[@]}"; do
-                [[ -n ${names[i]} ]] && grep -q "${stages[i]}" "$root$out/check.txt" 2>/dev/null || continue
+                [[ -n ${names[i]} ]] && grep -q -e "${stages[i]}" "$root$out/check.txt" 2>/dev/null || continue
                 echo "${names[i]} from $((SECONDS - started)) s" >>"$root$out/stages.txt"
                 names[i]=
             done
