@@ -1,6 +1,7 @@
 #include "battle/core/Field.h"
 #include "foundation/text/Lan.h"
 #include "platform/script/ScriptManager.h"
+#include "platform/script/ScriptState.h"
 #include "player/records/PlainRecords.h"
 
 namespace velmora {
@@ -234,6 +235,24 @@ TEST_F(FightModels, ASidesMpStartsAsTheModeOrTheGameSaysAndStaysWithinTheBar) {
     EXPECT_EQ(team.currentMp(), TeamModel::MAX_MP_BAR);
     team.addMpNum = 6;
     EXPECT_EQ(team.getNextGetMp(), 5);
+}
+
+TEST_F(FightModels, ScriptsReachASidesAndASkillsWholeInterface) {
+    start();
+    ScriptState lua;
+    lua.setGlobal("fighter", forScript(left().frm.get()));
+    lua.run(R"(
+        local team, skill = fighter.ownTeam, fighter:getSkills()[1]
+        team:tick()
+        skill:init()
+        gains = table.concat(TeamModel.ADD_MP_NUM, ",")
+        team:addMp(TeamModel.MAX_MP_BAR)
+        team:delMp(team:getNextGetMp())
+        mp = team.currentMp
+        level = skill.level)");
+    EXPECT_EQ(lua.global("gains").toText(), "3,4,5");
+    EXPECT_EQ(lua.global("mp").toInt(), 5);
+    EXPECT_EQ(lua.global("level").toInt(), 1);
 }
 
 }  // namespace

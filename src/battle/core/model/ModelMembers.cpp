@@ -68,6 +68,8 @@ void FightSkillModel::describe(Members<FightSkillModel>& members) {
     VELMORA_GETTERS(members, level, skillR, buffJilv, mpMax, cd, special, target, targetNum, targetCS, skillDesc);
     VELMORA_METHODS(members, initHeroSkill, initUserSkill, initMonsterSkill, isSpecial, canUse, useSkill, tickRound,
                     getStr);
+    // Scripts that build a skill still call it; there is nothing left to set up by then.
+    members.method("init", [](FightSkillModel&) {});
 }
 
 void TeamModel::describe(Members<TeamModel>& members) {
@@ -77,11 +79,14 @@ void TeamModel::describe(Members<TeamModel>& members) {
                    allAutoFight, initMp, currentAction, addMpNum);
     members.property("MAX_MP_BAR", [] { return MAX_MP_BAR; });
     members.property("MAX_ACTION_BAR", [] { return MAX_ACTION_BAR; });
+    members.property("ADD_MP_NUM", [] { return std::vector<int>(ADD_MP_NUM.begin(), ADD_MP_NUM.end()); });
     VELMORA_GETTERS(members, currentMp);
     VELMORA_METHODS(members, installStar, installForgeMore, AddTowerAtt, init, addBuffMianYi, getNextGetMp, addAction,
                     addMp, delMp, refreshMP, getTeamRealFightScore);
     members.method("installGuildIconAndScience",
                    [](TeamModel& team, const JsonData& guild) { team.installGuildIconAndScience(guild); });
+    // The scene calls it at every step; a side has nothing of its own to do then.
+    members.method("tick", [](TeamModel&) {});
 }
 
 void StatParts::describe(Members<StatParts>& members) {
