@@ -1,8 +1,10 @@
 #include "battle/core/Field.h"
 #include "foundation/text/Lan.h"
+#include "platform/base/ValueTraits.h"
 #include "platform/script/ScriptManager.h"
 #include "platform/script/ScriptState.h"
 #include "player/records/PlainRecords.h"
+#include "player/records/TeamGroupVO.h"
 
 namespace velmora {
 namespace {
@@ -240,10 +242,17 @@ TEST_F(FightModels, ASidesMpStartsAsTheModeOrTheGameSaysAndStaysWithinTheBar) {
 TEST_F(FightModels, ScriptsReachASidesAndASkillsWholeInterface) {
     start();
     ScriptState lua;
+    installTable("config_guild", R"([{"id":1,"science":{"atkR":{"a":0.1,"b":0.01}}}])");
+    TeamGroupVO guild;
+    guild.icon = 12;
+    guild.science = JsonParse::decode(R"({"atkR":{"lv":2}})");
     lua.setGlobal("fighter", forScript(left().frm.get()));
+    lua.setGlobal("guild", toValue(&guild));
     lua.run(R"(
         local team, skill = fighter.ownTeam, fighter:getSkills()[1]
         team:tick()
+        team:installGuildIconAndScience(guild)
+        team:installGuildIconAndScience(JsonMapper.ToObject('{"icon":13,"science":"{\\"atkR\\":{\\"lv\\":1}}"}'))
         skill:init()
         gains = table.concat(TeamModel.ADD_MP_NUM, ",")
         team:addMp(TeamModel.MAX_MP_BAR)
@@ -253,6 +262,11 @@ TEST_F(FightModels, ScriptsReachASidesAndASkillsWholeInterface) {
     EXPECT_EQ(lua.global("gains").toText(), "3,4,5");
     EXPECT_EQ(lua.global("mp").toInt(), 5);
     EXPECT_EQ(lua.global("level").toInt(), 1);
+    const TeamModel& team = *left().frm->ownTeam;
+    EXPECT_EQ(team.guildIcon, 13);
+    ASSERT_GE(team.moreAtt.size(), 2);
+    EXPECT_DOUBLE_EQ(team.moreAtt.rbegin()[1]->atkR, 0.12);
+    EXPECT_DOUBLE_EQ(team.moreAtt.back()->atkR, 0.11);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/config/rows/ItemRows.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/script/ScriptClass.h"
+#include "player/records/TeamGroupVO.h"
 
 // What filters, formulas and scripts can reach of the models.
 namespace velmora {
@@ -83,8 +84,13 @@ void TeamModel::describe(Members<TeamModel>& members) {
     VELMORA_GETTERS(members, currentMp);
     VELMORA_METHODS(members, installStar, installForgeMore, AddTowerAtt, init, addBuffMianYi, getNextGetMp, addAction,
                     addMp, delMp, refreshMP, getTeamRealFightScore);
-    members.method("installGuildIconAndScience",
-                   [](TeamModel& team, const JsonData& guild) { team.installGuildIconAndScience(guild); });
+    // A script hands over either the guild's record or the object that a fight record keeps of it.
+    members.method("installGuildIconAndScience", [](TeamModel& team, const Value& guild) {
+        const auto* held = guild.getIf<Instance>();
+        if (held && held->type->isA(typeOf<TeamGroupVO>()))
+            return team.installGuildIconAndScience(objectIn<TeamGroupVO>(guild));
+        team.installGuildIconAndScience(fromValue<JsonData>(guild));
+    });
     // The scene calls it at every step; a side has nothing of its own to do then.
     members.method("tick", [](TeamModel&) {});
 }
