@@ -176,6 +176,7 @@ TEST_F(FightModels, AScriptsEmptySpecialTextIsAskedForAgain) {
             end)"
                                         : "";
     };
+    ScriptManager::instance().restart();
     installTable("config_buff", R"([{"id":900,"lastTime":2,"specialAction":"45_9"}])");
     const BufferModel buff(900, nullptr, 0);
     EXPECT_EQ(buff.specialAction(), "");
