@@ -216,6 +216,28 @@ TEST_F(FightModels, ASideGathersItsBonusesAsAttributes) {
     EXPECT_THAT(health, ElementsAre(15, 0, 0));
 }
 
+TEST_F(FightModels, ASideHandsItsBonusesToTheFightersOfEveryWave) {
+    installTable("config_star", R"([{"id":1,"moreAtt":{"hpMaxV":100}}])");
+    installTable("config_add_buff", R"([{"id":1,"my_buff_mianyi":"30[0-9]_0.25,30[0-9]_0.5,301,bad_0_1"}])");
+    TeamModel team;
+    team.fightRoles = {hero(), hero()};
+    team.others = {{hero()}};
+    team.fightRoles[1]->initHp = 0.5f;
+    team.addBuffs = {1};
+    team.installStar(JsonParse::decode(R"({"1":2})"));
+    team.init();
+
+    EXPECT_EQ(team.totalOthers, 1);
+    std::vector<double> hp;
+    team.forEachFighter([&](FightRoleModel& fighter) {
+        EXPECT_EQ(fighter.ownTeam.get(), &team);
+        EXPECT_EQ(fighter.hpMax(), 1200);
+        EXPECT_EQ(fighter.getBuffMianYiGaiLv(305), 0.75f);
+        hp.push_back(fighter.currentHp);
+    });
+    EXPECT_THAT(hp, ElementsAre(1200, 600, 1200));
+}
+
 TEST_F(FightModels, ASidesMpStartsAsTheModeOrTheGameSaysAndStaysWithinTheBar) {
     struct Case {
         const char* constant;
