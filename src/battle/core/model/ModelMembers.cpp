@@ -91,7 +91,7 @@ void TeamModel::describe(Members<TeamModel>& members) {
             return team.installGuildIconAndScience(objectIn<TeamGroupVO>(guild));
         team.installGuildIconAndScience(fromValue<JsonData>(guild));
     });
-    // The scene calls it at every step; a side has nothing of its own to do then.
+    // Scripts may call it at every step; a side has nothing of its own to do then.
     members.method("tick", [](TeamModel&) {});
 }
 
