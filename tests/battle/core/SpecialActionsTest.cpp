@@ -1,5 +1,7 @@
 #include "battle/core/Field.h"
+#include "battle/core/rules/FollowUps.h"
 #include "battle/core/rules/SpecialActions.h"
+#include "battle/core/rules/Targets.h"
 #include "platform/base/Text.h"
 #include "support/LogCapture.h"
 
@@ -149,6 +151,203 @@ TEST_F(FightActions, PayingMpMayChangeTheZoneAndAWaivedCostDoesNot) {
     EXPECT_EQ(left().frm->ownTeam->currentMp(), 1);
     EXPECT_EQ(left(1).frm->getBuffCount(blessing), 1);
     EXPECT_EQ(left(2).frm->getBuffCount(blessing), 0);
+}
+
+TEST_F(FightActions, BuffsThatForceACriticalOrAddToTheDamage) {
+    struct Case {
+        std::vector<std::string> actions;
+        int forced;
+        float bonus, criticalBonus;
+    };
+    // The attacker has half its HP, the target 40 % and a buff of group 5.
+    const Case cases[] = {{{"12_0.5"}, 1, 0, 0},
+                          {{"12_0.3", "29_0.5"}, 0, 0, 0},
+                          {{"12_0.5", "29_0.6", "32_4|5"}, 3, 0, 0},
+                          {{"16_1;0.3;0.2", "16_2;0.3;0.4", "16_2;0.5;0.1", "45_0.05"}, 0, 0.2f + 0.1f + 0.05f, 0},
+                          {{"17_5;0.3", "17_6;0.5", "21_2;0.4", "21_0;0.8"}, 0, 0, 0.3f + 0.4f}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.actions.front());
+        start();
+        left().frm->currentHp = 500;
+        right().frm->currentHp = 400;
+        putBuff(right(), buff(R"("group":5)"), nullptr);
+        for (const std::string& action : test.actions)
+            give(left(), action);
+        EXPECT_EQ(getMoreCriticalSpecialAction(left(), right()), test.forced);
+        EXPECT_FLOAT_EQ(moreDamageSpecialAction(left(), right()), test.bonus);
+        EXPECT_FLOAT_EQ(criticalMoreDamageSpecialAction(left(), right()), test.criticalBonus);
+    }
+}
+
+TEST_F(FightActions, SomeCodesTakeTheFirstBuffThatComesUpAndOthersEveryOne) {
+    struct Case {
+        std::vector<std::string> actions;
+        std::function<void()> moment;
+        int markers, mp;
+    };
+    const Case cases[] = {
+        {{"19_0;B", "19_2;B", "19_2;B"}, [&] { roundEndSpecialAction(left()); }, 1, 2},
+        {{"20_2;1", "20_2;2", "20_0;4"}, [&] { strike(left(), right()); }, 0, 5},
+        {{"23_2_B_1", "23_2_B_1"}, [&] { strike(right(), left()); }, 2, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.actions.front());
+        start();
+        const int marker = buff();
+        for (const std::string& action : test.actions)
+            give(left(), text::replaceAll(action, "B", std::to_string(marker)));
+        test.moment();
+        EXPECT_EQ(left().frm->getBuffCount(marker), test.markers);
+        EXPECT_EQ(left().frm->ownTeam->currentMp(), test.mp);
+    }
+}
+
+TEST_F(FightActions, AnExtraTurnAtATurnsEndComesAtMostEveryOtherRound) {
+    start();
+    give(left(), "15_2");
+    std::vector<bool> extra;
+    std::vector<int> draws;
+    for (int round = 0; round < 4; ++round) {
+        left().frm->nextRound();
+        draws.push_back(drawsOf([&] { roundEndSpecialAction(left()); }));
+        extra.push_back(battle->model.actFirst() == &left());
+        battle->model.clearAct();
+    }
+    EXPECT_THAT(extra, ElementsAre(true, false, true, false));
+    EXPECT_THAT(draws, ElementsAre(1, 0, 1, 0)) << "no draw while it is too soon";
+}
+
+TEST_F(FightActions, ARoundStartBuffComesInRoundsThatAreMultiplesOfItsInterval) {
+    for (const auto& [every, copies] : {std::pair{"", 4}, {"_2", 2}, {"_0", 1}, {"_-1", 4}}) {
+        start();
+        const int id = buff(R"("superPose":-2,"lastTime":9)");
+        give(left(), fmt::format("28_{}{}", id, every));
+        for (int round = 0; round < 4; ++round) {
+            roundStartSpecialAction(left());
+            left().frm->nextRound();
+        }
+        EXPECT_EQ(left().frm->getBuffCount(id), copies) << every;
+    }
+}
+
+TEST_F(FightActions, ShieldsAndHealingAtATurnsStart) {
+    start();
+    FightRoleModel& frm = *left().frm;
+    boost(frm, R"("shieldV":200)");
+    frm.currentShield = 150;
+    give(left(), "11_0.5");
+    underCriticalSpecialAction(left());
+    EXPECT_EQ(frm.currentShield, 200) << "no more than the most";
+    frm.currentShield = 50;
+    give(left(), "26_0.5;0.9");
+    roundStartSpecialAction(left());
+    EXPECT_EQ(frm.currentShield, 230) << "beyond the most";
+
+    frm.currentHp = 500;
+    putBuff(left(), buff(R"("specialAction":"22_0.9;0.2")"), nullptr);
+    give(left(), "22_0.9;0.2", &right());
+    roundStartSpecialAction(left());
+    // The granter's cap scales the heal by its size in single precision.
+    const double heal = 1000 * double{0.2f};
+    EXPECT_DOUBLE_EQ(frm.currentHp, 500 + heal + heal / double{float(heal)} * 40)
+        << "at most 0.4 of the granter's attack";
+}
+
+TEST_F(FightActions, OpeningBuffsReachTheFallenAndASecondPassNeedsItsFilter) {
+    start(2, 1);
+    kill(left(1));
+    const int id = buff();
+    give(left(), fmt::format("14_{}", id));
+    give(left(), fmt::format("77_{}", id));
+    FightStartSpecialAction(left());
+    FightStartSpecialActionSecond(left());
+    EXPECT_EQ(left(0).frm->getBuffCount(id), 1);
+    EXPECT_EQ(left(1).frm->getBuffCount(id), 1);
+    EXPECT_EQ(right().frm->getBuffCount(id), 0);
+}
+
+TEST_F(FightActions, ASplashNeedsAWholePointOfDamage) {
+    start(1, 3);
+    give(left(), "64_0.5_0");
+    EXPECT_EQ(drawsOf([&] { attackSpecialAction(left(), right(), 0.5, nullptr); }), 0);
+    EXPECT_THAT(rightHp(), ElementsAre(1000, 1000, 1000));
+    attackSpecialAction(left(), right(), 100, nullptr);
+    const std::vector<double> hp = rightHp();
+    EXPECT_EQ(std::ranges::count(hp, 950), 1) << "one even with a count of none";
+    EXPECT_EQ(hp[0], 1000);
+}
+
+TEST_F(FightActions, TargetTypes) {
+    start({hero(), hero({}, kFireHero), hero({}, kFireHero)}, {hero(), hero()});
+    kill(left(2));
+    kill(right(1));
+    const auto numbers = [](const Fighters& fighters) {
+        std::vector<int> found;
+        for (const Fighter* fighter : fighters)
+            found.push_back(fighter->frm->fightIndexId);
+        return found;
+    };
+    const auto pick = [&](Fighter* from, Fighter* to, int type, std::string_view more = "") {
+        return numbers(getRoleByType(from, to, RoleGroup(type), more));
+    };
+    using V = std::vector<int>;
+    EXPECT_EQ(pick(&left(2), &right(), 1), V{12}) << "the first party even when it has fallen";
+    EXPECT_EQ(pick(&left(), &right(), 2), (V{10, 11}));
+    EXPECT_EQ(pick(&left(), &right(1), 3), V{21});
+    EXPECT_EQ(pick(&left(), nullptr, 3), V{});
+    EXPECT_EQ(pick(&left(), &left(1), 4), V{20}) << "an ally as the other party";
+    EXPECT_EQ(pick(&right(), nullptr, 4), (V{10, 11}));
+    EXPECT_EQ(pick(&left(), nullptr, 5, std::to_string(kFireHero)), V{11});
+    EXPECT_EQ(pick(&right(), nullptr, 6), (V{10, 11, 20}));
+    EXPECT_EQ(pick(&left(), &right(), 7), V{});
+    EXPECT_EQ(pick(nullptr, &right(), 1), V{});
+    EXPECT_EQ(numbers(getRoleByType(&left(), nullptr, RoleGroup::OwnTeam, "", true)), (V{10, 11, 12}));
+}
+
+TEST_F(FightActions, BarChangesAfterAHit) {
+    struct Case {
+        std::string change;
+        std::vector<int> bars;
+        bool actorFirst = false, targetFirst = false;
+    };
+    // The actor's bar stands at 100000 and each target's at 300000; the second target is protected.
+    const Case cases[] = {{"1_2_0.25", {100'000, 150'000, 300'000}},  {"2_2_0.25", {250'000, 150'000, 300'000}},
+                          {"3_2_0.5", {100'000, 600'000, 600'000}},   {"4_2", {100'000, 300'000, 300'000}, false, true},
+                          {"5_2", {100'000, 300'000, 300'000}, true}, {"6_2_0.1", {160'000, 300'000, 300'000}},
+                          {"6_2_0.1_5", {160'000, 300'000, 300'000}}, {"6_0_0.1", {100'000, 300'000, 300'000}},
+                          {"7_2_0.1", {100'000, 300'000, 300'000}},   {"0", {100'000, 300'000, 300'000}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        start(1, 2);
+        putBuff(right(1), buff(R"("changeState":105)"), nullptr);
+        left().frm->currentPosition = 100'000;
+        for (const Fighter* target : battle->rightRoles())
+            target->frm->currentPosition = 300'000;
+        ActionBarChange(test.change, left(), battle->rightRoles());
+        EXPECT_THAT(
+            (std::vector{left().frm->currentPosition, right(0).frm->currentPosition, right(1).frm->currentPosition}),
+            testing::ElementsAreArray(test.bars));
+        EXPECT_EQ(battle->model.actFirst() == &left(), test.actorFirst);
+        EXPECT_EQ(battle->model.isInAct(right(0)), test.targetFirst);
+    }
+}
+
+TEST_F(FightActions, BuffChangesAfterAHit) {
+    start(1, 2);
+    const int curse = buff(R"("type":0)"), seal = buff(R"("type":0,"group":1)"), gift = buff();
+    for (Fighter* target : battle->rightRoles()) {
+        putBuff(*target, seal, nullptr);
+        putBuff(*target, curse, nullptr);
+    }
+    DoBuffAction("1_2_2", left(), battle->rightRoles());
+    for (const Fighter* target : battle->rightRoles()) {
+        EXPECT_EQ(target->frm->getBuffCount(curse), 0);
+        EXPECT_EQ(target->frm->getBuffCount(seal), 1) << "the undispellable group";
+    }
+    DoBuffAction(fmt::format("3:{}:2_2_2", gift), left(), {&right()});
+    EXPECT_EQ(right().frm->getBuffCount(gift), 2);
+    DoBuffAction(fmt::format("3:{}:2_0_2", gift), left(), {&right(1)});
+    EXPECT_EQ(right(1).frm->getBuffCount(gift), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/config/rows/ItemRows.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/script/ScriptClass.h"
+#include "player/records/TeamGroupVO.h"
 
 // What filters, formulas and scripts can reach of the models.
 namespace velmora {
@@ -68,6 +69,8 @@ void FightSkillModel::describe(Members<FightSkillModel>& members) {
     VELMORA_GETTERS(members, level, skillR, buffJilv, mpMax, cd, special, target, targetNum, targetCS, skillDesc);
     VELMORA_METHODS(members, initHeroSkill, initUserSkill, initMonsterSkill, isSpecial, canUse, useSkill, tickRound,
                     getStr);
+    // Scripts that build a skill still call it; there is nothing left to set up by then.
+    members.method("init", [](FightSkillModel&) {});
 }
 
 void TeamModel::describe(Members<TeamModel>& members) {
@@ -77,11 +80,19 @@ void TeamModel::describe(Members<TeamModel>& members) {
                    allAutoFight, initMp, currentAction, addMpNum);
     members.property("MAX_MP_BAR", [] { return MAX_MP_BAR; });
     members.property("MAX_ACTION_BAR", [] { return MAX_ACTION_BAR; });
+    members.property("ADD_MP_NUM", [] { return std::vector<int>(ADD_MP_NUM.begin(), ADD_MP_NUM.end()); });
     VELMORA_GETTERS(members, currentMp);
     VELMORA_METHODS(members, installStar, installForgeMore, AddTowerAtt, init, addBuffMianYi, getNextGetMp, addAction,
                     addMp, delMp, refreshMP, getTeamRealFightScore);
-    members.method("installGuildIconAndScience",
-                   [](TeamModel& team, const JsonData& guild) { team.installGuildIconAndScience(guild); });
+    // A script hands over either the guild's record or the object that a fight record keeps of it.
+    members.method("installGuildIconAndScience", [](TeamModel& team, const Value& guild) {
+        const auto* held = guild.getIf<Instance>();
+        if (held && held->type->isA(typeOf<TeamGroupVO>()))
+            return team.installGuildIconAndScience(objectIn<TeamGroupVO>(guild));
+        team.installGuildIconAndScience(fromValue<JsonData>(guild));
+    });
+    // Scripts may call it at every step; a side has nothing of its own to do then.
+    members.method("tick", [](TeamModel&) {});
 }
 
 void StatParts::describe(Members<StatParts>& members) {
