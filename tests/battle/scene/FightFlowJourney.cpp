@@ -120,6 +120,13 @@ TEST_F(FightFlow, ANewcomersButtonsAreLockedAndGivingUpEndsTheFight) {
     controller.hideFight();
 }
 
+TEST_F(FightFlow, TheSidesAreReportedByTheirHeroesMainCharacterAndEnemyMonsters) {
+    fight(planOf("1001,m2", "m1,1002"));
+    EXPECT_THAT(controller.getMyDieHeros(), ElementsAre("1001_1.0000"));
+    EXPECT_THAT(controller.getEnemyDieHeros(), ElementsAre("12_1.0000", "1002_1.0000"));
+    controller.hideFight();
+}
+
 TEST_F(FightFlow, AnUnseenFightRunsBehindTheVeilAndPutsThePaceBack) {
     FightPlan plan = planOf("1001,1002", "m1,m2", FightType::MineRob);
     plan.fastAndHide = true;
