@@ -68,6 +68,14 @@ void FightSceneVL::describe(Members<FightSceneVL>& members) {
         "MaxRound", [](FightSceneVL& scene) { return scene.battle().MaxRound; },
         [](FightSceneVL& scene, int rounds) { scene.battle().MaxRound = rounds; });
     members.property("TIME_SCALE", [] { return Battle::TIME_SCALE; });
+    members.property("delTime", [] { return FramePacer::delTime(Time::scale()); });
+    members.method("showRoundBack", [](FightSceneVL& scene) { scene.showRound(); });
+    members.method("tickFlying",
+                   [](FightSceneVL& scene, float seconds) { scene.object().require<LootView>().tickFlying(seconds); });
+    members.property("label_item", [](FightSceneVL& scene) { return &scene.label("label_item"); });
+    members.property("Label_round", [](FightSceneVL& scene) { return &scene.label("Label_round"); });
+    members.property("Label_monsters", [](FightSceneVL& scene) { return &scene.label("Label_monsters"); });
+    members.property("Sprite_white", [](FightSceneVL& scene) { return &scene.widget("Sprite_white"); });
     members.property("time", [](FightSceneVL& scene) { return scene.battle().time(); });
     members.property("nextFightIndex", [](FightSceneVL& scene) { return scene.battle().nextFightIndex(); });
     members.property("leftRoles", [](FightSceneVL& scene) { return scene.battle().leftRoles(); });

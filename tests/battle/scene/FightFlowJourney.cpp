@@ -150,6 +150,11 @@ TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
         local first = scene.nextFightIndex
         step = scene.nextFightIndex - first
         scene.MaxRound = 7
+        scene:showRoundBack()
+        rounds = scene.Label_round.text
+        items = scene.label_item.text
+        frameTime = scene.delTime
+        scene:tickFlying(0.05)
         over = scene:thisSceneFinish()
         local index = scene.rightRoles[1].frm.fightIndexId
         found = scene:getRsmByFightIndex(index).frm.fightIndexId == index and scene:getRsmByFightIndex(index) ~= scene.leftRoles[1])");
@@ -157,6 +162,9 @@ TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
     EXPECT_EQ(lua.global("fighters").toInt(), 2);
     EXPECT_EQ(lua.global("step").toInt(), 1);
     EXPECT_EQ(controller.fsvl->battle().MaxRound, 7);
+    EXPECT_EQ(lua.global("rounds").toText(), "[b]7[/b]");
+    EXPECT_EQ(lua.global("items").toText(), "x 0");
+    EXPECT_EQ(lua.global("frameTime").toInt(), FramePacer::delTime(Time::scale()));
     EXPECT_FALSE(lua.global("over").toBool());
     EXPECT_TRUE(lua.global("found").toBool());
 }
