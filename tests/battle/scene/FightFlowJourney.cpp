@@ -155,6 +155,10 @@ TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
         items = scene.label_item.text
         frameTime = scene.delTime
         scene:tickFlying(0.05)
+        controls = scene.btn_pause ~= nil and scene.btn_autoFight ~= nil and scene.btn_doubleSpeed ~= nil
+            and scene.btn_select_target ~= nil and scene.btn_giveUp ~= nil and scene.btn_continue ~= nil
+            and scene.panel_pause ~= nil and scene.uis ~= nil and scene.fightObjects ~= nil
+            and scene.black_sprite ~= nil and scene.mpAndSkillV ~= nil and scene.buffToolTipView ~= nil
         over = scene:thisSceneFinish()
         local index = scene.rightRoles[1].frm.fightIndexId
         found = scene:getRsmByFightIndex(index).frm.fightIndexId == index and scene:getRsmByFightIndex(index) ~= scene.leftRoles[1])");
@@ -164,6 +168,7 @@ TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
     EXPECT_EQ(controller.fsvl->battle().MaxRound, 7);
     EXPECT_EQ(lua.global("rounds").toText(), "[b]7[/b]");
     EXPECT_EQ(lua.global("items").toText(), "x 0");
+    EXPECT_TRUE(lua.global("controls").toBool());
     EXPECT_EQ(lua.global("frameTime").toInt(), FramePacer::delTime(Time::scale()));
     EXPECT_FALSE(lua.global("over").toBool());
     EXPECT_TRUE(lua.global("found").toBool());
