@@ -94,6 +94,9 @@ void FightSceneVL::describe(Members<FightSceneVL>& members) {
                      [](FightSceneVL& scene) { return scene.object().getInChildren<BuffToolTipView>(); });
     members.property("time", [](FightSceneVL& scene) { return scene.battle().time(); });
     members.property("nextFightIndex", [](FightSceneVL& scene) { return scene.battle().nextFightIndex(); });
+    members.property(
+        "_infightIndex", [](FightSceneVL& scene) { return scene.battle().infightIndex(); },
+        [](FightSceneVL& scene, int index) { scene.battle().setInfightIndex(index); });
     members.property("leftRoles", [](FightSceneVL& scene) { return scene.battle().leftRoles(); });
     members.property("rightRoles", [](FightSceneVL& scene) { return scene.battle().rightRoles(); });
     members.method("thisSceneFinish", [](FightSceneVL& scene) { return scene.battle().thisSceneFinish(); });

@@ -149,6 +149,8 @@ TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
         fighters = #scene.leftRoles + #scene.rightRoles
         local first = scene.nextFightIndex
         step = scene.nextFightIndex - first
+        scene._infightIndex = 40
+        handedOut = scene.nextFightIndex
         scene.MaxRound = 7
         scene:showRoundBack()
         rounds = scene.Label_round.text
@@ -165,6 +167,7 @@ TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
     EXPECT_EQ(lua.global("scale").toInt(), 1000);
     EXPECT_EQ(lua.global("fighters").toInt(), 2);
     EXPECT_EQ(lua.global("step").toInt(), 1);
+    EXPECT_EQ(lua.global("handedOut").toInt(), 41);
     EXPECT_EQ(controller.fsvl->battle().MaxRound, 7);
     EXPECT_EQ(lua.global("rounds").toText(), "[b]7[/b]");
     EXPECT_EQ(lua.global("items").toText(), "x 0");
