@@ -129,6 +129,9 @@ public:
     int getLiveMonsterById(int monsterId) const;
     /// A number that no fighter has.
     int nextFightIndex() { return ++_infightIndex; }
+    /// The highest number handed out so far; a script may move it on.
+    int infightIndex() const { return _infightIndex; }
+    void setInfightIndex(int index) { _infightIndex = static_cast<std::uint8_t>(index); }
 
     // For the rules.
     BattleObserver& observer() const { return *observer_; }

@@ -34,7 +34,7 @@ void giveOpeningBuffs(RoleStateMachine& fighter) {
         addOneAddBuff(fighter, tables().addBuffDic.at(id)->enemy_buffs, 0, AttSource::Buff);
     for (const auto& set : frm.coordinatesNow)
         addOneAddBuff(fighter, set->buffers(), set->cuilian, AttSource::Buff);
-    if (frm.cm()) addOneAddBuff(fighter, frm.cm()->initBuff, 0, AttSource::Base);
+    if (!frm.isLeft && frm.cm()) addOneAddBuff(fighter, frm.cm()->initBuff, 0, AttSource::Base);
 }
 
 void openFor(const Fighters& side) {

@@ -91,9 +91,11 @@ bool isDead(const FightRoleModel& fighter) {
     return fighter.rsm && fighter.rsm->isDie();
 }
 
-std::vector<std::string> conditionsOf(const TeamModel& team) {
+/// Heroes by their kind and the main character as -1; monsters by their number, when they are asked for.
+std::vector<std::string> conditionsOf(const TeamModel& team, bool withMonsters) {
     std::vector<std::string> conditions;
     for (const auto& fighter : team.fightRoles) {
+        if (!fighter->hero() && !fighter->role() && !(withMonsters && fighter->cm())) continue;
         const int id = fighter->hero()   ? fighter->hero()->heroType
                        : fighter->role() ? kMainCharacter
                                          : fighter->fightIndexId;
@@ -253,11 +255,11 @@ std::string FightController::takeFightLog() {
 }
 
 std::vector<std::string> FightController::getMyDieHeros() const {
-    return findBattle() ? conditionsOf(*battle().model.teamLeft) : std::vector<std::string>();
+    return findBattle() ? conditionsOf(*battle().model.teamLeft, false) : std::vector<std::string>();
 }
 
 std::vector<std::string> FightController::getEnemyDieHeros() const {
-    return findBattle() ? conditionsOf(*battle().model.teamRight) : std::vector<std::string>();
+    return findBattle() ? conditionsOf(*battle().model.teamRight, true) : std::vector<std::string>();
 }
 
 int FightController::getDieNum() const {

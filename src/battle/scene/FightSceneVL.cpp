@@ -12,6 +12,8 @@
 #include "battle/scene/fighter/FloatingTexts.h"
 #include "battle/scene/fighter/RoleView.h"
 #include "battle/scene/flow/FlowMembers.h"
+#include "battle/scene/hud/BuffToolTipView.h"
+#include "battle/scene/hud/MPAndSkillView.h"
 #include "common/figures/RoleCreate.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
@@ -24,6 +26,7 @@
 #include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "screen/ResUtil.h"
 
@@ -68,8 +71,32 @@ void FightSceneVL::describe(Members<FightSceneVL>& members) {
         "MaxRound", [](FightSceneVL& scene) { return scene.battle().MaxRound; },
         [](FightSceneVL& scene, int rounds) { scene.battle().MaxRound = rounds; });
     members.property("TIME_SCALE", [] { return Battle::TIME_SCALE; });
+    members.property("delTime", [] { return FramePacer::delTime(Time::scale()); });
+    members.method("showRoundBack", [](FightSceneVL& scene) { scene.showRound(); });
+    members.method("tickFlying",
+                   [](FightSceneVL& scene, float seconds) { scene.object().require<LootView>().tickFlying(seconds); });
+    members.property("label_item", [](FightSceneVL& scene) { return &scene.label("label_item"); });
+    members.property("Label_round", [](FightSceneVL& scene) { return &scene.label("Label_round"); });
+    members.property("Label_monsters", [](FightSceneVL& scene) { return &scene.label("Label_monsters"); });
+    members.property("Sprite_white", [](FightSceneVL& scene) { return &scene.widget("Sprite_white"); });
+    members.property("btn_pause", [](FightSceneVL& scene) { return &scene.button("btn_pause"); });
+    members.property("btn_autoFight", [](FightSceneVL& scene) { return &scene.button("btn_autoFight"); });
+    members.property("btn_doubleSpeed", [](FightSceneVL& scene) { return &scene.button("btn_doubleSpeed"); });
+    members.property("btn_select_target", [](FightSceneVL& scene) { return &scene.button("btn_select_target"); });
+    members.property("btn_giveUp", [](FightSceneVL& scene) { return &scene.button("btn_giveUp"); });
+    members.property("btn_continue", [](FightSceneVL& scene) { return &scene.button("btn_continue"); });
+    members.property("panel_pause", [](FightSceneVL& scene) { return &scene.object("panel_pause"); });
+    members.property("uis", [](FightSceneVL& scene) { return &scene.object("uis"); });
+    members.property("fightObjects", [](FightSceneVL& scene) { return &scene.object("fightObjects"); });
+    members.property("black_sprite", [](FightSceneVL& scene) { return &scene.object("black_sprite"); });
+    members.property("mpAndSkillV", [](FightSceneVL& scene) { return scene.object().getInChildren<MPAndSkillView>(); });
+    members.property("buffToolTipView",
+                     [](FightSceneVL& scene) { return scene.object().getInChildren<BuffToolTipView>(); });
     members.property("time", [](FightSceneVL& scene) { return scene.battle().time(); });
     members.property("nextFightIndex", [](FightSceneVL& scene) { return scene.battle().nextFightIndex(); });
+    members.property(
+        "_infightIndex", [](FightSceneVL& scene) { return scene.battle().infightIndex(); },
+        [](FightSceneVL& scene, int index) { scene.battle().setInfightIndex(index); });
     members.property("leftRoles", [](FightSceneVL& scene) { return scene.battle().leftRoles(); });
     members.property("rightRoles", [](FightSceneVL& scene) { return scene.battle().rightRoles(); });
     members.method("thisSceneFinish", [](FightSceneVL& scene) { return scene.battle().thisSceneFinish(); });

@@ -120,6 +120,13 @@ TEST_F(FightFlow, ANewcomersButtonsAreLockedAndGivingUpEndsTheFight) {
     controller.hideFight();
 }
 
+TEST_F(FightFlow, TheSidesAreReportedByTheirHeroesMainCharacterAndEnemyMonsters) {
+    fight(planOf("1001,m2", "m1,1002"));
+    EXPECT_THAT(controller.getMyDieHeros(), ElementsAre("1001_1.0000"));
+    EXPECT_THAT(controller.getEnemyDieHeros(), ElementsAre("12_1.0000", "1002_1.0000"));
+    controller.hideFight();
+}
+
 TEST_F(FightFlow, AnUnseenFightRunsBehindTheVeilAndPutsThePaceBack) {
     FightPlan plan = planOf("1001,1002", "m1,m2", FightType::MineRob);
     plan.fastAndHide = true;
@@ -142,14 +149,30 @@ TEST_F(FightFlow, AScriptHoldingTheSceneReachesTheFightInIt) {
         fighters = #scene.leftRoles + #scene.rightRoles
         local first = scene.nextFightIndex
         step = scene.nextFightIndex - first
+        scene._infightIndex = 40
+        handedOut = scene.nextFightIndex
         scene.MaxRound = 7
+        scene:showRoundBack()
+        rounds = scene.Label_round.text
+        items = scene.label_item.text
+        frameTime = scene.delTime
+        scene:tickFlying(0.05)
+        controls = scene.btn_pause ~= nil and scene.btn_autoFight ~= nil and scene.btn_doubleSpeed ~= nil
+            and scene.btn_select_target ~= nil and scene.btn_giveUp ~= nil and scene.btn_continue ~= nil
+            and scene.panel_pause ~= nil and scene.uis ~= nil and scene.fightObjects ~= nil
+            and scene.black_sprite ~= nil and scene.mpAndSkillV ~= nil and scene.buffToolTipView ~= nil
         over = scene:thisSceneFinish()
         local index = scene.rightRoles[1].frm.fightIndexId
         found = scene:getRsmByFightIndex(index).frm.fightIndexId == index and scene:getRsmByFightIndex(index) ~= scene.leftRoles[1])");
     EXPECT_EQ(lua.global("scale").toInt(), 1000);
     EXPECT_EQ(lua.global("fighters").toInt(), 2);
     EXPECT_EQ(lua.global("step").toInt(), 1);
+    EXPECT_EQ(lua.global("handedOut").toInt(), 41);
     EXPECT_EQ(controller.fsvl->battle().MaxRound, 7);
+    EXPECT_EQ(lua.global("rounds").toText(), "[b]7[/b]");
+    EXPECT_EQ(lua.global("items").toText(), "x 0");
+    EXPECT_TRUE(lua.global("controls").toBool());
+    EXPECT_EQ(lua.global("frameTime").toInt(), FramePacer::delTime(Time::scale()));
     EXPECT_FALSE(lua.global("over").toBool());
     EXPECT_TRUE(lua.global("found").toBool());
 }
