@@ -82,6 +82,11 @@ bool RoleStateMachine::awaitsPlayer() const {
            !frm->autoUseSkill() && !frm->cm() && !frm->isSummon;
 }
 
+void RoleStateMachine::setPause(bool isPaused) {
+    isPaused_ = isPaused;
+    observer().fighterPaused(*this, isPaused);
+}
+
 RoleState_SkillAttack* RoleStateMachine::attack() const {
     return state_ == RoleStateNames::skillAttack ? static_cast<RoleState_SkillAttack*>(getCurrentState()) : nullptr;
 }

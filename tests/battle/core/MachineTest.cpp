@@ -1,0 +1,104 @@
+#include "battle/core/Field.h"
+#include "battle/core/machine/AbsMachine.h"
+#include "battle/core/machine/RoleStates.h"
+#include "platform/base/Errors.h"
+#include "platform/script/ScriptState.h"
+
+namespace velmora {
+namespace {
+
+class Machine : public AbsMachine {
+public:
+    std::vector<std::string> log;
+};
+
+class State : public AbsState {
+public:
+    explicit State(Machine& machine) : AbsState(machine) {}
+    void onEnter() override { static_cast<Machine&>(machine()).log.push_back("enter " + name); }
+    void onExit() override { static_cast<Machine&>(machine()).log.push_back("exit " + name); }
+};
+
+class Always : public AbsTranslation {
+public:
+    Always(std::string_view target, bool holds) : AbsTranslation(target), holds(holds) {}
+    bool holds;
+    int asked = 0;
+    bool tick(float, AbsState&) override { return ++asked, holds; }
+};
+
+TEST(StateMachine, ChangesFollowTheFirstTransitionThatHolds) {
+    Machine machine;
+    machine.tick(50);  // no state yet
+    for (const char* name : {"a", "b", "c"})
+        machine.addState(name, std::make_unique<State>(machine));
+    AbsState& a = *machine.getState("a");
+    const auto no = std::make_shared<Always>("c", false), toB = std::make_shared<Always>("b", true),
+               toC = std::make_shared<Always>("c", true);
+    for (const auto& translation : {no, toB, toB, toC})
+        a.addTranslation(translation);
+    a.removeTranslation(std::make_shared<Always>("c", true));
+
+    machine.translateTo("nowhere");
+    EXPECT_EQ(machine.getCurrentState(), nullptr);
+    machine.translateTo("a");
+    machine.translateTo("nowhere");
+    machine.tick(50);
+    EXPECT_EQ(machine.getCurrentState()->name, "b");
+    EXPECT_EQ(machine.prevState(), &a);
+    EXPECT_EQ(no->asked, 1);
+    EXPECT_EQ(toB->asked, 1);  // added once
+    EXPECT_EQ(toC->asked, 0);  // never asked once an earlier one held
+
+    machine.translateTo("b");  // leaves and enters again
+    EXPECT_EQ(machine.prevState()->name, "b");
+    EXPECT_EQ(machine.log, (std::vector<std::string>{"enter a", "exit a", "enter b", "exit b", "enter b"}));
+
+    a.removeTranslation(toB);
+    machine.translateTo("a");
+    machine.tick(50);
+    EXPECT_EQ(machine.getCurrentState()->name, "c");
+}
+
+TEST(StateMachine, ANameIsRegisteredOnce) {
+    Machine machine;
+    machine.addState("a", std::make_unique<State>(machine));
+    AbsState* first = machine.getState("a");
+    EXPECT_THROW(machine.addState("a", std::make_unique<State>(machine)), ArgumentError);
+    EXPECT_EQ(machine.getState("a"), first);
+    EXPECT_EQ(first->name, "a");
+    EXPECT_EQ(machine.getState("b"), nullptr);
+}
+
+class FighterScripts : public Field {};
+
+TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
+    start(1, 1);
+    ScriptState lua;
+    lua.setGlobal("fighter", forScript(&left()));
+    lua.run(R"(
+        missing = {}
+        local function need(object, names)
+            for name in names:gmatch("%S+") do
+                if not pcall(function() return object[name] end) then missing[#missing + 1] = name end
+            end
+        end
+        need(fighter, "backToFixPosition attackerPos lessAttackerPos initRole initMonster showRoleWaitForSkill tick " ..
+            "doBuff computeBuffLifeCycle clearDus delayTimeUseSkill playFullScreenScreen isDie isWait isLooping " ..
+            "playAttackSound initRes roundStart roundEnd translateTo getEnermys getTeammate frm sa fsvl " ..
+            "tickTimeTotal fixPosition nosf roleModel roleView keZhi addBuff showBlock backOnce playUnderAttackSound " ..
+            "getRoleByType roundStartSpecialAction roundEndSpecialAction FightStartSpecialAction blockSpecialAction " ..
+            "getState getCurrentState prevState")
+        local wait = fighter:getState("wait")
+        need(wait, "name machine addTranslation removeTranslation tick onEnter onExit")
+        need(fighter:getState("skillEnd"), "skillEndFinish tick onEnter")
+        need(fighter:getState("win"), "onEnter")
+        missing = table.concat(missing, " ")
+        wait.name = "wait"
+        fighter.pause = true
+        fighter.pause = false)");
+    EXPECT_EQ(lua.global("missing").toText(), "");
+}
+
+}  // namespace
+}  // namespace velmora
