@@ -96,7 +96,9 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
         missing = table.concat(missing, " ")
         wait.name = "wait"
         fighter.pause = true
-        fighter.pause = false)");
+        fighter.pause = false
+        fighter:tick(50)
+        fighter:tick(50, true, 0.05))");
     EXPECT_EQ(lua.global("missing").toText(), "");
 }
 

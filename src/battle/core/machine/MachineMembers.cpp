@@ -64,6 +64,8 @@ void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     members.property("fsvl", [](Fighter& self) { return &self.battle; });
     members.property("pause", &Fighter::isPaused, &Fighter::setPause);
     members.method("initMonster", &Fighter::initRole);
+    // The frame's flags only concern drawing, which the scene does after its steps.
+    members.method("tick", [](Fighter& self, float delTime, bool, float) { self.tick(delTime); });
     VELMORA_METHODS(members, initRole, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition,
                     attackerPos, lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff,
                     computeBuffLifeCycle, playUnderAttackSound);
