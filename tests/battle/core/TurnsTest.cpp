@@ -108,6 +108,56 @@ TEST_F(FightTurns, AutomaticSkillChoice) {
     EXPECT_EQ(chosenSkill(left()), attack);
 }
 
+TEST_F(FightTurns, ConditionsOfSkillsAndOfMonsterRows) {
+    const int mark = buff(), special = skill(R"("type":2)");
+    struct Case {
+        std::string condition;
+        std::function<void(Fighter& self)> setUp;
+        bool holds;
+    };
+    const auto hp = [](double currentHp) { return [=](Fighter& self) { self.frm->currentHp = currentHp; }; };
+    const auto round = [](int number) { return [=](Fighter& self) { self.frm->currentRound = number; }; };
+    const auto hit = [](float damage) { return [=](Fighter& self) { self.frm->lastDamage = damage; }; };
+    const auto marked = [&](bool onEnemy) {
+        return [&, onEnemy](Fighter& self) { putBuff(onEnemy ? left() : self, mark, nullptr); };
+    };
+    const auto nothing = [](Fighter&) {};
+    const std::string carries = fmt::format("4_{}", mark), lacks = fmt::format("8_{}", mark),
+                      nobody = fmt::format("11_{}", mark), anybody = fmt::format("7_{}", mark);
+    const Case monsterRows[] = {
+        {"1_0_0.5", hp(500), false},   {"1_0_0.5", hp(499), true},     {"1_1_0.5", hp(500), true},
+        {"1_1_0.5", hp(499), false},   {"1_2_0.5", hp(1), true},       {"3_2_4", round(4), true},
+        {"3_2_4", round(3), false},    {carries, marked(false), true}, {carries, nothing, false},
+        {lacks, marked(false), false}, {lacks, nothing, true},         {"6_0.1", hit(101), true},
+        {"6_0.1", hit(100), false},    {"9_1_0.9", nothing, true},     {"9_0_0.9", nothing, false},
+        {"9_0_0.9", hp(899), true},    {"10_1", nothing, true},        {"10_2", nothing, false},
+        {nobody, nothing, true},       {nobody, marked(true), false},  {anybody, nothing, true},
+        {"0;12", nothing, false},
+    };
+    for (const auto& [condition, setUp, holds] : monsterRows) {
+        SCOPED_TRACE(condition);
+        const std::string row = fmt::format(R"("skillId":{},"condition":"{}","weight":1000)", special, condition);
+        start({hero()}, {monster(R"("aiType":2)", {row, R"("weight":1000)"}), monster()});
+        setUp(right());
+        EXPECT_EQ(chosenSkill(right()), holds ? special : attack);
+    }
+
+    // A hero's skill, chosen first, falls back to its normal attack when its condition fails.
+    const auto mp = [](int points) { return [=](Fighter& self) { self.frm->ownTeam->addMp(points - 2); }; };
+    const Case skillConditions[] = {
+        {"2", mp(7), true},    {"2", mp(8), false},  {"3_2", nothing, true}, {"3_3", nothing, false},
+        {"1", nothing, false}, {"1", hp(999), true}, {"0;2", mp(8), false},  {"4", nothing, false},
+    };
+    for (const auto& [condition, setUp, holds] : skillConditions) {
+        SCOPED_TRACE(condition);
+        const int chosen = skill(fmt::format(R"("type":2,"condition":"{}")", condition));
+        start({hero({attack, chosen}), hero(), hero()}, {hero()},
+              {.firstSkills = {.read = [](auto&, int) { return 1; }}});
+        setUp(left());
+        EXPECT_EQ(chosenSkill(left()), holds ? chosen : attack);
+    }
+}
+
 TEST_F(FightTurns, AutomaticTargetChoice) {
     start({hero({}, kFireHero), hero(), hero({skill(R"("targetCS":"1")")})}, {hero({}, kIceHero), hero(), hero()});
     EXPECT_EQ(chosenTarget(left(1)), 22);
