@@ -181,11 +181,16 @@ TEST_F(FightBuffs, Filters) {
         {"1 or 1 and 0", false},
         {"0 and 0 or 1", true},
         {"this.roleModel='doll'", true},
+        {"this.frm.level>+0 and this.frm.level<-1", false},
+        {"this.frm.nothing=this.frm", true},  // an unknown name keeps what it was read of
     };
     for (const auto& [filter, passes] : cases)
         EXPECT_EQ(filterRole({&left()}, filter).size(), passes) << filter;
-    for (const char* broken : {"this.frm.level>=1", "=1", "this.frm.cm.id=1", "Nothing.AT_ALL", "this.fly()"})
+    for (const char* broken : {"this.frm.level>=1", "=1", "this.frm.cm.id=1", "Nothing.AT_ALL", "this.fly()",
+                               "this.frm.level>null", "this.frm.isLeft<1", "'a.b'='a'", "1.2.3"}) {
         EXPECT_THROW(filterRole({&left()}, broken), Error) << broken;
+        EXPECT_THAT(filterRole({}, broken), testing::IsEmpty()) << "nobody to look at, so nothing is worked out";
+    }
 }
 
 TEST_F(FightBuffs, PatternsAndFormulasInSpecialTexts) {
