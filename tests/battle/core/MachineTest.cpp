@@ -93,13 +93,28 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
         need(wait, "name machine addTranslation removeTranslation tick onEnter onExit")
         need(fighter:getState("skillEnd"), "skillEndFinish tick onEnter")
         need(fighter:getState("win"), "onEnter")
+        need(fighter.frm, "noCrititleTime noMissTime fightIndexId standIndex rsm ownTeam isLeft lastAddBuffToMeRount " ..
+            "dropItems _autoUseSkill __outSetNormalFirst assistFor is79BuffSpecialRound " ..
+            "is14SkillSpecialRound isFireOne _role _equips coordinatesNow _cm outSetJingYing leaderSkill " ..
+            "isLeader _hero _buffers _tmpBuffs _skills _sk selectTarget monsterSelectAI lastUseSkillIndex " ..
+            "headIcon _hpMaxV _speedR maleDef _my_addto_my _hp_time_buff isSummon initHp currentHp _monsterLevel " ..
+            "lastSayTime lastSaySkillId currentRound monsterCDAdd monsterCDChange currentShield currentPosition " ..
+            "lastAttacker lastDamage lastBiggestDamager _lastBiggestDamage lastRoundMyAttack lastUnderAtkRound " ..
+            "changeTargetNum killTargetNum a b c d role equips cm hero buffers selectSkill initRole initHero " ..
+            "initMonster makeMonsterToJingYing initCoordinaties addEquipAddBuff initWithLua showInit addAtt delAtt " ..
+            "getSkills getSkillByType getSkillById getEquipByType enermyTeam")
         missing = table.concat(missing, " ")
         wait.name = "wait"
         fighter.pause = true
         fighter.pause = false
         fighter:tick(50)
-        fighter:tick(50, true, 0.05))");
+        fighter:tick(50, true, 0.05)
+        local built = FightRoleModel()
+        built:initHero(fighter.frm.hero, {}, true)
+        built:initHero(fighter.frm.hero)
+        builtSkills = #built:getSkills())");
     EXPECT_EQ(lua.global("missing").toText(), "");
+    EXPECT_EQ(lua.global("builtSkills").toInt(), 1);
 }
 
 }  // namespace
