@@ -124,10 +124,14 @@ TEST_F(FightBuffs, MonstersGrowUpToTheLastStep) {
     FightRoleModel giant;
     giant.initMonster(monster()->cm(), 70);
     EXPECT_EQ(giant.currentHp, 3000);
-    EXPECT_DOUBLE_EQ(giant._speedV, 100 + 100 * double{2 * 0.0006f});
+    EXPECT_DOUBLE_EQ(giant._speedV, 100 + 100 * double{69 * 0.0006f});
     EXPECT_EQ(giant.getSkills().front()->level(), 9);
     giant.makeMonsterToJingYing();
     EXPECT_DOUBLE_EQ(giant.currentHp, 3000 * 1.2000000476837158);
+    FightRoleModel small;
+    small.initMonster(giant.cm(), 1);
+    EXPECT_EQ(small.currentHp, 1000);
+    EXPECT_EQ(small._speedV, 100);
     EXPECT_THROW(FightRoleModel().initMonster(giant.cm(), 0), ArgumentError);
 }
 
