@@ -68,6 +68,68 @@ TEST_F(FightBuffs, Stacking) {
     }
 }
 
+TEST_F(FightBuffs, HpShieldAndWhoHurtItMost) {
+    start(1, 2);
+    FightRoleModel& frm = *left().frm;
+    boost(frm, R"("shieldV":40)");
+    frm.currentShield = 20;
+    EXPECT_EQ(frm.delShield(30), 10);
+    EXPECT_EQ(frm.currentShield, 0);
+    frm.currentShield = 20;
+    EXPECT_EQ(frm.delShield(-50), 0);
+    EXPECT_EQ(frm.currentShield, 40);
+
+    frm.currentHp = 500;
+    EXPECT_FALSE(frm.delHp(-600));  // healing this way knows no modifier
+    EXPECT_EQ(frm.currentHp, 1000);
+    boost(frm, R"("getReDamageRev":-0.5)");
+    frm.currentHp = 500;
+    EXPECT_FALSE(frm.addhp(100));
+    EXPECT_EQ(frm.currentHp, 550);
+    boost(frm, R"("getReDamageRev":-1.5)");
+    EXPECT_FALSE(frm.addhp(100));
+    EXPECT_EQ(frm.currentHp, 550);
+
+    Fighter &a = right(0), &b = right(1);
+    const std::pair<Fighter*, float> hits[] = {{&a, 100}, {&b, 100}, {&b, 101}, {&a, 50}};
+    const Fighter* biggest[] = {&a, &a, &b, &b};
+    for (int i = 0; i < 4; ++i) {
+        frm.setLastDamage(hits[i].first, hits[i].second);
+        EXPECT_EQ(frm.lastBiggestDamager.get(), biggest[i]) << i;
+        EXPECT_EQ(frm.lastAttacker.get(), hits[i].first) << i;
+    }
+    kill(b);
+    frm.setLastDamage(&a, 1);
+    EXPECT_EQ(frm.lastBiggestDamager.get(), &a);
+}
+
+TEST_F(FightBuffs, ClearingKeepsWhatOutlastsTheFightAndLooksForACleansedCurse) {
+    installTable("config_buff", R"([{"id":14102,"lastTime":3,"type":0,"group":9,"superPose":-2}])");
+    const int lasting = buff(R"("clearAtEnd":1)"), cleanse = buff(R"("debuffIds":"9")");
+    for (const bool onLeft : {false, true}) {
+        start();
+        Fighter& carrier = onLeft ? left() : right();
+        putBuff(carrier, 14102, nullptr);
+        putBuff(carrier, cleanse, nullptr);
+        EXPECT_EQ(carrier.frm->getBuffCount(14102), 0);
+        EXPECT_EQ(battle->model.special, onLeft ? int(FightFeat::CleansedCurse) : 0) << onLeft;
+    }
+    putBuff(left(), lasting, nullptr);
+    left().frm->clearAllBuffs(true);
+    EXPECT_THAT(left().frm->buffers(), testing::SizeIs(1));
+    left().frm->clearAllBuffs(false);
+    EXPECT_THAT(left().frm->buffers(), testing::IsEmpty());
+
+    // Every buff that might pay out mana costs one draw, paid or not.
+    give(left(), "13_0;1;5");
+    give(left(), "13_1;1;0");
+    EXPECT_EQ(drawsOf([&] {
+                  EXPECT_THAT(left().frm->getBuffSpeicalAction(BuffSpecialAction::ROUND_START_GET_MP, 0),
+                              testing::IsEmpty());
+              }),
+              2);
+}
+
 TEST_F(FightBuffs, EachWayOfWearingOff) {
     using enum RoleStateMachine::BuffClock;
     struct Case {
