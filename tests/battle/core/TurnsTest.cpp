@@ -33,6 +33,40 @@ TEST_F(FightTurns, BarsFillBySpeedAndTheRightSideWinsTies) {
     EXPECT_EQ(frm.currentPosition, 600'000);
 }
 
+TEST_F(FightTurns, TheBarsEdgesTheDrawsAndTheRoundCount) {
+    start(1, 1);
+    FightRoleModel& frm = *left().frm;
+    boost(frm, R"("speedV":2900)");
+    frm.tick_atbPosition(200);
+    frm.tick_atbPosition(200);
+    EXPECT_EQ(frm.currentPosition, 600'000);
+    EXPECT_EQ(battle->model.getNextAct(), &left());
+    EXPECT_EQ(battle->model.getNextAct(), nullptr) << "queued once";
+
+    frm.currentPosition = 50'000;
+    battle->model.addActAtEnd(left());
+    EXPECT_EQ(frm.changeAtbPrecent(-0.2f), -50'000);
+    EXPECT_FALSE(battle->model.isInAct(left()));
+    frm.currentPosition = 599'999;
+    EXPECT_EQ(frm.atbNeedTime(), 0);
+    frm.currentPosition = 100'000;
+    frm.addActBar(-700'000);
+    EXPECT_EQ(frm.currentPosition, -600'000);
+
+    EXPECT_EQ(drawsOf([&] { EXPECT_EQ(frm.rand(1) + frm.rand(0), 0); }), 2);
+    battle->random.reseed(-7);
+    const float first = frm.rand();
+    battle->random.reseed(int(4'294'967'289u));  // the same 32 bits
+    EXPECT_EQ(frm.rand(), first);
+
+    const int before = battle->totalRound;
+    left().frm->nextRound();
+    right().frm->nextRound();
+    EXPECT_EQ(battle->totalRound, before + 2);
+    right().frm->setNormalFirst(1);
+    EXPECT_EQ(right().frm->NormalFirst(), FightRoleModel::kAutomaticSkill);
+}
+
 TEST_F(FightTurns, HowLongABlowTakesToLand) {
     // The blow falls in the ninth step of the attack, after the target's own tick, and so lands in the tenth.
     const std::pair<int, int> cases[] = {
