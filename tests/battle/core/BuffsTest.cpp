@@ -182,6 +182,30 @@ TEST_F(FightBuffs, StatsKeepRunesAndBuffsApart) {
     EXPECT_EQ(frm.currentHp, 1);
 }
 
+TEST_F(FightBuffs, WhatAModelReportsBareAndAtItsFloors) {
+    FightRoleModel bare;
+    EXPECT_EQ(std::tuple(bare.hpMax(), bare.speedV(), bare.defence(), bare.level(), bare.sex(), bare.roleHeight(),
+                         bare.isboss()),
+              std::tuple(0.0, 0, 1.0, 1, 1, 155, 0));
+    boost(bare, R"("atkR":-0.9,"getReDamageRev":-1.5)");
+    EXPECT_EQ(bare.atkR(), -0.8);
+    EXPECT_EQ(bare.getReDamageRev(), -1);
+
+    start({hero(), hero({}, kFireHero)}, {hero()});
+    putBuff(left(), buff(R"("setAtt":{"getReDamageRev":-1.5})"), nullptr);
+    EXPECT_EQ(left().frm->getReDamageRev(), -1.5) << "a set value is taken as it is";
+    EXPECT_EQ(left().frm->kezhiNum(*right().frm), 2);
+    EXPECT_EQ(left(1).frm->kezhiNum(*right().frm), 2) << "fire has no edge over plain";
+    EXPECT_EQ(left().frm->getHeadIconYuan(), "suipian/1");
+
+    const std::pair<const char*, const char*> icons[] = {{"HeroIcon/1001_a", "suipian/1001"},
+                                                         {"MonsterIcon/wolf_a", "suipian/wolf_a"},
+                                                         {"HeroIcon/1001", "suipian/1001"},
+                                                         {"Other/x_y", "Other/x_y"}};
+    for (const auto& [icon, round] : icons)
+        EXPECT_EQ(monster(fmt::format(R"("icon":"{}")", icon))->getHeadIconYuan(), round) << icon;
+}
+
 TEST_F(FightBuffs, MonstersGrowUpToTheLastStep) {
     FightRoleModel giant;
     giant.initMonster(monster()->cm(), 70);
