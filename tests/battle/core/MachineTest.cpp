@@ -103,6 +103,19 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
             "changeTargetNum killTargetNum a b c d role equips cm hero buffers selectSkill initRole initHero " ..
             "initMonster makeMonsterToJingYing initCoordinaties addEquipAddBuff initWithLua showInit addAtt delAtt " ..
             "getSkills getSkillByType getSkillById getEquipByType enermyTeam")
+        need(fighter.frm, "delHp addhp delShield setLastDamage addBuffer addBuffById addTmpBuff cleanTmpBuff " ..
+            "removeBuffFromTmp removeBuffer removeBuffById removeOneHelpfullOrHarmfullBuff clearAllBuffs resetDic " ..
+            "getBuffCount haveBuff haveBuffGroup haveHelpfulBuff haveHarmfulBuff getBuffSpeicalAction isXuanYun " ..
+            "isCanNotDelActBar isForbidSkillAttack isUnderTaunt isStopAnimation getColorMatrix getBuffMianYiGaiLv " ..
+            "getBuffGroupLv tick_atbPosition atbNeedTime changeAtbPrecent addActBar speedBarPrecent nextRound tick " ..
+            "MTseed mt_rand rand prd autoUseSkill NormalFirst getRoleKey getdps getLiveTime getSkillDps logStack " ..
+            "saveAndCleanStack cleanSB getRealAnimatiion getHeadIcon getHeadIconYuan roleHeight changeAttByBuff " ..
+            "hpMax hpMaxWithoutFuWen hpPrecent atkV atkR fuwenAtkV buffAtkR finalAtk finalAtkWithoutFuWen speedV " ..
+            "speedVWithoutFuWen defence defenceWithoutFuWen missOddsV missOddsR missOdds criOddsR criOddsV criMore " ..
+            "deCriR deCri blockR block deBlockR deBlock hitV getDamageRev deGetDamageRev getReDamageRev shieldV " ..
+            "shieldR shieldMax physicalAtk damageChangeHpRev damageReturnRev shieldRecvR effectHitR " ..
+            "effectEesistanceR physicalAtkV physicalAtkR fireAtkV holyAtkR getSexAtk getSexDef sex level " ..
+            "getAtkType extraType getExtraType isboss kezhiNum")
         missing = table.concat(missing, " ")
         wait.name = "wait"
         fighter.pause = true

@@ -156,6 +156,8 @@ void FightRoleModel::describe(Members<FightRoleModel>& members) {
     members.method("initHero", [](Self& self, std::shared_ptr<UserHeroVO> hero, std::span<const Value>) {
         self.initHero(std::move(hero));
     });
+    // The model's part of a step: nothing of its own moves with time.
+    members.method("tick", [](Self&, float) {});
     members.method("rand", [](Self& self) { return self.rand(); });
     members.method("rand", [](Self& self, int range) { return self.rand(range); });
     members.method(
