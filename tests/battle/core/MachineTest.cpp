@@ -121,6 +121,10 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
         fighter.pause = true
         fighter.pause = false
         fighter:tick(50)
+        fighter:doBuff(nil)
+        fighter:computeBuffLifeCycle(2, fighter:getEnermys()[1])
+        fighter:delayTimeUseSkill(fighter, nil, 0.35, 1, FightTarget(fighter, -1), nil)
+        queued = fighter.dusCount
         fighter:tick(50, true, 0.05)
         local built = FightRoleModel()
         built:initHero(fighter.frm.hero, {}, true)
@@ -128,6 +132,7 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
         builtSkills = #built:getSkills())");
     EXPECT_EQ(lua.global("missing").toText(), "");
     EXPECT_EQ(lua.global("builtSkills").toInt(), 1);
+    EXPECT_EQ(lua.global("queued").toInt(), 1);
 }
 
 }  // namespace
