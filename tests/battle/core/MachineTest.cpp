@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+using testing::ElementsAre;
+
 class Machine : public AbsMachine {
 public:
     std::vector<std::string> log;
@@ -68,6 +70,31 @@ TEST(StateMachine, ANameIsRegisteredOnce) {
     EXPECT_EQ(machine.getState("a"), first);
     EXPECT_EQ(first->name, "a");
     EXPECT_EQ(machine.getState("b"), nullptr);
+}
+
+class FighterPlaces : public Field {};
+
+TEST_F(FighterPlaces, WhereAttackersStandAndWhatAFighterLoadsBeforehand) {
+    const int glow = buff(R"("effect":"glow","computeEffect":"pulse")"), mark = buff(R"("effect":"mark")");
+    const int blow = damage(fmt::format(R"("addBuff":"{}_1","addBuffToMe":"1:{}_1")", glow, mark));
+    const int shown = skill("", fmt::format(R"("damageId":{},"effectName":"slash","underAttackEffect":"hurt",
+                                             "flyEffect":"arrow")",
+                                            blow));
+    const int passive = skill(R"("type":3)", R"("effectName":"unseen")");
+    start({hero({shown, passive})}, {monster()});
+    EXPECT_THAT(left().initRes(), ElementsAre("SpineRes/effects/slash/slash", "SpineRes/effects/hurt/hurt",
+                                              "SpineRes/FlyEffects/arrow/arrow", "SpineRes/buffs/glow/glow",
+                                              "SpineRes/buffs/pulse/pulse", "SpineRes/buffs/mark/mark"));
+
+    for (Fighter* fighter : {&left(), &right()})
+        fighter->fixPosition = Vec3(100, 0, 0);
+    EXPECT_EQ(left().attackerPos(), Vec3(300, 0, -5));
+    EXPECT_EQ(left().lessAttackerPos(), Vec3(200, 0, -3));
+    EXPECT_EQ(right().attackerPos(), Vec3(-100, 0, -5));
+    EXPECT_EQ(right().lessAttackerPos(), Vec3(0, 0, -3));
+
+    EXPECT_EQ(left().roleModel(), "doll");
+    EXPECT_EQ(right().attackSound("attack"), "doll_attack");
 }
 
 class FighterScripts : public Field {};
