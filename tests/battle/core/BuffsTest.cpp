@@ -241,6 +241,44 @@ TEST_F(FightBuffs, GearGivesBuffsAtAnHpThresholdWithAnInterval) {
         EXPECT_EQ(left().frm->getBuffCount(id), copies);
         left().frm->nextRound();
     }
+
+    // Above a share means strictly above it.
+    const int high = buff();
+    left().frm->addEquipAddBuff(fmt::format("7:{}_0.5_0", high));
+    left().frm->currentHp = 500;
+    left().doHpTimeBuff();
+    EXPECT_EQ(left().frm->getBuffCount(high), 0);
+    left().frm->currentHp = 501;
+    left().doHpTimeBuff();
+    EXPECT_EQ(left().frm->getBuffCount(high), 1);
+}
+
+TEST_F(FightBuffs, GearTextsAndAttributeRecordsComeAndGoCleanly) {
+    FightRoleModel frm;
+    for (const char* ignored : {"", "0", "5001_1", "0:5001_1", "8:5001_1", "x"})
+        frm.addEquipAddBuff(ignored);
+    frm.addEquipAddBuff("6:5001_0.5_2");
+    frm.addEquipAddBuff("7:5002_0.9_0:extra");
+    frm.addEquipAddBuff("2:5003_1");
+    frm.addEquipAddBuff("2:5004_1");
+    EXPECT_EQ(frm._hp_time_buff, "6_5001_0.5_2,7_5002_0.9_0");
+    EXPECT_EQ(frm._my_addto_enermy, "5003_1,5004_1");
+    EXPECT_EQ(frm._my_addto_my + frm._my_addto_friend + frm._other_addto_my + frm._other_addto_enermy, "");
+
+    const config_att base{.hpMaxV = 1000, .atkV = 100}, rune{.hpMaxV = 500, .atkR = 0.1};
+    frm.addAtt(&base, AttSource::Base);
+    frm.addAtt(&rune, AttSource::Rune);
+    EXPECT_EQ(frm.currentHp, 1500);
+    EXPECT_DOUBLE_EQ(frm.finalAtk(), 110);
+    EXPECT_DOUBLE_EQ(frm.finalAtkWithoutFuWen(), 100);
+    frm.currentHp = 100;
+    frm.delAtt(&rune, AttSource::Rune);
+    EXPECT_EQ(frm.currentHp, 1) << "never 0";
+    EXPECT_EQ(std::tuple(frm._atkR, frm._fuwenAtkR, frm._fuwenHpMaxV), std::tuple(0.0, 0.0, 0.0));
+
+    const config_att fury{.atkR = 0.1};
+    frm.addAtt(&fury, AttSource::Buff);
+    EXPECT_EQ(std::tuple(frm._atkR, frm._buffAtkR), std::tuple(0.0, 0.1));
 }
 
 TEST_F(FightBuffs, BondsNeedAllTheirHeroesInOneWave) {
