@@ -113,6 +113,19 @@ TEST_F(FightTurns, AStunnedFighterLosesItsTurn) {
     EXPECT_EQ(battle->totalRound, 1);
 }
 
+TEST_F(FightTurns, AFighterHeldStillLosesItsTurnsUntilItMovesAgain) {
+    start();
+    left().setPause(true);
+    EXPECT_TRUE(left().frm->isXuanYun());
+    playTurn(left());
+    EXPECT_THAT(heard, ElementsAre("10 skillEnd", "10 selectSkill"));
+    battle->model.pauseAllAnimation(false);
+    EXPECT_FALSE(left().frm->isXuanYun());
+    battle->model.pauseAllAnimation(true);
+    EXPECT_TRUE(right().frm->isXuanYun());
+    battle->model.pauseAllAnimation(false);
+}
+
 TEST_F(FightTurns, TauntsAndCharmsDecideTheTarget) {
     start(2, 2);
     putBuff(left(), buff(R"("changeState":103)"), causedBy(&right(0), &left()));
