@@ -156,10 +156,14 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
         local built = FightRoleModel()
         built:initHero(fighter.frm.hero, {}, true)
         built:initHero(fighter.frm.hero)
-        builtSkills = #built:getSkills())");
+        builtSkills = #built:getSkills()
+        fighter:getState("win").name = "cheer"
+        fighter:translateTo("cheer"))");
     EXPECT_EQ(lua.global("missing").toText(), "");
     EXPECT_EQ(lua.global("builtSkills").toInt(), 1);
     EXPECT_EQ(lua.global("queued").toInt(), 1);
+    EXPECT_EQ(left().state(), RoleStateNames::win) << "a renamed state is still what it was";
+    EXPECT_THAT(heard, testing::Contains("10 win"));
 }
 
 }  // namespace

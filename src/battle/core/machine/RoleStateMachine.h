@@ -115,8 +115,10 @@ private:
     void landDueHits();
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
+    RoleStateNames kindOf(const AbsState& state) const;
 
     RoleStateNames state_ = RoleStateNames::looping;
+    std::vector<std::pair<const AbsState*, RoleStateNames>> kinds_;
     std::string roleModel_;
     Vec3 position_;
     bool isTurnedRound_ = false;
