@@ -128,6 +128,7 @@ public:
     virtual void firstTargetChanged(Fighter*) {}
     /// Freeze or release every fighter and effect.
     virtual void animationsPaused(bool) {}
+    virtual void fighterPaused(Fighter&, bool /*isPaused*/) {}
 
     /// The first step that finds the wave won or lost: the tutorial goes, and after a win the drops are collected.
     virtual void waveDecided(bool /*leftWon*/) {}

@@ -24,6 +24,9 @@ void FightSceneModel::setPause(bool isPaused) {
 }
 
 void FightSceneModel::pauseAllAnimation(bool isPaused) {
+    for (const bool isLeft : {true, false})
+        for (RoleStateMachine* fighter : battle_.side(isLeft))
+            fighter->setPause(isPaused);
     battle_.observer().animationsPaused(isPaused);
 }
 

@@ -252,6 +252,10 @@ void FightStage::animationsPaused(bool isPaused) {
     RoleCreate::pauseAllEffect(isPaused);
 }
 
+void FightStage::fighterPaused(Fighter& fighter, bool isPaused) {
+    onView(fighter, [&](RoleView& view) { view.moves().skeleton().pause = isPaused; });
+}
+
 void FightStage::waveDecided(bool leftWon) {
     scene_.tell(&FightPart::waveDecided, leftWon);
     if (!leftWon || scene_.isReleased_) return;

@@ -71,6 +71,7 @@ public:
     void firstSkillChanged(FightRoleModel& fighter) override;
     void firstTargetChanged(Fighter* enemy) override;
     void animationsPaused(bool isPaused) override;
+    void fighterPaused(Fighter& fighter, bool isPaused) override;
 
     void waveDecided(bool leftWon) override;
     void finalBlow(Fighter& fallen) override;

@@ -68,6 +68,68 @@ TEST_F(FightBuffs, Stacking) {
     }
 }
 
+TEST_F(FightBuffs, HpShieldAndWhoHurtItMost) {
+    start(1, 2);
+    FightRoleModel& frm = *left().frm;
+    boost(frm, R"("shieldV":40)");
+    frm.currentShield = 20;
+    EXPECT_EQ(frm.delShield(30), 10);
+    EXPECT_EQ(frm.currentShield, 0);
+    frm.currentShield = 20;
+    EXPECT_EQ(frm.delShield(-50), 0);
+    EXPECT_EQ(frm.currentShield, 40);
+
+    frm.currentHp = 500;
+    EXPECT_FALSE(frm.delHp(-600));  // healing this way knows no modifier
+    EXPECT_EQ(frm.currentHp, 1000);
+    boost(frm, R"("getReDamageRev":-0.5)");
+    frm.currentHp = 500;
+    EXPECT_FALSE(frm.addhp(100));
+    EXPECT_EQ(frm.currentHp, 550);
+    boost(frm, R"("getReDamageRev":-1.5)");
+    EXPECT_FALSE(frm.addhp(100));
+    EXPECT_EQ(frm.currentHp, 550);
+
+    Fighter &a = right(0), &b = right(1);
+    const std::pair<Fighter*, float> hits[] = {{&a, 100}, {&b, 100}, {&b, 101}, {&a, 50}};
+    const Fighter* biggest[] = {&a, &a, &b, &b};
+    for (int i = 0; i < 4; ++i) {
+        frm.setLastDamage(hits[i].first, hits[i].second);
+        EXPECT_EQ(frm.lastBiggestDamager.get(), biggest[i]) << i;
+        EXPECT_EQ(frm.lastAttacker.get(), hits[i].first) << i;
+    }
+    kill(b);
+    frm.setLastDamage(&a, 1);
+    EXPECT_EQ(frm.lastBiggestDamager.get(), &a);
+}
+
+TEST_F(FightBuffs, ClearingKeepsWhatOutlastsTheFightAndLooksForACleansedCurse) {
+    installTable("config_buff", R"([{"id":14102,"lastTime":3,"type":0,"group":9,"superPose":-2}])");
+    const int lasting = buff(R"("clearAtEnd":1)"), cleanse = buff(R"("debuffIds":"9")");
+    for (const bool onLeft : {false, true}) {
+        start();
+        Fighter& carrier = onLeft ? left() : right();
+        putBuff(carrier, 14102, nullptr);
+        putBuff(carrier, cleanse, nullptr);
+        EXPECT_EQ(carrier.frm->getBuffCount(14102), 0);
+        EXPECT_EQ(battle->model.special, onLeft ? int(FightFeat::CleansedCurse) : 0) << onLeft;
+    }
+    putBuff(left(), lasting, nullptr);
+    left().frm->clearAllBuffs(true);
+    EXPECT_THAT(left().frm->buffers(), testing::SizeIs(1));
+    left().frm->clearAllBuffs(false);
+    EXPECT_THAT(left().frm->buffers(), testing::IsEmpty());
+
+    // Every buff that might pay out mana costs one draw, paid or not.
+    give(left(), "13_0;1;5");
+    give(left(), "13_1;1;0");
+    EXPECT_EQ(drawsOf([&] {
+                  EXPECT_THAT(left().frm->getBuffSpeicalAction(BuffSpecialAction::ROUND_START_GET_MP, 0),
+                              testing::IsEmpty());
+              }),
+              2);
+}
+
 TEST_F(FightBuffs, EachWayOfWearingOff) {
     using enum RoleStateMachine::BuffClock;
     struct Case {
@@ -120,14 +182,42 @@ TEST_F(FightBuffs, StatsKeepRunesAndBuffsApart) {
     EXPECT_EQ(frm.currentHp, 1);
 }
 
+TEST_F(FightBuffs, WhatAModelReportsBareAndAtItsFloors) {
+    FightRoleModel bare;
+    EXPECT_EQ(std::tuple(bare.hpMax(), bare.speedV(), bare.defence(), bare.level(), bare.sex(), bare.roleHeight(),
+                         bare.isboss()),
+              std::tuple(0.0, 0, 1.0, 1, 1, 155, 0));
+    boost(bare, R"("atkR":-0.9,"getReDamageRev":-1.5)");
+    EXPECT_EQ(bare.atkR(), -0.8);
+    EXPECT_EQ(bare.getReDamageRev(), -1);
+
+    start({hero(), hero({}, kFireHero)}, {hero()});
+    putBuff(left(), buff(R"("setAtt":{"getReDamageRev":-1.5})"), nullptr);
+    EXPECT_EQ(left().frm->getReDamageRev(), -1.5) << "a set value is taken as it is";
+    EXPECT_EQ(left().frm->kezhiNum(*right().frm), 2);
+    EXPECT_EQ(left(1).frm->kezhiNum(*right().frm), 2) << "fire has no edge over plain";
+    EXPECT_EQ(left().frm->getHeadIconYuan(), "suipian/1");
+
+    const std::pair<const char*, const char*> icons[] = {{"HeroIcon/1001_a", "suipian/1001"},
+                                                         {"MonsterIcon/wolf_a", "suipian/wolf_a"},
+                                                         {"HeroIcon/1001", "suipian/1001"},
+                                                         {"Other/x_y", "Other/x_y"}};
+    for (const auto& [icon, round] : icons)
+        EXPECT_EQ(monster(fmt::format(R"("icon":"{}")", icon))->getHeadIconYuan(), round) << icon;
+}
+
 TEST_F(FightBuffs, MonstersGrowUpToTheLastStep) {
     FightRoleModel giant;
     giant.initMonster(monster()->cm(), 70);
     EXPECT_EQ(giant.currentHp, 3000);
-    EXPECT_DOUBLE_EQ(giant._speedV, 100 + 100 * double{2 * 0.0006f});
+    EXPECT_DOUBLE_EQ(giant._speedV, 100 + 100 * double{69 * 0.0006f});
     EXPECT_EQ(giant.getSkills().front()->level(), 9);
     giant.makeMonsterToJingYing();
     EXPECT_DOUBLE_EQ(giant.currentHp, 3000 * 1.2000000476837158);
+    FightRoleModel small;
+    small.initMonster(giant.cm(), 1);
+    EXPECT_EQ(small.currentHp, 1000);
+    EXPECT_EQ(small._speedV, 100);
     EXPECT_THROW(FightRoleModel().initMonster(giant.cm(), 0), ArgumentError);
 }
 
@@ -151,6 +241,44 @@ TEST_F(FightBuffs, GearGivesBuffsAtAnHpThresholdWithAnInterval) {
         EXPECT_EQ(left().frm->getBuffCount(id), copies);
         left().frm->nextRound();
     }
+
+    // Above a share means strictly above it.
+    const int high = buff();
+    left().frm->addEquipAddBuff(fmt::format("7:{}_0.5_0", high));
+    left().frm->currentHp = 500;
+    left().doHpTimeBuff();
+    EXPECT_EQ(left().frm->getBuffCount(high), 0);
+    left().frm->currentHp = 501;
+    left().doHpTimeBuff();
+    EXPECT_EQ(left().frm->getBuffCount(high), 1);
+}
+
+TEST_F(FightBuffs, GearTextsAndAttributeRecordsComeAndGoCleanly) {
+    FightRoleModel frm;
+    for (const char* ignored : {"", "0", "5001_1", "0:5001_1", "8:5001_1", "x"})
+        frm.addEquipAddBuff(ignored);
+    frm.addEquipAddBuff("6:5001_0.5_2");
+    frm.addEquipAddBuff("7:5002_0.9_0:extra");
+    frm.addEquipAddBuff("2:5003_1");
+    frm.addEquipAddBuff("2:5004_1");
+    EXPECT_EQ(frm._hp_time_buff, "6_5001_0.5_2,7_5002_0.9_0");
+    EXPECT_EQ(frm._my_addto_enermy, "5003_1,5004_1");
+    EXPECT_EQ(frm._my_addto_my + frm._my_addto_friend + frm._other_addto_my + frm._other_addto_enermy, "");
+
+    const config_att base{.hpMaxV = 1000, .atkV = 100}, rune{.hpMaxV = 500, .atkR = 0.1};
+    frm.addAtt(&base, AttSource::Base);
+    frm.addAtt(&rune, AttSource::Rune);
+    EXPECT_EQ(frm.currentHp, 1500);
+    EXPECT_DOUBLE_EQ(frm.finalAtk(), 110);
+    EXPECT_DOUBLE_EQ(frm.finalAtkWithoutFuWen(), 100);
+    frm.currentHp = 100;
+    frm.delAtt(&rune, AttSource::Rune);
+    EXPECT_EQ(frm.currentHp, 1) << "never 0";
+    EXPECT_EQ(std::tuple(frm._atkR, frm._fuwenAtkR, frm._fuwenHpMaxV), std::tuple(0.0, 0.0, 0.0));
+
+    const config_att fury{.atkR = 0.1};
+    frm.addAtt(&fury, AttSource::Buff);
+    EXPECT_EQ(std::tuple(frm._atkR, frm._buffAtkR), std::tuple(0.0, 0.1));
 }
 
 TEST_F(FightBuffs, BondsNeedAllTheirHeroesInOneWave) {
@@ -181,11 +309,16 @@ TEST_F(FightBuffs, Filters) {
         {"1 or 1 and 0", false},
         {"0 and 0 or 1", true},
         {"this.roleModel='doll'", true},
+        {"this.frm.level>+0 and this.frm.level<-1", false},
+        {"this.frm.nothing=this.frm", true},  // an unknown name keeps what it was read of
     };
     for (const auto& [filter, passes] : cases)
         EXPECT_EQ(filterRole({&left()}, filter).size(), passes) << filter;
-    for (const char* broken : {"this.frm.level>=1", "=1", "this.frm.cm.id=1", "Nothing.AT_ALL", "this.fly()"})
+    for (const char* broken : {"this.frm.level>=1", "=1", "this.frm.cm.id=1", "Nothing.AT_ALL", "this.fly()",
+                               "this.frm.level>null", "this.frm.isLeft<1", "'a.b'='a'", "1.2.3"}) {
         EXPECT_THROW(filterRole({&left()}, broken), Error) << broken;
+        EXPECT_THAT(filterRole({}, broken), testing::IsEmpty()) << "nobody to look at, so nothing is worked out";
+    }
 }
 
 TEST_F(FightBuffs, PatternsAndFormulasInSpecialTexts) {

@@ -35,6 +35,40 @@ TEST_F(FightTurns, BarsFillBySpeedAndTheRightSideWinsTies) {
     EXPECT_EQ(frm.currentPosition, 600'000);
 }
 
+TEST_F(FightTurns, TheBarsEdgesTheDrawsAndTheRoundCount) {
+    start(1, 1);
+    FightRoleModel& frm = *left().frm;
+    boost(frm, R"("speedV":2900)");
+    frm.tick_atbPosition(200);
+    frm.tick_atbPosition(200);
+    EXPECT_EQ(frm.currentPosition, 600'000);
+    EXPECT_EQ(battle->model.getNextAct(), &left());
+    EXPECT_EQ(battle->model.getNextAct(), nullptr) << "queued once";
+
+    frm.currentPosition = 50'000;
+    battle->model.addActAtEnd(left());
+    EXPECT_EQ(frm.changeAtbPrecent(-0.2f), -50'000);
+    EXPECT_FALSE(battle->model.isInAct(left()));
+    frm.currentPosition = 599'999;
+    EXPECT_EQ(frm.atbNeedTime(), 0);
+    frm.currentPosition = 100'000;
+    frm.addActBar(-700'000);
+    EXPECT_EQ(frm.currentPosition, -600'000);
+
+    EXPECT_EQ(drawsOf([&] { EXPECT_EQ(frm.rand(1) + frm.rand(0), 0); }), 2);
+    battle->random.reseed(-7);
+    const float first = frm.rand();
+    battle->random.reseed(int(4'294'967'289u));  // the same 32 bits
+    EXPECT_EQ(frm.rand(), first);
+
+    const int before = battle->totalRound;
+    left().frm->nextRound();
+    right().frm->nextRound();
+    EXPECT_EQ(battle->totalRound, before + 2);
+    right().frm->setNormalFirst(1);
+    EXPECT_EQ(right().frm->NormalFirst(), FightRoleModel::kAutomaticSkill);
+}
+
 TEST_F(FightTurns, HowLongABlowTakesToLand) {
     // The blow falls in the ninth step of the attack, after the target's own tick, and so lands in the tenth.
     const int atOnce = row("config_skill_display", fmt::format(R"("damageId":{})", damage()), "");
@@ -119,6 +153,19 @@ TEST_F(FightTurns, AStunnedFighterLosesItsTurn) {
     EXPECT_EQ(battle->totalRound, 1);
 }
 
+TEST_F(FightTurns, AFighterHeldStillLosesItsTurnsUntilItMovesAgain) {
+    start();
+    left().setPause(true);
+    EXPECT_TRUE(left().frm->isXuanYun());
+    playTurn(left());
+    EXPECT_THAT(heard, ElementsAre("10 skillEnd", "10 selectSkill"));
+    battle->model.pauseAllAnimation(false);
+    EXPECT_FALSE(left().frm->isXuanYun());
+    battle->model.pauseAllAnimation(true);
+    EXPECT_TRUE(right().frm->isXuanYun());
+    battle->model.pauseAllAnimation(false);
+}
+
 TEST_F(FightTurns, TauntsAndCharmsDecideTheTarget) {
     start(2, 2);
     putBuff(left(), buff(R"("changeState":103)"), causedBy(&right(0), &left()));
@@ -146,6 +193,56 @@ TEST_F(FightTurns, AutomaticSkillChoice) {
     EXPECT_EQ(chosenSkill(left()), cheap);
     putBuff(left(), buff(R"("changeState":102)"), nullptr);
     EXPECT_EQ(chosenSkill(left()), attack);
+}
+
+TEST_F(FightTurns, ConditionsOfSkillsAndOfMonsterRows) {
+    const int mark = buff(), special = skill(R"("type":2)");
+    struct Case {
+        std::string condition;
+        std::function<void(Fighter& self)> setUp;
+        bool holds;
+    };
+    const auto hp = [](double currentHp) { return [=](Fighter& self) { self.frm->currentHp = currentHp; }; };
+    const auto round = [](int number) { return [=](Fighter& self) { self.frm->currentRound = number; }; };
+    const auto hit = [](float damage) { return [=](Fighter& self) { self.frm->lastDamage = damage; }; };
+    const auto marked = [&](bool onEnemy) {
+        return [&, onEnemy](Fighter& self) { putBuff(onEnemy ? left() : self, mark, nullptr); };
+    };
+    const auto nothing = [](Fighter&) {};
+    const std::string carries = fmt::format("4_{}", mark), lacks = fmt::format("8_{}", mark),
+                      nobody = fmt::format("11_{}", mark), anybody = fmt::format("7_{}", mark);
+    const Case monsterRows[] = {
+        {"1_0_0.5", hp(500), false},   {"1_0_0.5", hp(499), true},     {"1_1_0.5", hp(500), true},
+        {"1_1_0.5", hp(499), false},   {"1_2_0.5", hp(1), true},       {"3_2_4", round(4), true},
+        {"3_2_4", round(3), false},    {carries, marked(false), true}, {carries, nothing, false},
+        {lacks, marked(false), false}, {lacks, nothing, true},         {"6_0.1", hit(101), true},
+        {"6_0.1", hit(100), false},    {"9_1_0.9", nothing, true},     {"9_0_0.9", nothing, false},
+        {"9_0_0.9", hp(899), true},    {"10_1", nothing, true},        {"10_2", nothing, false},
+        {nobody, nothing, true},       {nobody, marked(true), false},  {anybody, nothing, true},
+        {"0;12", nothing, false},
+    };
+    for (const auto& [condition, setUp, holds] : monsterRows) {
+        SCOPED_TRACE(condition);
+        const std::string row = fmt::format(R"("skillId":{},"condition":"{}","weight":1000)", special, condition);
+        start({hero()}, {monster(R"("aiType":2)", {row, R"("weight":1000)"}), monster()});
+        setUp(right());
+        EXPECT_EQ(chosenSkill(right()), holds ? special : attack);
+    }
+
+    // A hero's skill, chosen first, falls back to its normal attack when its condition fails.
+    const auto mp = [](int points) { return [=](Fighter& self) { self.frm->ownTeam->addMp(points - 2); }; };
+    const Case skillConditions[] = {
+        {"2", mp(7), true},    {"2", mp(8), false},  {"3_2", nothing, true}, {"3_3", nothing, false},
+        {"1", nothing, false}, {"1", hp(999), true}, {"0;2", mp(8), false},  {"4", nothing, false},
+    };
+    for (const auto& [condition, setUp, holds] : skillConditions) {
+        SCOPED_TRACE(condition);
+        const int chosen = skill(fmt::format(R"("type":2,"condition":"{}")", condition));
+        start({hero({attack, chosen}), hero(), hero()}, {hero()},
+              {.firstSkills = {.read = [](auto&, int) { return 1; }}});
+        setUp(left());
+        EXPECT_EQ(chosenSkill(left()), holds ? chosen : attack);
+    }
 }
 
 TEST_F(FightTurns, AutomaticTargetChoice) {

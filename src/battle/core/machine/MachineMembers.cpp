@@ -28,7 +28,9 @@ void AbsTranslation::describe(Members<AbsTranslation>& members) {
 }
 
 void AbsState::describe(Members<AbsState>& members) {
-    members.property("name", [](const AbsState& state) { return state.name; });
+    members.property(
+        "name", [](const AbsState& state) { return state.name; },
+        [](AbsState& state, std::string name) { state.name = std::move(name); });
     VELMORA_GETTERS(members, machine);
     VELMORA_METHODS(members, addTranslation, removeTranslation, tick, onEnter, onExit);
 }
@@ -66,6 +68,10 @@ void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     VELMORA_FIELDS(members, frm, fixPosition, sa, roleView, nosf, tickTimeTotal);
     VELMORA_GETTERS(members, roleModel, dusCount);
     members.property("fsvl", [](Fighter& self) { return &self.battle; });
+    members.property("pause", &Fighter::isPaused, &Fighter::setPause);
+    members.method("initMonster", &Fighter::initRole);
+    // The frame's flags only concern drawing, which the scene does after its steps.
+    members.method("tick", [](Fighter& self, float delTime, bool, float) { self.tick(delTime); });
     VELMORA_METHODS(members, initRole, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition,
                     attackerPos, lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff,
                     computeBuffLifeCycle, playUnderAttackSound);

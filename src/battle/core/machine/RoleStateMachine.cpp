@@ -57,29 +57,44 @@ RoleStateMachine::~RoleStateMachine() = default;
 
 void RoleStateMachine::initRole() {
     using enum RoleStateNameToByte;
-    addState(nameOf(wait), makeState<RoleState_Wait, RT_Wait_SelectSkill>(*this));
-    addState(nameOf(selectSkill), makeState<RoleState_SelectSkill, RT_SelectSkill_SkillAtk>(*this));
-    addState(nameOf(die), makeState<RoleState_Die>(*this));
-    addState(nameOf(skillAttack), makeState<RoleState_SkillAttack, RT_Skill_SkillEnd>(*this));
-    addState(nameOf(skillEnd), makeState<RoleState_SkillEnd, RT_SkillEnd_Wait>(*this));
-    addState(nameOf(win), makeState<RoleState_Win>(*this));
-    addState(nameOf(looping), makeState<RoleState_Looping>(*this));
-    addState(nameOf(running), makeState<RoleState_Runing>(*this));
+    const auto add = [this](RoleStateNames kind, std::unique_ptr<AbsState> state) {
+        const AbsState* registered = state.get();
+        addState(nameOf(kind), std::move(state));
+        kinds_.emplace_back(registered, kind);
+    };
+    add(wait, makeState<RoleState_Wait, RT_Wait_SelectSkill>(*this));
+    add(selectSkill, makeState<RoleState_SelectSkill, RT_SelectSkill_SkillAtk>(*this));
+    add(die, makeState<RoleState_Die>(*this));
+    add(skillAttack, makeState<RoleState_SkillAttack, RT_Skill_SkillEnd>(*this));
+    add(skillEnd, makeState<RoleState_SkillEnd, RT_SkillEnd_Wait>(*this));
+    add(win, makeState<RoleState_Win>(*this));
+    add(looping, makeState<RoleState_Looping>(*this));
+    add(running, makeState<RoleState_Runing>(*this));
     translateTo(looping);
 }
 
+RoleStateNames RoleStateMachine::kindOf(const AbsState& state) const {
+    // By the state itself, since a script may rename it.
+    return std::ranges::find(kinds_, &state, &std::pair<const AbsState*, RoleStateNames>::first)->second;
+}
+
 void RoleStateMachine::entering(AbsState& state) {
-    state_ = enumNamed<RoleStateNames>(state.name).value();
+    state_ = kindOf(state);
     observer().stateEntered(*this, state_);
 }
 
 void RoleStateMachine::entered(AbsState& state) {
-    battle.reportStateChange(*this, enumNamed<RoleStateNames>(state.name).value());
+    battle.reportStateChange(*this, kindOf(state));
 }
 
 bool RoleStateMachine::awaitsPlayer() const {
     return state_ == RoleStateNames::selectSkill && battle.model.waitingfor() == this && frm->isLeft &&
            !frm->autoUseSkill() && !frm->cm() && !frm->isSummon;
+}
+
+void RoleStateMachine::setPause(bool isPaused) {
+    isPaused_ = isPaused;
+    observer().fighterPaused(*this, isPaused);
 }
 
 RoleState_SkillAttack* RoleStateMachine::attack() const {

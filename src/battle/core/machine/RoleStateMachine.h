@@ -47,6 +47,9 @@ public:
     bool isLooping() const { return state_ == RoleStateNames::looping; }
     /// It is choosing its skill, and the choice is the player's.
     bool awaitsPlayer() const;
+    /// Holds its figure still, or lets it move again.
+    void setPause(bool isPaused);
+    bool isPaused() const { return isPaused_; }
     /// Its attack state while it is in it, else null.
     RoleState_SkillAttack* attack() const;
 
@@ -112,11 +115,14 @@ private:
     void landDueHits();
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
+    RoleStateNames kindOf(const AbsState& state) const;
 
     RoleStateNames state_ = RoleStateNames::looping;
+    std::vector<std::pair<const AbsState*, RoleStateNames>> kinds_;
     std::string roleModel_;
     Vec3 position_;
     bool isTurnedRound_ = false;
+    bool isPaused_ = false;
     std::vector<Cause> _duses;
     /// The round in which each HP-threshold entry last fired.
     OrderedMap<std::string, int> hpAddBuffTime;

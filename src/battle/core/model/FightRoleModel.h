@@ -249,6 +249,7 @@ public:
     bool hasAction(BuffSpecialAction code) const;
 
     /// Stunned or frozen.
+    /// Stunned, frozen, or held still.
     bool isXuanYun() const;
     bool isStopAnimation() const { return buffCausing(BuffStateChange::StopActionAndAnimation) != nullptr; }
     bool isForbidSkillAttack() const { return buffCausing(BuffStateChange::ForbidSkillAttack) != nullptr; }

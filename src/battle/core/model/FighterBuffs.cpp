@@ -247,7 +247,7 @@ BufferModel* FightRoleModel::buffCausing(BuffStateChange state) const {
 }
 
 bool FightRoleModel::isXuanYun() const {
-    return buffCausing(BuffStateChange::StopAction) || isStopAnimation();
+    return buffCausing(BuffStateChange::StopAction) || isStopAnimation() || (rsm && rsm->isPaused());
 }
 
 BufferModel* FightRoleModel::isUnderTaunt() const {

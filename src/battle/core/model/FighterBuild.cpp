@@ -25,9 +25,10 @@ bool wears(const UserRoleVO& role, int pieceId) {
 config_att grownTo(config_att att, int level) {
     if (level < 1) throw ArgumentError("A monster's level must be 1 or more");
     const std::vector<RuleText>& monsterGrowth = RuleText::of(tables().constant("monsterLevelGrowth")).split(',');
-    const int step = std::min(level, int(monsterGrowth.size())) - 1;
-    const double growth = monsterGrowth[step].toFloat();
-    const double speedGain = float(step) * 0.0006f, oddsGain = float(step) * 0.002f;
+    // Past the end of the list the factor stays at its last entry, while the small bonuses keep growing by level.
+    const int above = level - 1;
+    const double growth = monsterGrowth[std::min(above, int(monsterGrowth.size()) - 1)].toFloat();
+    const double speedGain = float(above) * 0.0006f, oddsGain = float(above) * 0.002f;
 
     att.hpMaxV *= growth;
     att.atkV *= growth;

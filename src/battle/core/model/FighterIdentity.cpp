@@ -98,8 +98,10 @@ std::string FightRoleModel::getHeadIcon() const {
 }
 
 std::string FightRoleModel::getHeadIconYuan() const {
-    if (_hero) return fmt::format("{}/{}", kRoundPortraits, heroRow_->id);
-    if (!_cm) return text::replaceAll(headIcon, "PlayerHeadIconF", kRoundPortraits);
+    if (!_cm) {
+        if (_hero) return fmt::format("{}/{}", kRoundPortraits, heroRow_->id);
+        return text::replaceAll(headIcon, "PlayerHeadIconF", kRoundPortraits);
+    }
     if (_cm->icon.starts_with("MonsterIcon")) return text::replaceAll(_cm->icon, "MonsterIcon", kRoundPortraits);
     if (!_cm->icon.starts_with("HeroIcon")) return _cm->icon;
     const std::string icon = text::replaceAll(_cm->icon, "HeroIcon", kRoundPortraits);

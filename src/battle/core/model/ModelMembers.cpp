@@ -120,7 +120,18 @@ void FightRoleModel::describe(Members<FightRoleModel>& members) {
                    lastBiggestDamager, lastDamage, lastUnderAtkRound, monsterSelectAI, lastUseSkillIndex, monsterCDAdd,
                    monsterCDChange, lastSayTime, lastSaySkillId, leaderSkill, coordinatesNow, _my_addto_my,
                    _my_addto_enermy, _my_addto_friend, _other_addto_my, _other_addto_enermy, _hp_time_buff,
-                   noCrititleTime, noMissTime, isFireOne, a, b, c, d);
+                   noCrititleTime, noMissTime, isFireOne, a, b, c, d, _autoUseSkill);
+    // What the builders and the buff list keep to themselves, for reading.
+    members.property("_sk", [](const Self& self) { return self.selectSkill; });
+    members.property("_role", [](const Self& self) { return self._role; });
+    members.property("_hero", [](const Self& self) { return self._hero; });
+    members.property("_cm", [](const Self& self) { return self._cm; });
+    members.property("_equips", [](const Self& self) { return self._equips; });
+    members.property("_skills", [](const Self& self) { return self._skills; });
+    members.property("_buffers", [](const Self& self) { return self._buffers; });
+    members.property("_tmpBuffs", [](const Self& self) { return self._tmpBuffs; });
+    members.property("_monsterLevel", [](const Self& self) { return self._monsterLevel; });
+    members.property("_lastBiggestDamage", [](const Self& self) { return self._lastBiggestDamage; });
     VELMORA_GETTERS(members, role, hero, cm, equips, sex, level, isboss, extraType, roleHeight, buffers, tmpBuffs,
                     enermyTeam, atbNeedTime, speedBarPrecent, hpMax, hpPrecent, atkV, atkR, fuwenAtkV, buffAtkR,
                     finalAtk, defence, speedV, hpMaxWithoutFuWen, finalAtkWithoutFuWen, defenceWithoutFuWen,
@@ -152,6 +163,12 @@ void FightRoleModel::describe(Members<FightRoleModel>& members) {
                     isForbidSkillAttack, isCanNotDelActBar, isUnderTaunt, getColorMatrix, tick_atbPosition,
                     changeAtbPrecent, addActBar, nextRound, getRoleKey, getdps, getLiveTime);
     members.method("showInit", [](Self& self) { showInit(*self.rsm); });
+    // A hero's gear and sets come with its record, so what a caller hands in besides is not used.
+    members.method("initHero", [](Self& self, std::shared_ptr<UserHeroVO> hero, std::span<const Value>) {
+        self.initHero(std::move(hero));
+    });
+    // The model's part of a step: nothing of its own moves with time.
+    members.method("tick", [](Self&, float) {});
     members.method("rand", [](Self& self) { return self.rand(); });
     members.method("rand", [](Self& self, int range) { return self.rand(range); });
     members.method(
