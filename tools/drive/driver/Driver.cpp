@@ -229,6 +229,10 @@ std::string Driver::tree(std::string_view target) const {
     return lines;
 }
 
+void Driver::draw() {
+    window().present();
+}
+
 Pixels Driver::capture() {
     return window().capture();
 }

@@ -101,6 +101,8 @@ public:
     /// Of the whole scene when there is no target.
     std::string tree(std::string_view target = {}) const;
 
+    /// Draws the frame off screen, as the window of a played client would show it.
+    void draw();
     Pixels capture();
     void shot(const std::filesystem::path& file);
 
