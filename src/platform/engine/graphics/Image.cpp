@@ -85,7 +85,7 @@ float Image::alphaAt(Vec2 point) const {
 
 TextureRegion Image::region(float scale) const {
     const auto& raster = rasters_.at(densityFor(scale));
-    if (raster->pixels.empty()) raster->pixels = paint(raster->density);
+    if (!raster->isRendered()) raster->pixels = paint(raster->density);
     return Atlas::instance().regionOf(raster);
 }
 

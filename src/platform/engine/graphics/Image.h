@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view kind = "picture";
     static constexpr std::array<std::string_view, 3> extensions{".svg", ".png", ".jpg"};
     static std::shared_ptr<Image> decode(const AssetFile& file);
+    /// A screen that is opened again soon after it was closed finds its pictures still rendered.
+    static bool lingers(const Image& image) { return image.rasters_.isAnyRendered(); }
 
     /// The picture file of that name, or else the catalogue's entry; null when there is neither.
     static std::shared_ptr<Image> find(std::string_view name);

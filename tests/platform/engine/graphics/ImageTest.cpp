@@ -4,6 +4,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/graphics/Atlas.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/graphics/art/Catalogue.h"
 #include "platform/engine/resources/Resources.h"
@@ -107,6 +108,40 @@ TEST_F(ImageTest, CatalogueEntriesActAsPictures) {
 
     EXPECT_EQ(Image::find("Test/loop"), nullptr);
     EXPECT_THAT(logged.messages(), Contains(HasSubstr("contains itself")));
+}
+
+TEST_F(ImageTest, APictureThatWasDrawnOutlivesItsLastHolderForAsLongAsTheAtlasKeepsItsPixels) {
+    write("drawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)");
+    write("undrawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="blue"/></svg>)");
+    std::weak_ptr<Image> drawn = Image::load("drawn"), undrawn = Image::load("undrawn");
+    drawn.lock()->region();
+
+    Resources::instance().unloadUnused();
+    EXPECT_TRUE(undrawn.expired());
+    ASSERT_FALSE(drawn.expired());
+    EXPECT_EQ(Image::load("drawn"), drawn.lock());
+
+    for (std::uint64_t frame = 0; frame <= Atlas::kIdleFrames + 30; ++frame)
+        Atlas::instance().beginFrame();
+    Resources::instance().unloadUnused();
+    EXPECT_TRUE(drawn.expired());
+}
+
+TEST_F(ImageTest, APictureWithATextureOfItsOwnIsRenderedOnceAndHandsItsPixelsToTheTexture) {
+    int paints = 0;
+    const Image wide("wide", {1500, 10}, {}, [&](float density) {
+        ++paints;
+        return Pixels(int(1500 * density), int(10 * density), kBlue);
+    });
+    const TextureRegion first = wide.region();
+    ASSERT_NE(first.texture, nullptr);
+    ASSERT_EQ(first.texture->patches.size(), 1u);
+    EXPECT_EQ(first.texture->patches[0].pixels.width(), 1502);
+    EXPECT_EQ(first.texture->patches[0].pixels.at(700, 5), kBlue);
+
+    Atlas::instance().beginFrame();
+    EXPECT_EQ(wide.region().texture, first.texture);
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(ImageTest, EveryBuiltInPictureCanBeDrawn) {
