@@ -47,8 +47,12 @@ const std::shared_ptr<Raster>& RasterSet::at(float density) {
     return rasters_.emplace_back(std::make_shared<Raster>(Raster{.density = density}));
 }
 
-bool RasterSet::isAnyRendered() const {
-    return std::ranges::any_of(rasters_, [](const auto& raster) { return raster->isRendered(); });
+int RasterSet::keepLatest() {
+    const auto latest = std::ranges::max_element(rasters_, {}, [](const auto& raster) { return raster->lastDrawn; });
+    if (latest == rasters_.end()) return 0;
+    std::shared_ptr<Raster> kept = *latest;
+    rasters_ = {kept};
+    return kept->isRendered() ? kept->width * kept->height : 0;
 }
 
 Atlas& Atlas::instance() {

@@ -35,8 +35,9 @@ float rasterDensity(float scale);
 class RasterSet {
 public:
     const std::shared_ptr<Raster>& at(float density);
-    /// Whether any of them is still rendered, which the atlas keeps only for what has been drawn lately.
-    bool isAnyRendered() const;
+    /// Forgets all but the one drawn last, and gives its area in pixels if it is still rendered, which the atlas
+    /// keeps only for what has been drawn lately; else 0.
+    int keepLatest();
 
 private:
     std::vector<std::shared_ptr<Raster>> rasters_;

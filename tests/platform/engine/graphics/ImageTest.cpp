@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "platform/base/Encodings.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
+#include "platform/base/PendingWork.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/graphics/Atlas.h"
 #include "platform/engine/graphics/Image.h"
@@ -110,14 +113,18 @@ TEST_F(ImageTest, CatalogueEntriesActAsPictures) {
     EXPECT_THAT(logged.messages(), Contains(HasSubstr("contains itself")));
 }
 
-TEST_F(ImageTest, APictureThatWasDrawnOutlivesItsLastHolderForAsLongAsTheAtlasKeepsItsPixels) {
-    write("drawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)");
-    write("undrawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="blue"/></svg>)");
-    std::weak_ptr<Image> drawn = Image::load("drawn"), undrawn = Image::load("undrawn");
+TEST_F(ImageTest, ALargePictureThatWasDrawnOutlivesItsLastHolderForAsLongAsTheAtlasKeepsItsPixels) {
+    // With text, so that it is painted at once.
+    write("drawn.svg", R"(<svg width="400" height="300"><caption>A</caption></svg>)");
+    write("small.svg", R"(<svg width="8" height="8"><caption>B</caption></svg>)");
+    write("undrawn.svg", R"(<svg width="400" height="300"><caption>C</caption></svg>)");
+    std::weak_ptr<Image> drawn = Image::load("drawn"), small = Image::load("small"), undrawn = Image::load("undrawn");
     drawn.lock()->region();
+    small.lock()->region();
 
     Resources::instance().unloadUnused();
     EXPECT_TRUE(undrawn.expired());
+    EXPECT_TRUE(small.expired());
     ASSERT_FALSE(drawn.expired());
     EXPECT_EQ(Image::load("drawn"), drawn.lock());
 
@@ -142,6 +149,27 @@ TEST_F(ImageTest, APictureWithATextureOfItsOwnIsRenderedOnceAndHandsItsPixelsToT
     Atlas::instance().beginFrame();
     EXPECT_EQ(wide.region().texture, first.texture);
     EXPECT_EQ(paints, 1);
+}
+
+TEST_F(ImageTest, ALargePictureThatMayBePaintedAnywhereIsPaintedAsideAndShownOnceReady) {
+    std::atomic<int> paints = 0;
+    const auto painter = [&](Vec2 size) {
+        return [&paints, size](float density) {
+            ++paints;
+            return Pixels(int(size.x * density), int(size.y * density), kBlue);
+        };
+    };
+    const Image backdrop("backdrop", {400, 300}, {}, painter({400, 300}), Image::Painting::Anywhere);
+    EXPECT_EQ(backdrop.region().texture, nullptr);
+    PendingWork::awaitAll(std::chrono::seconds(10));
+    const TextureRegion ready = backdrop.region();
+    ASSERT_NE(ready.texture, nullptr);
+    EXPECT_EQ(ready.texture->patches.back().pixels.at(200, 150), kBlue);
+    EXPECT_EQ(paints, 1);
+
+    const Image icon("icon", {40, 40}, {}, painter({40, 40}), Image::Painting::Anywhere);
+    EXPECT_NE(icon.region().texture, nullptr);
+    EXPECT_EQ(paints, 2);
 }
 
 TEST_F(ImageTest, EveryBuiltInPictureCanBeDrawn) {
