@@ -8,6 +8,7 @@
 #include "driver/Driver.h"
 #include "mainpage/MainPageController.h"
 #include "net/http/HttpClient.h"
+#include "platform/base/PendingWork.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {
@@ -30,13 +31,18 @@ class Opening {
 public:
     explicit Opening(Driver& driver) : driver_(driver) {}
 
-    double secondsTo(const Door& door) {
+    /// Gives the time until the screen is drawn, and the time until its large pictures, which are painted aside, are
+    /// drawn as well.
+    std::pair<double, double> secondsTo(const Door& door) {
         const auto began = SteadyClock::now();
         driver_.tap(door.button);
         while (!driver_.sees(door.screen) || !HttpClient::Instance().isIdle())
             driver_.step();
         driver_.draw();
-        return Seconds(SteadyClock::now() - began).count();
+        const double opened = Seconds(SteadyClock::now() - began).count();
+        PendingWork::awaitAll(driver_.patience);
+        driver_.draw();
+        return {opened, Seconds(SteadyClock::now() - began).count()};
     }
 
     void backToTown(const Door& door) {
@@ -60,9 +66,11 @@ void ScreenOpens(benchmark::State& state, Door door) {
         driver.draw();
         Opening opening(driver);
         Measures measures;
-        measures.seconds.push_back(opening.secondsTo(door));
+        const auto [cold, coldComplete] = opening.secondsTo(door);
+        measures.seconds.push_back(cold);
+        measures.counters["complete_ms"] = coldComplete * 1000;
         opening.backToTown(door);
-        measures.counters["warm_ms"] = opening.secondsTo(door) * 1000;
+        measures.counters["warm_ms"] = opening.secondsTo(door).first * 1000;
         opening.backToTown(door);
         driver.stop();
         return measures;
