@@ -147,11 +147,8 @@ TEST_F(Field, FiftyFightsLeaveNothingBehind) {
         wait(3);
         return std::pair(Scene::instance().objectCount(), Atlas::instance().textureCount());
     };
-    // Large pictures are painted aside, and a picture that the first fight showed for a moment only may be ready by
-    // the second.
-    fightOnce();
     const auto [objects, textures] = fightOnce();
-    for (int fight = 3; fight < 50; ++fight)
+    for (int fight = 2; fight < 50; ++fight)
         fightOnce();
     const auto [objectsAtLast, texturesAtLast] = fightOnce();
     EXPECT_EQ(objectsAtLast, objects);

@@ -54,10 +54,6 @@ std::shared_ptr<Image> Image::decode(const AssetFile& file) {
     return fromBytes(file.name, file.bytes);
 }
 
-bool Image::lingers(const Image& image) {
-    return !image.asides_.empty() || image.rasters_.keepLatest() >= kLeastPixelsAside;
-}
-
 std::shared_ptr<Image> Image::find(std::string_view name) {
     const LookupInProgress lookup(name);
     if (auto file = Resources::instance().find<Image>(name)) return file;
@@ -98,7 +94,14 @@ struct Image::Aside {
     std::future<Pixels> pixels;
     /// Joined first, so that the pixels are not left behind while it paints.
     std::jthread worker;
+
+    bool isReady() const { return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
+
+bool Image::lingers(const Image& image) {
+    const bool isPainting = std::ranges::any_of(image.asides_, [](const auto& aside) { return !aside->isReady(); });
+    return isPainting || image.rasters_.keepLatest() >= kLeastPixelsAside;
+}
 
 Image::Image(std::string name, Vec2 size, Borders borders, Painter painter, Painting painting)
     : name_(std::move(name)), size_(size), borders_(borders), painter_(std::move(painter)), painting_(painting) {}
@@ -115,15 +118,15 @@ float Image::alphaAt(Vec2 point) const {
 }
 
 TextureRegion Image::region(float scale) const {
+    if (!asides_.empty()) takePaintedAside();
     const float density = densityFor(scale);
     const auto& raster = rasters_.at(density);
     if (!raster->isRendered()) {
         const bool isLarge = size_.x * size_.y * density * density >= float(kLeastPixelsAside);
         if (painting_ == Painting::OnTheMainThread || !isLarge) {
             raster->pixels = paint(density);
-        } else if (auto pixels = paintAside(density)) {
-            raster->pixels = std::move(*pixels);
         } else {
+            paintAside(density);
             return {};
         }
     }
@@ -134,23 +137,28 @@ Pixels Image::paint(float density) const {
     return paintWith(painter_, name_, density);
 }
 
-std::optional<Pixels> Image::paintAside(float density) const {
-    const auto aside = std::ranges::find(asides_, density, [](const auto& painting) { return painting->density; });
-    if (aside == asides_.end()) {
-        std::promise<Pixels> promise;
-        auto& painting = asides_.emplace_back(std::make_unique<Aside>(Aside{density, promise.get_future()}));
-        // The worker has copies of all it needs. The pixels are there before the work is marked as done.
-        painting->worker = std::jthread([painter = painter_, name = name_, density, promise = std::move(promise),
-                                         work = PendingWork::begin()]() mutable {
-            promise.set_value(paintWith(painter, name, density));
-            work.end();
-        });
-        return std::nullopt;
-    }
-    if ((*aside)->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    Pixels pixels = (*aside)->pixels.get();
-    asides_.erase(aside);
-    return pixels;
+void Image::paintAside(float density) const {
+    if (std::ranges::find(asides_, density, [](const auto& painting) { return painting->density; }) != asides_.end())
+        return;
+    std::promise<Pixels> promise;
+    auto& painting = asides_.emplace_back(std::make_unique<Aside>(Aside{density, promise.get_future()}));
+    // The worker has copies of all it needs. The pixels are there before the work is marked as done.
+    painting->worker = std::jthread([painter = painter_, name = name_, density, promise = std::move(promise),
+                                     work = PendingWork::begin()]() mutable {
+        promise.set_value(paintWith(painter, name, density));
+        work.end();
+    });
+}
+
+void Image::takePaintedAside() const {
+    // Also what was painted for a size that is not shown at the moment: the atlas forgets it if it is not drawn again.
+    std::erase_if(asides_, [this](const auto& painting) {
+        if (!painting->isReady()) return false;
+        const auto& raster = rasters_.at(painting->density);
+        raster->pixels = painting->pixels.get();
+        Atlas::instance().regionOf(raster);
+        return true;
+    });
 }
 
 float Image::densityFor(float scale) const {

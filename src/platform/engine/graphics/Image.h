@@ -73,8 +73,10 @@ private:
     struct Aside;
 
     float densityFor(float scale) const;
-    /// Starts the painting on a worker thread, or gives the pixels once it is done.
-    std::optional<Pixels> paintAside(float density) const;
+    /// Starts the painting on a worker thread, unless it is under way.
+    void paintAside(float density) const;
+    /// Puts what the workers have painted into the atlas.
+    void takePaintedAside() const;
 
     std::string name_;
     Vec2 size_;
