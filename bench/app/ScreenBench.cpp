@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <ctime>
 #include <utility>
 
 #include "app/Apart.h"
@@ -17,6 +18,12 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
+double mainThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 /// A screen that the town leads to.
 struct Door {
     const char* button;
@@ -31,18 +38,27 @@ class Opening {
 public:
     explicit Opening(Driver& driver) : driver_(driver) {}
 
-    /// Gives the time until the screen is drawn, and the time until its large pictures, which are painted aside, are
-    /// drawn as well.
-    std::pair<double, double> secondsTo(const Door& door) {
+    struct Times {
+        /// Until the screen is drawn.
+        double opened;
+        /// Of the main thread meanwhile, which a busy machine does not stretch as much.
+        double mainThreadOpened;
+        /// Until its large pictures, which are painted aside, are drawn as well.
+        double complete;
+    };
+
+    Times secondsTo(const Door& door) {
         const auto began = SteadyClock::now();
+        const double mainThreadBegan = mainThreadSeconds();
         driver_.tap(door.button);
         while (!driver_.sees(door.screen) || !HttpClient::Instance().isIdle())
             driver_.step();
         driver_.draw();
-        const double opened = Seconds(SteadyClock::now() - began).count();
+        Times times{Seconds(SteadyClock::now() - began).count(), mainThreadSeconds() - mainThreadBegan, 0};
         PendingWork::awaitAll(driver_.patience);
         driver_.draw();
-        return {opened, Seconds(SteadyClock::now() - began).count()};
+        times.complete = Seconds(SteadyClock::now() - began).count();
+        return times;
     }
 
     void backToTown(const Door& door) {
@@ -56,7 +72,8 @@ private:
 };
 
 /// Opens the screen from the town twice: first with nothing of its own drawn before, then again at once, with its
-/// pictures and glyphs still rendered. The time is the first opening's.
+/// pictures and glyphs still rendered. The time is the first opening's; `cpu_ms` and `warm_cpu_ms` count the main
+/// thread's processor time alone.
 void ScreenOpens(benchmark::State& state, Door door) {
     measureApart(state, [door] {
         const TemporaryFolder folder;
@@ -66,11 +83,14 @@ void ScreenOpens(benchmark::State& state, Door door) {
         driver.draw();
         Opening opening(driver);
         Measures measures;
-        const auto [cold, coldComplete] = opening.secondsTo(door);
-        measures.seconds.push_back(cold);
-        measures.counters["complete_ms"] = coldComplete * 1000;
+        const Opening::Times cold = opening.secondsTo(door);
+        measures.seconds.push_back(cold.opened);
+        measures.counters["cpu_ms"] = cold.mainThreadOpened * 1000;
+        measures.counters["complete_ms"] = cold.complete * 1000;
         opening.backToTown(door);
-        measures.counters["warm_ms"] = opening.secondsTo(door).first * 1000;
+        const Opening::Times warm = opening.secondsTo(door);
+        measures.counters["warm_ms"] = warm.opened * 1000;
+        measures.counters["warm_cpu_ms"] = warm.mainThreadOpened * 1000;
         opening.backToTown(door);
         driver.stop();
         return measures;
