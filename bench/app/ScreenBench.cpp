@@ -64,6 +64,14 @@ public:
     void backToTown(const Door& door) {
         driver_.tap(door.back);
         driver_.until([] { return MainPageController::instance().isShowing() && HttpClient::Instance().isIdle(); });
+        settle();
+    }
+
+    /// Draws until the town's own pictures are painted, so that a driven frame of the next opening does not wait for
+    /// them.
+    void settle() {
+        driver_.draw();
+        PendingWork::awaitAll(driver_.patience);
         driver_.draw();
     }
 
@@ -80,8 +88,8 @@ void ScreenOpens(benchmark::State& state, Door door) {
         Driver driver;
         driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
         driver.logIn();
-        driver.draw();
         Opening opening(driver);
+        opening.settle();
         Measures measures;
         const Opening::Times cold = opening.secondsTo(door);
         measures.seconds.push_back(cold.opened);
