@@ -100,7 +100,7 @@ struct Image::Aside {
 
 bool Image::lingers(const Image& image) {
     const bool isPainting = std::ranges::any_of(image.asides_, [](const auto& aside) { return !aside->isReady(); });
-    return isPainting || image.rasters_.keepLatest() >= kLeastPixelsAside;
+    return isPainting || image.rasters_.keepLatest() > 0;
 }
 
 Image::Image(std::string name, Vec2 size, Borders borders, Painter painter, Painting painting)

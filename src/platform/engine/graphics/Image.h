@@ -32,8 +32,8 @@ public:
     static constexpr std::string_view kind = "picture";
     static constexpr std::array<std::string_view, 3> extensions{".svg", ".png", ".jpg"};
     static std::shared_ptr<Image> decode(const AssetFile& file);
-    /// A screen that is opened again soon after it was closed finds its large pictures still rendered as it last drew
-    /// them, or being painted. Small ones are painted again in no time.
+    /// A screen that is opened again soon after it was closed finds its pictures still rendered as it last drew them,
+    /// or being painted.
     static bool lingers(const Image& image);
 
     /// The picture file of that name, or else the catalogue's entry; null when there is neither.

@@ -113,18 +113,14 @@ TEST_F(ImageTest, CatalogueEntriesActAsPictures) {
     EXPECT_THAT(logged.messages(), Contains(HasSubstr("contains itself")));
 }
 
-TEST_F(ImageTest, ALargePictureThatWasDrawnOutlivesItsLastHolderForAsLongAsTheAtlasKeepsItsPixels) {
-    // With text, so that it is painted at once.
-    write("drawn.svg", R"(<svg width="400" height="300"><caption>A</caption></svg>)");
-    write("small.svg", R"(<svg width="8" height="8"><caption>B</caption></svg>)");
-    write("undrawn.svg", R"(<svg width="400" height="300"><caption>C</caption></svg>)");
-    std::weak_ptr<Image> drawn = Image::load("drawn"), small = Image::load("small"), undrawn = Image::load("undrawn");
+TEST_F(ImageTest, APictureThatWasDrawnOutlivesItsLastHolderForAsLongAsTheAtlasKeepsItsPixels) {
+    write("drawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)");
+    write("undrawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="blue"/></svg>)");
+    std::weak_ptr<Image> drawn = Image::load("drawn"), undrawn = Image::load("undrawn");
     drawn.lock()->region();
-    small.lock()->region();
 
     Resources::instance().unloadUnused();
     EXPECT_TRUE(undrawn.expired());
-    EXPECT_TRUE(small.expired());
     ASSERT_FALSE(drawn.expired());
     EXPECT_EQ(Image::load("drawn"), drawn.lock());
 
