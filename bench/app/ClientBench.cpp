@@ -120,8 +120,9 @@ int playUntil(Driver& driver, const std::function<bool()>& condition, Seconds pa
 }
 
 /// A player who has played on this device before: from the tap on "Log in" until the town is shown with nothing
-/// loading. Time is the machine's, frames are paced and drawn as in the played client, and the server is the local
-/// one, on loopback. Before that tap come the logos, "Play as guest" and the list of servers.
+/// loading; `town_shown_ms` is the time until it is shown, while its own requests are still being answered. Time is the
+/// machine's, frames are paced and drawn as in the played client, and the server is the local one, on loopback. Before
+/// that tap come the logos, "Play as guest" and the list of servers.
 void ReturningPlayerLogIn(benchmark::State& state) {
     constexpr int kLogIns = 5;
     measureApart(state, [] {
@@ -135,7 +136,7 @@ void ReturningPlayerLogIn(benchmark::State& state) {
                    !LoadingController::instance().isLoading();
         };
         Measures measures;
-        double frames = 0, guestSeconds = 0;
+        double frames = 0, guestSeconds = 0, shownSeconds = 0;
         for (int login = 0; login < kLogIns; ++login) {
             PreLoaderController::instance().reloadGame();
             playUntil(driver, [&] { return driver.canTap("btn_guest"); });
@@ -145,11 +146,14 @@ void ReturningPlayerLogIn(benchmark::State& state) {
             const auto began = SteadyClock::now();
             guestSeconds += Seconds(began - asGuest).count();
             driver.tap("btn_login_platform_1");
+            frames += playUntil(driver, [&] { return driver.sees("MainPage"); });
+            shownSeconds += Seconds(SteadyClock::now() - began).count();
             frames += playUntil(driver, isInTown);
             measures.seconds.push_back(Seconds(SteadyClock::now() - began).count());
         }
         measures.counters["frames"] = frames / kLogIns;
         measures.counters["guest_ms"] = guestSeconds * 1000 / kLogIns;
+        measures.counters["town_shown_ms"] = shownSeconds * 1000 / kLogIns;
         driver.stop();
         return measures;
     });
