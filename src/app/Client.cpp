@@ -1,5 +1,7 @@
 #include "app/Client.h"
 
+#include <malloc.h>
+
 #include "app/Options.h"
 #include "app/Wiring.h"
 #include "foundation/text/Lan.h"
@@ -16,6 +18,11 @@ constexpr const char* kLogFile = "velmora.log";
 }  // namespace
 
 Client::Client(const Options& options, std::string firstScene) {
+#ifdef __GLIBC__
+    // Each worker thread would otherwise get a heap of its own, and the pictures painted on them would leave tens of
+    // megabytes behind.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     Settings::install(Settings::read(options.settingsFile.value_or(Settings::defaultFile())));
     folders::setData(options.dataFolder ? *options.dataFolder : folders::defaultData());
     log::openFile(folders::data() / kLogFile);

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "app/Client.h"
 #include "app/FightService.h"
@@ -10,6 +12,7 @@
 #include "platform/backend/Speakers.h"
 #include "platform/backend/Window.h"
 #include "platform/backend/WindowEvents.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/Device.h"
@@ -18,13 +21,19 @@ namespace velmora {
 namespace {
 
 void play(const Options& options) {
+    const auto began = std::chrono::steady_clock::now();
     useDesktopHost();
     const Client client(options, Login::kScene);
     Window window(Client::kTitle, Window::Kind::OnScreen);
     const auto speakers = Speakers::open();
+    bool isFirstFrame = true;
     for (FramePacer pacer; pumpWindowEvents(window) && !Device::instance().isQuitting(); pacer.awaitNextFrame()) {
         Scene::instance().step();
         window.present();
+        // The time to the first picture is what a player waits through on every start.
+        if (std::exchange(isFirstFrame, false))
+            log::info("The first frame was shown {:.0f} ms after the client began",
+                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     }
 }
 

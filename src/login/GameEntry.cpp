@@ -41,7 +41,7 @@ void updateContent(int outcome) {
 
 void enterGame(int outcome) {
     LoadingController::instance().showLoading(
-        {.text = lan("UI_init_config"), .showTexture = true, .gameLoading = true});
+        {.text = lan("UI_init_config"), .showTexture = true, .gameLoading = true, .hurries = true});
     kTablesProgress(0);
     DynamicScript::lua();
     PreLoaderController::instance().loadConfig([outcome] { updateContent(outcome); }, kTablesProgress);

@@ -81,7 +81,7 @@ void PreLoaderController::initBigBoss(Callback cb) {
 }
 
 void PreLoaderController::loadUserInfo() {
-    LoadingController::instance().showLoading({.text = lan("UI_load_config"), .showTexture = true});
+    LoadingController::instance().showLoading({.text = lan("UI_load_config"), .showTexture = true, .hurries = true});
     LoadingController::instance().setPro(kProfileProgress);
     const auto loadTheRest = [this](const auto&) {
         openPushSocket();

@@ -6,9 +6,9 @@
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Folders.h"
-#include "platform/engine/SceneObject.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/Newcomer.h"
 
 namespace velmora {
 namespace {
@@ -17,8 +17,9 @@ class NewPlayerJourney : public Journey {
 protected:
     void playUntil(const std::function<bool()>& isThere) {
         constexpr int kMostTurns = 4000;
+        Newcomer player(*this);
         for (int turn = 0; turn < kMostTurns && !isThere(); ++turn) {
-            takeATurn();
+            player.takeATurn();
             wait(0.7);
         }
         ASSERT_TRUE(isThere());
@@ -37,31 +38,6 @@ protected:
                         dataFolder.path().string(), script.string(), output.string());
         EXPECT_EQ(std::system(line.c_str()), 0) << files::read(output);
         return files::read(output);
-    }
-
-private:
-    /// Does what a player would: follows the finger, or else takes the way on that the screen offers.
-    void takeATurn() {
-        if (sees("TutorialGuide")) return followTheFinger();
-        for (const char* way : {"btn_skip", "ShowLine", "GetSomething/btn_ok", "CreateUser/btn_ok", "btn_replay (2)",
-                                "FightResultDungeon/Panel/Sprite", "btn_bossClose", "btn_fight"})
-            if (canTap(way)) return tap(way);
-        if (sees("sprite_curr")) return tapBelow("sprite_curr", 60);
-        if (sees("FightSceneNew/arrow")) return tapBelow("FightSceneNew/arrow", 100);
-        if (sees("GetHeroEffect")) tap(Vec2());
-    }
-
-    void followTheFinger() {
-        constexpr Vec2 kLeadersPlace{-280, -246};
-        if (!canTap("maskClick")) return;
-        const Vec2 finger = reach("maskClick");
-        const bool isOnACard = sees("FightParter") && finger.y < -200 && finger.x < 250;
-        isOnACard ? drag(finger, kLeadersPlace) : tap(finger);
-    }
-
-    void tapBelow(std::string_view marker, float distance) {
-        const Vec3 place = find(marker).worldPosition();
-        tap(Vec2{place.x, place.y - distance});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "platform/engine/graphics/Display.h"
 #include "platform/widgets/Sprite.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/loading/LoadingController.h"
@@ -44,6 +45,24 @@ TEST_F(Loading, DimsOnlyAfterASecond) {
     EXPECT_EQ(veil.widget("bg").alpha(), 0.01f);
     wait(1.1);
     EXPECT_EQ(veil.widget("bg").alpha(), 1);
+}
+
+TEST_F(Loading, AHurriedVeilLiftsTheFrameCapWhileItCoversTheScreen) {
+    const int& frameRate = Display::instance().targetFrameRate;
+    loading.showLoading({.hurries = true});
+    EXPECT_EQ(frameRate, Display::kDefaultFrameRate) << "the dim look shows what goes on beneath";
+    loading.clear();
+
+    loading.showLoading({.showTexture = true, .gameLoading = true, .hurries = true});
+    loading.showLoading({.showTexture = true, .gameLoading = true});
+    loading.hideLoading();
+    EXPECT_LE(frameRate, 0);
+    loading.hideLoading();
+    EXPECT_EQ(frameRate, Display::kDefaultFrameRate);
+
+    loading.showLoading({.showTexture = true, .gameLoading = true, .hurries = true});
+    loading.clear();
+    EXPECT_EQ(frameRate, Display::kDefaultFrameRate);
 }
 
 TEST_F(Loading, ShowsAHeroATipAndProgress) {

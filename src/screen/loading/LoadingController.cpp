@@ -1,12 +1,20 @@
 #include "screen/loading/LoadingController.h"
 
+#include <utility>
+
 #include "foundation/text/Lan.h"
 #include "platform/base/Members.h"
+#include "platform/engine/graphics/Display.h"
 #include "platform/script/ScriptClass.h"
 #include "screen/Screens.h"
 #include "screen/loading/LoadingVL.h"
 
 namespace velmora {
+namespace {
+
+constexpr int kUncapped = -1;
+
+}  // namespace
 
 LoadingController& LoadingController::instance() {
     static LoadingController controller;
@@ -27,7 +35,16 @@ LoadingVL& LoadingController::showLoading(const VeilOptions& options) {
     veil_->object().setActive(true);
     veil_->hideTexttureAndProgress(options.showTexture);
     veil_->refresh();
+    if (options.hurries && options.showTexture && !isHurrying_) {
+        isHurrying_ = true;
+        Display::instance().targetFrameRate = kUncapped;
+    }
     return *veil_;
+}
+
+void LoadingController::endHurry() {
+    if (!std::exchange(isHurrying_, false)) return;
+    Display::instance().targetFrameRate = Display::kDefaultFrameRate;
 }
 
 void LoadingController::hideLoading() {
@@ -37,10 +54,12 @@ void LoadingController::hideLoading() {
     veil_->refresh();
     veil_->outTips.clear();
     showCount_ = hideCount_ = 0;
+    endHurry();
 }
 
 void LoadingController::clear() {
     showCount_ = hideCount_ = 0;
+    endHurry();
     if (!isOpen(veil_)) return;
     veil_->object().setActive(false);
     veil_->gameLoading = false;

@@ -23,6 +23,9 @@ struct VeilOptions {
     bool gameLoading = false;
     /// Matters only to the show that makes the veil; the interface root when null.
     SceneObject* parent = nullptr;
+    /// Lets frames run as fast as they can until the veil goes: steps that wait a frame each then pass quickly, and
+    /// the player sees nothing of it while the picture covers the screen. Only with `showTexture`.
+    bool hurries = false;
 };
 
 /// The busy overlay. It goes away once there have been as many hides as shows.
@@ -43,7 +46,10 @@ public:
 private:
     LoadingController() = default;
 
+    void endHurry();
+
     Ref<LoadingVL> veil_;
+    bool isHurrying_ = false;
     int showCount_ = 0;
     int hideCount_ = 0;
 };

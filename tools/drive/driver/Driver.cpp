@@ -229,12 +229,24 @@ std::string Driver::tree(std::string_view target) const {
     return lines;
 }
 
+void Driver::draw() {
+    window().present();
+}
+
 Pixels Driver::capture() {
+    settlePictures();
     return window().capture();
 }
 
 void Driver::shot(const std::filesystem::path& file) {
+    settlePictures();
     window().saveScreenshot(file);
+}
+
+void Driver::settlePictures() {
+    // Large pictures are painted on worker threads when they are first drawn, and shown from the next frame on.
+    window().capture();
+    PendingWork::awaitAll(patience);
 }
 
 bool Driver::runUntil(const std::function<bool()>& condition, double timeout) {

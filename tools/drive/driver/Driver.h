@@ -101,6 +101,9 @@ public:
     /// Of the whole scene when there is no target.
     std::string tree(std::string_view target = {}) const;
 
+    /// Draws the frame off screen, as the window of a played client would show it.
+    void draw();
+    /// Draws the frame as it looks once its pictures are painted.
     Pixels capture();
     void shot(const std::filesystem::path& file);
 
@@ -110,6 +113,8 @@ public:
 
 private:
     bool runUntil(const std::function<bool()>& condition, double timeout);
+    /// Draws a frame that nobody sees, so that what it starts to paint is ready for the next one.
+    void settlePictures();
     void send(Input::Event event);
     Window& window();
 

@@ -15,9 +15,9 @@ constexpr std::uint64_t kSweepFrames = 30;
 /// How much of a page shelf packing can be trusted to fill.
 constexpr double kPackingYield = 0.6;
 
-bool needsOwnTexture(const Pixels& pixels) {
-    return std::max(pixels.width(), pixels.height()) > kGreatestSharedSide ||
-           pixels.width() * pixels.height() > kGreatestSharedArea;
+bool needsOwnTexture(const Raster& raster) {
+    return std::max(raster.width, raster.height) > kGreatestSharedSide ||
+           raster.width * raster.height > kGreatestSharedArea;
 }
 
 /// Copies the raster, inside a rim of one pixel, to that corner of the texture.
@@ -43,8 +43,16 @@ float rasterDensity(float scale) {
 const std::shared_ptr<Raster>& RasterSet::at(float density) {
     for (const auto& raster : rasters_)
         if (raster->density == density) return raster;
-    std::erase_if(rasters_, [](const auto& raster) { return raster->pixels.empty(); });
+    std::erase_if(rasters_, [](const auto& raster) { return !raster->isRendered(); });
     return rasters_.emplace_back(std::make_shared<Raster>(Raster{.density = density}));
+}
+
+int RasterSet::keepLatest() {
+    const auto latest = std::ranges::max_element(rasters_, {}, [](const auto& raster) { return raster->lastDrawn; });
+    if (latest == rasters_.end()) return 0;
+    std::shared_ptr<Raster> kept = *latest;
+    rasters_ = {kept};
+    return kept->isRendered() ? kept->width * kept->height : 0;
 }
 
 Atlas& Atlas::instance() {
@@ -63,7 +71,7 @@ void Atlas::beginFrame() {
 }
 
 int Atlas::textureCount() const {
-    const auto ownsTexture = [](const auto& raster) { return needsOwnTexture(raster->pixels); };
+    const auto ownsTexture = [](const auto& raster) { return needsOwnTexture(*raster); };
     return int(std::ssize(pages_) + std::ranges::count_if(rasters_, ownsTexture));
 }
 
@@ -87,8 +95,13 @@ bool Atlas::Page::tryPlace(Raster& raster) {
 void Atlas::place(const std::shared_ptr<Raster>& raster) {
     if (std::ranges::find(rasters_, raster) == rasters_.end()) rasters_.push_back(raster);
     const Pixels& pixels = raster->pixels;
-    if (needsOwnTexture(pixels))
-        return settle(*raster, std::make_shared<Texture>(pixels.width() + 2, pixels.height() + 2), 0, 0);
+    raster->width = pixels.width();
+    raster->height = pixels.height();
+    if (needsOwnTexture(*raster)) {
+        settle(*raster, std::make_shared<Texture>(pixels.width() + 2, pixels.height() + 2), 0, 0);
+        raster->pixels = {};
+        return;
+    }
 
     for (Page& page : pages_)
         if (page.tryPlace(*raster)) return;
@@ -110,7 +123,7 @@ void Atlas::dropRastersIdleFor(std::uint64_t frames) {
 bool Atlas::isWasteful() const {
     double shownArea = 0;
     for (const auto& raster : rasters_)
-        if (raster->lastDrawn == frame_ && !needsOwnTexture(raster->pixels))
+        if (raster->lastDrawn == frame_ && !needsOwnTexture(*raster))
             shownArea += (raster->pixels.width() + 2) * (raster->pixels.height() + 2);
     return shownArea < double(pages_.size() - 1) * kPageSize * kPageSize * kPackingYield;
 }
@@ -118,7 +131,7 @@ bool Atlas::isWasteful() const {
 void Atlas::clearPages() {
     pages_.clear();
     for (const auto& raster : rasters_)
-        if (!needsOwnTexture(raster->pixels)) raster->texture = nullptr;
+        if (!needsOwnTexture(*raster)) raster->texture = nullptr;
 }
 
 }  // namespace velmora

@@ -12,14 +12,19 @@ namespace velmora {
 struct Raster {
     /// Pixels per design unit.
     float density = 1;
-    /// Empty until rendered, and again once the atlas has dropped it.
+    /// Empty until rendered, and again once the atlas has dropped it. A picture large enough for a texture of its own
+    /// gives them up as soon as they are on their way to that texture, which then holds the only copy.
     Pixels pixels;
+    /// Of the pixels, even once given up.
+    int width = 0, height = 0;
     /// For a glyph: from the pen to its bottom left corner, in pixels.
     Vec2 offset;
 
     TextureRegion region;
     std::shared_ptr<Texture> texture;
     std::uint64_t lastDrawn = 0;
+
+    bool isRendered() const { return !pixels.empty() || texture; }
 };
 
 /// The pixels per design unit at which to render something that is shown at `scale` times its natural size. There are
@@ -30,6 +35,9 @@ float rasterDensity(float scale);
 class RasterSet {
 public:
     const std::shared_ptr<Raster>& at(float density);
+    /// Forgets all but the one drawn last, and gives its area in pixels if it is still rendered, which the atlas
+    /// keeps only for what has been drawn lately; else 0.
+    int keepLatest();
 
 private:
     std::vector<std::shared_ptr<Raster>> rasters_;

@@ -112,12 +112,17 @@ const std::shared_ptr<Raster>& Font::raster(const Glyph& glyph, float scale) {
 }
 
 bool Font::hasPictogram(char32_t code) const {
+    const std::lock_guard lock(pictogramLock_);
     return FT_Get_Char_Index(faces_->pictograms, code) != 0;
 }
 
 Pixels Font::paintPictogram(char32_t code, int side) {
-    if (FT_Load_Char(faces_->pictograms, code, FT_LOAD_COLOR)) return Pixels(side, side);
-    const Pixels drawn = pixelsOf(faces_->pictograms->glyph->bitmap);
+    Pixels drawn;
+    {
+        const std::lock_guard lock(pictogramLock_);
+        if (FT_Load_Char(faces_->pictograms, code, FT_LOAD_COLOR)) return Pixels(side, side);
+        drawn = pixelsOf(faces_->pictograms->glyph->bitmap);
+    }
     // The bitmaps are a little wider than high, and the extra width is margin.
     const int square = drawn.height();
     return drawn.cropped((drawn.width() - square) / 2, 0, square, square).resized(side, side);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -45,6 +46,7 @@ public:
     /// The glyph rendered for being drawn at `scale` times its size; its pixels are empty when it leaves no mark.
     const std::shared_ptr<Raster>& raster(const Glyph& glyph, float scale);
 
+    /// These two may be called on any thread.
     bool hasPictogram(char32_t code) const;
     /// Fitted into a square of `side` pixels.
     Pixels paintPictogram(char32_t code, int side);
@@ -56,6 +58,8 @@ private:
     Font();
 
     std::unique_ptr<Faces> faces_;
+    /// Pictures that are painted aside may hold pictograms.
+    mutable std::mutex pictogramLock_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
 };
 

@@ -1,8 +1,13 @@
 #include "platform/engine/graphics/Image.h"
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "platform/base/Errors.h"
+#include "platform/base/PendingWork.h"
 #include "platform/engine/graphics/art/Catalogue.h"
 #include "platform/engine/graphics/art/ImageCodec.h"
 #include "platform/engine/graphics/art/SvgReader.h"
@@ -13,6 +18,18 @@ namespace {
 
 /// With the atlas's rim, this is what every graphics device of note can hold.
 constexpr float kGreatestRasterSide = 4094;
+/// From this many pixels on, a picture that may be painted anywhere is painted on a worker thread. Backdrops and
+/// portraits take a tenth of a second or more.
+constexpr int kLeastPixelsAside = 256 * 256;
+
+Pixels paintWith(const Image::Painter& painter, std::string_view name, float density) {
+    try {
+        return painter(density);
+    } catch (const Error& error) {
+        log::error("cannot draw the picture \"{}\": {}", name, error.what());
+        return Pixels(1, 1);
+    }
+}
 
 bool isBitmap(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
@@ -72,8 +89,25 @@ const Image& Image::white() {
     return *image;
 }
 
-Image::Image(std::string name, Vec2 size, Borders borders, Painter painter)
-    : name_(std::move(name)), size_(size), borders_(borders), painter_(std::move(painter)) {}
+struct Image::Aside {
+    float density;
+    std::future<Pixels> pixels;
+    /// Joined first, so that the pixels are not left behind while it paints.
+    std::jthread worker;
+
+    bool isReady() const { return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+
+bool Image::lingers(const Image& image) {
+    const bool isPainting = std::ranges::any_of(image.asides_, [](const auto& aside) { return !aside->isReady(); });
+    return isPainting || image.rasters_.keepLatest() > 0;
+}
+
+Image::Image(std::string name, Vec2 size, Borders borders, Painter painter, Painting painting)
+    : name_(std::move(name)), size_(size), borders_(borders), painter_(std::move(painter)), painting_(painting) {}
+
+// Waits for the paintings under way.
+Image::~Image() = default;
 
 float Image::alphaAt(Vec2 point) const {
     if (!Rect{{}, size_}.contains(point)) return 0;
@@ -84,18 +118,47 @@ float Image::alphaAt(Vec2 point) const {
 }
 
 TextureRegion Image::region(float scale) const {
-    const auto& raster = rasters_.at(densityFor(scale));
-    if (raster->pixels.empty()) raster->pixels = paint(raster->density);
+    if (!asides_.empty()) takePaintedAside();
+    const float density = densityFor(scale);
+    const auto& raster = rasters_.at(density);
+    if (!raster->isRendered()) {
+        const bool isLarge = size_.x * size_.y * density * density >= float(kLeastPixelsAside);
+        if (painting_ == Painting::OnTheMainThread || !isLarge) {
+            raster->pixels = paint(density);
+        } else {
+            paintAside(density);
+            return {};
+        }
+    }
     return Atlas::instance().regionOf(raster);
 }
 
 Pixels Image::paint(float density) const {
-    try {
-        return painter_(density);
-    } catch (const Error& error) {
-        log::error("cannot draw the picture \"{}\": {}", name_, error.what());
-        return Pixels(1, 1);
-    }
+    return paintWith(painter_, name_, density);
+}
+
+void Image::paintAside(float density) const {
+    if (std::ranges::find(asides_, density, [](const auto& painting) { return painting->density; }) != asides_.end())
+        return;
+    std::promise<Pixels> promise;
+    auto& painting = asides_.emplace_back(std::make_unique<Aside>(Aside{density, promise.get_future()}));
+    // The worker has copies of all it needs. The pixels are there before the work is marked as done.
+    painting->worker = std::jthread([painter = painter_, name = name_, density, promise = std::move(promise),
+                                     work = PendingWork::begin()]() mutable {
+        promise.set_value(paintWith(painter, name, density));
+        work.end();
+    });
+}
+
+void Image::takePaintedAside() const {
+    // Also what was painted for a size that is not shown at the moment: the atlas forgets it if it is not drawn again.
+    std::erase_if(asides_, [this](const auto& painting) {
+        if (!painting->isReady()) return false;
+        const auto& raster = rasters_.at(painting->density);
+        raster->pixels = painting->pixels.get();
+        Atlas::instance().regionOf(raster);
+        return true;
+    });
 }
 
 float Image::densityFor(float scale) const {

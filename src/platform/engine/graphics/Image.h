@@ -3,8 +3,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/graphics/Atlas.h"
 
@@ -24,10 +26,15 @@ class Image {
 public:
     /// Renders the whole picture at so many pixels per design unit.
     using Painter = std::function<Pixels(float density)>;
+    /// Whether the painter may run on a worker thread: one that reads nothing but what it holds itself.
+    enum class Painting { OnTheMainThread, Anywhere };
 
     static constexpr std::string_view kind = "picture";
     static constexpr std::array<std::string_view, 3> extensions{".svg", ".png", ".jpg"};
     static std::shared_ptr<Image> decode(const AssetFile& file);
+    /// A screen that is opened again soon after it was closed finds its pictures still rendered as it last drew them,
+    /// or being painted.
+    static bool lingers(const Image& image);
 
     /// The picture file of that name, or else the catalogue's entry; null when there is neither.
     static std::shared_ptr<Image> find(std::string_view name);
@@ -40,30 +47,44 @@ public:
     /// Plain white, for fills and lines.
     static const Image& white();
 
-    Image(std::string name, Vec2 size, Borders borders, Painter painter);
+    Image(std::string name, Vec2 size, Borders borders, Painter painter, Painting painting = Painting::OnTheMainThread);
+    ~Image();
 
     const std::string& name() const { return name_; }
     /// The natural size in design units.
     Vec2 size() const { return size_; }
     const Borders& borders() const { return borders_; }
 
+    /// Whether `paint` may be called on any thread.
+    bool paintsAnywhere() const { return painting_ == Painting::Anywhere || isBitmap_; }
+
     /// From 0 to 1, at design units from the bottom left corner; 0 outside the picture.
     float alphaAt(Vec2 point) const;
 
     /// Ask for it while drawing, every frame. `scale` is the size in the world over the natural size (for a
-    /// nine-slice, of its corners); the window's own scale is added here.
+    /// nine-slice, of its corners); the window's own scale is added here. A large picture that may be painted
+    /// anywhere is painted on a worker thread the first time, so that the frame is not held up: until it is ready the
+    /// region has no texture, and nothing is drawn.
     TextureRegion region(float scale = 1) const;
 
     Pixels paint(float density) const;
 
 private:
+    struct Aside;
+
     float densityFor(float scale) const;
+    /// Starts the painting on a worker thread, unless it is under way.
+    void paintAside(float density) const;
+    /// Puts what the workers have painted into the atlas.
+    void takePaintedAside() const;
 
     std::string name_;
     Vec2 size_;
     Borders borders_;
     Painter painter_;
     bool isBitmap_ = false;
+    Painting painting_;
+    mutable std::vector<std::unique_ptr<Aside>> asides_;
     mutable RasterSet rasters_;
     mutable Pixels readable_;
 };

@@ -28,6 +28,9 @@ struct Resources::Cache {
         std::shared_ptr<void> asset;
         /// A bundle that has been opened anew may hold something else.
         std::weak_ptr<Bundle> bundle;
+        bool (*lingers)(const void*) = nullptr;
+
+        bool isUnused() const { return asset.use_count() <= 1 && !(asset && lingers && lingers(asset.get())); }
     };
     /// By kind, name, and whether it came from a bundle.
     std::map<std::tuple<std::type_index, std::string, bool>, Entry> entries;
@@ -91,7 +94,7 @@ std::shared_ptr<void> Resources::cached(const Kind& kind, std::string_view name,
     if (found != cache_->entries.end() && found->second.bundle.lock() == source.bundle) return found->second.asset;
 
     // Absent while it is being decoded, so that a resource that names itself cannot recurse.
-    cache_->entries[key] = {nullptr, source.bundle};
+    cache_->entries[key] = {nullptr, source.bundle, kind.lingers};
     std::shared_ptr<void> asset;
     try {
         if (const auto file =
@@ -100,7 +103,7 @@ std::shared_ptr<void> Resources::cached(const Kind& kind, std::string_view name,
     } catch (const std::exception& error) {
         log::error("the {} {} is malformed: {}", kind.name, name, error.what());
     }
-    cache_->entries[key] = {asset, source.bundle};
+    cache_->entries[key] = {asset, source.bundle, kind.lingers};
     return asset;
 }
 
@@ -110,7 +113,7 @@ void Resources::keep(std::type_index type, std::string_view name, std::shared_pt
 
 void Resources::unloadUnused() {
     // One resource may be all that holds another.
-    while (std::erase_if(cache_->entries, [](const auto& entry) { return entry.second.asset.use_count() <= 1; })) {
+    while (std::erase_if(cache_->entries, [](const auto& entry) { return entry.second.isUnused(); })) {
     }
 }
 

@@ -41,6 +41,16 @@ struct TextAsset {
     std::string text;
 };
 
+/// Whether a resource that nobody holds any more is still worth keeping: a kind says so with
+/// `static bool lingers(const T&)`.
+template <class T>
+bool lingers(const void* asset) {
+    if constexpr (requires(const T& resource) { bool(T::lingers(resource)); })
+        return T::lingers(*static_cast<const T*>(asset));
+    else
+        return false;
+}
+
 /// Finds resources by kind and extension-less name, in a downloaded bundle or else among the built-in files, and keeps
 /// them decoded. A name is a key: one that would leave the resource folders finds nothing. Main thread only.
 class Resources {
@@ -57,7 +67,8 @@ public:
     template <Asset T>
     std::shared_ptr<T> find(std::string_view name) {
         const auto decode = [](const AssetFile& file) -> std::shared_ptr<void> { return T::decode(file); };
-        return std::static_pointer_cast<T>(findDecoded({typeid(T), T::kind, T::extensions, decode}, name));
+        return std::static_pointer_cast<T>(
+            findDecoded({typeid(T), T::kind, T::extensions, decode, &velmora::lingers<T>}, name));
     }
     /// Like `find`, and logs a resource that is missing.
     template <Asset T>
@@ -84,7 +95,7 @@ public:
     /// Asked on every lookup; it answers with no bundle where the built-in copy is to be used.
     std::function<BundleEntry(std::string_view name)> bundleFor;
 
-    /// Forgets what nobody else holds.
+    /// Forgets what nobody else holds, unless its kind would keep it a while longer.
     void unloadUnused();
     /// Forgets everything; holders keep their copies.
     void clearCache();
@@ -95,6 +106,7 @@ private:
         std::string_view name;
         std::span<const std::string_view> extensions;
         std::shared_ptr<void> (*decode)(const AssetFile&);
+        bool (*lingers)(const void*);
     };
     struct Cache;
 

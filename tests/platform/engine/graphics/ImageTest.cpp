@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "platform/base/Encodings.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
+#include "platform/base/PendingWork.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/graphics/Atlas.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/graphics/art/Catalogue.h"
 #include "platform/engine/resources/Resources.h"
@@ -107,6 +111,61 @@ TEST_F(ImageTest, CatalogueEntriesActAsPictures) {
 
     EXPECT_EQ(Image::find("Test/loop"), nullptr);
     EXPECT_THAT(logged.messages(), Contains(HasSubstr("contains itself")));
+}
+
+TEST_F(ImageTest, APictureThatWasDrawnOutlivesItsLastHolderForAsLongAsTheAtlasKeepsItsPixels) {
+    write("drawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)");
+    write("undrawn.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="blue"/></svg>)");
+    std::weak_ptr<Image> drawn = Image::load("drawn"), undrawn = Image::load("undrawn");
+    drawn.lock()->region();
+
+    Resources::instance().unloadUnused();
+    EXPECT_TRUE(undrawn.expired());
+    ASSERT_FALSE(drawn.expired());
+    EXPECT_EQ(Image::load("drawn"), drawn.lock());
+
+    for (std::uint64_t frame = 0; frame <= Atlas::kIdleFrames + 30; ++frame)
+        Atlas::instance().beginFrame();
+    Resources::instance().unloadUnused();
+    EXPECT_TRUE(drawn.expired());
+}
+
+TEST_F(ImageTest, APictureWithATextureOfItsOwnIsRenderedOnceAndHandsItsPixelsToTheTexture) {
+    int paints = 0;
+    const Image wide("wide", {1500, 10}, {}, [&](float density) {
+        ++paints;
+        return Pixels(int(1500 * density), int(10 * density), kBlue);
+    });
+    const TextureRegion first = wide.region();
+    ASSERT_NE(first.texture, nullptr);
+    ASSERT_EQ(first.texture->patches.size(), 1u);
+    EXPECT_EQ(first.texture->patches[0].pixels.width(), 1502);
+    EXPECT_EQ(first.texture->patches[0].pixels.at(700, 5), kBlue);
+
+    Atlas::instance().beginFrame();
+    EXPECT_EQ(wide.region().texture, first.texture);
+    EXPECT_EQ(paints, 1);
+}
+
+TEST_F(ImageTest, ALargePictureThatMayBePaintedAnywhereIsPaintedAsideAndShownOnceReady) {
+    std::atomic<int> paints = 0;
+    const auto painter = [&](Vec2 size) {
+        return [&paints, size](float density) {
+            ++paints;
+            return Pixels(int(size.x * density), int(size.y * density), kBlue);
+        };
+    };
+    const Image backdrop("backdrop", {400, 300}, {}, painter({400, 300}), Image::Painting::Anywhere);
+    EXPECT_EQ(backdrop.region().texture, nullptr);
+    PendingWork::awaitAll(std::chrono::seconds(10));
+    const TextureRegion ready = backdrop.region();
+    ASSERT_NE(ready.texture, nullptr);
+    EXPECT_EQ(ready.texture->patches.back().pixels.at(200, 150), kBlue);
+    EXPECT_EQ(paints, 1);
+
+    const Image icon("icon", {40, 40}, {}, painter({40, 40}), Image::Painting::Anywhere);
+    EXPECT_NE(icon.region().texture, nullptr);
+    EXPECT_EQ(paints, 2);
 }
 
 TEST_F(ImageTest, EveryBuiltInPictureCanBeDrawn) {

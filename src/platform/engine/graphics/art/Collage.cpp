@@ -91,6 +91,7 @@ void Collage::addShapes(std::string markup) {
 
 void Collage::addPicture(std::shared_ptr<const Image> picture, const Rect& box, const PictureStyle& style) {
     if (!picture) return;
+    isSelfContained_ = isSelfContained_ && picture->paintsAnywhere();
     layers_.push_back([picture = std::move(picture), box, style](Canvas& canvas) {
         const Vec2 size = box.size() * canvas.scale();
         const Pixels part =
@@ -108,6 +109,7 @@ void Collage::addPictogram(std::string_view glyph, Vec2 center, float side, Colo
 }
 
 void Collage::addCaption(std::string_view caption, Vec2 center, const CaptionStyle& style) {
+    isSelfContained_ = false;
     layers_.push_back([codes = text::codePoints(caption), center, style](Canvas& canvas) {
         const float em = float(pixelCount(style.size * canvas.scale().y));
         const Vec2 middle = canvas.pixelAt(center);
@@ -119,8 +121,10 @@ void Collage::addCaption(std::string_view caption, Vec2 center, const CaptionSty
 
 std::shared_ptr<Image> Collage::toImage(std::string name, Borders borders) && {
     const Vec2 size = size_;
-    return std::make_shared<Image>(std::move(name), size, borders,
-                                   [collage = std::move(*this)](float density) { return collage.paint(density); });
+    const auto painting = isSelfContained_ ? Image::Painting::Anywhere : Image::Painting::OnTheMainThread;
+    return std::make_shared<Image>(
+        std::move(name), size, borders, [collage = std::move(*this)](float density) { return collage.paint(density); },
+        painting);
 }
 
 Pixels Collage::paint(float density) const {

@@ -52,6 +52,9 @@ private:
     Vec2 size_;
     Rect view_;
     std::vector<Layer> layers_;
+    /// Shapes need nothing but their markup, pictograms only a font that guards them, and other pictures may need
+    /// nothing but theirs; captions share the font's text faces with the main thread.
+    bool isSelfContained_ = true;
 };
 
 }  // namespace velmora

@@ -1,0 +1,164 @@
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/Apart.h"
+#include "driver/Driver.h"
+#include "driver/LocalServer.h"
+#include "login/PreLoaderController.h"
+#include "net/http/HttpClient.h"
+#include "platform/backend/FramePacer.h"
+#include "platform/engine/Folders.h"
+#include "platform/engine/Time.h"
+#include "screen/loading/LoadingController.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+using SteadyClock = std::chrono::steady_clock;
+
+/// The game's own program, started as a player starts it but drawing off screen. It is stopped as a window's close
+/// button would stop it.
+class ClientProcess {
+public:
+    explicit ClientProcess(std::vector<std::string> words) {
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        id_ = fork();
+        if (id_ != 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        execv(arguments[0], arguments.data());
+        _exit(EXIT_FAILURE);
+    }
+    ~ClientProcess() {
+        kill(id_, SIGTERM);
+        waitpid(id_, nullptr, 0);
+    }
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    /// What it has spent on all of its threads, in and out of the kernel.
+    double cpuSeconds() const {
+        std::ifstream stat(fmt::format("/proc/{}/stat", id_));
+        std::string field;
+        // The name in parentheses holds no space here, so the fields can be counted.
+        for (int index = 1; index < 14 && stat >> field; ++index) {
+        }
+        double user = 0, system = 0;
+        stat >> user >> system;
+        return (user + system) / double(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    int id_ = 0;
+};
+
+bool mentions(const std::filesystem::path& file, std::string_view text) {
+    std::ifstream stream(file);
+    std::stringstream content;
+    content << stream.rdbuf();
+    return content.view().find(text) != std::string_view::npos;
+}
+
+/// From the launch of the program to the moment its first frame is on the screen. Each start has a new data folder,
+/// as on a first start, and a server to talk to.
+void StartToFirstFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const LocalServer server({folder.path() / "server"});
+    double cpuSeconds = 0;
+    int starts = 0;
+    for (auto _ : state) {
+        const std::filesystem::path data = folder.path() / fmt::format("player{}", ++starts);
+        const auto launched = SteadyClock::now();
+        const ClientProcess client(
+            {folders::program() / "velmora", "--data", data, "--settings", server.settingsFile()});
+        while (!mentions(data / "velmora.log", "The first frame was shown")) {
+            if (SteadyClock::now() - launched > 30s) return state.SkipWithError("no frame was shown");
+            std::this_thread::sleep_for(200us);
+        }
+        state.SetIterationTime(Seconds(SteadyClock::now() - launched).count());
+        cpuSeconds += client.cpuSeconds();
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(StartToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+class MachineClock : public Clock {
+public:
+    double seconds() const override { return Seconds(SteadyClock::now().time_since_epoch()).count(); }
+    WallTime wallTime() const override { return std::chrono::system_clock::now(); }
+};
+
+/// Steps and draws frames at the game's pace until the condition holds, and tells how many it took.
+int playUntil(Driver& driver, const std::function<bool()>& condition, Seconds patience = 60s) {
+    const auto deadline = SteadyClock::now() + patience;
+    int frames = 0;
+    for (FramePacer pacer; !condition(); pacer.awaitNextFrame(), ++frames) {
+        if (SteadyClock::now() > deadline) throw DriveError("the client did not get there in time");
+        driver.step();
+        driver.draw();
+    }
+    return frames;
+}
+
+/// A player who has played on this device before: from the tap on "Log in" until the town is shown with nothing
+/// loading; `town_shown_ms` is the time until it is shown, while its own requests are still being answered. Time is the
+/// machine's, frames are paced and drawn as in the played client, and the server is the local one, on loopback. Before
+/// that tap come the logos, "Play as guest" and the list of servers.
+void ReturningPlayerLogIn(benchmark::State& state) {
+    constexpr int kLogIns = 5;
+    measureApart(state, [] {
+        const TemporaryFolder folder;
+        Driver driver;
+        driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
+        driver.logIn();
+        Time::useClock(std::make_shared<MachineClock>());
+        const auto isInTown = [&] {
+            return driver.sees("MainPage") && HttpClient::Instance().isIdle() &&
+                   !LoadingController::instance().isLoading();
+        };
+        Measures measures;
+        double frames = 0, guestSeconds = 0, shownSeconds = 0;
+        for (int login = 0; login < kLogIns; ++login) {
+            PreLoaderController::instance().reloadGame();
+            playUntil(driver, [&] { return driver.canTap("btn_guest"); });
+            const auto asGuest = SteadyClock::now();
+            driver.tap("btn_guest");
+            playUntil(driver, [&] { return driver.canTap("btn_login_platform_1"); });
+            const auto began = SteadyClock::now();
+            guestSeconds += Seconds(began - asGuest).count();
+            driver.tap("btn_login_platform_1");
+            frames += playUntil(driver, [&] { return driver.sees("MainPage"); });
+            shownSeconds += Seconds(SteadyClock::now() - began).count();
+            frames += playUntil(driver, isInTown);
+            measures.seconds.push_back(Seconds(SteadyClock::now() - began).count());
+        }
+        measures.counters["frames"] = frames / kLogIns;
+        measures.counters["guest_ms"] = guestSeconds * 1000 / kLogIns;
+        measures.counters["town_shown_ms"] = shownSeconds * 1000 / kLogIns;
+        driver.stop();
+        return measures;
+    });
+}
+BENCHMARK(ReturningPlayerLogIn)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora

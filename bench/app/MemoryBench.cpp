@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "app/Apart.h"
+#include "driver/Driver.h"
+#include "mainpage/tutorial/TutorialGuideController.h"
+#include "platform/engine/graphics/DrawList.h"
+#include "platform/engine/graphics/Drawable.h"
+#include "platform/engine/graphics/Texture.h"
+#include "support/Newcomer.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using SteadyClock = std::chrono::steady_clock;
+
+/// A line of /proc/self/status, such as "VmRSS", in megabytes.
+double statusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word.starts_with(field) && word.ends_with(':')) {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+    return 0;
+}
+
+enum class Drawing {
+    /// Through OpenGL, as the played client draws.
+    Shown,
+    /// Laid out and rendered by the game, but never handed to the graphics driver.
+    Withheld,
+};
+
+/// A new player from an empty folder to the end of the first chapter, one frame drawn after every turn. The time is
+/// the time of the play, whose frames are not paced.
+void ResidentAfterFirstChapter(benchmark::State& state, Drawing drawing) {
+    measureApart(state, [drawing] {
+        constexpr int kMostTurns = 4000;
+        const TemporaryFolder folder;
+        Driver driver;
+        driver.start({.dataFolder = folder.path()});
+        DrawList frame;
+        const auto draw = [&] {
+            if (drawing == Drawing::Shown) return driver.draw();
+            Drawable::drawAll(frame);
+            for (const DrawList::Batch& batch : frame.batches())
+                if (batch.texture) batch.texture->patches.clear();
+        };
+        const auto began = SteadyClock::now();
+        driver.logIn();
+        Newcomer player(driver);
+        const TutorialGuideController& lessons = TutorialGuideController::Instance();
+        for (int turn = 0; turn < kMostTurns && !lessons.bFinishFristChapter; ++turn) {
+            player.takeATurn();
+            driver.wait(0.7);
+            draw();
+        }
+        if (!lessons.bFinishFristChapter) throw DriveError("the first chapter was not finished");
+        Measures measures;
+        measures.seconds.push_back(Seconds(SteadyClock::now() - began).count());
+        measures.counters["resident_MB"] = statusMegabytes("VmRSS");
+        measures.counters["peak_MB"] = statusMegabytes("VmHWM");
+        driver.stop();
+        return measures;
+    });
+}
+BENCHMARK_CAPTURE(ResidentAfterFirstChapter, drawn, Drawing::Shown)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ResidentAfterFirstChapter, withoutGraphicsDriver, Drawing::Withheld)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+#include "app/Apart.h"
+#include "driver/Driver.h"
+#include "mainpage/MainPageController.h"
+#include "net/http/HttpClient.h"
+#include "platform/base/PendingWork.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using SteadyClock = std::chrono::steady_clock;
+
+double mainThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// A screen that the town leads to.
+struct Door {
+    const char* button;
+    /// The screen's own object, and the button that leads back to the town.
+    const char* screen;
+    const char* back;
+};
+
+/// The work of the frames from the tap until the screen is drawn, with its requests answered: the time that a player
+/// would wait if the frames were not paced.
+class Opening {
+public:
+    explicit Opening(Driver& driver) : driver_(driver) {}
+
+    struct Times {
+        /// Until the screen is drawn.
+        double opened;
+        /// Of the main thread meanwhile, which a busy machine does not stretch as much.
+        double mainThreadOpened;
+        /// Until its large pictures, which are painted aside, are drawn as well.
+        double complete;
+    };
+
+    Times secondsTo(const Door& door) {
+        const auto began = SteadyClock::now();
+        const double mainThreadBegan = mainThreadSeconds();
+        driver_.tap(door.button);
+        while (!driver_.sees(door.screen) || !HttpClient::Instance().isIdle())
+            driver_.step();
+        driver_.draw();
+        Times times{Seconds(SteadyClock::now() - began).count(), mainThreadSeconds() - mainThreadBegan, 0};
+        PendingWork::awaitAll(driver_.patience);
+        driver_.draw();
+        times.complete = Seconds(SteadyClock::now() - began).count();
+        return times;
+    }
+
+    void backToTown(const Door& door) {
+        driver_.tap(door.back);
+        driver_.until([] { return MainPageController::instance().isShowing() && HttpClient::Instance().isIdle(); });
+        settle();
+    }
+
+    /// Draws until the town's own pictures are painted, so that a driven frame of the next opening does not wait for
+    /// them.
+    void settle() {
+        driver_.draw();
+        PendingWork::awaitAll(driver_.patience);
+        driver_.draw();
+    }
+
+private:
+    Driver& driver_;
+};
+
+/// Opens the screen from the town twice: first with nothing of its own drawn before, then again at once, with its
+/// pictures and glyphs still rendered. The time is the first opening's; `cpu_ms` and `warm_cpu_ms` count the main
+/// thread's processor time alone.
+void ScreenOpens(benchmark::State& state, Door door) {
+    measureApart(state, [door] {
+        const TemporaryFolder folder;
+        Driver driver;
+        driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
+        driver.logIn();
+        Opening opening(driver);
+        opening.settle();
+        Measures measures;
+        const Opening::Times cold = opening.secondsTo(door);
+        measures.seconds.push_back(cold.opened);
+        measures.counters["cpu_ms"] = cold.mainThreadOpened * 1000;
+        measures.counters["complete_ms"] = cold.complete * 1000;
+        opening.backToTown(door);
+        const Opening::Times warm = opening.secondsTo(door);
+        measures.counters["warm_ms"] = warm.opened * 1000;
+        measures.counters["warm_cpu_ms"] = warm.mainThreadOpened * 1000;
+        opening.backToTown(door);
+        driver.stop();
+        return measures;
+    });
+}
+
+const bool registered = [] {
+    const std::pair<const char*, Door> doors[] = {
+        {"worldMap", {"btn_fight", "DungeonMain2", "btn_return"}},
+        {"activityMap", {"btn_activity", "SpecialDungon", "btn_back"}},
+        {"tower", {"btn_tower", "SkyTower", "btn_return"}},
+        {"expedition", {"btn_expediton", "ExpeditionPanel", "btn_return"}},
+        {"bag", {"btn_bag", "Bag", "btn_close1"}},
+    };
+    for (const auto& [name, door] : doors)
+        benchmark::RegisterBenchmark(fmt::format("ScreenOpens/{}", name).c_str(), ScreenOpens, door)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace velmora
