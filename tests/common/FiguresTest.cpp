@@ -64,6 +64,31 @@ TEST_F(Figures, PartsAreCountedOnceForEachWearerHoweverItGoes) {
     EXPECT_EQ(cache.atlasUseCount("m_body_hair_001"), 0);
 }
 
+TEST_F(Figures, RedressingHidesTheListedPartsHairFirstAndKeepsSkinWithoutOffsets) {
+    role.sex = 1;
+    SceneObject& man = RoleCreate::createRole(role, nullptr);
+    auto& dresser = man.require<ChangeSkin>();
+    dresser.w_body_skin = {"m_body_skin_001", {"m_body_face"}};
+    dresser.w_body_hair.hideParts = {"m_equip_hair"};
+    dresser.w_body_face.resource.reset();
+    dresser.w_equip_low.hideParts = {"m_equip_top"};
+    dresser.changeSkin();
+
+    const auto& worn = *man.require<SkeletonAnimation>().skeleton().msdd();
+    EXPECT_EQ(worn.hideParts, (std::vector<std::string>{"m_equip_hair", "m_body_face", "m_equip_top"}));
+    EXPECT_TRUE(worn.atlasAssetDic.contains("m_body_skin"));
+    EXPECT_FALSE(worn.positionDic.contains("m_body_skin"));
+    EXPECT_TRUE(worn.positionDic.contains("m_body_hair"));
+    for (const auto& [key, atlas] : worn.atlasAssetDic)
+        EXPECT_TRUE(key.starts_with("m_")) << key;
+    // Dressed twice, the skin and hair are each held once.
+    EXPECT_EQ(cache.atlasUseCount("m_body_skin_001"), 1);
+    EXPECT_EQ(cache.positionUsecount("m_body_hair_001"), 1);
+    dresser.releaseAllRes();
+    EXPECT_EQ(cache.atlasUseCount("m_body_skin_001"), 0);
+    EXPECT_EQ(cache.positionUsecount("m_body_hair_001"), 0);
+}
+
 TEST_F(Figures, OnlyWellFormedOffsetsCount) {
     const auto offsets =
         SkeletonResManager::parseOffsets("a_del:1,2.5,\na_del:7,7,\nb:1,2,\nc_del:1,2\nd_del:x,2,", "");
