@@ -2,6 +2,7 @@
 
 #include "common/figures/ChangeSkin.h"
 #include "common/figures/GameRoleAction.h"
+#include "common/figures/MoveRole.h"
 #include "common/figures/SkeletonResManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -111,6 +112,38 @@ TEST_F(Figures, AStrollerFacesWhereItWalksAndKeepsItsPlateReadable) {
     EXPECT_LT(figure.worldScale().x, 0);
     EXPECT_GT(plate.worldScale().x, 0);
     EXPECT_EQ(figure.require<SkeletonAnimation>().AnimationName(), "Idle7");
+}
+
+TEST_F(Figures, LowerStrollersDrawTheirPlatesInFront) {
+    SceneObject& figure = RoleCreate::createRole(role, nullptr);
+    SceneObject& plate = SceneObject::create("widgetName", &figure);
+    plate.add<Panel>();
+    for (const char* name : {"label_name", "label_sign", "Sprite"})
+        SceneObject::create(name, &plate).add<Label>();
+    auto& stroller = figure.add<GameRoleAction>();
+    stroller.Init(true, nullptr, "Ash", "");
+
+    for (const auto& [y, queue] : {std::pair{0.f, 3151}, {180.f, 3141}, {360.f, 3131}, {90.f, 3146}}) {
+        figure.setLocalPosition({0, y, 0});
+        stroller.SetDestination({3, y});
+        Scene::instance().step();
+        EXPECT_EQ(plate.require<Panel>().startingRenderQueue(), queue) << y;
+    }
+}
+
+TEST(MoveRole, GlidesInStepWithTheClockAndArrivesOnce) {
+    SceneObject& fighter = SceneObject::create("fighter");
+    int arrivals = 0;
+    MoveRole move(fighter, 0.25f, {10, 20, 0}, [&] { ++arrivals; });
+    EXPECT_FALSE(move.tick(0.1f));
+    EXPECT_FLOAT_EQ(fighter.localPosition().x, 4);
+    EXPECT_FALSE(move.tick(0.1f));
+    EXPECT_FLOAT_EQ(fighter.localPosition().y, 16);
+    EXPECT_TRUE(move.tick(0.1f));
+    EXPECT_EQ(fighter.localPosition(), (Vec3{10, 20, 0}));
+    EXPECT_TRUE(move.tick(0.1f));
+    EXPECT_EQ(arrivals, 1);
+    fighter.destroy();
 }
 
 }  // namespace
