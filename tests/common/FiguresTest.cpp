@@ -2,6 +2,7 @@
 
 #include "common/figures/ChangeSkin.h"
 #include "common/figures/GameRoleAction.h"
+#include "common/figures/MoveRole.h"
 #include "common/figures/SkeletonResManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -64,6 +65,31 @@ TEST_F(Figures, PartsAreCountedOnceForEachWearerHoweverItGoes) {
     EXPECT_EQ(cache.atlasUseCount("m_body_hair_001"), 0);
 }
 
+TEST_F(Figures, RedressingHidesTheListedPartsHairFirstAndKeepsSkinWithoutOffsets) {
+    role.sex = 1;
+    SceneObject& man = RoleCreate::createRole(role, nullptr);
+    auto& dresser = man.require<ChangeSkin>();
+    dresser.w_body_skin = {"m_body_skin_001", {"m_body_face"}};
+    dresser.w_body_hair.hideParts = {"m_equip_hair"};
+    dresser.w_body_face.resource.reset();
+    dresser.w_equip_low.hideParts = {"m_equip_top"};
+    dresser.changeSkin();
+
+    const auto& worn = *man.require<SkeletonAnimation>().skeleton().msdd();
+    EXPECT_EQ(worn.hideParts, (std::vector<std::string>{"m_equip_hair", "m_body_face", "m_equip_top"}));
+    EXPECT_TRUE(worn.atlasAssetDic.contains("m_body_skin"));
+    EXPECT_FALSE(worn.positionDic.contains("m_body_skin"));
+    EXPECT_TRUE(worn.positionDic.contains("m_body_hair"));
+    for (const auto& [key, atlas] : worn.atlasAssetDic)
+        EXPECT_TRUE(key.starts_with("m_")) << key;
+    // Dressed twice, the skin and hair are each held once.
+    EXPECT_EQ(cache.atlasUseCount("m_body_skin_001"), 1);
+    EXPECT_EQ(cache.positionUsecount("m_body_hair_001"), 1);
+    dresser.releaseAllRes();
+    EXPECT_EQ(cache.atlasUseCount("m_body_skin_001"), 0);
+    EXPECT_EQ(cache.positionUsecount("m_body_hair_001"), 0);
+}
+
 TEST_F(Figures, OnlyWellFormedOffsetsCount) {
     const auto offsets =
         SkeletonResManager::parseOffsets("a_del:1,2.5,\na_del:7,7,\nb:1,2,\nc_del:1,2\nd_del:x,2,", "");
@@ -86,6 +112,38 @@ TEST_F(Figures, AStrollerFacesWhereItWalksAndKeepsItsPlateReadable) {
     EXPECT_LT(figure.worldScale().x, 0);
     EXPECT_GT(plate.worldScale().x, 0);
     EXPECT_EQ(figure.require<SkeletonAnimation>().AnimationName(), "Idle7");
+}
+
+TEST_F(Figures, LowerStrollersDrawTheirPlatesInFront) {
+    SceneObject& figure = RoleCreate::createRole(role, nullptr);
+    SceneObject& plate = SceneObject::create("widgetName", &figure);
+    plate.add<Panel>();
+    for (const char* name : {"label_name", "label_sign", "Sprite"})
+        SceneObject::create(name, &plate).add<Label>();
+    auto& stroller = figure.add<GameRoleAction>();
+    stroller.Init(true, nullptr, "Ash", "");
+
+    for (const auto& [y, queue] : {std::pair{0.f, 3151}, {180.f, 3141}, {360.f, 3131}, {90.f, 3146}}) {
+        figure.setLocalPosition({0, y, 0});
+        stroller.SetDestination({3, y});
+        Scene::instance().step();
+        EXPECT_EQ(plate.require<Panel>().startingRenderQueue(), queue) << y;
+    }
+}
+
+TEST(MoveRole, GlidesInStepWithTheClockAndArrivesOnce) {
+    SceneObject& fighter = SceneObject::create("fighter");
+    int arrivals = 0;
+    MoveRole move(fighter, 0.25f, {10, 20, 0}, [&] { ++arrivals; });
+    EXPECT_FALSE(move.tick(0.1f));
+    EXPECT_FLOAT_EQ(fighter.localPosition().x, 4);
+    EXPECT_FALSE(move.tick(0.1f));
+    EXPECT_FLOAT_EQ(fighter.localPosition().y, 16);
+    EXPECT_TRUE(move.tick(0.1f));
+    EXPECT_EQ(fighter.localPosition(), (Vec3{10, 20, 0}));
+    EXPECT_TRUE(move.tick(0.1f));
+    EXPECT_EQ(arrivals, 1);
+    fighter.destroy();
 }
 
 }  // namespace

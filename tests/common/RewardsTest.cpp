@@ -9,6 +9,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
+#include "support/HostRecorder.h"
 #include "support/InstallTable.h"
 #include "support/Journey.h"
 
@@ -176,7 +177,13 @@ TEST_F(RewardJourney, EnergyComesBackAndCanBeBought) {
 TEST_F(RewardJourney, OnlyAPlayerWhoHasNotRatedIsAskedTo) {
     store.timesVO = std::make_shared<UserTimesVO>();
     EvaluateView::showIfUnrated();
+    const HostRecorder host;
+    tap("Evaluate/btn_evaluate");
+    tap("Evaluate/btn_evaluate");
+    EXPECT_EQ(host.callsOf("openUrl").size(), 2u);
+    EXPECT_TRUE(sees("Evaluate"));
     tap("Evaluate/btn_close");
+    EXPECT_FALSE(sees("Evaluate"));
     store.timesVO->starTime = 1;
     EvaluateView::showIfUnrated();
     EXPECT_FALSE(sees("Evaluate"));

@@ -46,16 +46,19 @@ ChangeSkin::Part* ChangeSkin::partFor(int equipType) {
 void ChangeSkin::changeSkin() {
     auto& cache = SkeletonResManager::instance();
     if (!worn_) worn_ = std::make_shared<MySkeletonDataDic>();
-    worn_->hideParts.clear();
     for (const Place& place : kPlaces) {
         const Part& part = this->*place.part;
-        std::ranges::copy(part.hideParts, std::back_inserter(worn_->hideParts));
         if (!part.resource) continue;
         const std::string key = keyOf(place, isw);
         findRelaese(key);
         worn_->atlasAssetDic[key] = cache.getAtlas(*part.resource);
         if (place.hasOffsets) worn_->positionDic[key] = cache.getPosition(*part.resource);
     }
+    // Hair leads the list, then the skin and the rest in their usual order.
+    worn_->hideParts.clear();
+    for (const Part* part :
+         {&w_body_hair, &w_body_skin, &w_body_face, &w_equip_hair, &w_equip_top, &w_equip_low, &w_equip_weapon})
+        std::ranges::copy(part->hideParts, std::back_inserter(worn_->hideParts));
     object().require<SkeletonAnimation>().Reset(worn_);
 }
 

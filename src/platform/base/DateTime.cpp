@@ -70,6 +70,7 @@ std::optional<int> partOf(const DateTime& time, char letter, std::size_t length)
         case 'M': return time.month();
         case 'd': return time.day();
         case 'H': return time.hour();
+        case 'h': return (time.hour() + 11) % 12 + 1;  // the twelve-hour clock: 0 and 12 are both 12
         case 'm': return time.minute();
         case 's': return time.second();
         default: return std::nullopt;

@@ -10,6 +10,9 @@ TEST(DateTime, CountsFromYearOne) {
     EXPECT_EQ(DateTime().toText(), "0001-01-01 00:00:00");
     const DateTime leapDay = DateTime::unixEpoch().addSeconds(1'582'981'509);
     EXPECT_EQ(leapDay.toText("yy/M/d HH:mm:ss"), "20/2/29 13:05:09");
+    EXPECT_EQ(leapDay.toText("y_M_d_h_m_s"), "20_2_29_1_5_9");
+    EXPECT_EQ(DateTime(2009, 1, 1).toText("y h:mm"), "9 12:00");
+    EXPECT_EQ(DateTime(2009, 1, 1, 12, 30, 0).toText("hh"), "12");
     EXPECT_EQ(leapDay.dayOfWeek(), 6);
     EXPECT_EQ((leapDay - DateTime(2020, 2, 28)).toText(), "1.13:05:09");
     EXPECT_THROW(DateTime().addSeconds(-1), ArgumentError);
