@@ -15,6 +15,7 @@
 #include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/graphics/Display.h"
 #include "platform/host/Device.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -41,6 +42,8 @@ constexpr int kNoInvitation = 0;
 
 void setUpProcess() {
     PlatformInterface::instance().init();
+    // A reload can come in the middle of a fight that runs unseen at full speed.
+    Display::instance().targetFrameRate = Display::kDefaultFrameRate;
     Device::instance().keepScreenAwake();
     CrashReportLog::addExceptionLog();
     log::guarded([] {

@@ -6,6 +6,7 @@
 #include "net/UrlConfig.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/graphics/Display.h"
 #include "platform/host/Device.h"
 #include "platform/widgets/controls/InputField.h"
 #include "player/UserModel.h"
@@ -184,6 +185,12 @@ TEST_F(LoggingIn, TheSocialLoginNeedsTheHostAndAUserId) {
     EXPECT_EQ(server().received(kLogin).at(0).at("sid"), "fb4x2");
     EXPECT_FALSE(Preferences::instance().has("fbUid"));
     EXPECT_THAT(wholeLog.messages(), Each(Not(HasSubstr("4x2"))));
+}
+
+TEST_F(LoggingIn, AReloadDuringAnUnseenFightCapsTheFrameRateAgain) {
+    Display::instance().targetFrameRate = 0;
+    reload();
+    EXPECT_EQ(Display::instance().targetFrameRate, Display::kDefaultFrameRate);
 }
 
 TEST_F(LoggingIn, TheDirectPanelRegistersOnTheGameServer) {
