@@ -24,10 +24,15 @@ Options::Size parseSize(std::string_view value) {
     return {side(0), side(1)};
 }
 
-int parsePort(std::string_view value) {
+std::optional<int> parsePort(std::string_view value) {
     const int port = tryParseInt(value).value_or(-1);
-    if (!std::in_range<std::uint16_t>(port)) throw ArgumentError(fmt::format("\"{}\" is no port", value));
+    if (!std::in_range<std::uint16_t>(port)) return std::nullopt;
     return port;
+}
+
+/// A port that does not read leaves the one before it, or else any free one: the service starts all the same.
+void readPort(Options& options, std::optional<int> port) {
+    options.servicePort = port ? port : options.servicePort.value_or(Options::kAnyPort);
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ Options Options::parse(std::span<const char* const> arguments) {
         else if (option == "--size")
             options.windowSize = parseSize(value());
         else if (option == "-port")
-            options.servicePort = parsePort(value());
+            readPort(options, i + 1 < arguments.size() ? parsePort(arguments[++i]) : std::nullopt);
         else if (option == "--help")
             options.wantsHelp = true;
         else

@@ -28,7 +28,9 @@ struct Options {
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> settingsFile;
     std::optional<Size> windowSize;
-    /// Makes this process the fight service; 0 is any free port.
+    static constexpr int kAnyPort = 0;
+
+    /// Makes this process the fight service. The last "-port" whose value is a port wins.
     std::optional<int> servicePort;
     bool wantsHelp = false;
 };

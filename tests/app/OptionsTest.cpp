@@ -21,5 +21,20 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
         EXPECT_THROW(Options::parse(arguments), ArgumentError) << arguments.back();
 }
 
+TEST(OptionsTest, TheLastReadablePortWins) {
+    struct Case {
+        Arguments arguments;
+        int port;
+    };
+    const Case cases[] = {{{"-port", "7000"}, 7000},
+                          {{"-port", "7000", "-port", "seventy"}, 7000},
+                          {{"-port", "7000", "-port", "7001"}, 7001},
+                          {{"-port", "99999"}, Options::kAnyPort},
+                          {{"-port"}, Options::kAnyPort}};
+    for (const auto& [arguments, port] : cases)
+        EXPECT_EQ(Options::parse(arguments).servicePort, port) << arguments.back();
+    EXPECT_FALSE(Options::parse(Arguments{"--data", "saves"}).servicePort);
+}
+
 }  // namespace
 }  // namespace velmora

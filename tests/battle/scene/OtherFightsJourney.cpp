@@ -35,6 +35,7 @@ TEST_F(Journey, TheOpeningShowPlaysItsLinesSkillsAndTwirlOnce) {
     int endings = 0;
     SpecialFight::startSpecialFight([&] {
         ++endings;
+        EXPECT_FALSE(Display::instance().twirl) << "The twirl outlasts the show";
         SpecialFight::destorySpeicalFight();
     });
 

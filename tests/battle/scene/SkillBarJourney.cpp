@@ -9,6 +9,7 @@
 #include "battle/scene/hud/FightResultVL.h"
 #include "driver/SampleFights.h"
 #include "platform/engine/Preferences.h"
+#include "platform/script/ScriptState.h"
 #include "platform/widgets/controls/Slider.h"
 #include "player/records/RankVO.h"
 #include "screen/Screens.h"
@@ -115,18 +116,32 @@ TEST_F(SkillBar, TheActionTimeBarStacksHeadsAroundTheMedianFighter) {
     installSampleTables();
     const auto left = sampleTeam("1001,1002,1003", true), right = sampleTeam("m1,m2,m3", false);
     auto& bar = openScreen<AtbView>("FightScene/ActionBar");
-    bar.init();
-    bar.installTeam(*left, *right);
+    // Only scripts drive the bar.
+    ScriptState scripts;
+    scripts.setGlobal("bar", toValue(&bar));
+    scripts.setGlobal("left", toValue(left.get()));
+    scripts.setGlobal("right", toValue(right.get()));
+    scripts.run(R"(
+        bar:init()
+        bar:installTeam(left, right)
+        ends = {AtbView.BAR_BEGIN, AtbView.BAR_END, bar.Sprite_headIcon.name})");
+    EXPECT_EQ(scripts.run("return table.concat(ends, ' ')").toText(), "101 -183 Sprite_headIcon");
     const auto heights = [&] {
-        bar.tick_Update();
+        scripts.run("bar:tick_Update()");
         std::vector<float> found;
         for (const HeadIcon* head : bar.object().getAllInChildren<HeadIcon>())
             found.push_back(head->object().localPosition().y);
         return found;
     };
     EXPECT_THAT(heights(), testing::ElementsAre(-103, -69, -35, -1, 33, 67));
-    bar.selectOneFrm(right->fightRoles.back().get());
-    EXPECT_TRUE(bar.removeOneFrm(left->fightRoles.front().get()));
+    scripts.run(R"(
+        bar:selectOneFrm(right.fightRoles[#right.fightRoles])
+        bar:jiTuiRsm(left.fightRoles[2])
+        bar:unselecetOneFrm()
+        removed = bar:removeOneFrm(left.fightRoles[1]))");
+    EXPECT_TRUE(scripts.global("removed").toBool());
+    for (const HeadIcon* head : bar.object().getAllInChildren<HeadIcon>())
+        EXPECT_EQ(head->isJiTui, head->frm() == left->fightRoles[1].get() ? 0 : HeadIcon::JITUI_USE);
     EXPECT_THAT(heights(), testing::ElementsAre(-149, -115, -81, -47, -183));
 }
 

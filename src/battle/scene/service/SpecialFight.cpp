@@ -169,6 +169,8 @@ Routine SpecialFight::twirl() {
         Display::instance().twirl = Twirl{.radius = kTwirlRadius, .angle = angle};
         co_await nextFrame();
     }
+    // The screen is whole again before the show hands over.
+    Display::instance().twirl.reset();
 }
 
 void SpecialFight::onDestroy() {
