@@ -114,9 +114,11 @@ void Driver::wait(double seconds) {
 
 void Driver::skip(double seconds) {
     if (!(seconds >= 0)) throw DriveError("time does not run backwards");
-    PendingWork::awaitAll(patience);
+    awaitWork();
     clock_->advance(seconds);
     if (server_) server_->advance(seconds);
+    // A reply that the server held until now is on its way, and arrives in this frame.
+    if (server_ && server_->mayHoldReplies()) awaitWork();
     Scene::instance().step();
 }
 
@@ -241,6 +243,12 @@ bool Driver::runUntil(const std::function<bool()>& condition, double timeout) {
     for (const double deadline = clock_->seconds() + timeout; !condition(); step())
         if (!(clock_->seconds() < deadline)) return false;
     return true;
+}
+
+void Driver::awaitWork() {
+    if (!server_ || !server_->mayHoldReplies()) return PendingWork::awaitAll(patience);
+    // The replies that the server holds back would only come once the clock has moved.
+    PendingWork::awaitAll(patience, [this] { return server_->waitingReplies(); });
 }
 
 void Driver::send(Input::Event event) {
