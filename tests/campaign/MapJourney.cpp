@@ -49,6 +49,17 @@ protected:
     static int energy() { return UserModel::instance().profile().energy; }
 };
 
+TEST_F(MapJourney, AProgressReplyWithoutTheRecordIsAskedForAgainBeforeTheMapOpens) {
+    DungeonModel::instance().forgetProgress();
+    server().replace("UserDungeon.gudarp", R"({"code": 11, "message": "", "data": {"userDungeoN": {}}})");
+    DungeonModel::instance().GetUserDungeon();
+    untilIdle();
+    tap("btn_fight");
+    untilIdle();
+    until("chapter_2", 3);
+    EXPECT_EQ(server().received("UserDungeon.gudarp").size(), 3u);
+}
+
 TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
     openMap(FightType::Main);
     tap("chapter_2");
