@@ -4,6 +4,7 @@
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
 #include "driver/SceneQuery.h"
+#include "foundation/util/RandomUtil.h"
 #include "login/Login.h"
 #include "net/http/HttpClient.h"
 #include "platform/backend/Window.h"
@@ -36,7 +37,9 @@ const SceneObject* firstReachable(std::string_view target) {
 
 Driver::Driver() : clock_(std::make_shared<ManualClock>()) {
     Time::useClock(clock_);
+    // Fights off the campaign, names and tips draw from these, which otherwise start from the time of day.
     displayRandom::seed(1);
+    RandomUtil::MTseed(1);
 }
 
 Driver::~Driver() = default;
