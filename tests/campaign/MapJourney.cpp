@@ -60,6 +60,13 @@ TEST_F(MapJourney, AProgressReplyWithoutTheRecordIsAskedForAgainBeforeTheMapOpen
     EXPECT_EQ(server().received("UserDungeon.gudarp").size(), 3u);
 }
 
+TEST_F(MapJourney, AMapOpenedBeforeTheProgressIsKnownAsksForItFirst) {
+    DungeonModel::instance().forgetProgress();
+    openMap(FightType::Main);
+    untilIdle();
+    until("chapter_2", 3);
+}
+
 TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
     openMap(FightType::Main);
     tap("chapter_2");
