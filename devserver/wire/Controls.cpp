@@ -1,15 +1,23 @@
 #include "wire/Controls.h"
 
+#include <array>
 #include <utility>
 
 namespace velmora::server {
 namespace {
 
-const std::map<std::string, Mishap::Kind> kMishapKinds{{"drop", Mishap::Kind::Drop},
-                                                       {"hold", Mishap::Kind::Hold},
-                                                       {"replace", Mishap::Kind::Replace},
-                                                       {"refuse", Mishap::Kind::Refuse},
-                                                       {"addSys", Mishap::Kind::AddSys}};
+const std::map<std::string, Mishap::Kind> kMishapKinds{
+    {"drop", Mishap::Kind::Drop},      {"hold", Mishap::Kind::Hold},     {"replace", Mishap::Kind::Replace},
+    {"refuse", Mishap::Kind::Refuse},  {"addSys", Mishap::Kind::AddSys}, {"delay", Mishap::Kind::Delay},
+    {"corrupt", Mishap::Kind::Corrupt}};
+
+/// What a bad line does to a reply, drawn by chance.
+constexpr std::array kChanceMishaps{Mishap::Kind::Drop, Mishap::Kind::Delay, Mishap::Kind::Corrupt,
+                                    Mishap::Kind::Refuse};
+constexpr int kLongestDelay = 10;
+constexpr int kMostCorruptBytes = 3;
+constexpr int kBusyCode = 2;
+constexpr const char* kBusyMessage = "The server is busy. Please try again.";
 
 /// Bytes travel as lists of numbers, since a JSON text cannot hold them all.
 std::string bytesOf(const std::vector<std::uint8_t>& numbers) {
@@ -30,9 +38,13 @@ Json Controls::run(const Json& command) {
     if (name == "received") return received_;
     if (name == "takeFaults") return std::exchange(dispatcher_.faults, {});
     if (name == "frame") return numbersOf(sockets_.frame(command.at("text")));
+    if (name == "waiting") return waitingReplies();
 
     if (name == "setTime") {
         world_.stoppedClock = command.at("time");
+        released_.notify_all();
+    } else if (name == "misbehave") {
+        misbehave(command);
     } else if (name == "arrange") {
         arrange(command);
     } else if (name == "release") {
@@ -77,10 +89,34 @@ void Controls::arrange(const Json& command) {
                         command.value("code", 0), command.value("text", "")});
 }
 
-Mishap Controls::note(const std::string& subject, const Form& fields) {
+void Controls::misbehave(const Json& command) {
+    misbehaviour_ = command.at("share");
+    misbehaviourSeed_ = command.value("seed", 1u);
+    noted_.clear();
+}
+
+Mishap Controls::mishapByChance(const std::string& subject) {
+    if (misbehaviour_ <= 0) return {};
+    // Downloads arrive side by side, in no fixed order, so each request has dice of its own: those of its subject and
+    // of how often that has come, and a run can be played again.
+    const auto count = unsigned(++noted_[subject]);
+    std::seed_seq seeds{misbehaviourSeed_, unsigned(std::hash<std::string>()(subject)), count};
+    std::mt19937 dice(seeds);
+    if (std::uniform_real_distribution<double>()(dice) >= misbehaviour_) return {};
+    const auto pick = [&dice](int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(dice); };
+    const Mishap::Kind kind = kChanceMishaps.at(std::size_t(pick(0, int(kChanceMishaps.size()) - 1)));
+    switch (kind) {
+        case Mishap::Kind::Delay: return {.subject = subject, .kind = kind, .code = pick(1, kLongestDelay)};
+        case Mishap::Kind::Refuse: return {.subject = subject, .kind = kind, .code = kBusyCode, .text = kBusyMessage};
+        case Mishap::Kind::Corrupt: return {.subject = subject, .kind = kind, .code = pick(0, INT32_MAX)};
+        default: return {.subject = subject, .kind = kind};
+    }
+}
+
+Mishap Controls::note(const std::string& subject, const Form& fields, bool isAnswered) {
     received_.push_back({{"subject", subject}, {"fields", fields}});
     const auto next = std::ranges::find(mishaps_, subject, &Mishap::subject);
-    if (next == mishaps_.end()) return {};
+    if (next == mishaps_.end()) return isAnswered ? mishapByChance(subject) : Mishap();
     const Mishap mishap = *next;
     if (--next->times <= 0) mishaps_.erase(next);
     return mishap;
@@ -93,12 +129,39 @@ void Controls::noteSender(const Post& post, const Reply& reply) {
 }
 
 void Controls::hold(std::unique_lock<std::mutex>& lock) {
+    ++heldReplies_;
     released_.wait(lock, [this, before = releases_] { return releases_ != before; });
+}
+
+void Controls::delay(std::unique_lock<std::mutex>& lock, int seconds) {
+    const int until = world_.now() + seconds;
+    const auto entry = delayedUntil_.insert(until);
+    released_.wait(lock, [this, until] { return world_.now() >= until; });
+    delayedUntil_.erase(entry);
+}
+
+int Controls::waitingReplies() const {
+    // A reply whose time has come counts as sent, though its thread may not have woken yet, so that the driver waits
+    // for it as for any other.
+    const auto due = delayedUntil_.upper_bound(world_.now());
+    return heldReplies_ + int(std::distance(due, delayedUntil_.end()));
+}
+
+std::string Controls::corrupt(std::string bytes, int seed) {
+    if (bytes.empty()) return bytes;
+    std::mt19937 dice{unsigned(seed)};
+    std::uniform_int_distribution<std::size_t> place(0, bytes.size() - 1);
+    std::uniform_int_distribution<int> printable(' ', '~');
+    const int count = std::uniform_int_distribution(1, kMostCorruptBytes)(dice);
+    for (int changed = 0; changed < count; ++changed)
+        bytes[place(dice)] = char(printable(dice));
+    return bytes;
 }
 
 void Controls::release() {
     mishaps_.remove_if([](const Mishap& mishap) { return mishap.kind == Mishap::Kind::Hold; });
     ++releases_;
+    heldReplies_ = 0;
     released_.notify_all();
 }
 

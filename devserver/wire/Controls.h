@@ -2,6 +2,9 @@
 
 #include <condition_variable>
 #include <list>
+#include <map>
+#include <random>
+#include <set>
 
 #include "game/Dispatcher.h"
 #include "wire/Content.h"
@@ -23,6 +26,10 @@ struct Mishap {
         Refuse,
         /// `text` is a JSON object that joins the side channel.
         AddSys,
+        /// The action happens, and its reply waits until the server's clock has moved on by `code` seconds.
+        Delay,
+        /// The action happens, and a few bytes of its reply are changed on the way, by the random numbers of `code`.
+        Corrupt,
     };
 
     std::string subject;
@@ -40,10 +47,15 @@ public:
     /// Runs the command that the member "do" names. Throws for one that is wrong.
     Json run(const Json& command);
 
-    /// Notes an action, a file or a socket message, and says what is to befall it.
-    Mishap note(const std::string& subject, const Form& fields);
+    /// Notes an action, a file or a socket message, and says what is to befall it. Only a request that is answered
+    /// may go wrong by chance.
+    Mishap note(const std::string& subject, const Form& fields, bool isAnswered);
     /// Returns once the test has let the held replies go.
     void hold(std::unique_lock<std::mutex>& lock);
+    /// Returns once the server's clock has moved on by that many seconds.
+    void delay(std::unique_lock<std::mutex>& lock, int seconds);
+    /// Changes a few of the bytes, drawn by the seed.
+    static std::string corrupt(std::string bytes, int seed);
     /// The commands about a player concern the one who posted last.
     void noteSender(const Post& post, const Reply& reply);
 
@@ -51,6 +63,11 @@ private:
     Json runOnPlayer(const std::string& name, const Json& command);
     void arrange(const Json& command);
     void release();
+    void misbehave(const Json& command);
+    /// Of the requests that nothing was arranged for, one in so many goes wrong in one of the ways of a bad line.
+    Mishap mishapByChance(const std::string& subject);
+    /// Replies held back that the clock has not yet set free.
+    int waitingReplies() const;
 
     World& world_;
     Dispatcher& dispatcher_;
@@ -61,6 +78,13 @@ private:
     std::condition_variable released_;
     int releases_ = 0;
     int latestUid_ = 0;
+    /// The share of requests that go wrong by chance, the seed of their dice, and how often each subject came since.
+    double misbehaviour_ = 0;
+    unsigned misbehaviourSeed_ = 0;
+    std::map<std::string, int> noted_;
+    /// When each of the delayed replies may go; those held by the test have none.
+    std::multiset<int> delayedUntil_;
+    int heldReplies_ = 0;
 };
 
 }  // namespace velmora::server

@@ -108,8 +108,10 @@ void Server::servePost(const Request& request, const std::string& body, Response
         return;
     }
     const Post post{request.matches.str(1), cookieOf(request), *form};
-    const Mishap mishap = note(post.field("act"), post.form);
-    const Reply reply = replyTo(post, mishap);
+    const Mishap mishap = note(post.field("act"), post.form, true);
+    Reply reply = replyTo(post, mishap);
+    // The damage is done to the plain text, so that the client sees what a bad line leaves of a reply.
+    if (mishap.kind == Mishap::Kind::Corrupt) reply.text = Controls::corrupt(std::move(reply.text), mishap.code);
     if (!reply.cookie.empty())
         response.set_header("Set-Cookie", fmt::format("{}{}; Path=/", kCookieName, reply.cookie));
     if (controls_) controls_->noteSender(post, reply);
@@ -128,8 +130,9 @@ Reply Server::replyTo(const Post& post, const Mishap& mishap) {
 void Server::serveFile(const Request& request, Response& response) {
     std::unique_lock lock(world_.mutex);
     const std::string name = request.matches.str(1);
-    const Mishap mishap = note(name, {});
-    const std::optional<std::string> file = mishap.kind == Mishap::Kind::Replace ? mishap.text : content_.find(name);
+    const Mishap mishap = note(name, {}, true);
+    std::optional<std::string> file = mishap.kind == Mishap::Kind::Replace ? mishap.text : content_.find(name);
+    if (file && mishap.kind == Mishap::Kind::Corrupt) file = Controls::corrupt(std::move(*file), mishap.code);
     if (file && mishap.kind != Mishap::Kind::Refuse) return send(*file, mishap, lock, response);
     response.status = kNotFound;
 }
@@ -147,16 +150,17 @@ void Server::serveControl(const std::string& body, Response& response) {
 void Server::hearMessage(int uid, const Json& message) {
     const std::lock_guard lock(world_.mutex);
     const int id = message.value("id", 0);
-    note(std::to_string(id), fieldsOf(message));
+    note(std::to_string(id), fieldsOf(message), false);
     if (id != PushServer::kLoginId && id != PushServer::kHeartbeatId) dispatcher_.receive(uid, message);
 }
 
-Mishap Server::note(const std::string& subject, const Form& fields) {
-    return controls_ ? controls_->note(subject, fields) : Mishap();
+Mishap Server::note(const std::string& subject, const Form& fields, bool isAnswered) {
+    return controls_ ? controls_->note(subject, fields, isAnswered) : Mishap();
 }
 
 void Server::send(std::string body, const Mishap& mishap, std::unique_lock<std::mutex>& lock, Response& response) {
     if (mishap.kind == Mishap::Kind::Hold) controls_->hold(lock);
+    if (mishap.kind == Mishap::Kind::Delay) controls_->delay(lock, mishap.code);
     if (mishap.kind == Mishap::Kind::Drop) {
         response.set_content_provider(body.size(), kBinary, [](auto, auto, auto&) { return false; });
     } else {

@@ -42,7 +42,7 @@ private:
     void hearMessage(int uid, const Json& message);
 
     Reply replyTo(const Post& post, const Mishap& mishap);
-    Mishap note(const std::string& subject, const Form& fields);
+    Mishap note(const std::string& subject, const Form& fields, bool isAnswered);
     void send(std::string body, const Mishap& mishap, std::unique_lock<std::mutex>& lock, Response& response);
 
     World& world_;

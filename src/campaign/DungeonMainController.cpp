@@ -1,6 +1,7 @@
 #include "campaign/DungeonMainController.h"
 
 #include "battle/scene/FightController.h"
+#include "campaign/DungeonModel.h"
 #include "campaign/activity/ChapterSelectVL.h"
 #include "campaign/map/DungeonMainView.h"
 #include "campaign/stage/DungeonPopStarAwardView.h"
@@ -45,7 +46,12 @@ void DungeonMainController::ShowDungeonMainVL(FightType type, int chapterId, int
     SoundManager::Instance().playMusic("sound/bg_other");
     FightController::instance().currFightType = type;
     TimeDelayUtil::instance().delaySeconds(kOpeningDelay, [=, this] {
-        hasMap(type) ? ShowDungeonMainVL2(chapterId, dungeonId) : showActivityChapters(chapterId, dungeonId);
+        const Callback open = [=, this] {
+            hasMap(type) ? ShowDungeonMainVL2(chapterId, dungeonId) : showActivityChapters(chapterId, dungeonId);
+        };
+        // The maps are drawn from the player's progress, which a failed request at the start may have left unknown.
+        DungeonModel& campaign = DungeonModel::instance();
+        campaign.userDungeonVO ? open() : campaign.GetUserDungeon(open);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
 #include "net/bridge/PlatformInterface.h"
+#include "platform/base/Log.h"
 #include "platform/base/Members.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -150,10 +151,15 @@ bool DungeonModel::isProgressFresh() const {
 void DungeonModel::GetUserDungeon(Callback callback, Callback onFailed) {
     if (isProgressFresh()) return callback();
     post(ActionConfig::USERDUNGEON_GUDARP, {}, {.onFailed = [onFailed](const Response&) { onFailed(); }},
-         [this, callback](const Response& reply) {
+         [this, callback, onFailed](const Response& reply) {
+             takeProgress(reply.data["userDungeon"]);
+             // The map cannot be drawn without the player's progress, so a reply that lacks it has failed.
+             if (!userDungeonVO) {
+                 log::warning("The campaign's progress was not in the reply");
+                 return onFailed();
+             }
              _passtime = Time::realtime();
              userDungeon = reply.data;
-             takeProgress(reply.data["userDungeon"]);
              callback();
          });
 }

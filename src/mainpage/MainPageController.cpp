@@ -22,6 +22,8 @@
 #include "net/bridge/PlatformInterface.h"
 #include "net/http/HttpClient.h"
 #include "platform/base/Text.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/input/Input.h"
 #include "platform/widgets/Panel.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
@@ -127,12 +129,24 @@ void MainPageController::leaveFor(const Callback& open) {
     if (wasIdle && areRequestsOver()) return;
     if (wasIdle) hideMainPage();
     TimeDelayUtil::instance().startRoutine([this]() -> Routine {
-        co_await until(&areRequestsOver);
-        if (!isAnyFeatureOpen()) co_await seconds(kOpeningAllowance);
-        if (isAnyFeatureOpen())
-            hideMainPage();
-        else if (!isOpen(mp))
+        // A screen that the player opens from the town meanwhile is not the door's, and must not take the town away.
+        bool isTouched = false;
+        co_await until([&] {
+            isTouched |= Input::instance().wasPointerPressed();
+            return areRequestsOver();
+        });
+        const double end = Time::unscaledNow() + kOpeningAllowance;
+        if (!isAnyFeatureOpen()) {
+            co_await until([&] {
+                isTouched |= Input::instance().wasPointerPressed();
+                return Time::unscaledNow() >= end;
+            });
+        }
+        if (isAnyFeatureOpen()) {
+            if (!isTouched) hideMainPage();
+        } else if (!isOpen(mp)) {
             showMainPage(true);
+        }
     });
 }
 

@@ -65,6 +65,24 @@ protected:
     static constexpr Vec2 kStartButton{475, -257};
 };
 
+TEST_F(MapJourney, AProgressReplyWithoutTheRecordIsAskedForAgainBeforeTheMapOpens) {
+    DungeonModel::instance().forgetProgress();
+    server().replace("UserDungeon.gudarp", R"({"code": 11, "message": "", "data": {"userDungeoN": {}}})");
+    DungeonModel::instance().GetUserDungeon();
+    untilIdle();
+    tap("btn_fight");
+    untilIdle();
+    until("chapter_2", 3);
+    EXPECT_EQ(server().received("UserDungeon.gudarp").size(), 3u);
+}
+
+TEST_F(MapJourney, AMapOpenedBeforeTheProgressIsKnownAsksForItFirst) {
+    DungeonModel::instance().forgetProgress();
+    openMap(FightType::Main);
+    untilIdle();
+    until("chapter_2", 3);
+}
+
 TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
     openMap(FightType::Main);
     tap("chapter_2");

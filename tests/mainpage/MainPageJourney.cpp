@@ -163,6 +163,15 @@ TEST_F(MainPageJourney, ItComesBackWhenTheWayOutIsRefused) {
     until("MainPage", 1);
 }
 
+TEST_F(MainPageJourney, AWindowOpenedWhileADoorWaitsLeavesTheTownBehindIt) {
+    logIn();
+    tap("btn_zhaHuoDian");
+    tap("btn_facebook");
+    wait(1);
+    tap("Facebook/btn_close");
+    EXPECT_TRUE(canTap("btn_facebook"));
+}
+
 TEST_F(MainPageJourney, AFailedStartUpRequestCostsOnlyTheNoticeOfThatLogin) {
     server().refuse("UserGem.getUserGem", 13, "Not now.");
     logInUpToTheNotice();

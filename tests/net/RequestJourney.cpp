@@ -93,6 +93,18 @@ TEST_F(Requests, StalledAndDamagedRepliesAreFetchedAgain) {
     EXPECT_EQ(server().received(kAction).size(), 4u);
 }
 
+TEST_F(Requests, ADelayedReplyComesOnTheGameClockWhileTheVeilWaits) {
+    server().delay(kAction, 5);
+    ask();
+    wait(4);
+    EXPECT_TRUE(replies.empty());
+    EXPECT_TRUE(isVeiled());
+    wait(2);
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_FALSE(isVeiled());
+    EXPECT_EQ(server().received(kAction).size(), 1u);
+}
+
 TEST_F(Requests, FailuresShowTheServersMessage) {
     std::string calls;
     PlatformInterface::instance().init();

@@ -28,6 +28,9 @@ protected:
         EXPECT_GT(std::erase_if(faults_.entries, mentions), 0u) << "Nothing was logged about " << part;
     }
 
+    /// Forgives whatever the client has logged so far.
+    void forgiveLogged() { faults_.entries.clear(); }
+
     const TemporaryFolder dataFolder;
 
 private:

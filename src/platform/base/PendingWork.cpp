@@ -13,11 +13,18 @@ struct PendingWork::Task {
     static inline std::mutex mutex;
     static inline std::vector<std::weak_ptr<Task>> all;
 
-    static std::shared_ptr<Task> youngerThan(std::chrono::duration<double> age) {
+    /// The first of them, and how many there are.
+    static std::pair<std::shared_ptr<Task>, int> youngerThan(std::chrono::duration<double> age) {
         const std::lock_guard lock(mutex);
-        for (const auto& entry : all)
-            if (auto task = entry.lock(); task && std::chrono::steady_clock::now() - task->start < age) return task;
-        return nullptr;
+        std::shared_ptr<Task> first;
+        int count = 0;
+        for (const auto& entry : all) {
+            auto task = entry.lock();
+            if (!task || std::chrono::steady_clock::now() - task->start >= age) continue;
+            if (!first) first = std::move(task);
+            ++count;
+        }
+        return {std::move(first), count};
     }
 };
 
@@ -30,10 +37,17 @@ PendingWork PendingWork::begin(std::function<void()> poll) {
     return work;
 }
 
-void PendingWork::awaitAll(std::chrono::duration<double> patience) {
+void PendingWork::awaitAll(std::chrono::duration<double> patience, const std::function<int()>& excused) {
     constexpr std::chrono::microseconds kPollInterval{100};
-    while (const auto task = Task::youngerThan(patience)) {
+    for (;;) {
+        const auto task = Task::youngerThan(patience).first;
+        if (!task) return;
         if (task->poll) task->poll();
+        // Counted after asking, since asking may itself be work.
+        if (excused) {
+            const int waiting = excused();
+            if (Task::youngerThan(patience).second <= waiting) return;
+        }
         std::this_thread::sleep_for(kPollInterval);
     }
 }

@@ -17,8 +17,9 @@ public:
     /// From any thread, once the result can be picked up.
     void end() { task_.reset(); }
 
-    /// Blocks until all work has ended or has lasted longer than `patience`.
-    static void awaitAll(std::chrono::duration<double> patience);
+    /// Blocks until all work has ended or has lasted longer than `patience`. With `excused`, it stops as soon as no
+    /// more work is left than that says may go on: work that waits for the clock to move.
+    static void awaitAll(std::chrono::duration<double> patience, const std::function<int()>& excused = {});
 
 private:
     struct Task;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "driver/Driver.h"
+#include "driver/RandomPlay.h"
 #include "driver/SampleFights.h"
 #include "driver/SceneQuery.h"
 #include "platform/base/Numbers.h"
@@ -100,6 +101,21 @@ void fight(Call& call) {
     call.driver.fight(std::move(plan));
 }
 
+void playAtRandom(Call& call) {
+    const int actions = parseInt(call.arguments.word());
+    const auto seed = std::uint32_t(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
+    RandomPlayer player(call.driver, seed);
+    player.stopsAtFault = !call.driver.server().mayHoldReplies();
+    player.play(actions);
+    call.output = player.summary();
+}
+
+void misbehave(Call& call) {
+    const double share = call.arguments.number();
+    const auto seed = unsigned(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
+    call.driver.server().misbehave(share, seed);
+}
+
 struct Command {
     std::string_view name, arguments;
     void (*run)(Call&);
@@ -125,6 +141,8 @@ constexpr Command kCommands[] = {
     {"grant", "JSON", [](Call& c) { c.driver.server().grant(c.arguments.rest()); }},
     {"push", "JSON", [](Call& c) { c.driver.server().push(c.arguments.rest()); }},
     {"refuse", "ACTION CODE MESSAGE", refuse},
+    {"misbehave", "SHARE [SEED]", misbehave},
+    {"random", "ACTIONS [SEED]", playAtRandom},
     {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
 };
 

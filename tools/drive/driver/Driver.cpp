@@ -4,6 +4,7 @@
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
 #include "driver/SceneQuery.h"
+#include "foundation/util/RandomUtil.h"
 #include "login/Login.h"
 #include "net/http/HttpClient.h"
 #include "platform/backend/Window.h"
@@ -36,7 +37,9 @@ const SceneObject* firstReachable(std::string_view target) {
 
 Driver::Driver() : clock_(std::make_shared<ManualClock>()) {
     Time::useClock(clock_);
+    // Fights off the campaign, names and tips draw from these, which otherwise start from the time of day.
     displayRandom::seed(1);
+    RandomUtil::MTseed(1);
 }
 
 Driver::~Driver() = default;
@@ -114,9 +117,11 @@ void Driver::wait(double seconds) {
 
 void Driver::skip(double seconds) {
     if (!(seconds >= 0)) throw DriveError("time does not run backwards");
-    PendingWork::awaitAll(patience);
+    awaitWork();
     clock_->advance(seconds);
     if (server_) server_->advance(seconds);
+    // A reply that the server held until now is on its way, and arrives in this frame.
+    if (server_ && server_->mayHoldReplies()) awaitWork();
     Scene::instance().step();
 }
 
@@ -253,6 +258,12 @@ bool Driver::runUntil(const std::function<bool()>& condition, double timeout) {
     for (const double deadline = clock_->seconds() + timeout; !condition(); step())
         if (!(clock_->seconds() < deadline)) return false;
     return true;
+}
+
+void Driver::awaitWork() {
+    if (!server_ || !server_->mayHoldReplies()) return PendingWork::awaitAll(patience);
+    // The replies that the server holds back would only come once the clock has moved.
+    PendingWork::awaitAll(patience, [this] { return server_->waitingReplies(); });
 }
 
 void Driver::send(Input::Event event) {

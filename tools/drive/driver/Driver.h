@@ -107,14 +107,16 @@ public:
     Pixels capture();
     void shot(const std::filesystem::path& file);
 
-    /// For how long, in real time, one piece of `PendingWork` may hold the clock. Shorten it to let a reply that never
-    /// comes run into the game's own time-out.
+    /// For how long, in real time, one piece of `PendingWork` may hold the clock. A reply that the local server holds
+    /// back does not.
     std::chrono::duration<double> patience = std::chrono::seconds(20);
 
 private:
     bool runUntil(const std::function<bool()>& condition, double timeout);
     /// Draws a frame that nobody sees, so that what it starts to paint is ready for the next one.
     void settlePictures();
+    /// Until every request and worker has finished, but for the replies that the server holds back.
+    void awaitWork();
     void send(Input::Event event);
     Window& window();
 

@@ -113,6 +113,25 @@ void LocalServer::drop(std::string_view subject, int times) {
 
 void LocalServer::hold(std::string_view subject, int times) {
     command("arrange").send({{"kind", "hold"}, {"subject", subject}, {"times", times}});
+    mayHoldReplies_ = true;
+}
+
+void LocalServer::delay(std::string_view subject, int seconds, int times) {
+    command("arrange").send({{"kind", "delay"}, {"subject", subject}, {"code", seconds}, {"times", times}});
+    mayHoldReplies_ = true;
+}
+
+void LocalServer::corrupt(std::string_view subject, int times) {
+    command("arrange").send({{"kind", "corrupt"}, {"subject", subject}, {"times", times}});
+}
+
+void LocalServer::misbehave(double share, unsigned seed) {
+    command("misbehave").send({{"share", share}, {"seed", seed}});
+    mayHoldReplies_ = mayHoldReplies_ || share > 0;
+}
+
+int LocalServer::waitingReplies() {
+    return command("waiting").send();
 }
 
 void LocalServer::release() {

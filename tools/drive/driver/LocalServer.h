@@ -54,9 +54,20 @@ public:
     void refuse(std::string_view subject, int code, std::string_view message, int times = 1);
     /// It happens, but the line is cut before the reply.
     void drop(std::string_view subject, int times = 1);
-    /// It happens, but the reply waits for `release`. Shorten the driver's `patience` first.
+    /// It happens, but the reply waits for `release`. The driver goes on meanwhile.
     void hold(std::string_view subject, int times = 1);
     void release();
+    /// It happens, and the reply comes once the clock has moved on by whole seconds.
+    void delay(std::string_view subject, int seconds, int times = 1);
+    /// It happens, and a few bytes of the reply are changed.
+    void corrupt(std::string_view subject, int times = 1);
+    /// From now on, of the replies that nothing is arranged for, this share is dropped, delayed by up to 10 s,
+    /// corrupted or refused as busy, in equal parts, by random numbers of their own.
+    void misbehave(double share, unsigned seed);
+    /// Whether a reply may be waiting on the server's side, by `hold`, `delay` or `misbehave`.
+    bool mayHoldReplies() const { return mayHoldReplies_; }
+    /// How many replies are held or delayed and not yet due.
+    int waitingReplies();
     /// It does not happen, and this text is the reply.
     void replace(std::string_view subject, std::string_view text, int times = 1);
     /// Its next reply has these members in `sys` too.
@@ -94,6 +105,7 @@ private:
     int port_ = 0;
     int socketPort_ = 0;
     double time_ = kStartTime;
+    bool mayHoldReplies_ = false;
 };
 
 }  // namespace velmora

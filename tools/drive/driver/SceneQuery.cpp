@@ -122,7 +122,10 @@ Vec2 aimPoint(const SceneObject& object) {
 }
 
 std::optional<std::string> obstacleTo(const SceneObject& object) {
-    const Vec2 point = aimPoint(object);
+    return obstacleAt(object, aimPoint(object));
+}
+
+std::optional<std::string> obstacleAt(const SceneObject& object, Vec2 point) {
     if (!Display::kView.contains(point)) return "it is off the screen";
     const SceneObject* hit = Pointer::instance().hitTest(point);
     if (!hit) return "nothing takes a touch there";
@@ -132,6 +135,26 @@ std::optional<std::string> obstacleTo(const SceneObject& object) {
     if (!hit->isWithin(object) && !isCarried) return "the touch goes to " + hit->path();
     if (const Button* button = hit->get<Button>(); button && !button->responds()) return "it is disabled";
     return std::nullopt;
+}
+
+std::vector<Touch> touchable() {
+    constexpr float kInset = 12;
+    Objects visible;
+    collectVisible(Scene::instance().roots(), visible);
+    std::vector<Touch> touches;
+    for (SceneObject* object : visible) {
+        const auto* collider = running<BoxCollider>(*object);
+        if (!collider) continue;
+        const Rect area = collider->worldBounds();
+        const Vec2 inset{std::min(kInset, area.width() / 4), std::min(kInset, area.height() / 4)};
+        for (const Vec2 point : {area.center(), area.min + inset, Vec2{area.max.x - inset.x, area.min.y + inset.y},
+                                 Vec2{area.min.x + inset.x, area.max.y - inset.y}, area.max - inset}) {
+            if (obstacleAt(*object, point)) continue;
+            touches.push_back({object, point});
+            break;
+        }
+    }
+    return touches;
 }
 
 std::vector<std::string> textsOf(const SceneObject& object) {

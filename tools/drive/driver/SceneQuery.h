@@ -21,6 +21,16 @@ std::vector<SceneObject*> matches(std::string_view target);
 Vec2 aimPoint(const SceneObject& object);
 /// Why a touch at the aim point would not operate the object; empty when it would.
 std::optional<std::string> obstacleTo(const SceneObject& object);
+/// Why a touch at this point would not operate the object; empty when it would.
+std::optional<std::string> obstacleAt(const SceneObject& object, Vec2 point);
+
+struct Touch {
+    SceneObject* object;
+    Vec2 point;
+};
+/// What a player can operate on the frontmost screen, in tree order: each visible object with a collider, touched at
+/// its aim point or, where that is covered, near one of its corners, as one taps beside a box to close it.
+std::vector<Touch> touchable();
 
 /// The texts of the visible labels at and below the object, without markup.
 std::vector<std::string> textsOf(const SceneObject& object);

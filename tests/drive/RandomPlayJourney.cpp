@@ -1,0 +1,81 @@
+#include "driver/RandomPlay.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/controls/Button.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+/// A slice that every run of the tests plays; docs/random-play.md has the long runs.
+constexpr int kActions = 2500;
+constexpr std::uint32_t kSeed = 1;
+/// The share of replies that go wrong on a bad line.
+constexpr double kBadLine = 0.1;
+
+void playAtRandom(Driver& driver, bool isLineBad) {
+    driver.logIn();
+    if (isLineBad) driver.server().misbehave(kBadLine, kSeed);
+    RandomPlayer player(driver, kSeed);
+    player.stopsAtFault = !isLineBad;
+    try {
+        player.play(kActions);
+    } catch (const DriveError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::cout << player.summary();
+}
+
+TEST_F(Journey, RandomPlayOfANewPlayerFindsNoDeadEndAndLogsNothing) {
+    playAtRandom(*this, false);
+}
+
+TEST_F(VeteranJourney, RandomPlayOfAVeteranFindsNoDeadEndAndLogsNothing) {
+    playAtRandom(*this, false);
+}
+
+// A bad line may leave errors in the log, such as a request given up; the summary tells them.
+TEST_F(Journey, RandomPlayOfANewPlayerOnABadLineFindsNoDeadEnd) {
+    playAtRandom(*this, true);
+    forgiveLogged();
+}
+
+TEST_F(VeteranJourney, RandomPlayOfAVeteranOnABadLineFindsNoDeadEnd) {
+    playAtRandom(*this, true);
+    forgiveLogged();
+}
+
+class RandomPlayOnAForm : public Journey {
+protected:
+    std::vector<int> play(std::uint32_t seed, int actions) {
+        std::vector<int> clicked;
+        for (Button* button : open("Drive/Form").getAllInChildren<Button>())
+            button->onClick.add([&clicked, button] { clicked.push_back(button->object().siblingIndex()); });
+        RandomPlayer(*this, seed).play(actions);
+        find("Form").destroy();
+        step();
+        return clicked;
+    }
+};
+
+TEST_F(RandomPlayOnAForm, TheSameSeedPlaysTheSameGame) {
+    const std::vector<int> first = play(3, 60);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(play(3, 60), first);
+    EXPECT_NE(play(4, 60), first);
+}
+
+TEST_F(RandomPlayOnAForm, AScreenWithNothingToTouchIsADeadEndThatTellsHowToReplayIt) {
+    skipLogin();
+    try {
+        RandomPlayer(*this, 5).play(200);
+        ADD_FAILURE() << "An empty screen was played through";
+    } catch (const DriveError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("nothing could be touched for 6"));
+        EXPECT_THAT(error.what(), HasSubstr("random 200 5"));
+    }
+}
+
+}  // namespace
+}  // namespace velmora

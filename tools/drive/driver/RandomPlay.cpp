@@ -1,0 +1,209 @@
+#include "driver/RandomPlay.h"
+
+#include <fmt/format.h>
+
+#include "driver/Driver.h"
+#include "driver/SceneQuery.h"
+#include "platform/base/Text.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/graphics/Display.h"
+#include "platform/engine/input/Input.h"
+#include "screen/loading/LoadingController.h"
+#include "screen/loading/LoadingVL.h"
+
+namespace velmora {
+namespace {
+
+/// What players put into fields: names, numbers, other scripts, and what breaks careless code.
+constexpr std::string_view kTexts[] = {
+    "Ash",
+    "ash ash",
+    "李小龙",
+    "Ñandú",
+    "12345",
+    "0",
+    "-1",
+    "99999999999",
+    "a b",
+    "名前なまえ",
+    "😀🐉",
+    "%s%n%d",
+    "{}",
+    "\\",
+    "'; --",
+    "<b>",
+    "\"",
+    "",
+    "Averyveryveryverylongnamethatgoesonandonandonforeverandever",
+};
+
+constexpr std::string_view kQuietMark = "# nothing to touch";
+
+std::string described(const SceneObject& object) {
+    return text::replaceAll(object.path(), "(Clone)", "");
+}
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(Driver& driver, std::uint32_t seed)
+    : driver_(driver), seed_(seed), dice_(seed), faultHook_([this](const log::Entry& entry) {
+          if (entry.level < log::Level::Missing) return;
+          const std::lock_guard lock(faultMutex_);
+          const std::string message = entry.message.substr(0, entry.message.find('\n'));
+          if (faults_.empty()) firstFault_ = entry.message + '\n' + entry.stack;
+          ++faults_[message];
+      }) {}
+
+void RandomPlayer::play(int actions) {
+    planned_ = played_ + actions;
+    touchableSince_ = Time::realtime();
+    veilSince_ = -1;
+    while (played_ < planned_) {
+        try {
+            act();
+        } catch (const DriveError& error) {
+            fail(error.what());
+        }
+        if (stopsAtFault && faultCount() > 0) fail("the client logged: " + firstFault_);
+        ++played_;
+    }
+}
+
+void RandomPlayer::act() {
+    const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
+    // The veil takes touches only to keep them from what lies below.
+    const bool isWayOut = std::ranges::any_of(
+        touchable, [](const sceneQuery::Touch& touch) { return !touch.object->getInParents<LoadingVL>(); });
+    checkForDeadEnd(isWayOut);
+    if (Input::instance().isEnteringText() && below(2) == 0) return typeSomething();
+    if (!touchable.empty()) return actOn(touchable);
+
+    // Nothing takes a touch: a player waits, or tries the back key. The trail keeps one line for the whole while.
+    const bool triesBack = below(5) == 0;
+    ++tally_[triesBack ? "back" : "wait"];
+    if (!recent_.empty() && recent_.back().starts_with(kQuietMark)) recent_.pop_back();
+    recent_.push_back(
+        fmt::format("{} for {:.0f} s (waits and the back key)", kQuietMark, Time::realtime() - touchableSince_ + 1));
+    if (triesBack) {
+        driver_.key(Key::Escape);
+    } else {
+        driver_.wait(1);
+    }
+}
+
+void RandomPlayer::actOn(const std::vector<sceneQuery::Touch>& touchable) {
+    const auto [object, point] = touchable[std::size_t(below(int(touchable.size())))];
+    const SceneObject& target = *object;
+    const std::string place = fmt::format("{:.0f} {:.0f}", point.x, point.y);
+    const int roll = below(100);
+    if (roll < 70) {
+        note("tap", fmt::format("tap {}  # {}", place, described(target)));
+        driver_.tap(point);
+    } else if (roll < 82) {
+        // Mostly along one axis, as lists scroll, and now and then flung.
+        const double angle = below(4) * 1.5707963 + between(-0.3, 0.3);
+        const double length = between(40, 600);
+        const Vec2 to = onScreen(point + Vec2{float(length * std::cos(angle)), float(length * std::sin(angle))});
+        if (below(4) == 0) {
+            note("fling",
+                 fmt::format("press {}  # {}\nmove {:.0f} {:.0f}\nrelease", place, described(target), to.x, to.y));
+            driver_.press(point);
+            driver_.moveTo(to);
+            driver_.release();
+        } else {
+            note("drag", fmt::format("drag {} {:.0f} {:.0f}  # {}", place, to.x, to.y, described(target)));
+            driver_.drag(point, to);
+        }
+    } else if (roll < 86) {
+        const double seconds = between(0.5, 2);
+        note("long press", fmt::format("press {}  # {}\nwait {:.2f}\nrelease", place, described(target), seconds));
+        driver_.press(point);
+        driver_.wait(seconds);
+        driver_.release();
+    } else if (roll < 90) {
+        note("back", "key escape");
+        driver_.key(Key::Escape);
+    } else if (roll < 99) {
+        const double seconds = between(0.2, 5);
+        note("wait", fmt::format("wait {:.2f}", seconds));
+        driver_.wait(seconds);
+    } else {
+        note("wait", "wait 30");
+        driver_.wait(30);
+    }
+}
+
+void RandomPlayer::typeSomething() {
+    const int roll = below(10);
+    if (roll < 6) {
+        const std::string_view text = kTexts[below(int(std::size(kTexts)))];
+        if (text.empty()) return note("type", "# typed nothing");
+        note("type", fmt::format("type {}", text));
+        driver_.type(std::string(text));
+    } else if (roll < 8) {
+        note("type", "key backspace");
+        driver_.key(Key::Backspace);
+    } else {
+        note("type", "key enter");
+        driver_.key(Key::Enter);
+    }
+}
+
+void RandomPlayer::checkForDeadEnd(bool anythingTouchable) {
+    const double now = Time::realtime();
+    if (anythingTouchable) touchableSince_ = now;
+    if (now - touchableSince_ > kLongestQuiet)
+        throw DriveError(fmt::format("nothing could be touched for {:.0f} s{}", now - touchableSince_,
+                                     LoadingController::instance().isLoading() ? ", under the veil" : ""));
+
+    if (!LoadingController::instance().isLoading()) {
+        veilSince_ = -1;
+    } else if (veilSince_ < 0) {
+        veilSince_ = now;
+    } else if (now - veilSince_ > kLongestVeil) {
+        throw DriveError(fmt::format("the veil has stayed up for {:.0f} s", now - veilSince_));
+    }
+}
+
+void RandomPlayer::fail(const std::string& what) const {
+    std::string trail;
+    for (const std::string& line : recent_)
+        trail += line + '\n';
+    throw DriveError(
+        fmt::format("random play with seed {} failed at action {} of {}: {}\nThe latest actions:\n{}"
+                    "To play it again, run 'random {} {}' after the same start.",
+                    seed_, played_ + 1, planned_, what, trail, planned_, seed_));
+}
+
+void RandomPlayer::note(std::string_view kind, std::string line) {
+    ++tally_[std::string(kind)];
+    recent_.push_back(std::move(line));
+    if (recent_.size() > kRemembered) recent_.pop_front();
+}
+
+Vec2 RandomPlayer::onScreen(Vec2 point) const {
+    const Rect& view = Display::kView;
+    return {std::clamp(point.x, view.min.x + 1, view.max.x - 1), std::clamp(point.y, view.min.y + 1, view.max.y - 1)};
+}
+
+std::string RandomPlayer::summary() const {
+    std::string lines = fmt::format("{} actions with seed {}:", played_, seed_);
+    for (const auto& [kind, count] : tally_)
+        lines += fmt::format(" {} {}", count, kind);
+    lines += '\n';
+    const std::lock_guard lock(faultMutex_);
+    for (const auto& [message, count] : faults_)
+        lines += fmt::format("  logged {} time(s): {}\n", count, message);
+    return lines;
+}
+
+int RandomPlayer::faultCount() const {
+    const std::lock_guard lock(faultMutex_);
+    int count = 0;
+    for (const auto& entry : faults_)
+        count += entry.second;
+    return count;
+}
+
+}  // namespace velmora

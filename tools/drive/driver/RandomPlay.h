@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+
+#include "driver/SceneQuery.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Log.h"
+
+namespace velmora {
+
+class Driver;
+class SceneObject;
+
+/// Plays like a child let loose on the game: taps, drags, long presses, typing, the back key and idle moments, all on
+/// what the frontmost screen lets a player touch, drawn from a seed so that a run can be played again. It stops at a
+/// dead end: a screen on which nothing can be touched for a minute, or a veil that stays for three.
+class RandomPlayer {
+public:
+    /// How long, on the game's clock, nothing may be touchable; the longest request, with its attempts and their
+    /// waits, gives up well within it and offers to try again.
+    static constexpr double kLongestQuiet = 60;
+    /// How long the veil may stay up, whatever can be touched above it.
+    static constexpr double kLongestVeil = 180;
+    /// How many of the latest actions a failure tells.
+    static constexpr std::size_t kRemembered = 40;
+
+    RandomPlayer(Driver& driver, std::uint32_t seed);
+
+    /// Plays so many actions. A dead end, an action that the driver cannot carry out, and, with `stopsAtFault`, an
+    /// error or exception in the log throw `DriveError`, which tells the seed, the count and the latest actions.
+    void play(int actions);
+
+    /// The log's errors and exceptions end the play.
+    bool stopsAtFault = true;
+
+    /// How many actions of each kind were played, and what the log said above warnings, by message.
+    std::string summary() const;
+    int faultCount() const;
+
+private:
+    void act();
+    void actOn(const std::vector<sceneQuery::Touch>& touchable);
+    void typeSomething();
+    void checkForDeadEnd(bool anythingTouchable);
+    [[noreturn]] void fail(const std::string& what) const;
+    void note(std::string_view kind, std::string line);
+
+    int below(int count) { return std::uniform_int_distribution(0, count - 1)(dice_); }
+    double between(double lowest, double highest) { return std::uniform_real_distribution(lowest, highest)(dice_); }
+    Vec2 onScreen(Vec2 point) const;
+
+    Driver& driver_;
+    std::uint32_t seed_;
+    std::mt19937 dice_;
+    int played_ = 0, planned_ = 0;
+    std::deque<std::string> recent_;
+    std::map<std::string, int> tally_;
+    double touchableSince_ = 0, veilSince_ = -1;
+
+    mutable std::mutex faultMutex_;
+    std::map<std::string, int> faults_;
+    std::string firstFault_;
+    log::Hook faultHook_;
+};
+
+}  // namespace velmora
