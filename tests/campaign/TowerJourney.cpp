@@ -177,6 +177,23 @@ TEST_F(TowerJourney, BuildingsHealAndImproveHeroesUntilAReset) {
     EXPECT_EQ(server().received("UserBabel.refreshBabel").size(), 1u);
 }
 
+TEST_F(TowerJourney, HigherVipRanksMayStartOverMoreOften) {
+    enter();
+    server().patchSave("vip", R"({"level": 3})");
+    reopen();
+    EXPECT_EQ(text("Label_1 (4)"), "2");
+    for (const char* left : {"1", "0"}) {
+        tap("btn_reset");
+        tap("btn_ok");
+        untilIdle();
+        EXPECT_EQ(text("Label_1 (4)"), left);
+    }
+    tap("btn_reset");
+    tap("btn_ok");
+    untilIdle();
+    EXPECT_EQ(server().received("UserBabel.refreshBabel").size(), 2u);
+}
+
 TEST_F(TowerJourney, TheTopGivesACardThenItsBoxThenTheNextLevel) {
     enter();
     reopen(R"({"floor": 10, "boxid": 0, "status": 1, "history": ["1_0_0", "1_9_0", "1_10_0"]})");
