@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array kCellsOnFloor{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 1};
 constexpr int kFloors = int(kCellsOnFloor.size()), kTopFloor = kFloors - 1, kLevels = 3;
-constexpr int kResetsPerDay = 1, kCardsOffered = 3, kElements = 6;
+constexpr int kCardsOffered = 3, kElements = 6;
 constexpr int kMainCharacter = -1;
 
 enum Status { kClimbing, kChoosingCard, kAtTheBox, kFinished };
@@ -88,6 +88,12 @@ Json& towerOf(const Player& player) {
     return player.document("tower", {{"resetsToday", 0}, {"clears", 0}, {"bestFloor", 1}});
 }
 
+/// Higher VIP ranks may start over more often; every reset is free.
+int resetsPerDay(const Player& player) {
+    const Json& vip = player.realm.table("config_vip").row(player.document("vip").value("level", 0));
+    return int(parsed(vip.at("babel_reset_time")).size());
+}
+
 Json& climbOf(const Player& player) {
     Json& climb = towerOf(player)["climb"];
     if (climb.is_null()) climb = newClimb(player.realm);
@@ -152,7 +158,7 @@ Json recordOf(const Player& player) {
                    {"maxLevel", kLevels},
                    {"data", jsonText(mapOf(player))},
                    {"todayResetTime", resets},
-                   {"refreshnum", kResetsPerDay - resets}});
+                   {"refreshnum", std::max(0, resetsPerDay(player) - resets)}});
     return record;
 }
 
@@ -262,7 +268,7 @@ Json changeBabelLevel(Call& call) {
 
 Json refreshBabel(Call& call) {
     Json& tower = towerOf(call.player());
-    require(addTo(tower["resetsToday"], 1) <= kResetsPerDay, "The tower cannot be reset again today.");
+    require(addTo(tower["resetsToday"], 1) <= resetsPerDay(call.player()), "The tower cannot be reset again today.");
     tower["climb"] = newClimb(call.realm());
     return recordOf(call.player());
 }

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "game/Feature.h"
 #include "player/Equipment.h"
 #include "player/Fighter.h"
@@ -54,12 +55,18 @@ void wearRunes(const Player& player, Json& fighter, RuneSets sets, int level) {
     }
 }
 
+/// Better grades need more experience for each level.
+int experienceAt(const Player& player, const Json& piece, int level) {
+    const int grade = player.realm.table("config_equip").row(piece.at("equipType").get<int>()).at("lv");
+    const double multiple = std::stod(split(player.realm.constant("equipExpMultile"), ",").at(grade - 1));
+    return int(multiple * player.realm.table("config_level").row(level).at("equipExp").get<double>());
+}
+
 void growMainCharacter(const Player& player) {
     Fighter::mainCharacter(player).skipTo(kLevel, 5, 3.4);
     for (std::size_t slot = 0; slot < kWornPieces.size(); ++slot) {
         Json& piece = addPiece(player, kWornPieces[slot]);
-        piece.update(
-            {{"level", kPieceLevel}, {"exp", player.realm.table("config_level").row(kPieceLevel).at("equipExp")}});
+        piece.update({{"level", kPieceLevel}, {"exp", experienceAt(player, piece, kPieceLevel)}});
         mainRole(player)[kEquipmentSlots[slot]] = piece.at("id");
     }
     for (Json& skill : roleSkills(player))

@@ -7,6 +7,7 @@
 #include "campaign/tower/SkyTowerController.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
 #include "lineup/FightParterModel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Widget.h"
@@ -175,6 +176,97 @@ TEST_F(TowerJourney, BuildingsHealAndImproveHeroesUntilAReset) {
     tap("btn_ok");
     untilIdle();
     EXPECT_EQ(server().received("UserBabel.refreshBabel").size(), 1u);
+}
+
+constexpr const char* kEmptyFloors = R"([{"type": 0}, {"type": 0}], [{"type": 0}, {"type": 0}, {"type": 0}],
+    [{"type": 0}, {"type": 0}], [{"type": 0}, {"type": 0}, {"type": 0}], [{"type": 0}, {"type": 0}],
+    [{"type": 0}, {"type": 0}, {"type": 0}], [{"type": 0}, {"type": 0}], [{"type": 0}])";
+
+TEST_F(TowerJourney, TheOtherHealsRestoreOneElementOrTheMainCharacter) {
+    enter();
+    // 3013 and 1008 share the element that both heal buildings name; 3007 does not.
+    reopen((R"({"herohp": {"-1": 0.2, "3013": 0.5, "1008": 0, "3007": 0.6}, "map": [[{"type": 0}],
+        [{"type": 2, "buildid": 1, "hpAttType": 4}, {"type": 0}],
+        [{"type": 2, "buildid": 1, "hpAttType": 4}, {"type": 0}, {"type": 0}], )" +
+            std::string(kEmptyFloors) + "]}")
+               .c_str());
+    tapCell(2);
+    EXPECT_EQ(count("Texture_3blood/sprite_bg"), 3);
+    tap("Texture_3blood/sprite_bg[2]");
+    tap("btn_select");
+    wait(1.2);
+    untilIdle();
+    EXPECT_EQ(lastFinish().at("buildtype"), "1");
+    CarriedHp hp = model.climb().GetDieHerosHp();
+    EXPECT_FLOAT_EQ(hp.at(3013), 1);
+    EXPECT_FLOAT_EQ(hp.at(1008), 1);
+    EXPECT_FLOAT_EQ(hp.at(3007), 0.6f);
+    EXPECT_FLOAT_EQ(hp.at(-1), 0.2f);
+
+    tapCell(4);
+    tap("Texture_3blood/sprite_bg[1]");
+    tap("btn_select");
+    wait(1.2);
+    untilIdle();
+    EXPECT_EQ(lastFinish().at("buildtype"), "-1");
+    hp = model.climb().GetDieHerosHp();
+    EXPECT_FLOAT_EQ(hp.at(-1), 1);
+    EXPECT_FLOAT_EQ(hp.at(3007), 0.6f);
+}
+
+TEST_F(TowerJourney, LevelAndSkillBuildingsTrainTheChosenHeroForTheTowerOnly) {
+    enter();
+    reopen((R"({"skilled": [3013], "map": [[{"type": 0}], [{"type": 2, "buildid": 3}, {"type": 0}],
+        [{"type": 2, "buildid": 4}, {"type": 0}, {"type": 0}], )" +
+            std::string(kEmptyFloors) + "]}")
+               .c_str());
+    tapCell(2);
+    const int everyone = count("Grid/render");
+    tap("Grid/render[0]/image");
+    tap("btn_select");
+    wait(1.2);
+    untilIdle();
+    const int trained = std::stoi(lastFinish().at("heroid"));
+    EXPECT_EQ(trained, 3013) << "the highest rank, then the lowest element, comes first";
+    const auto tower = model.GetChangeUserHeroVO(trained);
+    const auto owned = RoleMercenaryModel::instance().hero(trained);
+    EXPECT_EQ(std::tuple(tower->lv, tower->breakThrough, tower->evolveLv), std::tuple(40, 5, 6));
+    EXPECT_NE(std::tuple(owned->lv, owned->breakThrough, owned->evolveLv), std::tuple(40, 5, 6));
+
+    tapCell(4);
+    EXPECT_EQ(count("Grid/render"), everyone - 1) << "3013 has had its skills trained already";
+    tap("Grid/render[0]/image");
+    tap("btn_select");
+    wait(1.2);
+    untilIdle();
+    const int skilled = std::stoi(lastFinish().at("heroid"));
+    EXPECT_NE(skilled, 3013);
+    const auto master = model.GetChangeUserHeroVO(skilled);
+    const auto student = RoleMercenaryModel::instance().hero(skilled);
+    bool learnedMore = false;
+    for (const auto& [id, level] : master->skills.members()) {
+        EXPECT_EQ(level.toInt(), tables().skillDic.at(std::stoi(id))->level) << "skill " << id;
+        learnedMore |= student->skills[id].toInt() < level.toInt();
+    }
+    EXPECT_TRUE(learnedMore) << "the roster keeps the hero's own skill levels";
+    EXPECT_TRUE(model.IsAddedBuff(skilled, tower::Building::Skill));
+}
+
+TEST_F(TowerJourney, HigherVipRanksMayStartOverMoreOften) {
+    enter();
+    server().patchSave("vip", R"({"level": 3})");
+    reopen();
+    EXPECT_EQ(text("Label_1 (4)"), "2");
+    for (const char* left : {"1", "0"}) {
+        tap("btn_reset");
+        tap("btn_ok");
+        untilIdle();
+        EXPECT_EQ(text("Label_1 (4)"), left);
+    }
+    tap("btn_reset");
+    tap("btn_ok");
+    untilIdle();
+    EXPECT_EQ(server().received("UserBabel.refreshBabel").size(), 2u);
 }
 
 TEST_F(TowerJourney, TheTopGivesACardThenItsBoxThenTheNextLevel) {

@@ -107,7 +107,7 @@ for rank, needed in enumerate([0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000
         skillPointMax=10 + 2 * rank,
         authority_desc=VIP_RIGHTS.format(purchases, resets),
         energy_buy_time=prices(50, purchases),
-        babel_reset_time=[0, *prices(100, resets - 1)],
+        babel_reset_time=[0] * resets,
         dailyAward=[award(GOLD, 1000 * (1 + rank))],
         reach_award=[award(DIAMONDS, 20 * (1 + rank))],
         **{f"{what}_buy_time": prices(20, 1 + rank)

@@ -46,9 +46,9 @@ constant("skytower_buff_coordinate", {
 })
 constant("babelDesc", T(
     "Climb three levels of eleven floors, one door at a time.\nWounds last and the fallen stay down, but so do the guards.\n"
-    "Each win earns a card for the whole climb. Fights start with no MP unless a card gives it.\nYou may start over once a day.",
-    "通天塔共三重，每重十一层，每层选择一扇门。\n伤势与阵亡都会保留，守塔者也一样。\n每次获胜可得一张卡牌，整次登塔有效。除非卡牌提供，战斗开始时没有能量。\n每天可重置一次。",
-    "通天塔共三重，每重十一層，每層選擇一扇門。\n傷勢與陣亡都會保留，守塔者也一樣。\n每次獲勝可得一張卡牌，整次登塔有效。除非卡牌提供，戰鬥開始時沒有能量。\n每天可重置一次。"))
+    "Each win earns a card for the whole climb. Fights start with no MP unless a card gives it.\nYou may start over once a day, more often at higher VIP ranks.",
+    "通天塔共三重，每重十一层，每层选择一扇门。\n伤势与阵亡都会保留，守塔者也一样。\n每次获胜可得一张卡牌，整次登塔有效。除非卡牌提供，战斗开始时没有能量。\n每天可重置一次，VIP等级越高次数越多。",
+    "通天塔共三重，每重十一層，每層選擇一扇門。\n傷勢與陣亡都會保留，守塔者也一樣。\n每次獲勝可得一張卡牌，整次登塔有效。除非卡牌提供，戰鬥開始時沒有能量。\n每天可重置一次，VIP等級越高次數越多。"))
 
 KEEPERS = [(BOSS_GOLEM, Loot(DIAMONDS, 50)), (BOSS_DRAKE, Loot(SUMMON_SCROLL, 1)), (BOSS_HOLLOW_KING, Loot(SUMMON_SCROLL, 3))]
 
