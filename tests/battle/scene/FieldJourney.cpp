@@ -200,6 +200,16 @@ TEST_F(Field, ANewBossIsDescribedWhileTheFightWaits) {
     untilPlayersTurn();
 }
 
+TEST_F(Field, ATallBossInTheBackRowKeepsItsBarsClearOfTheButtons) {
+    // With six on the right, the knight leads from the back row.
+    begin(sampleFight("1001", "m45,m1,m2,m3,m4,m5"));
+    const Rect bar = find("role_right_0_info/Sprite_hp").require<Widget>().worldRect();
+    for (const char* button : {"btn_autoFight", "btn_doubleSpeed", "btn_pause"})
+        EXPECT_FALSE(bar.overlaps(find(button).require<Widget>().worldRect().including(
+            find(fmt::format("{}/Label", button)).require<Widget>().worldRect())))
+            << button;
+}
+
 class Lessons : public Field {
 protected:
     void firstVisitTo(int dungeon, std::string_view left, std::string_view right) {

@@ -33,6 +33,9 @@ constexpr float kTouchWidth = 200, kBossTouchWidth = 500, kUntouchableTop = 25;
 constexpr float kPointedWidth = 60, kPointedRoleHeight = 120;
 /// A boss's long bar has to clear those of its followers.
 constexpr float kAboveBackRow = 300;
+/// The buttons at the top reach down to 240, and a panel's buff row stands 31 above its origin: a tall figure in the
+/// back row keeps its bars over its head instead of under the buttons.
+constexpr float kHighestPanel = 200;
 constexpr int kMarkerDepth = 2000;
 
 /// By `FightRoleModel::isboss`.
@@ -193,7 +196,7 @@ void RoleView::placePanel() {
     const Vec2 feet = object().localPosition().xy();
     const Vec2 offset = panelOffset(*rsm_);
     SceneObject& panel = roleInfo_->object();
-    panel.setLocalPosition(feet + Vec2{offset.x * panel.localScale().x, offset.y});
+    panel.setLocalPosition({feet.x + offset.x * panel.localScale().x, std::min(feet.y + offset.y, kHighestPanel)});
     panel.setActive(!moves_->isOffstage() && !rsm_->isDie());
     if (!bubble_) return;
     const float reach = kHalfScreen - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
