@@ -129,9 +129,11 @@ void RoleView::init(RoleStateMachine& fighter, FightSceneVL& fsvl) {
 }
 
 void RoleView::dressMonster() {
-    if (const auto rgb = text::split(rsm_->frm->cm()->color, ','); rgb.size() == 3)
-        moves_->skeleton().customColor = {tryParseFloat(rgb[0]).value_or(1), tryParseFloat(rgb[1]).value_or(1),
-                                          tryParseFloat(rgb[2]).value_or(1)};
+    // A tint that is not three numbers leaves the figure as drawn.
+    if (const auto rgb = text::split(rsm_->frm->cm()->color, ','); rgb.size() == 3) {
+        const auto r = tryParseFloat(rgb[0]), g = tryParseFloat(rgb[1]), b = tryParseFloat(rgb[2]);
+        if (r && g && b) moves_->skeleton().customColor = {*r, *g, *b};
+    }
     if (isBoss()) moves_->skeleton().hideStr = "boss_p1_b,boss_p2_b,boss_p3_b,boss_p4_b";
     if (rsm_->frm->isboss() == FightRoleModel::kElite) {
         SceneObject* ring = RoleCreate::fightCreateEffectWithPrefix("zhenciguanghuan", "buffs", &object());
