@@ -81,8 +81,10 @@ void scriptDelHp(RoleView& view, double del, int type, bool /*isBuff*/, const Va
 void RoleView::describe(Members<RoleView>& members) {
     members.inherit<Component>();
     VELMORA_METHODS(members, refreshHp, refreshBuffers, getRoleInfo, getRsm, sayText, hideSayText, release);
-    // The figure follows the fight by itself, and a boss is dressed like any monster.
+    // The figure follows the fight by itself, is set up when its fighter is placed, and a boss is dressed like any
+    // monster.
     members.method("tick", [](RoleView&, float) {});
+    members.method("init", [](RoleView&, std::span<const Value>) {});
     members.method("initBoss", [](RoleView&, std::span<const Value>) {});
     members.method("delHp", &scriptDelHp);
     members.method("playEffectOnly",
