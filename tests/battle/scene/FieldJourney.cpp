@@ -201,14 +201,20 @@ TEST_F(Field, ANewBossIsDescribedWhileTheFightWaits) {
     untilPlayersTurn();
 }
 
-TEST_F(Field, ATallBossInTheBackRowKeepsItsBarsClearOfTheButtons) {
+TEST_F(Field, ATallBossInTheBackRowKeepsItsBarsAndWordsClearOfTheButtons) {
     // With six on the right, the knight leads from the back row.
     begin(sampleFight("1001", "m45,m1,m2,m3,m4,m5"));
+    RoleView& knight = *fights.fsvl->viewOf(*battle().rightRoles().front());
+    knight.sayText("None shall pass this gate, little ones!");
+    step();
     const Rect bar = find("role_right_0_info/Sprite_hp").require<Widget>().worldRect();
-    for (const char* button : {"btn_autoFight", "btn_doubleSpeed", "btn_pause"})
-        EXPECT_FALSE(bar.overlaps(find(button).require<Widget>().worldRect().including(
-            find(fmt::format("{}/Label", button)).require<Widget>().worldRect())))
-            << button;
+    const Rect words = find("sayText/dialog_big").require<Widget>().worldRect();
+    for (const char* name : {"btn_autoFight", "btn_doubleSpeed", "btn_pause"}) {
+        const Rect button = find(name).require<Widget>().worldRect().including(
+            find(fmt::format("{}/Label", name)).require<Widget>().worldRect());
+        EXPECT_FALSE(bar.overlaps(button)) << name;
+        EXPECT_FALSE(words.overlaps(button)) << name;
+    }
 }
 
 TEST_F(Field, AScriptReachesAFightersViewAndItsBars) {

@@ -33,9 +33,13 @@ constexpr float kTouchWidth = 200, kBossTouchWidth = 500, kUntouchableTop = 25;
 constexpr float kPointedWidth = 60, kPointedRoleHeight = 120;
 /// A boss's long bar has to clear those of its followers.
 constexpr float kAboveBackRow = 300;
-/// The buttons at the top reach down to 240, and a panel's buff row stands 31 above its origin: a tall figure in the
-/// back row keeps its bars over its head instead of under the buttons.
+/// The buttons at the top of the fight reach down to here.
+constexpr float kBelowTopControls = 240;
+/// A panel's buff row stands 31 above its origin: a tall figure in the back row keeps its bars over its head instead
+/// of under the buttons.
 constexpr float kHighestPanel = 200;
+/// Between the bars and words said beside them.
+constexpr float kBesideBars = 12;
 constexpr int kMarkerDepth = 2000;
 
 /// By `FightRoleModel::isboss`.
@@ -200,11 +204,20 @@ void RoleView::placePanel() {
     const Vec2 feet = object().localPosition().xy();
     const Vec2 offset = panelOffset(*rsm_);
     SceneObject& panel = roleInfo_->object();
-    panel.setLocalPosition({feet.x + offset.x * panel.localScale().x, std::min(feet.y + offset.y, kHighestPanel)});
+    const Vec2 panelAt{feet.x + offset.x * panel.localScale().x, std::min(feet.y + offset.y, kHighestPanel)};
+    panel.setLocalPosition(panelAt);
     panel.setActive(!moves_->isOffstage() && !rsm_->isDie());
     if (!bubble_) return;
+
+    Vec2 at{feet.x, panelAt.y};
+    const Rect words = Widget::boundsOf(*bubble_, *bubble_).value_or(Rect{});
+    // Words that would rise into the top controls are said beside the bars, on the side of the middle of the field.
+    if (const auto bars = Widget::boundsOf(panel, *panel.parent()); bars && at.y + words.max.y > kBelowTopControls) {
+        at.x = rsm_->frm->isLeft ? bars->max.x + kBesideBars - words.min.x : bars->min.x - kBesideBars - words.max.x;
+        at.y = bars->center().y - words.center().y;
+    }
     const float reach = kHalfScreen - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
-    bubble_->setLocalPosition({std::clamp(feet.x, -reach, reach), feet.y + offset.y});
+    bubble_->setLocalPosition({std::clamp(at.x, -reach, reach), at.y});
 }
 
 void RoleView::refreshTint() {
