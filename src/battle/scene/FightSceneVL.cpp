@@ -62,6 +62,8 @@ void FightSceneVL::describe(Members<FightSceneVL>& members) {
     members.method("playDieOne", [](FightSceneVL& scene, SceneObject& figure) {
         scene.effects().playDieAtFixPosition(figure.localPosition());
     });
+    // Waves come only from the line-up, so a monster cannot be brought on in the middle of one.
+    members.method("addOneMonster", [](FightSceneVL&, std::span<const Value>) {});
 
     // Scripts that hold the scene reach the fight that runs in it as well.
     members.property(

@@ -13,6 +13,7 @@
 #include "platform/engine/graphics/Atlas.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
+#include "platform/script/ScriptState.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "support/Journey.h"
@@ -198,6 +199,46 @@ TEST_F(Field, ANewBossIsDescribedWhileTheFightWaits) {
     EXPECT_EQ(battle().time(), 0);
     tap("btn_bossClose");
     untilPlayersTurn();
+}
+
+TEST_F(Field, ATallBossInTheBackRowKeepsItsBarsAndWordsClearOfTheButtons) {
+    // With six on the right, the knight leads from the back row.
+    begin(sampleFight("1001", "m45,m1,m2,m3,m4,m5"));
+    RoleView& knight = *fights.fsvl->viewOf(*battle().rightRoles().front());
+    knight.sayText("None shall pass this gate, little ones!");
+    step();
+    const Rect bar = find("role_right_0_info/Sprite_hp").require<Widget>().worldRect();
+    const Rect words = find("sayText/dialog_big").require<Widget>().worldRect();
+    for (const char* name : {"btn_autoFight", "btn_doubleSpeed", "btn_pause"}) {
+        const Rect button = find(name).require<Widget>().worldRect().including(
+            find(fmt::format("{}/Label", name)).require<Widget>().worldRect());
+        EXPECT_FALSE(bar.overlaps(button)) << name;
+        EXPECT_FALSE(words.overlaps(button)) << name;
+    }
+}
+
+TEST_F(Field, AScriptReachesAFightersViewAndItsBars) {
+    begin(sampleFight("1001@40", "m3@1"));
+    RoleStateMachine& slime = *battle().rightRoles().front();
+    slime.frm->currentHp = slime.frm->hpMax() / 2;
+    ScriptState lua;
+    lua.run(R"(
+        local scene = FightController.instance.fsvl
+        local fighter = scene.rightRoles[1]
+        local view = fighter.roleView
+        view:init(fighter.frm, scene, 0)
+        view:initBoss(fighter.frm, scene, 0)
+        view:tick(0.05)
+        scene:addOneMonster(fighter.frm)
+        view:refreshHp()
+        sameFighter = view:getRsm() == fighter
+        view:getRoleInfo():setShield(0, 1)
+        view:delHp(-42, 1, false, nil, nil, AtkType.UNKNOW)
+        view:playEffectOnly("hit_fire", -1))");
+    EXPECT_TRUE(lua.global("sameFighter").toBool());
+    EXPECT_EQ(find("role_right_0_info/Sprite_hp").require<Widget>().width(), 31);
+    step(3);
+    EXPECT_TRUE(sees("\"42\""));
 }
 
 class Lessons : public Field {

@@ -33,6 +33,13 @@ constexpr float kTouchWidth = 200, kBossTouchWidth = 500, kUntouchableTop = 25;
 constexpr float kPointedWidth = 60, kPointedRoleHeight = 120;
 /// A boss's long bar has to clear those of its followers.
 constexpr float kAboveBackRow = 300;
+/// The buttons at the top of the fight reach down to here.
+constexpr float kBelowTopControls = 240;
+/// A panel's buff row stands 31 above its origin: a tall figure in the back row keeps its bars over its head instead
+/// of under the buttons.
+constexpr float kHighestPanel = 200;
+/// Between the bars and words said beside them.
+constexpr float kBesideBars = 12;
 constexpr int kMarkerDepth = 2000;
 
 /// By `FightRoleModel::isboss`.
@@ -78,8 +85,10 @@ void scriptDelHp(RoleView& view, double del, int type, bool /*isBuff*/, const Va
 void RoleView::describe(Members<RoleView>& members) {
     members.inherit<Component>();
     VELMORA_METHODS(members, refreshHp, refreshBuffers, getRoleInfo, getRsm, sayText, hideSayText, release);
-    // The figure follows the fight by itself, and a boss is dressed like any monster.
+    // The figure follows the fight by itself, is set up when its fighter is placed, and a boss is dressed like any
+    // monster.
     members.method("tick", [](RoleView&, float) {});
+    members.method("init", [](RoleView&, std::span<const Value>) {});
     members.method("initBoss", [](RoleView&, std::span<const Value>) {});
     members.method("delHp", &scriptDelHp);
     members.method("playEffectOnly",
@@ -126,9 +135,11 @@ void RoleView::init(RoleStateMachine& fighter, FightSceneVL& fsvl) {
 }
 
 void RoleView::dressMonster() {
-    if (const auto rgb = text::split(rsm_->frm->cm()->color, ','); rgb.size() == 3)
-        moves_->skeleton().customColor = {tryParseFloat(rgb[0]).value_or(1), tryParseFloat(rgb[1]).value_or(1),
-                                          tryParseFloat(rgb[2]).value_or(1)};
+    // A tint that is not three numbers leaves the figure as drawn.
+    if (const auto rgb = text::split(rsm_->frm->cm()->color, ','); rgb.size() == 3) {
+        const auto r = tryParseFloat(rgb[0]), g = tryParseFloat(rgb[1]), b = tryParseFloat(rgb[2]);
+        if (r && g && b) moves_->skeleton().customColor = {*r, *g, *b};
+    }
     if (isBoss()) moves_->skeleton().hideStr = "boss_p1_b,boss_p2_b,boss_p3_b,boss_p4_b";
     if (rsm_->frm->isboss() == FightRoleModel::kElite) {
         SceneObject* ring = RoleCreate::fightCreateEffectWithPrefix("zhenciguanghuan", "buffs", &object());
@@ -193,11 +204,20 @@ void RoleView::placePanel() {
     const Vec2 feet = object().localPosition().xy();
     const Vec2 offset = panelOffset(*rsm_);
     SceneObject& panel = roleInfo_->object();
-    panel.setLocalPosition(feet + Vec2{offset.x * panel.localScale().x, offset.y});
+    const Vec2 panelAt{feet.x + offset.x * panel.localScale().x, std::min(feet.y + offset.y, kHighestPanel)};
+    panel.setLocalPosition(panelAt);
     panel.setActive(!moves_->isOffstage() && !rsm_->isDie());
     if (!bubble_) return;
+
+    Vec2 at{feet.x, panelAt.y};
+    const Rect words = Widget::boundsOf(*bubble_, *bubble_).value_or(Rect{});
+    // Words that would rise into the top controls are said beside the bars, on the side of the middle of the field.
+    if (const auto bars = Widget::boundsOf(panel, *panel.parent()); bars && at.y + words.max.y > kBelowTopControls) {
+        at.x = rsm_->frm->isLeft ? bars->max.x + kBesideBars - words.min.x : bars->min.x - kBesideBars - words.max.x;
+        at.y = bars->center().y - words.center().y;
+    }
     const float reach = kHalfScreen - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
-    bubble_->setLocalPosition({std::clamp(feet.x, -reach, reach), feet.y + offset.y});
+    bubble_->setLocalPosition({std::clamp(at.x, -reach, reach), at.y});
 }
 
 void RoleView::refreshTint() {
