@@ -113,13 +113,13 @@ TEST_F(FightTurns, ASkillsTimelineReadsSecondsAndKeepsTheFirstBlowOfATime) {
         {"0.1_1001,,900_1002", "", "", {{100, 1001}, {400'000, 1002}}},
         {"", "0.2_5,6;0.4_7;8", "0.6_5", {}, {{200, 5}, {200, 6}, {400, 7}}, {{600, 5}}},
     };
-    const FightRoleModel& user = *hero();
+    const auto user = hero();
     for (const Case& test : cases) {
         config_skill row;
         row.displayId = test.displays;
         row.time_buffAdd = test.added;
         row.time_buffDel = test.removed;
-        const SkillTimeline timeline(row, user, 800);
+        const SkillTimeline timeline(row, *user, 800);
         EXPECT_EQ(eventsOf(timeline.timeAndDisplayId), test.blows) << test.displays;
         EXPECT_EQ(eventsOf(timeline.timeAddBuff), test.gains) << test.added;
         EXPECT_EQ(eventsOf(timeline.timeDelBuff), test.losses) << test.removed;
