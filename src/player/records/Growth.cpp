@@ -1,6 +1,7 @@
 #include "player/records/Growth.h"
 
 #include "foundation/config/ConfigManager.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -92,8 +93,12 @@ JsonData evolveRunes(const GrowthColumns& row, int grade) {
 std::vector<int> insertedRunes(const GrowthColumns& row, int evolveLv, std::string_view inserted) {
     std::vector<int> used(kRunesPerEvolveGrade);
     if (evolveRunes(row, evolveLv + 1).isAbsent()) return used;
-    for (const std::string& number : text::withoutEmpty(text::split(inserted, ',')))
-        used.at(static_cast<std::size_t>(parseInt(number)) - 1) = 1;
+    for (const std::string& number : text::withoutEmpty(text::split(inserted, ','))) {
+        const int place = parseInt(number);
+        if (place < 1 || place > kRunesPerEvolveGrade)
+            throw FormatError(fmt::format("An evolve grade has no rune place {}", place));
+        used[static_cast<std::size_t>(place - 1)] = 1;
+    }
     return used;
 }
 

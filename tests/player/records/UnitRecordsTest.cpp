@@ -67,8 +67,10 @@ TEST_F(UnitRecords, GrowthHasItsEnds) {
     role->star = 0;
     role->breakThrough = 2;
     EXPECT_EQ(role->getRoleAtt()->hpMaxV, 200);
-    role->fuwen = "6";
-    EXPECT_ANY_THROW(role->advanceUsed());
+    for (const char* places : {"6", "0", "-1", "1,x"}) {
+        role->fuwen = places;
+        EXPECT_THROW(role->advanceUsed(), FormatError) << places;
+    }
     role->evolveLv = 2;
     EXPECT_THAT(role->advanceUsed(), ElementsAre(0, 0, 0, 0, 0));
 }
