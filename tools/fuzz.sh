@@ -37,10 +37,12 @@ run() {
         "$program" -runs=0 "$seeds" >"$log" 2>&1
         return
     fi
-    local corpus=build/fuzz/corpus/$target findings=build/fuzz/findings/$target/
+    local corpus=build/fuzz/corpus/$target findings=build/fuzz/findings/$target/ words=()
     mkdir -p "$corpus" "$findings"
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$findings" "$corpus" "$seeds" >"$log" 2>&1
+    [[ -f fuzz/$target.dict ]] && words=(-dict="fuzz/$target.dict")
+    # The readers log what they refuse on standard error; -close_fd_mask=2 keeps only the fuzzer's own report.
+    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -close_fd_mask=2 \
+        "${words[@]}" -artifact_prefix="$findings" "$corpus" "$seeds" >"$log" 2>&1
 }
 
 failed=()
@@ -60,11 +62,11 @@ done
 printf '\n%-9s %12s %8s %8s %7s %s\n' target executions coverage features corpus findings
 for target in "${targets[@]}"; do
     log=build/fuzz/logs/$target.log
-    runs=$(grep -oP 'stat::number_of_executed_units: \K[0-9]+' "$log" || grep -oP '^#\K[0-9]+(?=\s+DONE)' "$log" || echo -)
-    last=$(grep -E '^#[0-9]+\s+(DONE|INITED|REDUCE|NEW|pulse)' "$log" | tail -1)
-    cov=$(grep -oP 'cov: \K[0-9]+' <<<"$last" || echo -)
-    ft=$(grep -oP 'ft: \K[0-9]+' <<<"$last" || echo -)
-    corp=$(grep -oP 'corp: \K[0-9]+' <<<"$last" || echo -)
+    runs=$(grep -aoP 'stat::number_of_executed_units: \K[0-9]+' "$log" || grep -aoP '^#\K[0-9]+(?=\s+DONE)' "$log" || echo -)
+    last=$(grep -aE '^#[0-9]+\s+(DONE|INITED|REDUCE|NEW|pulse)' "$log" | tail -1)
+    cov=$(grep -aoP 'cov: \K[0-9]+' <<<"$last" || echo -)
+    ft=$(grep -aoP 'ft: \K[0-9]+' <<<"$last" || echo -)
+    corp=$(grep -aoP 'corp: \K[0-9]+' <<<"$last" || echo -)
     found=$(find "build/fuzz/findings/$target" -type f 2>/dev/null | wc -l)
     printf '%-9s %12s %8s %8s %7s %s\n' "$target" "$runs" "$cov" "$ft" "$corp" "$found"
 done
