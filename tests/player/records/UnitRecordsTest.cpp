@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "player/records/LocalPlayer.h"
 #include "player/records/Records.h"
 #include "player/records/TeamGroupVO.h"
@@ -73,6 +75,15 @@ TEST_F(UnitRecords, GrowthHasItsEnds) {
     }
     role->evolveLv = 2;
     EXPECT_THAT(role->advanceUsed(), ElementsAre(0, 0, 0, 0, 0));
+}
+
+TEST_F(UnitRecords, StarsAndGradesPastTheTableAddNothingAndCostNothing) {
+    role->star = 1.2;
+    role->evolveLv = 2;
+    const double top = role->getRoleAtt()->hpMaxV;
+    role->star = 2e5;
+    role->evolveLv = std::numeric_limits<int>::max();
+    EXPECT_EQ(role->getRoleAtt()->hpMaxV, top);
 }
 
 TEST_F(UnitRecords, TheWeaponAndBreakThroughChooseTheCharactersSkills) {
