@@ -6,12 +6,20 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Puts function names into the stack text of a crash report.
 set(CMAKE_ENABLE_EXPORTS ON)
 
+if(VELMORA_FUZZ)
+    # The fuzzing build uses clang: this code is not kept free of its warnings, and it knows no GCC-only ones.
+    set(strictness)
+    set(gccOnly)
+else()
+    set(strictness -Werror)
+    # GCC 12 reports these falsely inside the standard library.
+    set(gccOnly -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 add_compile_options(
-    -Wall -Wextra -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wall -Wextra ${strictness} -Wnon-virtual-dtor -Woverloaded-virtual
     # Option structs are filled by designated initialisers that name only what differs.
     -Wno-missing-field-initializers
-    # GCC 12 reports these falsely inside the standard library.
-    -Wno-restrict -Wno-maybe-uninitialized
+    ${gccOnly}
     # A fight must give the same result on every machine, so no fused multiply-add.
     -ffp-contract=off
     -D_GLIBCXX_ASSERTIONS)
@@ -19,6 +27,11 @@ add_compile_options(
 if(VELMORA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(-Og -g1 -fno-omit-frame-pointer ${sanitizers})
+    add_link_options(${sanitizers})
+elseif(VELMORA_FUZZ)
+    # The fuzz targets themselves add -fsanitize=fuzzer, which brings libFuzzer's main.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link ${sanitizers})
     add_link_options(${sanitizers})
 else()
     # Modules marked HOT raise this to -O2; the screens gain nothing from it but build time.

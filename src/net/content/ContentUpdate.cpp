@@ -4,7 +4,7 @@
 #include "net/Settings.h"
 #include "net/UrlConfig.h"
 #include "net/content/DynamicLoader.h"
-#include "net/content/DynamicScript.h"
+#include "net/content/Manifest.h"
 #include "net/http/QueueLoader.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Files.h"
@@ -26,35 +26,12 @@ fs::path contentFile(std::string_view name) {
     return files::inside(DynamicLoader::folder(), name);
 }
 
-/// Absent unless it is a JSON object.
-JsonData parseManifest(std::string_view text) try {
-    const JsonData manifest = JsonMapper::ToObject(text);
-    return manifest.IsObject() ? manifest : JsonData();
-} catch (const Error&) {
-    return {};
-}
-
 /// Nothing proves where a script came from but the line that it came over.
 bool mayServeScripts(std::string_view address) {
     const auto url = Url::tryParse(address);
     const auto isTheHost = [&](const std::string& host) { return text::equalsIgnoreCase(host, url->host); };
     return url && (url->scheme == "https" || url->isLoopback() ||
                    std::ranges::any_of(Settings::current().scriptHosts, isTheHost));
-}
-
-bool isScript(std::string_view entry) {
-    return text::equalsIgnoreCase(fs::path(entry).lexically_normal().begin()->string(), DynamicScript::kFolder);
-}
-
-/// An entry's value is its version, "_" and its size in bytes.
-std::string describeSize(const std::vector<JsonMember>& entries) {
-    constexpr double kKilo = 1e3, kMega = 1e6;
-    double bytes = 0;
-    for (const auto& [name, value] : entries)
-        if (const auto parts = text::split(value.toText(), '_'); parts.size() == 2)
-            bytes += double(tryParseLong(parts[1]).value_or(0));
-    if (bytes > kMega) return fmt::format("{:.3f} M", bytes / kMega);
-    return bytes > kKilo ? fmt::format("{:.3f} K", bytes / kKilo) : "";
 }
 
 void deleteWithdrawn(const JsonData& local, const JsonData& remote) {
@@ -102,14 +79,14 @@ ContentUpdate::~ContentUpdate() {
 
 void ContentUpdate::compare(const std::shared_ptr<WebRequest>& manifest) {
     remoteText_ = manifest->bytes();
-    remote_ = parseManifest(remoteText_);
+    remote_ = manifest::parse(remoteText_);
     const std::optional<std::string> localText = files::tryRead(contentFile(kManifest));
     if (remote_.isAbsent()) log::error("The asset server's manifest is unreadable");
     if (remote_.isAbsent() || localText == remoteText_) return listeners_.finished(false);
 
-    const JsonData local = parseManifest(localText.value_or(""));
+    const JsonData local = manifest::parse(localText.value_or(""));
     const std::vector<JsonMember> changed = changedEntries(local);
-    log::info("Need Update Size is : {}", describeSize(changed));
+    log::info("Need Update Size is : {}", manifest::describeSize(changed));
 
     isReplacingFiles_ = true;
     listeners_.closeFiles();
@@ -124,20 +101,11 @@ void ContentUpdate::compare(const std::shared_ptr<WebRequest>& manifest) {
 }
 
 std::vector<JsonMember> ContentUpdate::changedEntries(const JsonData& local) {
-    const bool takesScripts = mayServeScripts(remoteFolder_);
-    std::vector<JsonMember> changed;
-    for (const auto& [name, value] : remote_.members()) {
-        if (!files::isSafeName(name)) {
-            log::error("The manifest's entry {} lies outside the content folder", name);
-        } else if (local.Contains(name) && local[name].toText() == value.toText()) {
-            applied_.set(name, value);
-        } else if (isScript(name) && !takesScripts) {
-            log::error("The script {} is not taken from {}", name, remoteFolder_);
-        } else {
-            changed.push_back({name, value});
-        }
-    }
-    return changed;
+    manifest::Comparison comparison =
+        manifest::compare(remote_, local, mayServeScripts(remoteFolder_) ? "" : remoteFolder_);
+    for (const auto& [name, value] : comparison.unchanged)
+        applied_.set(name, value);
+    return std::move(comparison.changed);
 }
 
 void ContentUpdate::download(const std::vector<JsonMember>& entries) {

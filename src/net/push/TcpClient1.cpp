@@ -15,15 +15,11 @@ constexpr int kLoginService = 2;
 
 constexpr double kHeartbeatSeconds = 20, kSilenceLimit = 30, kReconnectSeconds = 10;
 constexpr int kMessagesPerFrame = 11;
-/// A frame begins with its payload's length, high byte first.
-constexpr std::size_t kLengthBytes = 2, kMaxPayload = 0xFFFF;
+/// A frame's length field holds no more.
+constexpr std::size_t kMaxPayload = 0xFFFF;
 
 JsonData emptyMessage(int id, int from, int to) {
     return JsonData::object({{"from", from}, {"to", to}, {"id", id}, {"c", ""}});
-}
-
-std::size_t payloadLength(std::string_view frame) {
-    return std::size_t{static_cast<unsigned char>(frame[0])} << 8 | static_cast<unsigned char>(frame[1]);
 }
 
 }  // namespace
@@ -76,7 +72,7 @@ void TcpClient1::open() {
     lastConnectTime_ = Time::realtime();
     socket_ = std::make_unique<TcpSocket>(host_, port_);
     loggedIn_ = false;
-    unread_.clear();
+    frames_.clear();
     awaitedAnswer_ = PendingWork::begin([this] {
         if (socket_->poll() != TcpSocket::State::Connecting) awaitedAnswer_.end();
     });
@@ -93,7 +89,7 @@ void TcpClient1::logIn() {
 void TcpClient1::awaitServer() {
     awaitedAnswer_ = PendingWork::begin([this] {
         const std::string arrived = socket_->receive();
-        unread_ += arrived;
+        frames_.append(arrived);
         if (!arrived.empty() || socket_->poll() == TcpSocket::State::Closed) awaitedAnswer_.end();
     });
 }
@@ -121,14 +117,9 @@ void TcpClient1::sendQueued() {
 void TcpClient1::receive() {
     const std::string arrived = socket_->receive();
     if (!arrived.empty()) awaitedAnswer_.end();
-    unread_ += arrived;
-
-    std::string_view rest = unread_;
-    while (rest.size() >= kLengthBytes && rest.size() >= kLengthBytes + payloadLength(rest)) {
-        read(rest.substr(kLengthBytes, payloadLength(rest)));
-        rest.remove_prefix(kLengthBytes + payloadLength(rest));
-    }
-    unread_.erase(0, unread_.size() - rest.size());
+    frames_.append(arrived);
+    for (const std::string& payload : frames_.take())
+        read(payload);
 }
 
 void TcpClient1::read(std::string_view payload) try {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/json/JsonData.h"
+#include "net/push/PushFrames.h"
 #include "platform/base/PendingWork.h"
 #include "platform/engine/Component.h"
 
@@ -66,8 +67,7 @@ private:
     double lastHeartbeatTime_ = 0;
 
     std::deque<JsonData> outbox_, inbox_;
-    /// The beginning of a frame whose rest has not arrived.
-    std::string unread_;
+    PushFrames frames_;
 };
 
 }  // namespace velmora

@@ -1,6 +1,10 @@
 #include "player/records/Growth.h"
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/config/ConfigManager.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -28,13 +32,27 @@ void addBreakThrough(JsonData& set, const GrowthColumns& row, const Progress& pr
         addAttribute(set, name, attributeValue(perLevel) * progress.level);
 }
 
+/// The grade that a unit works towards; the last that an int holds has none after it.
+int gradeAfter(int evolveLv) {
+    return evolveLv < std::numeric_limits<int>::max() ? evolveLv + 1 : evolveLv;
+}
+
+/// The highest grade that the row's evolve column names. A unit's grade comes from outside, so it bounds the walk.
+int highestGrade(const GrowthColumns& row) {
+    int highest = 0;
+    for (const JsonData& entry : row.advanced_Json().elements())
+        highest = std::max(highest, entry["lv"].toInt());
+    return highest;
+}
+
 void addEvolution(JsonData& set, const GrowthColumns& row, const Progress& progress) {
-    for (int grade = 1; grade <= progress.evolveLv; ++grade) {
+    const int reached = std::min(progress.evolveLv, highestGrade(row));
+    for (int grade = 1; grade <= reached; ++grade) {
         const JsonData runes = evolveRunes(row, grade);
         for (int index = 0; runes.isPresent() && index < kRunesPerEvolveGrade; ++index)
             addAttributes(set, runes[index]["att"]);
     }
-    const JsonData next = evolveRunes(row, progress.evolveLv + 1);
+    const JsonData next = evolveRunes(row, gradeAfter(progress.evolveLv));
     for (int index = 0; next.isPresent() && index < std::ssize(progress.advanceUsed); ++index) {
         if (progress.advanceUsed[index] != 0) addAttributes(set, next[index]["att"]);
     }
@@ -49,10 +67,22 @@ void addSublimation(JsonData& set, const GrowthColumns& row, const JsonData& poi
     }
 }
 
+/// The steps up to the highest star that the growth column names. A step past it adds nothing, and a player's star
+/// comes from outside, so it bounds the walk.
+int namedSteps(const JsonData& growth) {
+    double highest = -1;
+    for (const auto& [key, value] : growth.members()) {
+        if (const auto star = key.starts_with('s') ? tryParseDouble(key.substr(1)) : std::nullopt)
+            highest = std::max(highest, *star);
+    }
+    if (highest < 0) return 0;
+    return static_cast<int>(std::min(std::ceil(highest * kStepsPerStar) + 1, double(std::numeric_limits<int>::max())));
+}
+
 /// Comes last, since the stars' ratios multiply all the health, attack and defence gathered so far.
 void addStars(JsonData& set, const GrowthColumns& row, double star) {
     OrderedMap<std::string, double> ratios;
-    const int steps = roundToInt(static_cast<float>(star * kStepsPerStar));
+    const int steps = std::min(roundToInt(static_cast<float>(star * kStepsPerStar)), namedSteps(row.growth_Json()));
     for (int step = 0; step < steps; ++step) {
         const std::string key = starKey(static_cast<float>(step) / kStepsPerStar);
         for (const auto& [name, value] : row.growth_Json()[key].members()) {
@@ -91,9 +121,13 @@ JsonData evolveRunes(const GrowthColumns& row, int grade) {
 
 std::vector<int> insertedRunes(const GrowthColumns& row, int evolveLv, std::string_view inserted) {
     std::vector<int> used(kRunesPerEvolveGrade);
-    if (evolveRunes(row, evolveLv + 1).isAbsent()) return used;
-    for (const std::string& number : text::withoutEmpty(text::split(inserted, ',')))
-        used.at(static_cast<std::size_t>(parseInt(number)) - 1) = 1;
+    if (evolveRunes(row, gradeAfter(evolveLv)).isAbsent()) return used;
+    for (const std::string& number : text::withoutEmpty(text::split(inserted, ','))) {
+        const int place = parseInt(number);
+        if (place < 1 || place > kRunesPerEvolveGrade)
+            throw FormatError(fmt::format("An evolve grade has no rune place {}", place));
+        used[static_cast<std::size_t>(place - 1)] = 1;
+    }
     return used;
 }
 

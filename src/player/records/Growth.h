@@ -32,7 +32,8 @@ JsonData attributes(const GrowthColumns& row, const Progress& progress);
 
 /// The five runes that complete an evolve grade; absent when there is no such grade.
 JsonData evolveRunes(const GrowthColumns& row, int grade);
-/// For each rune of the grade after `evolveLv`, 1 when `inserted` ("1,4", counting from 1) lists it, else 0.
+/// For each rune of the grade after `evolveLv`, 1 when `inserted` ("1,4", counting from 1) lists it, else 0. Throws
+/// `FormatError` for a place that is no number or not among the grade's.
 std::vector<int> insertedRunes(const GrowthColumns& row, int evolveLv, std::string_view inserted);
 
 /// The key of a star step in the `growth` column: "s2", "s2.5".

@@ -5,6 +5,7 @@
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/records/AttributeSet.h"
@@ -31,7 +32,9 @@ double strengthFactor(const config_equip_att& attribute, int strengthLevel) {
 
 double resonanceFactor(int grade) {
     if (grade <= 0) return 1;
-    return parseDouble(text::split(tables().constant("resonateMultiple"), ',').at(grade - 1)) + 1;
+    const std::vector<std::string> multiples = text::split(tables().constant("resonateMultiple"), ',');
+    if (grade > std::ssize(multiples)) throw FormatError(fmt::format("There is no resonance grade {}", grade));
+    return parseDouble(multiples[static_cast<std::size_t>(grade - 1)]) + 1;
 }
 
 }  // namespace

@@ -172,6 +172,15 @@ TEST(FightRecord, ReadingForgivesOnlyWhatTheFormatAllows) {
     };
     for (const auto& [what, data] : damaged)
         EXPECT_THROW(FightRecord::readFightLog(data), Error) << what;
+
+    // A hero's inserted runes are named by their place in the grade, from 1 to 5. The reader's commas are optional.
+    FightRecord record;
+    record.logOneTeam(*sampleTeam("1001", true), true);
+    std::string entries = entriesOf(record);
+    const std::size_t runes = entries.find(R"("funwen":"",)");
+    ASSERT_NE(runes, entries.npos);
+    entries.replace(runes, 12, R"("funwen":"0")");
+    EXPECT_THROW(FightRecord::readFightLog(FightRecord::pack(entries)), FormatError);
 }
 
 TEST(FightRecord, NoDamageToARecordCrashesItsReplay) {

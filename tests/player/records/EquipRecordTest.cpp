@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/Errors.h"
 #include "player/records/Records.h"
 #include "player/records/UserEquipVO.h"
 
@@ -45,7 +46,7 @@ TEST_F(EquipRecord, StrengthResonanceGemsAndRollsAddUp) {
     EXPECT_EQ(piece.GetAttJson().ToJson(), R"({"atkV":321,"criOddsV":0.28125,"speedV":2,"hpMaxV":30})");
     EXPECT_EQ(piece.getStrengthAtt(0, 0).ToJson(), R"({"atkV":100,"criOddsV":0.125})");
     EXPECT_EQ(piece.getStrengthAtt(1, 2).ToJson(), R"({"atkV":200,"criOddsV":0.25})");
-    EXPECT_ANY_THROW(piece.getStrengthAtt(1, 3));
+    EXPECT_THROW(piece.getStrengthAtt(1, 3), FormatError);
 
     piece.setGems("");
     EXPECT_EQ(piece.GetEquipAtt()->hpMaxV, 0);

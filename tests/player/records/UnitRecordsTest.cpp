@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "platform/script/ScriptState.h"
 #include "player/records/LocalPlayer.h"
 #include "player/records/Records.h"
@@ -68,10 +70,21 @@ TEST_F(UnitRecords, GrowthHasItsEnds) {
     role->star = 0;
     role->breakThrough = 2;
     EXPECT_EQ(role->getRoleAtt()->hpMaxV, 200);
-    role->fuwen = "6";
-    EXPECT_ANY_THROW(role->advanceUsed());
+    for (const char* places : {"6", "0", "-1", "1,x"}) {
+        role->fuwen = places;
+        EXPECT_THROW(role->advanceUsed(), FormatError) << places;
+    }
     role->evolveLv = 2;
     EXPECT_THAT(role->advanceUsed(), ElementsAre(0, 0, 0, 0, 0));
+}
+
+TEST_F(UnitRecords, StarsAndGradesPastTheTableAddNothingAndCostNothing) {
+    role->star = 1.2;
+    role->evolveLv = 2;
+    const double top = role->getRoleAtt()->hpMaxV;
+    role->star = 2e5;
+    role->evolveLv = std::numeric_limits<int>::max();
+    EXPECT_EQ(role->getRoleAtt()->hpMaxV, top);
 }
 
 TEST_F(UnitRecords, TheWeaponAndBreakThroughChooseTheCharactersSkills) {

@@ -1,0 +1,36 @@
+#include "FuzzSupport.h"
+
+#include <cstdlib>
+
+#include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
+#include "platform/base/Encodings.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Folders.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/script/ScriptManager.h"
+#include "support/SampleTables.h"
+
+namespace velmora::fuzz {
+
+void note(std::string_view what, std::string_view why) {
+    static const bool isVerbose = std::getenv("VELMORA_FUZZ_VERBOSE") != nullptr;
+    if (isVerbose) std::fprintf(stderr, "%.*s: %.*s\n", int(what.size()), what.data(), int(why.size()), why.data());
+}
+
+void installFightRules(bool isFrozen) {
+    if (isFrozen) {
+        const auto frozen = folders::project() / "tests/fixtures/records/tables.json.gz";
+        for (const auto& [table, rows] : JsonMapper::ToObject(gunzip(files::read(frozen))).members())
+            tables().install(table, rows);
+    } else {
+        installSampleTables();
+    }
+    ScriptManager::instance().reader = [](const std::string& module) -> std::optional<std::string> {
+        const auto source = Resources::instance().find<TextAsset>("Lua/" + text::replaceAll(module, ".", "/"));
+        return source ? std::optional(source->text) : std::nullopt;
+    };
+}
+
+}  // namespace velmora::fuzz

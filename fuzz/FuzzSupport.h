@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/base/Log.h"
+
+// What the fuzz targets share.
+namespace velmora::fuzz {
+
+inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Keeps the readers' notes on what they refuse out of the fuzzer's report; errors still show.
+inline void quietLog() {
+    log::setConsoleLevel(log::Level::Exception);
+}
+
+/// Shown with VELMORA_FUZZ_VERBOSE=1 in the environment, for a look at why a replayed input was refused.
+void note(std::string_view what, std::string_view why);
+
+/// For a property that must hold whatever the input: stops the run, which keeps the input.
+inline void require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "Broken: %s\n", what);
+    __builtin_trap();
+}
+
+/// The built-in scripts, and the tables that the stored fight records were written with, or else the local server's.
+void installFightRules(bool isFrozen);
+
+}  // namespace velmora::fuzz
