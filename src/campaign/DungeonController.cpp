@@ -99,8 +99,7 @@ std::shared_ptr<TeamModel> DungeonController::buildPlayerTeam() {
             team->fightRoles.push_back(fighter);
         }
     }
-    if (const TeamGroupModel& guilds = TeamGroupModel::instance(); guilds.isInGuild() && guilds.guild)
-        team->installGuildIconAndScience(*guilds.guild);
+    TeamGroupModel::instance().lendBonusTo(*team);
     if (isActivityFight()) lineUp.PushFriendToFight(*team);
     if (is_use_friend) lineUp.removeLentUnits();
 

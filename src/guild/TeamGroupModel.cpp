@@ -1,5 +1,6 @@
 #include "guild/TeamGroupModel.h"
 
+#include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetSomethingView.h"
@@ -26,6 +27,10 @@ JsonData rule(std::string config_guild::*column) {
 
 TeamGroupModel& TeamGroupModel::instance() {
     return perPlayer<TeamGroupModel>();
+}
+
+void TeamGroupModel::lendBonusTo(TeamModel& team) const {
+    if (isInGuild() && guild) team.installGuildIconAndScience(*guild);
 }
 
 JsonData TeamGroupModel::cfgScience() {

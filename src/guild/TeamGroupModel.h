@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class TeamModel;
+
 /// The player's guild, and every request that concerns it. Requests call back on success only, and after the last of
 /// any that they lead to.
 class TeamGroupModel {
@@ -24,6 +26,8 @@ public:
     JsonData memberProgress, allGuildRank, allUserRank;
 
     bool isInGuild() const { return userGuild && userGuild->guildId != 0; }
+    /// Gives a member's fighting side the guild's flag and the bonuses of its science; nothing outside a guild.
+    void lendBonusTo(TeamModel& team) const;
 
     // The rules, parsed afresh from `config_guild`.
     static JsonData cfgScience();

@@ -8,55 +8,13 @@
 #include "foundation/json/JsonMapper.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "support/CampaignParty.h"
 #include "support/SampleTables.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kSeeds = 6;
-constexpr int kLevelCap = 20;
-constexpr std::size_t kPartySize = 5;
-
-/// Fights every stage once, takes the first who join, and never improves anybody.
-class Party {
-public:
-    std::string lineUp() const {
-        std::vector<std::string> fighters;
-        for (const auto& [name, experience] : members_)
-            fighters.push_back(fmt::format("{}@{}", name, levelAt(experience)));
-        return text::join(fighters, ",");
-    }
-
-    /// That of the main character, who has fought every fight.
-    int level() const { return levelAt(members_.front().second); }
-
-    void win(const config_dungeon& stage) {
-        for (const JsonData& recruit : recruits_[std::to_string(stage.id)].elements())
-            if (members_.size() < kPartySize) members_.emplace_back(recruit.toText(), 0);
-        for (auto& member : members_)
-            member.second += heroExperienceOf(stage);
-    }
-
-private:
-    static int levelAt(int experience) {
-        int level = 1;
-        while (level < kLevelCap && tables().levelDic.at(level + 1)->heroExp <= experience)
-            ++level;
-        return level;
-    }
-
-    /// It is the last entry of a stage's drop rule.
-    int heroExperienceOf(const config_dungeon& stage) const {
-        for (const JsonData& rule : drops_.elements())
-            if (rule["id"].toText() == stage.dropId)
-                return parseInt(text::split(rule["minCount"].toText(), ',').back());
-        return 0;
-    }
-
-    std::vector<std::pair<std::string, int>> members_{{"blade", 0}};
-    JsonData recruits_ = JsonMapper::ToObject(tables().constant("stageRecruits"));
-    JsonData drops_ = JsonMapper::ToObject(files::read(sampleTableFolder() / "config_drop.json"));
-};
 
 int winsAgainst(const config_dungeon& stage, const Party& party) {
     int wins = 0;

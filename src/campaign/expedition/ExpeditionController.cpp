@@ -52,8 +52,7 @@ std::shared_ptr<TeamModel> buildPlayerTeam(const ExpeditionVO& record) {
         fighter->fightIndexId = std::uint8_t(kFirstOwnIndex + team->fightRoles.size());
         team->fightRoles.push_back(fighter);
     }
-    if (const TeamGroupModel& guilds = TeamGroupModel::instance(); guilds.isInGuild() && guilds.guild)
-        team->installGuildIconAndScience(*guilds.guild);
+    TeamGroupModel::instance().lendBonusTo(*team);
 
     team->needScore = UserModel::instance().GetTop5Power();
     if (const JsonData mp = record.jsonTmpData()["mp"]; mp.isPresent()) team->initMp = mp.toInt();

@@ -102,7 +102,11 @@ SceneObject& ExpeditionSubView::addMonster(const ExpeditionLevel::Monster& monst
 void ExpeditionSubView::OnHandler() {
     ExpeditionController& controller = ExpeditionController::instance();
     controller.HideSubView();
+    // A level beyond the current one can only be looked at.
+    const ExpeditionModel& expedition = ExpeditionModel::instance();
+    if (expedition.selectIndex > expedition.record().currentLv()) return;
     if (type == ExpeditionLevelType::Box) return controller.openBox();
+    if (type != ExpeditionLevelType::Fight) return;
 
     controller.HideView();
     FightController::instance().currFightType = FightType::Expedition;

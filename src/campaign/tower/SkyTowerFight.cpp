@@ -92,8 +92,7 @@ std::shared_ptr<TeamModel> buildClimbers(const SkyTowerModel& model) {
         addCombinations(*fighter, combinations);
         team->fightRoles.push_back(fighter);
     }
-    if (const TeamGroupModel& guilds = TeamGroupModel::instance(); guilds.isInGuild() && guilds.guild)
-        team->installGuildIconAndScience(*guilds.guild);
+    TeamGroupModel::instance().lendBonusTo(*team);
     if (userdata.Contains("mp")) team->initMp = hand.energy;
     return team;
 }
