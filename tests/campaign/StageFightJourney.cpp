@@ -238,5 +238,28 @@ TEST_F(Journey, TheEyesOpenOnce) {
     EXPECT_EQ(wakings, 1);
 }
 
+TEST_F(StageFight, TheHeroesCardsStandCentredUnderTheMainCharacters) {
+    enter(R"({"dungeon": 1023})");
+    prepare(1022);
+    FightParterModel& lineUp = FightParterModel::instance();
+    const auto clear = [&] {
+        for (const Unit& unit : lineUp.selectHeros())
+            lineUp.Remove(*unit);
+    };
+    const std::vector<Unit> before = lineUp.selectHeros();
+    clear();
+    lineUp.Add(lineUp.role2hero());
+    for (const auto& [type, hero] : RoleMercenaryModel::instance().userHeros)
+        if (lineUp.selectHeros().size() < 4) lineUp.Add(hero);
+    campaign.StartFightDungeon(0, 1);
+    untilResult();
+    ASSERT_EQ(count("hero_card"), 3);
+    const float left = find("hero_card[0]").worldPosition().x, right = find("hero_card[2]").worldPosition().x;
+    EXPECT_NEAR((left + right) / 2, find("win/other").worldPosition().x, 1);
+    clear();
+    for (const Unit& unit : before)
+        lineUp.Add(unit);
+}
+
 }  // namespace
 }  // namespace velmora

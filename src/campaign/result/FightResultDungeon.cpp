@@ -149,7 +149,9 @@ void FightResultDungeon::showTitle(std::string_view key, std::string_view crest,
 void FightResultDungeon::showFighters() {
     FightParterModel& lineUp = FightParterModel::instance();
     const std::vector<Unit> units = lineUp.selectHeros();
-    const int perRow = std::min(int(units.size()), kCardsPerRow);
+    // The row holds the heroes alone, so that it stands centred under the main character's card.
+    const auto heroes = std::ranges::count_if(units, [](const Unit& unit) { return !isMainCharacter(*unit); });
+    const int perRow = std::min(int(heroes), kCardsPerRow);
     const Vec3 mainPlace = object("other").localPosition();
 
     // The heroes come first, because their cards are copies of the main character's blank one.
