@@ -296,6 +296,14 @@ TEST_F(MapJourney, TheHeroTrackFollowsTheHardOneAndFightsNormalStages) {
     EXPECT_EQ(FightController::instance().currFightType, FightType::Hero);
 }
 
+TEST_F(MapJourney, APlayerWithNoProgressYetLandsOnTheFirstChapterWithEveryDotOpen) {
+    patchProgress(R"({"dungeon": 0})");
+    openMap(FightType::Main);
+    EXPECT_EQ(text("label_title"), tables().chapterDic.at(1001)->name());
+    for (const char* dot : {"1011/sprite_bottom", "1012/sprite_bottom", "1013/sprite_bottom"})
+        EXPECT_TRUE(canTap(dot)) << dot;
+}
+
 TEST_F(MapJourney, TheRandomTrackWithoutAWanderingFoeOnlyTellsSo) {
     openMap(FightType::Random);
     EXPECT_TRUE(sees("chapter_root"));

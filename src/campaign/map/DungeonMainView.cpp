@@ -156,7 +156,8 @@ bool DungeonMainView::resumeChapter(bool useSelection) {
     const DungeonModel& model = DungeonModel::instance();
     if (!useSelection && (!model.currConfigChapter || model.currConfigChapter->tag == kActivityTag)) return false;
 
-    const auto stage = useSelection ? tables().dungeonDic.at(_selectDungeonId) : model.currConfigDungeon;
+    // A player who has cleared nothing yet is remembered on the first chapter without a stage.
+    const auto stage = useSelection ? tables().dungeonDic.find(_selectDungeonId) : model.currConfigDungeon;
     stages_ = {useSelection ? tables().chapterDic.at(_selectChapterId) : model.currConfigChapter,
                track() == FightType::Hard};
 
