@@ -7,6 +7,8 @@
 #include "player/PlayerScope.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
+#include "player/records/RankVO.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "screen/Screens.h"
 #include "support/Journey.h"
 
@@ -155,6 +157,24 @@ TEST_F(TutorialJourney, TheLineUpLessonWaitsForItsStageAndRunsOnce) {
     }
     tutorial.HideView();
     tutorial.ZuziLead();
+    EXPECT_FALSE(tutorial.IsTutoring());
+}
+
+TEST_F(TutorialJourney, TheTaskListIsShownOnceTheArenaScoreTurnsPositive) {
+    logIn();
+    const std::string flag = "first_battle";
+    // The veteran has been shown it.
+    Preferences::instance().setInt(flag + std::to_string(UserModel::instance().profile().uid), 0);
+    auto& standing = BattleAreaModel::instance().myrank;
+    standing = std::make_shared<RankVO>();
+    for (const int score : {0, 1}) {
+        standing->score = score;
+        MainPageController::instance().showMainPage(true);
+        EXPECT_EQ(tutorial.IsTutoring(), score > 0) << score;
+        EXPECT_EQ(tutorial.GetPrefsValue(flag), score > 0 ? 1 : 0) << score;
+    }
+    tutorial.HideView();
+    MainPageController::instance().showMainPage(true);
     EXPECT_FALSE(tutorial.IsTutoring());
 }
 
