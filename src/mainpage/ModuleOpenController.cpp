@@ -14,6 +14,7 @@
 #include "player/UserModel.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageText.h"
+#include "shop/LotteryController.h"
 
 namespace velmora {
 namespace {
@@ -100,7 +101,7 @@ void ModuleOpenController::ShowModuleView(std::string_view moduleName, const std
     const auto number = [&](const char* key) { return parseInt(table ? table->get(key).toText() : ""); };
     if (moduleName == ModuleName::Activity) campaignAccess::showMap(FightType::Activity, number("a"), number("b"));
     if (moduleName == ModuleName::Active) ActivityController::instance().showActivity(number("a"));
-    if (moduleName == ModuleName::Shop) featureUnavailable("Diamond shop");
+    if (moduleName == ModuleName::Shop) LotteryController::instance().showLottery(number("a"), false);
 }
 
 void ModuleOpenController::CtrlMainScene(bool open) {

@@ -4,7 +4,11 @@
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
 #include "platform/widgets/controls/Button.h"
+#include "player/PlayerScope.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
+#include "player/records/RankVO.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "screen/Screens.h"
 #include "support/Journey.h"
 
@@ -85,6 +89,8 @@ TEST_F(TutorialJourney, TheHardTracksGuideWaitsUntilTheTrackIsOpen) {
 }
 
 TEST_F(TutorialJourney, AFlagSetBeforeTheFetchJoinsTheServersFlags) {
+    // Somebody else played before, so that no flags of an earlier login of this player are held.
+    PlayerScope::enter("", 0);
     server().refuse("User.getPlayerPrefs", 13, "Not now.");
     PreLoaderController::instance().openMainPage = [this] { tutorial.InitPrefsValue(); };
     logIn();
@@ -98,6 +104,78 @@ TEST_F(TutorialJourney, AFlagSetBeforeTheFetchJoinsTheServersFlags) {
     untilIdle();
     EXPECT_EQ(server().saved("tutorial", "/flags"), R"("a,b,c")");
     EXPECT_EQ(tutorial.GetPrefsValue("b"), 1);
+}
+
+TEST(LineUpLesson, TheDragStartsAtTheHerosSlotAndEndsAtTheFirst) {
+    using lessons::dwagsId, lessons::zuziId;
+    struct Case {
+        const char* name;
+        int hero;
+        std::vector<int> lineUp;
+        /// Zero when nothing is to be taught.
+        std::size_t steps;
+        bool pointsAtThePicker;
+        float fromX;
+    };
+    const Case cases[] = {
+        {"empty", zuziId, {}, 4, true, -280},
+        {"already first", zuziId, {zuziId, 3007}, 0, false, 0},
+        {"third", zuziId, {3007, 2005, zuziId}, 3, false, -40},
+        {"added as fourth", zuziId, {3007, 2005, 3006}, 4, true, 80},
+        {"added as fifth", zuziId, {3007, 2005, 3006, 3014}, 4, true, 200},
+        {"no room", zuziId, {3007, 2005, 3006, 3014, 3001}, 0, false, 0},
+        {"no page for the other", dwagsId, {3007}, 3, true, -160},
+    };
+    for (const Case& c : cases) {
+        const auto steps = lessons::makeLeader(c.hero, c.lineUp);
+        ASSERT_EQ(steps.size(), c.steps) << c.name;
+        if (steps.empty()) continue;
+        const TutorialVO& drag = steps[c.pointsAtThePicker ? 1 : 0];
+        EXPECT_EQ(drag.id, StepKind::Drag) << c.name;
+        EXPECT_EQ(drag.pos, (Vec2{c.fromX, -246})) << c.name;
+        EXPECT_EQ(drag.ani_end, (Vec2{-280, -246})) << c.name;
+        EXPECT_EQ(drag.leadingHero, c.hero) << c.name;
+        EXPECT_EQ(steps.front().id == StepKind::Drag, !c.pointsAtThePicker) << c.name;
+    }
+    TutorialGuideController::Instance().firstPosID = 0;
+}
+
+TEST_F(TutorialJourney, TheLineUpLessonWaitsForItsStageAndRunsOnce) {
+    logIn();
+    const std::string flag = "zuzi_lead";
+    for (const int stage : {1017, 1019, 1018}) {
+        server().patchSave("campaign", fmt::format(R"({{"dungeon": {}}})", stage));
+        PreLoaderController::instance().reloadGame();
+        logIn();
+        ASSERT_TRUE(RoleMercenaryModel::instance().hero(lessons::zuziId));
+        // The veteran has been shown it.
+        Preferences::instance().setInt(flag + std::to_string(UserModel::instance().profile().uid), 0);
+        MainPageController::instance().hideMainPage();
+        tutorial.ZuziLead();
+        EXPECT_EQ(tutorial.IsTutoring(), stage == 1018) << stage;
+        EXPECT_EQ(tutorial.GetPrefsValue(flag), stage == 1018 ? 1 : 0) << stage;
+    }
+    tutorial.HideView();
+    tutorial.ZuziLead();
+    EXPECT_FALSE(tutorial.IsTutoring());
+}
+
+TEST_F(TutorialJourney, TheTaskListIsShownOnceTheArenaScoreTurnsPositive) {
+    logIn();
+    const std::string flag = "first_battle";
+    // The veteran has been shown it.
+    Preferences::instance().setInt(flag + std::to_string(UserModel::instance().profile().uid), 0);
+    auto& standing = BattleAreaModel::instance().myrank;
+    standing = std::make_shared<RankVO>();
+    for (const int score : {0, 1}) {
+        standing->score = score;
+        MainPageController::instance().showMainPage(true);
+        EXPECT_EQ(tutorial.IsTutoring(), score > 0) << score;
+        EXPECT_EQ(tutorial.GetPrefsValue(flag), score > 0 ? 1 : 0) << score;
+    }
+    tutorial.HideView();
+    MainPageController::instance().showMainPage(true);
+    EXPECT_FALSE(tutorial.IsTutoring());
 }
 
 }  // namespace
