@@ -1,5 +1,6 @@
 #include "activities/ActivityController.h"
 #include "activities/LuckBoxModel.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
@@ -271,6 +272,27 @@ TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
                  fmt::format("[{}, {}]", window(28, 0, 60, "Starts now"), window(31, -60, 0, "Ends now")));
     EXPECT_FALSE(badgeRules::isRunning(28));
     EXPECT_FALSE(badgeRules::isRunning(31));
+}
+
+// Once its offer ends, a bought gift may still be claimed for a day.
+TEST_F(MainPageJourney, ABoughtLimitedGiftOutlastsItsOfferByADay) {
+    logIn();
+    struct Case {
+        int secondsPastOffer;
+        int giftState;
+        bool isOffered;
+    };
+    constexpr Case kCases[] = {{0, 0, true}, {1, 0, false},    {1, 2, false},
+                               {1, 1, true}, {86400, 1, true}, {86401, 1, false}};
+    UserModel& store = UserModel::instance();
+    const int offerLength = tables().intConstant("xianShiLiBaoTime");
+    for (const auto [secondsPastOffer, giftState, isOffered] : kCases) {
+        constexpr int kNow = 1'800'000'000;
+        store.timesVO->xianShiLiBao1 = giftState;
+        store.profile().ct = kNow - offerLength - secondsPastOffer;
+        TimeFormatUtil::setServerTime(kNow);
+        EXPECT_EQ(badgeRules::isLimitedGiftOffered(), isOffered) << secondsPastOffer << " " << giftState;
+    }
 }
 
 class RefusedDeparture : public MainPageJourney, public testing::WithParamInterface<Departure> {};
