@@ -1,3 +1,4 @@
+#include "campaign/DungeonModel.h"
 #include "login/PreLoaderController.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/tutorial/Lessons.h"
@@ -68,6 +69,42 @@ TEST_F(TutorialJourney, ASecondTapOnNothingClosesTheLesson) {
     EXPECT_TRUE(tutorial.IsTutoring());
     followTheFinger();
     EXPECT_FALSE(tutorial.IsTutoring());
+}
+
+TEST_F(TutorialJourney, OnlyAWinThatIsDueLeadsBackToTheMapOrTeaches) {
+    struct Case {
+        int stage;
+        bool isWon;
+        /// The server's count of passed steps.
+        int count;
+        bool isTaught;
+        /// Whether the result points the way back, and the map then teaches.
+        bool pointsBack, teaches;
+    };
+    const Case cases[] = {
+        {1022, false, 13, false, false, false}, {1022, true, 13, false, true, true},
+        {1022, true, 13, true, false, false},   {1012, true, 3, false, false, false},
+        {1012, true, 4, false, false, true},    {1014, true, 9, true, false, true},
+        {1014, true, 8, false, true, false},    {2054, true, 13, false, false, false},
+        {2082, true, 13, false, false, true},   {2082, true, 13, true, false, false},
+    };
+    logIn();
+    MainPageController::instance().hideMainPage();
+    for (const Case& c : cases) {
+        const std::string flag = fmt::format("dungeon_{}", c.stage == 2082 ? 2054 : c.stage);
+        Preferences::instance().setInt(flag + std::to_string(UserModel::instance().profile().uid), c.isTaught);
+        UserModel::instance().profile().tutorialStep = c.count;
+        DungeonModel::instance().dungeonFightData.set("dungeonId", c.stage);
+        DungeonModel::instance().dungeonFightData.set("win", c.isWon ? 1 : 0);
+
+        tutorial.TriggerDungeonReturn();
+        EXPECT_EQ(tutorial.IsTutoring(), c.pointsBack) << c.stage << " at " << c.count;
+        tutorial.HideView();
+        tutorial.TriggerTutorial();
+        EXPECT_EQ(tutorial.IsTutoring(), c.teaches) << c.stage << " at " << c.count;
+        tutorial.HideView();
+        untilIdle();
+    }
 }
 
 TEST_F(TutorialJourney, TheHardTracksGuideWaitsUntilTheTrackIsOpen) {
