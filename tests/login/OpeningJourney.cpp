@@ -3,6 +3,7 @@
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Picture.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 
@@ -107,6 +108,40 @@ TEST_F(StoryJourney, TheOpeningTextRisesFasterWhileHeld) {
     until("Story/Label_say", 3);
     release();
     EXPECT_FALSE(sees("label_scroll"));
+}
+
+TEST_F(StoryJourney, StandsThePortraitsAtTheEdgesAndShakesTheOneNamed) {
+    play(1001);
+    press("Texture_scroll");
+    until("Story/Label_say", 3);
+    release();
+    wait(0.6);
+    const auto& speaker = find("texture_role1").require<Picture>();
+    const auto& listener = find("texture_role3").require<Picture>();
+    EXPECT_EQ(speaker.object().localPosition().x, std::floor(speaker.width() / 2) - 568);
+    EXPECT_EQ(speaker.object().localPosition().y, std::floor(speaker.height() / 2) - 175);
+    EXPECT_EQ(listener.object().localPosition().x, 568 - std::floor(listener.width() / 2));
+    EXPECT_EQ(listener.object().localScale().x, -1) << "the right-hand portrait faces inwards";
+    EXPECT_EQ(speaker.color(), Color::white());
+    EXPECT_NEAR(listener.color().r, 0.4, 1e-6);
+    EXPECT_FALSE(sees("texture_role2"));
+
+    for (int line = 0; line < 3; ++line)
+        readLine();
+    // The wolf growls from the right, somewhere within a short reach of where it stands.
+    const auto& wolf = find("texture_role3").require<Picture>();
+    const float standing = 568 - std::floor(wolf.width() / 2);
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        EXPECT_GE(wolf.object().localPosition().x, standing);
+        EXPECT_LE(wolf.object().localPosition().x, standing + 40);
+    }
+    EXPECT_EQ(wolf.color(), Color::white());
+    until([&] { return text("Label_name") == "Ember"; }, 1);
+    tap("Story/Label_say");
+    until("Sprite_downArrow", 0.5);
+    EXPECT_THAT(text("Label_say"), HasSubstr("Wolves"));
+    EXPECT_EQ(wolf.object().localPosition().x, standing);
 }
 
 TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
