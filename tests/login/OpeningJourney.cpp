@@ -2,6 +2,7 @@
 #include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
+#include "login/creation/PianTouController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Picture.h"
 #include "player/UserModel.h"
@@ -73,6 +74,26 @@ TEST_F(OpeningJourney, TheSlideshowEndsByItself) {
     wait(100);
     until("PianTou", 1);
     untilGone("PianTou", 8);
+}
+
+TEST_F(OpeningJourney, ASkipDuringTheZoomStillFadesIntoTheTitle) {
+    int endings = 0;
+    bool wasShowing = false;
+    PianTouController::instance().showPianTou([&] {
+        ++endings;
+        wasShowing = sees("PianTou");
+    });
+    wait(0.2);
+    tap("PianTou/btn_skip");
+    const auto& title = find("PianTou/Texture_back(Clone)").require<Picture>();
+    wait(1.6);
+    EXPECT_EQ(title.pictureName(), "PianTou/09");
+    EXPECT_EQ(endings, 0);
+    // The zoom ends two seconds in, after the title has faded in: it must stay up to the end.
+    for (; sees("PianTou"); step())
+        ASSERT_GT(title.alpha(), 0.9);
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(wasShowing) << "the caller hears of the end before the slideshow goes";
 }
 
 class StoryJourney : public Journey {
