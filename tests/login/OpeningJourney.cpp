@@ -174,6 +174,7 @@ TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
         readLine();
     wait(1);
     readLine();
+    EXPECT_FALSE(canTap("btn_log")) << "the log would close onto a dialogue panel without the answers";
     tap("option2");
     readLine();
 
