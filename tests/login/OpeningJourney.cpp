@@ -2,7 +2,9 @@
 #include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
 #include "login/creation/CreateModel.h"
+#include "login/creation/PianTouController.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Picture.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 
@@ -74,6 +76,26 @@ TEST_F(OpeningJourney, TheSlideshowEndsByItself) {
     untilGone("PianTou", 8);
 }
 
+TEST_F(OpeningJourney, ASkipDuringTheZoomStillFadesIntoTheTitle) {
+    int endings = 0;
+    bool wasShowing = false;
+    PianTouController::instance().showPianTou([&] {
+        ++endings;
+        wasShowing = sees("PianTou");
+    });
+    wait(0.2);
+    tap("PianTou/btn_skip");
+    const auto& title = find("PianTou/Texture_back(Clone)").require<Picture>();
+    wait(1.6);
+    EXPECT_EQ(title.pictureName(), "PianTou/09");
+    EXPECT_EQ(endings, 0);
+    // The zoom ends two seconds in, after the title has faded in: it must stay up to the end.
+    for (; sees("PianTou"); step())
+        ASSERT_GT(title.alpha(), 0.9);
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(wasShowing) << "the caller hears of the end before the slideshow goes";
+}
+
 class StoryJourney : public Journey {
 protected:
     void play(int story) {
@@ -109,6 +131,40 @@ TEST_F(StoryJourney, TheOpeningTextRisesFasterWhileHeld) {
     EXPECT_FALSE(sees("label_scroll"));
 }
 
+TEST_F(StoryJourney, StandsThePortraitsAtTheEdgesAndShakesTheOneNamed) {
+    play(1001);
+    press("Texture_scroll");
+    until("Story/Label_say", 3);
+    release();
+    wait(0.6);
+    const auto& speaker = find("texture_role1").require<Picture>();
+    const auto& listener = find("texture_role3").require<Picture>();
+    EXPECT_EQ(speaker.object().localPosition().x, std::floor(speaker.width() / 2) - 568);
+    EXPECT_EQ(speaker.object().localPosition().y, std::floor(speaker.height() / 2) - 175);
+    EXPECT_EQ(listener.object().localPosition().x, 568 - std::floor(listener.width() / 2));
+    EXPECT_EQ(listener.object().localScale().x, -1) << "the right-hand portrait faces inwards";
+    EXPECT_EQ(speaker.color(), Color::white());
+    EXPECT_NEAR(listener.color().r, 0.4, 1e-6);
+    EXPECT_FALSE(sees("texture_role2"));
+
+    for (int line = 0; line < 3; ++line)
+        readLine();
+    // The wolf growls from the right, somewhere within a short reach of where it stands.
+    const auto& wolf = find("texture_role3").require<Picture>();
+    const float standing = 568 - std::floor(wolf.width() / 2);
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        EXPECT_GE(wolf.object().localPosition().x, standing);
+        EXPECT_LE(wolf.object().localPosition().x, standing + 40);
+    }
+    EXPECT_EQ(wolf.color(), Color::white());
+    until([&] { return text("Label_name") == "Ember"; }, 1);
+    tap("Story/Label_say");
+    until("Sprite_downArrow", 0.5);
+    EXPECT_THAT(text("Label_say"), HasSubstr("Wolves"));
+    EXPECT_EQ(wolf.object().localPosition().x, standing);
+}
+
 TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
     play(1001);
     press("Texture_scroll");
@@ -118,6 +174,7 @@ TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
         readLine();
     wait(1);
     readLine();
+    EXPECT_FALSE(canTap("btn_log")) << "the log would close onto a dialogue panel without the answers";
     tap("option2");
     readLine();
 
