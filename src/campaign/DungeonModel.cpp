@@ -152,14 +152,16 @@ void DungeonModel::GetUserDungeon(Callback callback, Callback onFailed) {
     if (isProgressFresh()) return callback();
     post(ActionConfig::USERDUNGEON_GUDARP, {}, {.onFailed = [onFailed](const Response&) { onFailed(); }},
          [this, callback, onFailed](const Response& reply) {
-             takeProgress(reply.data["userDungeon"]);
-             // The map cannot be drawn without the player's progress, so a reply that lacks it has failed.
-             if (!userDungeonVO) {
+             // The map cannot be drawn without the player's progress, so a reply that lacks it has failed, and
+             // leaves the old progress as it was.
+             const auto record = reply.data["userDungeon"].GetType<UserDungeonVO>();
+             if (!record) {
                  log::warning("The campaign's progress was not in the reply");
                  return onFailed();
              }
              _passtime = Time::realtime();
              userDungeon = reply.data;
+             userDungeonVO = record;
              callback();
          });
 }

@@ -224,6 +224,18 @@ TEST_F(StageFight, ProgressIsKeptByTheKindOfNetworkAndNotOverAReload) {
     EXPECT_EQ(requestsAfter(100, NetworkKind::MobileData), 1u);
     EXPECT_EQ(requestsAfter(1, NetworkKind::LocalNetwork), 2u);
 
+    // A reply without the record fails even while an older record is held, and the next call asks again.
+    const std::shared_ptr<UserDungeonVO> held = campaign.userDungeonVO;
+    server().replace("UserDungeon.gudarp", R"({"code": 11, "message": "", "data": {}})");
+    int answered = 0, failed = 0;
+    skip(200);
+    campaign.GetUserDungeon([&] { ++answered; }, [&] { ++failed; });
+    untilIdle();
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(campaign.userDungeonVO, held);
+    EXPECT_EQ(requestsAfter(1, NetworkKind::LocalNetwork), 4u);
+
     PreLoaderController::instance().reloadGame();
     EXPECT_EQ(campaign.userDungeonVO, nullptr);
 }
