@@ -6,6 +6,7 @@
 #include "campaign/result/FightResultController.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/rows/CampaignRows.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
@@ -180,6 +181,29 @@ TEST_F(StageFight, AnActivityChapterSellsTwoMoreTriesADay) {
     EXPECT_EQ(bought, 2);
     EXPECT_EQ(fightsToday(), 1);
     EXPECT_EQ(UserModel::instance().profile().rmb, diamonds - 60);
+}
+
+TEST_F(StageFight, AnActivityStageNamesTheLevelOrTheNormalStageThatItWaitsFor) {
+    enter();
+    // A stage is named by its chapter and place on the normal track.
+    const std::vector<std::string> first = text::split(tables().chapterDic.at(1001)->dungeon, ','),
+                                   second = text::split(tables().chapterDic.at(1002)->dungeon, ',');
+    campaign.progress().dungeon = std::stoi(second[0]);
+    const int level = UserModel::instance().profile().level;
+    const struct {
+        std::string condition, text;
+    } cases[]{{"", ""},
+              {"1_", ""},
+              {fmt::format("1_{}", level), ""},
+              {fmt::format("1_{}", level + 1), lan("UI_need_role_level", level + 1)},
+              {"2_" + first[1], ""},
+              {"2_" + second[2], fmt::format("{}:2-3{}", lan("UI_need"), lan("UI_need_pass"))},
+              {"2_99999", ""}};
+    config_dungeon stage;
+    for (const auto& each : cases) {
+        stage.openCondition = each.condition;
+        EXPECT_EQ(campaign.ActivityChallageCondition(stage), each.text) << each.condition;
+    }
 }
 
 TEST_F(StageFight, AnotherPlayersDetailsComeWithHeroesAndDefence) {
