@@ -161,6 +161,21 @@ TEST_F(StageFight, AnActivityNeedsSomebodyWhoMayFightAndSendsItsRecord) {
     EXPECT_EQ(server().received("UserDungeon.startFight").size(), 2u);
 }
 
+TEST_F(StageFight, AnActivityStageThatWaitsForANormalStageIsRefusedUntilItIsPassed) {
+    enter(R"({"dungeon": 1012})");
+    server().patchTable("config_dungeon", R"({"31001": {"openCondition": "2_1013"}})");
+    prepare(31001, FightType::Activity);
+    FightParterModel::instance().Add(FightParterModel::instance().role2hero());
+    campaign.StartFightActivity(0);
+    until("\"That stage is still locked.\"");
+    tap("\"Close\"");
+
+    server().patchSave("campaign", R"({"dungeon": 1013})");
+    campaign.StartFightActivity(0);
+    untilResult();
+    EXPECT_EQ(campaign.progress().yiji, "31001");
+}
+
 TEST_F(StageFight, AnActivityChapterSellsTwoMoreTriesADay) {
     enter();
     server().patchSave("campaign", R"({"activityTries": [{"cid": 1, "ft": 3, "b": 0}]})");
