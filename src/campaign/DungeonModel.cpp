@@ -253,7 +253,8 @@ void DungeonModel::FinishFightDungeon(int ret, int typeAtt, bool isUsedFriend, C
 void DungeonModel::takeFinish(const JsonData& data) {
     finishData = data;
     if (const auto record = data["dungeon"].GetType<UserDungeonVO>()) {
-        if (record->dungeon > progress().dungeon) {
+        // Without the progress from before the fight, there is no telling whether it moved on.
+        if (userDungeonVO && record->dungeon > userDungeonVO->dungeon) {
             setFinishedStoryID(dungeonFightData["dungeonId"].toInt());
             ModuleOpenController::instance().OpenWithId(record->dungeon);
         }

@@ -92,6 +92,13 @@ TEST_F(StageFight, AFirstWinBringsStarsAwardsAndARecruit) {
     EXPECT_FALSE(sees("win/other/arrow"));
 }
 
+TEST_F(StageFight, AFightStartedBeforeTheProgressIsKnownStillEndsOnItsResult) {
+    enter(R"({"dungeon": 1012})");
+    campaign.forgetProgress();
+    fightWithFive(1012);
+    EXPECT_EQ(campaign.progress().dungeon, 1013);
+}
+
 TEST_F(StageFight, ARefusedNextStageIsNotSkipped) {
     enter(R"({"dungeon": 1023})");
     campaign.isSubDungeon = true;
