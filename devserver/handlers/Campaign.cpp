@@ -118,8 +118,13 @@ bool isOpenToday(const Realm& realm, const Json& chapter) {
 void admit(const Player& player, const Stage& stage) {
     if (stage.track == Track::Activity) {
         require(isOpenToday(player.realm, stage.chapter), "That chapter is closed today.");
+        // A level to reach, or a normal stage to have passed.
         const std::vector<int> condition = toInts(stage.row.value("openCondition", ""), "_");
-        require(condition.empty() || player.level() >= condition.at(1), "That stage is still locked.");
+        constexpr int kByLevel = 1;
+        const int reached = condition.empty()             ? 0
+                            : condition.at(0) == kByLevel ? player.level()
+                                                          : campaign(player).at("dungeon").get<int>();
+        require(condition.empty() || reached >= condition.at(1), "That stage is still locked.");
     } else {
         require(stage.id <= campaign(player).at(stage.progressField()), "That stage is still locked.");
     }

@@ -152,14 +152,16 @@ void DungeonModel::GetUserDungeon(Callback callback, Callback onFailed) {
     if (isProgressFresh()) return callback();
     post(ActionConfig::USERDUNGEON_GUDARP, {}, {.onFailed = [onFailed](const Response&) { onFailed(); }},
          [this, callback, onFailed](const Response& reply) {
-             takeProgress(reply.data["userDungeon"]);
-             // The map cannot be drawn without the player's progress, so a reply that lacks it has failed.
-             if (!userDungeonVO) {
+             // The map cannot be drawn without the player's progress, so a reply that lacks it has failed, and
+             // leaves the old progress as it was.
+             const auto record = reply.data["userDungeon"].GetType<UserDungeonVO>();
+             if (!record) {
                  log::warning("The campaign's progress was not in the reply");
                  return onFailed();
              }
              _passtime = Time::realtime();
              userDungeon = reply.data;
+             userDungeonVO = record;
              callback();
          });
 }
@@ -251,7 +253,8 @@ void DungeonModel::FinishFightDungeon(int ret, int typeAtt, bool isUsedFriend, C
 void DungeonModel::takeFinish(const JsonData& data) {
     finishData = data;
     if (const auto record = data["dungeon"].GetType<UserDungeonVO>()) {
-        if (record->dungeon > progress().dungeon) {
+        // Without the progress from before the fight, there is no telling whether it moved on.
+        if (userDungeonVO && record->dungeon > userDungeonVO->dungeon) {
             setFinishedStoryID(dungeonFightData["dungeonId"].toInt());
             ModuleOpenController::instance().OpenWithId(record->dungeon);
         }

@@ -6,6 +6,7 @@
 #include "campaign/result/FightResultController.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/rows/CampaignRows.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
@@ -91,6 +92,13 @@ TEST_F(StageFight, AFirstWinBringsStarsAwardsAndARecruit) {
     EXPECT_FALSE(sees("win/other/arrow"));
 }
 
+TEST_F(StageFight, AFightStartedBeforeTheProgressIsKnownStillEndsOnItsResult) {
+    enter(R"({"dungeon": 1012})");
+    campaign.forgetProgress();
+    fightWithFive(1012);
+    EXPECT_EQ(campaign.progress().dungeon, 1013);
+}
+
 TEST_F(StageFight, ARefusedNextStageIsNotSkipped) {
     enter(R"({"dungeon": 1023})");
     campaign.isSubDungeon = true;
@@ -160,6 +168,21 @@ TEST_F(StageFight, AnActivityNeedsSomebodyWhoMayFightAndSendsItsRecord) {
     EXPECT_EQ(server().received("UserDungeon.startFight").size(), 2u);
 }
 
+TEST_F(StageFight, AnActivityStageThatWaitsForANormalStageIsRefusedUntilItIsPassed) {
+    enter(R"({"dungeon": 1012})");
+    server().patchTable("config_dungeon", R"({"31001": {"openCondition": "2_1013"}})");
+    prepare(31001, FightType::Activity);
+    FightParterModel::instance().Add(FightParterModel::instance().role2hero());
+    campaign.StartFightActivity(0);
+    until("\"That stage is still locked.\"");
+    tap("\"Close\"");
+
+    server().patchSave("campaign", R"({"dungeon": 1013})");
+    campaign.StartFightActivity(0);
+    untilResult();
+    EXPECT_EQ(campaign.progress().yiji, "31001");
+}
+
 TEST_F(StageFight, AnActivityChapterSellsTwoMoreTriesADay) {
     enter();
     server().patchSave("campaign", R"({"activityTries": [{"cid": 1, "ft": 3, "b": 0}]})");
@@ -180,6 +203,29 @@ TEST_F(StageFight, AnActivityChapterSellsTwoMoreTriesADay) {
     EXPECT_EQ(bought, 2);
     EXPECT_EQ(fightsToday(), 1);
     EXPECT_EQ(UserModel::instance().profile().rmb, diamonds - 60);
+}
+
+TEST_F(StageFight, AnActivityStageNamesTheLevelOrTheNormalStageThatItWaitsFor) {
+    enter();
+    // A stage is named by its chapter and place on the normal track.
+    const std::vector<std::string> first = text::split(tables().chapterDic.at(1001)->dungeon, ','),
+                                   second = text::split(tables().chapterDic.at(1002)->dungeon, ',');
+    campaign.progress().dungeon = std::stoi(second[0]);
+    const int level = UserModel::instance().profile().level;
+    const struct {
+        std::string condition, text;
+    } cases[]{{"", ""},
+              {"1_", ""},
+              {fmt::format("1_{}", level), ""},
+              {fmt::format("1_{}", level + 1), lan("UI_need_role_level", level + 1)},
+              {"2_" + first[1], ""},
+              {"2_" + second[2], fmt::format("{}:2-3{}", lan("UI_need"), lan("UI_need_pass"))},
+              {"2_99999", ""}};
+    config_dungeon stage;
+    for (const auto& each : cases) {
+        stage.openCondition = each.condition;
+        EXPECT_EQ(campaign.ActivityChallageCondition(stage), each.text) << each.condition;
+    }
 }
 
 TEST_F(StageFight, AnotherPlayersDetailsComeWithHeroesAndDefence) {
@@ -223,6 +269,18 @@ TEST_F(StageFight, ProgressIsKeptByTheKindOfNetworkAndNotOverAReload) {
     EXPECT_EQ(requestsAfter(100, NetworkKind::LocalNetwork), 1u);
     EXPECT_EQ(requestsAfter(100, NetworkKind::MobileData), 1u);
     EXPECT_EQ(requestsAfter(1, NetworkKind::LocalNetwork), 2u);
+
+    // A reply without the record fails even while an older record is held, and the next call asks again.
+    const std::shared_ptr<UserDungeonVO> held = campaign.userDungeonVO;
+    server().replace("UserDungeon.gudarp", R"({"code": 11, "message": "", "data": {}})");
+    int answered = 0, failed = 0;
+    skip(200);
+    campaign.GetUserDungeon([&] { ++answered; }, [&] { ++failed; });
+    untilIdle();
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(campaign.userDungeonVO, held);
+    EXPECT_EQ(requestsAfter(1, NetworkKind::LocalNetwork), 4u);
 
     PreLoaderController::instance().reloadGame();
     EXPECT_EQ(campaign.userDungeonVO, nullptr);
