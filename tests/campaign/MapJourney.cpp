@@ -15,6 +15,7 @@
 #include "mainpage/MainPageController.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 #include "support/LogCapture.h"
@@ -346,6 +347,17 @@ TEST_F(MapJourney, AnActivityStageCountsItsGoldAsMoney) {
     const int gold = parseInt(text::split(drops.back(), '_').at(2));
     ASSERT_GT(gold, 999);
     EXPECT_THAT(texts("render[2]/itemList"), testing::Contains(CT::FormatMoney(gold)));
+}
+
+TEST_F(MapJourney, TheElementalRiftMarksEachStagesElement) {
+    patchProgress(R"({"activitiesPassed": [20301, 20302]})");
+    openMap(FightType::Activity, 15, 0);
+    ASSERT_TRUE(sees("DungeonList"));
+    std::vector<std::string> elements;
+    for (int row = 0; row < 3; ++row)
+        elements.push_back(find(fmt::format("render[{}]/damage_type", row)).require<Sprite>().spriteName());
+    // 20301 lies a multiple of three after the Hall of Gods' 20403, but in another hundred.
+    EXPECT_THAT(elements, testing::ElementsAre("sh_huoyan", "sh_bingleng", "sh_shandian"));
 }
 
 }  // namespace

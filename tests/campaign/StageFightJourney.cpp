@@ -286,6 +286,44 @@ TEST_F(StageFight, ProgressIsKeptByTheKindOfNetworkAndNotOverAReload) {
     EXPECT_EQ(campaign.userDungeonVO, nullptr);
 }
 
+TEST_F(StageFight, LeavingAFightOpensWhereItBegan) {
+    enter();
+    FightResultController& results = FightResultController::instance();
+    FightType& type = FightController::instance().currFightType;
+    results.HideFightResultDungeon();
+    results.HideFightResultVL();
+
+    // Nothing says which activity stage was fought, so the activity screen opens on its chapter list.
+    campaign.currConfigChapter = nullptr;
+    campaign.currConfigDungeon = nullptr;
+    type = FightType::Activity;
+    results.FightOverGotoNext();
+    until("SpecialDungon");
+    EXPECT_FALSE(sees("DungeonList"));
+    EXPECT_FALSE(sees("MainPage"));
+    DungeonMainController::instance().HideDungeonMainVL();
+    untilGone("SpecialDungon");
+
+    // A lost arena fight ends on the defeat page, whose tap leaves the fight.
+    type = FightType::Battle;
+    results.ShowFightResultBattleVL(0, {});
+    untilResult();
+    EXPECT_TRUE(sees("lose"));
+    EXPECT_FALSE(sees("FightResultDungeon/win"));
+    tap("FightResultDungeon/Panel/Sprite");
+    untilGone("FightResultDungeon");
+    until("MainPage");
+
+    for (const FightType other : {FightType::Review, FightType::GuildBoss}) {
+        SCOPED_TRACE(int(other));
+        type = other;
+        results.FightOverGotoNext();
+        untilIdle();
+        EXPECT_TRUE(sees("MainPage"));
+        EXPECT_FALSE(sees("DungeonMain2"));
+    }
+}
+
 TEST_F(Journey, TheEyesOpenOnce) {
     int wakings = 0;
     DungeonMainController::instance().ShowEyeOpen([&] { ++wakings; });

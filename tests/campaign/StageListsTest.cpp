@@ -64,13 +64,20 @@ TEST(StageSummary, AMonsterAfterAnEmptySlotKeepsItsOwnLevel) {
 }
 
 TEST(StageSummary, SweptAwardsAddUpOnlyWithinTheirType) {
+    tables().install("config_equip", JsonMapper::ToObject(R"([{"id": 9}])"));
     const JsonData round = JsonMapper::ToObject(
-        R"({"startRet": {"commonAward": [{"type": 0, "id": 7, "count": 2}, null, {"type": 5, "id": 7, "count": 1}]}})");
+        R"({"startRet": {"commonAward": [{"type": 0, "id": 7, "count": 2}, null, {"type": 5, "id": 7, "count": 1},
+                                         {"type": 1, "id": 9, "count": 1}]}})");
     JsonData rounds;
     rounds.Add(round);
     rounds.Add(round);
     const GoodsList awards = gatherSweepAwards(rounds);
-    ASSERT_EQ(awards.size(), 2u);
+    std::vector<std::pair<ItemType, int>> kinds;
+    for (const Goods& award : awards)
+        kinds.emplace_back(award.type(), award.rowId());
+    // Each piece of equipment stays a piece of its own.
+    ASSERT_THAT(kinds, ElementsAre(std::pair(ItemType::item, 7), std::pair(ItemType::gem, 7),
+                                   std::pair(ItemType::equip, 9), std::pair(ItemType::equip, 9)));
     EXPECT_EQ(awards[0].as<ItemVO>()->count, 4);
     EXPECT_EQ(awards[1].as<ItemVO>()->count, 2);
 }
