@@ -26,6 +26,14 @@ void TweenBetween<T>::describe(Members<TweenBetween>& members) {
     VELMORA_SETTINGS(members, from, to);
 }
 
+template <class T>
+template <class Kind>
+Kind& TweenBetween<T>::launchOn(SceneObject& object, float seconds, T start, T end) {
+    auto& tween = object.getOrAdd<Kind>();
+    tween.launch(seconds, start, end);
+    return tween;
+}
+
 template class TweenBetween<float>;
 template class TweenBetween<Vec3>;
 template class TweenBetween<Color>;
@@ -41,9 +49,7 @@ VELMORA_COMPONENT(TweenPunch);
 VELMORA_COMPONENT(TweenSlider);
 
 TweenPosition& TweenPosition::begin(SceneObject& object, float duration, Vec3 position) {
-    auto& tween = object.getOrAdd<TweenPosition>();
-    tween.launch(duration, object.localPosition(), position);
-    return tween;
+    return launchOn<TweenPosition>(object, duration, object.localPosition(), position);
 }
 
 void TweenPosition::show(const Vec3& value) {
@@ -51,9 +57,7 @@ void TweenPosition::show(const Vec3& value) {
 }
 
 TweenScale& TweenScale::begin(SceneObject& object, float duration, Vec3 scale) {
-    auto& tween = object.getOrAdd<TweenScale>();
-    tween.launch(duration, object.localScale(), scale);
-    return tween;
+    return launchOn<TweenScale>(object, duration, object.localScale(), scale);
 }
 
 void TweenScale::show(const Vec3& value) {
@@ -61,9 +65,7 @@ void TweenScale::show(const Vec3& value) {
 }
 
 TweenRotation& TweenRotation::begin(SceneObject& object, float duration, Vec3 degrees) {
-    auto& tween = object.getOrAdd<TweenRotation>();
-    tween.launch(duration, object.localRotation(), degrees);
-    return tween;
+    return launchOn<TweenRotation>(object, duration, object.localRotation(), degrees);
 }
 
 void TweenRotation::show(const Vec3& value) {
@@ -81,9 +83,7 @@ void TweenAlpha::show(const float& value) {
 }
 
 TweenColor& TweenColor::begin(SceneObject& object, float duration, Color color) {
-    auto& tween = object.getOrAdd<TweenColor>();
-    tween.launch(duration, object.require<Widget>().color(), color);
-    return tween;
+    return launchOn<TweenColor>(object, duration, object.require<Widget>().color(), color);
 }
 
 void TweenColor::show(const Color& value) {
@@ -91,9 +91,7 @@ void TweenColor::show(const Color& value) {
 }
 
 TweenWidth& TweenWidth::begin(SceneObject& object, float duration, float width) {
-    auto& tween = object.getOrAdd<TweenWidth>();
-    tween.launch(duration, object.require<Widget>().width(), width);
-    return tween;
+    return launchOn<TweenWidth>(object, duration, object.require<Widget>().width(), width);
 }
 
 void TweenWidth::show(const float& value) {

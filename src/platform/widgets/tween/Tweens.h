@@ -23,6 +23,9 @@ protected:
         to = end;
         Tween::launch(seconds);
     }
+    /// Gives the object its tween of this kind, or restarts the one it has, from `start` to `end`.
+    template <class Kind>
+    static Kind& launchOn(SceneObject& object, float seconds, T start, T end);
 
 private:
     void apply(float amount) final { show(mix(from, to, amount)); }
