@@ -9,6 +9,7 @@
 #include "login/PreLoaderController.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/RewardsBox.h"
 
 namespace velmora {
 namespace {
@@ -67,15 +68,6 @@ protected:
         tap(kReturn);
         until("DungeonMain2");
         untilIdle();
-    }
-
-    void closeRewards() {
-        untilIdle();
-        until(&GetSomethingView::isShowing);
-        while (GetSomethingView::isShowing()) {
-            GetSomethingView::HideView();
-            step();
-        }
     }
 
     std::size_t posted(std::string_view action) { return server().received(action).size(); }
@@ -183,17 +175,17 @@ TEST_F(CampaignJourney, StagesAreSweptAwardsCollectedTriesBoughtAndActivitiesKee
     untilIdle();
     EXPECT_EQ(posted("User.buyEnergy"), 1u);
     tap("btn_clean");
-    closeRewards();
+    closeRewards(*this);
     EXPECT_EQ(posted("UserDungeon.saoDang"), 1u);
 
     tap("btn_award");
     tap("row_0/btn_ok");
-    closeRewards();
+    closeRewards(*this);
     EXPECT_TRUE(sees("row_0/label_t3"));
     tap("DungeonPopStarAward/btn_close");
     tap("DungeonPop/btn_close");
     tap("stars_0");
-    closeRewards();
+    closeRewards(*this);
     EXPECT_TRUE(DungeonModel::instance().progress().isGotAwards(1001, 0, 5));
 
     tap("btn_return");
@@ -206,7 +198,7 @@ TEST_F(CampaignJourney, StagesAreSweptAwardsCollectedTriesBoughtAndActivitiesKee
     for (int sweep = 0; sweep < 3; ++sweep) {
         tap("btn_clean");
         if (sees("MessageBox1")) tap("MessageBox1/btn_ok");
-        closeRewards();
+        closeRewards(*this);
     }
     EXPECT_EQ(text("label_time"), "Tries left: 0/3");
     tap("DungeonPop/btn_fight");

@@ -19,6 +19,7 @@
 #include "player/UserModel.h"
 #include "support/Journey.h"
 #include "support/LogCapture.h"
+#include "support/RewardsBox.h"
 
 namespace velmora {
 namespace {
@@ -49,15 +50,6 @@ protected:
         DungeonModel::instance().forgetProgress();
         DungeonModel::instance().GetUserDungeon();
         untilIdle();
-    }
-
-    void closeRewards() {
-        untilIdle();
-        until(&GetSomethingView::isShowing);
-        while (GetSomethingView::isShowing()) {
-            GetSomethingView::HideView();
-            step();
-        }
     }
 
     std::size_t posted(std::string_view action) { return server().received(action).size(); }
@@ -135,7 +127,7 @@ TEST_F(MapJourney, StarAwardsAreCollectedOnce) {
     openMap(FightType::Main, 1001, 1014);
     EXPECT_EQ(text("label_stars_count"), "15/15");
     tap("stars_0");
-    closeRewards();
+    closeRewards(*this);
     tap("stars_0");
     until("stars_review");
     EXPECT_EQ(count("root_awards/Label_desc"), 2);
@@ -147,7 +139,7 @@ TEST_F(MapJourney, StarAwardsAreCollectedOnce) {
     tap("btn_award");
     for (const char* collect : {"row_0/btn_ok", "row_1/btn_ok"}) {
         tap(collect);
-        closeRewards();
+        closeRewards(*this);
     }
     EXPECT_EQ(count("label_t3"), 2);
     tap("DungeonPopStarAward/btn_close");
@@ -163,7 +155,7 @@ TEST_F(MapJourney, AHardStageIsSweptUntilItsTriesRunOutAndMoreAreBought) {
     const int before = energy();
     for (int sweep = 0; sweep < 3; ++sweep) {
         tap("btn_clean");
-        closeRewards();
+        closeRewards(*this);
     }
     EXPECT_EQ(energy(), before - 30);
     EXPECT_EQ(text("label_time"), "Tries left: 0/3");
@@ -254,7 +246,7 @@ TEST_F(MapJourney, AThreeStarStageIsSweptFiveTimesAtOnce) {
     const int before = energy();
     EXPECT_EQ(text("btn_clean_x"), lan("UI_clean_count", 5));
     tap("btn_clean_x");
-    closeRewards();
+    closeRewards(*this);
     EXPECT_EQ(server().received("UserDungeon.saoDang").back().at("times"), "5");
     EXPECT_EQ(energy(), before - 30);
 }
