@@ -1,7 +1,6 @@
 #include "battle/scene/FightController.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonModel.h"
-#include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
@@ -55,15 +54,6 @@ protected:
         }
     }
 
-    /// From the title through the chest to the buttons of a won fight.
-    void openChest() {
-        tap(kPage);
-        for (untilIdle(); GetSomethingView::isShowing(); step(2))
-            GetSomethingView::HideView();
-        tap(kPage);
-        wait(1);
-    }
-
     void returnToMap() {
         tap(kReturn);
         until("DungeonMain2");
@@ -93,7 +83,7 @@ TEST_F(CampaignJourney, AStageIsToldFoughtAndWonFromTheTownAndItsLineUpIsKept) {
     startFromLineUp();
 
     EXPECT_TRUE(sees("star_bg/star0"));
-    openChest();
+    openChest(*this);
     EXPECT_TRUE(sees("huangse"));
     EXPECT_TRUE(sees(kOnward)) << "A starred stage may be fought again.";
     returnToMap();
@@ -133,7 +123,7 @@ TEST_F(CampaignJourney, ANextStageIsLostAndAStarredOneFoughtAgain) {
         tap(kFirstCard + Vec2{120 * float(card), 0});
     startFromLineUp();
     EXPECT_FALSE(sees("star_bg")) << "A stage between main stages earns no stars.";
-    openChest();
+    openChest(*this);
     EXPECT_EQ(text(kOnward), lan("UI_next_dungeon"));
     tap(kOnward);
     untilResult("FightResultDungeon/lose");
@@ -148,13 +138,13 @@ TEST_F(CampaignJourney, ANextStageIsLostAndAStarredOneFoughtAgain) {
     tap("DungeonPop/btn_fight");
     startFromLineUp();
     EXPECT_TRUE(sees("star_bg/star0")) << "The loss of a stage between main stages leaves no mark on the next win.";
-    openChest();
+    openChest(*this);
     EXPECT_EQ(text(kOnward), lan("UI_fight_again"));
     tap(kOnward);
     untilGone("FightResultDungeon");
     untilResult("FightResultDungeon/go");
     EXPECT_EQ(server().received("UserDungeon.startFight").back().at("dungeonId"), "1038");
-    openChest();
+    openChest(*this);
     returnToMap();
     EXPECT_FALSE(FightController::instance().isFighting());
 }

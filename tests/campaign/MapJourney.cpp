@@ -7,7 +7,6 @@
 #include "campaign/map/StagePlacer.h"
 #include "campaign/stage/StageDrop.h"
 #include "common/drops/ItemDropsView.h"
-#include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
@@ -115,10 +114,7 @@ TEST_F(MapJourney, AWinMovesTheMapOn) {
     wait(1);
     if (sees("\"Fight anyway\"")) tap("\"Fight anyway\"");
     until("FightResultDungeon/go", 600);
-    tap("FightResultDungeon/Panel/Sprite");
-    for (untilIdle(); GetSomethingView::isShowing(); step(2))
-        GetSomethingView::HideView();
-    tap("FightResultDungeon/Panel/Sprite");
+    openChest(*this);
     tap("btn_replay (2)");
     until("1024/sprite_curr");
 }
@@ -280,10 +276,7 @@ TEST_F(MapJourney, TheHeroTrackFollowsTheHardOneAndFightsNormalStages) {
     if (sees("\"Fight anyway\"")) tap("\"Fight anyway\"");
     until("FightResultDungeon/go", 600);
     EXPECT_EQ(server().received("UserDungeon.startFight").back().at("hardType"), "3");
-    tap("FightResultDungeon/Panel/Sprite");
-    for (untilIdle(); GetSomethingView::isShowing(); step(2))
-        GetSomethingView::HideView();
-    tap("FightResultDungeon/Panel/Sprite");
+    openChest(*this);
     tap("btn_replay (2)");
     until("DungeonMain2");
     EXPECT_EQ(FightController::instance().currFightType, FightType::Hero);

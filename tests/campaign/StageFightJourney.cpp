@@ -4,7 +4,6 @@
 #include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
 #include "campaign/result/FightResultController.h"
-#include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/json/JsonMapper.h"
@@ -16,6 +15,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/RewardsBox.h"
 
 namespace velmora {
 namespace {
@@ -53,14 +53,6 @@ protected:
 
     void untilResult() { until("FightResultDungeon/go", kLongFight); }
 
-    void openChest() {
-        tap("FightResultDungeon/Panel/Sprite");
-        for (untilIdle(); GetSomethingView::isShowing(); step(2))
-            GetSomethingView::HideView();
-        tap("FightResultDungeon/Panel/Sprite");
-        wait(1);
-    }
-
     LocalServer::Fields lastFinish() { return server().received("UserDungeon.finishFight").back(); }
 
     DungeonModel& campaign = DungeonModel::instance();
@@ -80,7 +72,7 @@ TEST_F(StageFight, AFirstWinBringsStarsAwardsAndARecruit) {
     EXPECT_TRUE(RoleMercenaryModel::instance().hero(1002));
     EXPECT_EQ(UserModel::instance().profile().energy, energy - 6);
 
-    openChest();
+    openChest(*this);
     EXPECT_TRUE(sees("\"First clear\""));
     EXPECT_GE(UserModel::instance().GetItemsCount(kSweepTicket), tickets + 3);
 
@@ -104,7 +96,7 @@ TEST_F(StageFight, ARefusedNextStageIsNotSkipped) {
     campaign.isSubDungeon = true;
     fightWithFive(1023);
     EXPECT_FALSE(sees("star_bg"));
-    openChest();
+    openChest(*this);
 
     server().refuse("UserDungeon.startFight", 1, "Not now.");
     tap(kOnward);
@@ -113,7 +105,7 @@ TEST_F(StageFight, ARefusedNextStageIsNotSkipped) {
     untilGone("FightResultDungeon");
     untilResult();
     EXPECT_EQ(lastFinish().at("dungeonId"), "1024");
-    openChest();
+    openChest(*this);
     tap(kReturn);
     step();
     EXPECT_FALSE(FightController::instance().isFighting());
@@ -162,7 +154,7 @@ TEST_F(StageFight, AnActivityNeedsSomebodyWhoMayFightAndSendsItsRecord) {
     EXPECT_EQ(fields[1], "31001");
     EXPECT_EQ(fields[2], "1");
     EXPECT_EQ(fields[4], std::to_string(UserModel::instance().profile().uid));
-    openChest();
+    openChest(*this);
     tap(kOnward);
     untilGone("FightResultDungeon");
     EXPECT_EQ(server().received("UserDungeon.startFight").size(), 2u);

@@ -15,4 +15,14 @@ inline void closeRewards(Driver& driver) {
     }
 }
 
+/// Takes a won stage fight's result from its title through the chest and its rewards to the buttons.
+inline void openChest(Driver& driver) {
+    constexpr std::string_view kResultPage = "FightResultDungeon/Panel/Sprite";
+    driver.tap(kResultPage);
+    for (driver.untilIdle(); GetSomethingView::isShowing(); driver.step(2))
+        GetSomethingView::HideView();
+    driver.tap(kResultPage);
+    driver.wait(1);
+}
+
 }  // namespace velmora
