@@ -8,26 +8,16 @@
 #include "screen/widgets/PageChangeList.h"
 #include "screen/widgets/PanelTop.h"
 #include "screen/widgets/SudokuRender.h"
-#include "support/Journey.h"
+#include "support/ScreenJourney.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 
-class SmallWidgets : public Journey {
+class SmallWidgets : public ScreenJourney {
 protected:
-    void SetUp() override {
-        Journey::SetUp();
-        screen = open("Lists/SmallWidgets");
-    }
-
-    template <class T>
-    T& the(std::string_view name) {
-        return screen->find(name)->require<T>();
-    }
-
-    Ref<SceneObject> screen;
+    SmallWidgets() : ScreenJourney("Lists/SmallWidgets") {}
 };
 
 TEST_F(SmallWidgets, ThePagerStopsAtItsEnds) {

@@ -10,29 +10,21 @@
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/input/EventListener.h"
 #include "platform/widgets/input/Pointer.h"
-#include "support/Journey.h"
+#include "support/ScreenJourney.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 
-class Gallery : public Journey {
+class Gallery : public ScreenJourney {
 protected:
-    void SetUp() override {
-        Journey::SetUp();
-        gallery = open("Gallery/Gallery");
-    }
+    Gallery() : ScreenJourney("Gallery/Gallery") {}
 
-    template <class T>
-    T& the(std::string_view name) {
-        return gallery->find(name)->require<T>();
-    }
     Callback note(std::string event) {
         return [this, event] { events.push_back(event); };
     }
 
-    Ref<SceneObject> gallery;
     std::vector<std::string> events;
 };
 
@@ -66,15 +58,15 @@ TEST_F(Gallery, ADisabledButtonSwallowsTapsAndADisabledColliderLetsThemThrough) 
 }
 
 TEST_F(Gallery, AHandlerMayDestroyItsScreenInTheMiddleOfATouch) {
-    the<Button>("row1").onPress = [this] { gallery->destroy(); };
+    the<Button>("row1").onPress = [this] { screen->destroy(); };
     press("row1");
     moveTo({368, 0});
     release();
-    EXPECT_FALSE(gallery);
+    EXPECT_FALSE(screen);
 }
 
 TEST_F(Gallery, TabsFireOnceAtTheStartAndThenOffBeforeOn) {
-    gallery = gallery->clone(gallery->parent());
+    screen = screen->clone(screen->parent());
     for (const std::string name : {"tab_heroes", "tab_runes"})
         the<Toggle>(name).onChange = [this, name](bool on) { events.push_back(name + (on ? " on" : " off")); };
     step();
@@ -84,7 +76,7 @@ TEST_F(Gallery, TabsFireOnceAtTheStartAndThenOffBeforeOn) {
 
     open("Gallery/Gallery");
     step();
-    EXPECT_EQ(Toggle::activeIn(1, *gallery), &the<Toggle>("tab_runes")) << "another screen's group 1 is its own";
+    EXPECT_EQ(Toggle::activeIn(1, *screen), &the<Toggle>("tab_runes")) << "another screen's group 1 is its own";
 }
 
 TEST_F(Gallery, CheckBoxesFlipAndTheSliderFollowsThePointer) {
