@@ -5,7 +5,7 @@
 #include "driver/SampleFights.h"
 #include "foundation/text/Lan.h"
 #include "platform/widgets/Label.h"
-#include "support/Journey.h"
+#include "support/FightJourney.h"
 
 namespace velmora {
 namespace {
@@ -13,13 +13,8 @@ namespace {
 constexpr double kWholeFight = 600;
 
 /// The lessons that a fight gives on a first visit, each in a fight of its own.
-class FightLessons : public Journey {
+class FightLessons : public FightJourney {
 protected:
-    FightController& fights = FightController::instance();
-    std::optional<FightOutcome> outcome;
-
-    Battle& battle() { return fights.fsvl->battle(); }
-
     void firstVisitTo(int dungeon, std::string_view left, std::string_view right, FightType type = FightType::Main) {
         fights.hideFight();
         // The main character's turns would wait for a choice.
@@ -27,9 +22,7 @@ protected:
         CampaignProgress::of = [=](int) { return std::optional(CampaignProgress{.dungeon = dungeon}); };
         FightPlan plan = sampleFight(left, right, type);
         plan.dungeonId = dungeon;
-        plan.fightResultCallBack = [this](FightOutcome result) { outcome = result; };
-        fights.showFight(std::move(plan));
-        until([&] { return outcome || fights.fsvl->isFighting(); });
+        begin(std::move(plan));
     }
 
     /// Taps where the finger points once this text shows.

@@ -16,27 +16,15 @@
 #include "platform/script/ScriptState.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "support/Journey.h"
+#include "support/FightJourney.h"
 
 namespace velmora {
 namespace {
 
 constexpr double kWholeFight = 600;
 
-class Field : public Journey {
+class Field : public FightJourney {
 protected:
-    FightController& fights = FightController::instance();
-    std::optional<FightOutcome> outcome;
-
-    Battle& battle() { return fights.fsvl->battle(); }
-
-    void begin(FightPlan plan) {
-        outcome.reset();
-        plan.fightResultCallBack = [this](FightOutcome result) { outcome = result; };
-        fights.showFight(std::move(plan));
-        until([&] { return outcome || fights.fsvl->isFighting(); });
-    }
-
     /// Gives the record.
     std::string fightToTheEnd(FightPlan plan) {
         begin(std::move(plan));
