@@ -28,6 +28,24 @@ protected:
         role.face = -1;
     }
 
+    struct Stroller {
+        SceneObject& figure;
+        SceneObject& plate;
+        GameRoleAction& action;
+    };
+
+    /// The role's figure walking about the town under its name plate.
+    Stroller makeStroller() {
+        SceneObject& figure = RoleCreate::createRole(role, nullptr);
+        SceneObject& plate = SceneObject::create("widgetName", &figure);
+        plate.add<Panel>();
+        for (const char* name : {"label_name", "label_sign", "Sprite"})
+            SceneObject::create(name, &plate).add<Label>();
+        auto& action = figure.add<GameRoleAction>();
+        action.Init(true, nullptr, "Ash", "");
+        return {figure, plate, action};
+    }
+
     UserRoleVO role;
     SkeletonResManager& cache = SkeletonResManager::instance();
 };
@@ -97,13 +115,7 @@ TEST_F(Figures, OnlyWellFormedOffsetsCount) {
 }
 
 TEST_F(Figures, AStrollerFacesWhereItWalksAndKeepsItsPlateReadable) {
-    SceneObject& figure = RoleCreate::createRole(role, nullptr);
-    SceneObject& plate = SceneObject::create("widgetName", &figure);
-    plate.add<Panel>();
-    for (const char* name : {"label_name", "label_sign", "Sprite"})
-        SceneObject::create(name, &plate).add<Label>();
-    auto& stroller = figure.add<GameRoleAction>();
-    stroller.Init(true, nullptr, "Ash", "");
+    auto [figure, plate, stroller] = makeStroller();
 
     stroller.SetDestination({-58, 275});
     for (int frame = 0; frame < 5; ++frame)
@@ -115,13 +127,7 @@ TEST_F(Figures, AStrollerFacesWhereItWalksAndKeepsItsPlateReadable) {
 }
 
 TEST_F(Figures, LowerStrollersDrawTheirPlatesInFront) {
-    SceneObject& figure = RoleCreate::createRole(role, nullptr);
-    SceneObject& plate = SceneObject::create("widgetName", &figure);
-    plate.add<Panel>();
-    for (const char* name : {"label_name", "label_sign", "Sprite"})
-        SceneObject::create(name, &plate).add<Label>();
-    auto& stroller = figure.add<GameRoleAction>();
-    stroller.Init(true, nullptr, "Ash", "");
+    auto [figure, plate, stroller] = makeStroller();
 
     for (const auto& [y, queue] : {std::pair{0.f, 3151}, {180.f, 3141}, {360.f, 3131}, {90.f, 3146}}) {
         figure.setLocalPosition({0, y, 0});
