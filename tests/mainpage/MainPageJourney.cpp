@@ -50,6 +50,24 @@ protected:
         EXPECT_TRUE(canTap(departure.button));
     }
 
+    /// Stands in for the events' script with seven days of awards waiting. Showing the events runs `onShow`, which
+    /// may use `now`, `shown`, `closed` and `page`, and leaves `closeActivity()` to close them.
+    ScriptState& standInForTheEvents(std::string_view onShow) {
+        ScriptState& scripts = ScriptManager::instance().state();
+        scripts.run(fmt::format(R"(
+        function getUserSevenDayAward(done)
+            json_userSevenData = {{awardDays = 7, lastGetAwardTime = 0, lastMonthAwardTime = 0}}
+            done()
+        end
+        function showActivity(now, shown, closed, page)
+            {}
+            closeActivity = closed
+        end)",
+                                onShow));
+        ActivityController::instance().CheckNewAward();
+        return scripts;
+    }
+
     void expectFloated(std::string_view words) {
         until(fmt::format("\"{}\"", words), 5);
         untilGone("MessageText");
@@ -88,17 +106,7 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
 
 TEST_F(MainPageJourney, AnAwardWaitingAfterTheNoticeOpensTheEventsBeforeTheHeroAwards) {
     logInUpToTheNotice();
-    ScriptState& scripts = ScriptManager::instance().state();
-    scripts.run(R"(
-        function getUserSevenDayAward(done)
-            json_userSevenData = {awardDays = 7, lastGetAwardTime = 0, lastMonthAwardTime = 0}
-            done()
-        end
-        function showActivity(now, shown, closed, page)
-            shownPage = page
-            closeActivity = closed
-        end)");
-    ActivityController::instance().CheckNewAward();
+    ScriptState& scripts = standInForTheEvents("shownPage = page");
     RoleMercenaryModel::instance().evolveActData = JsonParse::decode(R"([{"heroType": 1001}])");
 
     tap("PopUpNotice/btn_ok");
@@ -199,17 +207,7 @@ TEST_F(MainPageJourney, ANewPlayerGetsTheStoryDespiteAFailedRequest) {
 
 TEST_F(MainPageJourney, AnActivityScriptLightsItsBadgeAndReturnsToTheTown) {
     logIn();
-    ScriptState& scripts = ScriptManager::instance().state();
-    scripts.run(R"(
-        function getUserSevenDayAward(done)
-            json_userSevenData = {awardDays = 7, lastGetAwardTime = 0, lastMonthAwardTime = 0}
-            done()
-        end
-        function showActivity(now, shown, closed, page)
-            json_userSevenData.lastMonthAwardTime = now
-            closeActivity = closed
-        end)");
-    ActivityController::instance().CheckNewAward();
+    ScriptState& scripts = standInForTheEvents("json_userSevenData.lastMonthAwardTime = now");
     until("btn_active/notice_icon", 2);
     tap("btn_active");
     EXPECT_FALSE(sees("MainPage"));
