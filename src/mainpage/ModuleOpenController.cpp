@@ -112,6 +112,10 @@ void ModuleOpenController::CtrlMainScene(bool open) {
 void ModuleOpenController::describe(Members<ModuleOpenController>& members) {
     VELMORA_GETTERS(members, instance);
     VELMORA_FIELDS(members, stackModule);
+    // Scripts get copies of the lookups, to read.
+    members.property("_lvData", [](const ModuleOpenController& self) { return self._lvData; });
+    members.property("loseModule", [](const ModuleOpenController& self) { return self.loseModule; });
+    members.property("skillOpenDict", [](const ModuleOpenController& self) { return self.skillOpenDict; });
     VELMORA_METHODS(members, Parse, GetConfigByName, IsModelOpen, ModelOpenCondition, OpenWithLevel, OpenWithId,
                     PlayActivityUnlock, PlayDungeonHardUnlock, PlayModuleOpenEffect, ShowModuleView, CtrlMainScene);
 }

@@ -1,5 +1,9 @@
+#include "battle/core/model/FightRoleModel.h"
+#include "mainpage/ModuleOpenController.h"
 #include "net/UrlConfig.h"
+#include "platform/base/Members.h"
 #include "platform/script/ScriptState.h"
+#include "support/InstallTable.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -50,6 +54,58 @@ TEST_F(ScriptReach, ScriptsUseTheHostTheStartUpAndTheEndpoints) {
     EXPECT_EQ(lua.global("server").toText(), UrlConfig::server);
     EXPECT_EQ(lua.global("code").toInt(), -1);
     EXPECT_EQ(lua.global("message").toText(), "request error");
+}
+
+// Scripts get copies of a fighter's and of the unlocks' lookups, which they read by key and cannot write through.
+TEST_F(ScriptReach, ScriptsReadTheLookupsOfAFighterAndOfTheUnlocks) {
+    installTable("config_buff", R"([{"id": 71, "lastTime": 3, "computeTime": 1, "type": 1, "group": 2,
+                                      "superPose": -2, "setAtt": {"speedV": 250}}])");
+    installTable("config_skill", R"([{"id": 501, "type": 2, "action": "attack7", "target": 2, "targetNum": 1}])");
+    installTable("config_module", R"([{"id": 1, "type": 1, "lvOrId": 12, "name": "shop", "openDesc": "Shop"},
+                                       {"id": 2, "type": 2, "lvOrId": 1035, "name": "Battle", "openDesc": "Arena"}])");
+    auto fighter = std::make_shared<FightRoleModel>();
+    fighter->AIUseTime.set(3, 2);
+    fighter->AIUseTime.set(1, 5);
+    fighter->buffMianYi.set("7_12", 0.25f);
+    fighter->addBuffById("71");
+    ModuleOpenController& unlocks = ModuleOpenController::instance();
+    unlocks.loseModule.set("Mine", unlocks.GetConfigByName("Battle"));
+    unlocks.skillOpenDict.set(501, tables().skillDic.at(501));
+
+    ScriptState lua;
+    lua.setGlobal("fighter", toValue(fighter));
+    lua.run(R"(
+        local uses = fighter.AIUseTime
+        useKeys = table.concat(uses.Keys, ",")
+        uses3, uses9, useCount = uses[3], uses[9], uses.Count
+        resists = fighter.buffMianYi["7_12"]
+        knowsPattern, knowsOther = fighter.buffMianYi:Contains("7_12"), fighter.buffMianYi:Contains("7")
+        setSpeed, setKeys = fighter.buffSetDic.speedV, table.concat(fighter.buffSetDic.Keys, ",")
+        local unlocks = ModuleOpenController.instance
+        levelKeys = table.concat(unlocks._lvData.Keys, ",")
+        shopLevel = unlocks._lvData.shop.lvOrId
+        lost = unlocks.loseModule.Mine.name
+        skillType = unlocks.skillOpenDict[501].type
+        wroteEntry = pcall(function() uses[3] = 8 end)
+        wroteLookup = pcall(function() fighter.AIUseTime = uses end))");
+    unlocks.loseModule.clear();
+    unlocks.skillOpenDict.clear();
+    EXPECT_EQ(lua.global("useKeys").toText(), "3,1");
+    EXPECT_EQ(lua.global("uses3").toInt(), 2);
+    EXPECT_TRUE(lua.global("uses9").isAbsent());
+    EXPECT_EQ(lua.global("useCount").toInt(), 2);
+    EXPECT_FLOAT_EQ(lua.global("resists").toFloat(), 0.25f);
+    EXPECT_TRUE(lua.global("knowsPattern").toBool());
+    EXPECT_FALSE(lua.global("knowsOther").toBool());
+    EXPECT_DOUBLE_EQ(lua.global("setSpeed").toDouble(), 250);
+    EXPECT_EQ(lua.global("setKeys").toText(), "speedV");
+    EXPECT_EQ(lua.global("levelKeys").toText(), "shop");
+    EXPECT_EQ(lua.global("shopLevel").toInt(), 12);
+    EXPECT_EQ(lua.global("lost").toText(), "Battle");
+    EXPECT_EQ(lua.global("skillType").toInt(), 2);
+    EXPECT_FALSE(lua.global("wroteEntry").toBool());
+    EXPECT_FALSE(lua.global("wroteLookup").toBool());
+    EXPECT_EQ(fighter->AIUseTime.valueOr(3), 2);
 }
 
 }  // namespace

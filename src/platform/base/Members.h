@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/ForEach.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/base/ValueTraits.h"
 
 // A class declares its member table once:
@@ -169,6 +170,26 @@ private:
 
     TypeInfo& type_;
 };
+
+/// A lookup passes as a copy that scripts read by key, as `lookup[key]`, which is absent for a missing key. A key
+/// that names one of these members gives the member.
+template <class Key, class Mapped>
+void describe(Members<OrderedMap<Key, Mapped>>& members) {
+    using Lookup = OrderedMap<Key, Mapped>;
+    members.property("Count", [](const Lookup& lookup) { return int(lookup.size()); });
+    members.property("Keys", [](const Lookup& lookup) {
+        std::vector<Key> keys;
+        keys.reserve(lookup.size());
+        for (const auto& entry : lookup)
+            keys.push_back(entry.first);
+        return keys;
+    });
+    members.method("Contains", [](const Lookup& lookup, Key key) { return lookup.contains(key); });
+    members.method("getItem", [](const Lookup& lookup, Key key) {
+        const Mapped* found = lookup.tryGet(key);
+        return found ? toValue<Mapped>(*found) : Value();
+    });
+}
 
 namespace detail {
 

@@ -132,6 +132,9 @@ void FightRoleModel::describe(Members<FightRoleModel>& members) {
     members.property("_tmpBuffs", [](const Self& self) { return self._tmpBuffs; });
     members.property("_monsterLevel", [](const Self& self) { return self._monsterLevel; });
     members.property("_lastBiggestDamage", [](const Self& self) { return self._lastBiggestDamage; });
+    members.property("AIUseTime", [](const Self& self) { return self.AIUseTime; });
+    members.property("buffMianYi", [](const Self& self) { return self.buffMianYi; });
+    members.property("buffSetDic", [](const Self& self) { return self.buffSetDic; });
     VELMORA_GETTERS(members, role, hero, cm, equips, sex, level, isboss, extraType, roleHeight, buffers, tmpBuffs,
                     enermyTeam, atbNeedTime, speedBarPrecent, hpMax, hpPrecent, atkV, atkR, fuwenAtkV, buffAtkR,
                     finalAtk, defence, speedV, hpMaxWithoutFuWen, finalAtkWithoutFuWen, defenceWithoutFuWen,
