@@ -16,20 +16,9 @@ constexpr double kWholeFight = 600;
 class FightLessons : public FightJourney {
 protected:
     void firstVisitTo(int dungeon, std::string_view left, std::string_view right, FightType type = FightType::Main) {
-        fights.hideFight();
         // The main character's turns would wait for a choice.
         fightPreference::kAutoUseSkill.set(true);
-        CampaignProgress::of = [=](int) { return std::optional(CampaignProgress{.dungeon = dungeon}); };
-        FightPlan plan = sampleFight(left, right, type);
-        plan.dungeonId = dungeon;
-        begin(std::move(plan));
-    }
-
-    /// Taps where the finger points once this text shows.
-    void follow(std::string_view textKey) {
-        until([&] { return sees("label_desc") && find("label_desc").require<Label>().text() == lan(textKey); });
-        wait(1);
-        tap("maskClick");
+        FightJourney::firstVisitTo(dungeon, left, right, type);
     }
 
     void untilTheEnd() {

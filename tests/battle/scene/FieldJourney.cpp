@@ -229,22 +229,7 @@ TEST_F(Field, AScriptReachesAFightersViewAndItsBars) {
     EXPECT_TRUE(sees("\"42\""));
 }
 
-class Lessons : public Field {
-protected:
-    void firstVisitTo(int dungeon, std::string_view left, std::string_view right) {
-        fights.hideFight();
-        CampaignProgress::of = [=](int) { return std::optional(CampaignProgress{.dungeon = dungeon}); };
-        FightPlan plan = sampleFight(left, right);
-        plan.dungeonId = dungeon;
-        begin(std::move(plan));
-    }
-
-    void follow(std::string_view textKey) {
-        until([&] { return sees("label_desc") && find("label_desc").require<Label>().text() == lan(textKey); });
-        wait(1);
-        tap("maskClick");
-    }
-};
+class Lessons : public Field {};
 
 TEST_F(Lessons, TheFirstFightIsPlayedByFollowingTheFinger) {
     firstVisitTo(1011, "blade@1", "m3@3");
