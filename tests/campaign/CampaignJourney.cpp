@@ -60,7 +60,6 @@ protected:
         untilIdle();
     }
 
-    std::size_t posted(std::string_view action) { return server().received(action).size(); }
     static FightParterModel& lineUp() { return FightParterModel::instance(); }
     static int nextStage() { return DungeonModel::instance().progress().dungeon; }
 };

@@ -51,7 +51,6 @@ protected:
         untilIdle();
     }
 
-    std::size_t posted(std::string_view action) { return server().received(action).size(); }
     static int energy() { return UserModel::instance().profile().energy; }
 
     static constexpr Vec2 kStartButton{475, -257};

@@ -22,6 +22,9 @@ protected:
             ADD_FAILURE() << "The client logged: " << entry.message << '\n' << entry.stack;
     }
 
+    /// How many times the client has posted this action to the local server.
+    std::size_t posted(std::string_view action) { return server().received(action).size(); }
+
     /// Expects that the client has logged a fault with this in its message, and forgives it.
     void expectLogged(std::string_view part) {
         const auto mentions = [part](const log::Entry& entry) { return entry.message.find(part) != part.npos; };

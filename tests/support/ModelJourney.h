@@ -21,8 +21,6 @@ protected:
                                              code, server().time(), data));
     }
 
-    std::size_t posted(std::string_view action) { return server().received(action).size(); }
-
     int calls = 0;
     const Callback counted = [this] { ++calls; };
 };
