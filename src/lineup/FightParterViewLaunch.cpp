@@ -44,7 +44,7 @@ void closeLineUpAndArena() {
 
 void showCurrentPit() {
     MineController::instance().showMinePanel(true);
-    MineData::instance().GetPitInfoById(MineData::instance().Cur_Pit_Config.id);
+    MineData::instance().GetPitInfoById(MineData::instance().Cur_Pit_Config().id);
 }
 
 void showActivityChapters() {

@@ -219,7 +219,7 @@ TEST_F(LineUpJourney, TheRandomDungeonTakesOnlyFriends) {
 TEST_F(LineUpJourney, AMinesGuardsComeFromItsRecord) {
     MineData& mines = MineData::instance();
     mines.My_Pit_Info = std::make_shared<my_pit_info>(my_pit_info{{{7, "1002,1", "1,40"}, {8, "3013", "40"}}, 3, 2, 4});
-    mines.Cur_Pit_Config.id = 7;
+    mines.setCur_Pit_Config(std::make_shared<pit_config>(7, 1, "", 0, 0, ""));
     show(FightType::MineDefend);
     EXPECT_EQ(lineUp().HeroIds(), "1002,-1");
     EXPECT_EQ(lineUp().Mine_HeroIds(), "1002,1");

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+#include "foundation/config/GenDefineReader.h"
 
-/// A cell of the mine map.
-struct pit_config {
-    int id = 0;
-};
+namespace velmora {
 
 /// A pit that somebody holds.
 struct pit_info {
@@ -38,11 +35,15 @@ public:
 
     /// Null until it is loaded.
     std::shared_ptr<my_pit_info> My_Pit_Info;
-    /// The selected cell.
-    pit_config Cur_Pit_Config;
+    /// The selected cell: an empty one, with id 0, until one is chosen.
+    const pit_config& Cur_Pit_Config() const;
+    void setCur_Pit_Config(std::shared_ptr<pit_config> pit) { m_Cur_Pit_config = std::move(pit); }
 
     /// Asks who holds the pit, and opens its dialog.
     void GetPitInfoById(int /*pitId*/) {}
+
+private:
+    mutable std::shared_ptr<pit_config> m_Cur_Pit_config;
 };
 
 }  // namespace velmora
