@@ -16,7 +16,7 @@
 #include "driver/LocalServer.h"
 #include "login/PreLoaderController.h"
 #include "net/http/HttpClient.h"
-#include "platform/backend/FramePacer.h"
+#include "platform/backend/FrameRatePacer.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Time.h"
 #include "screen/loading/LoadingController.h"
@@ -111,7 +111,7 @@ public:
 int playUntil(Driver& driver, const std::function<bool()>& condition, Seconds patience = 60s) {
     const auto deadline = SteadyClock::now() + patience;
     int frames = 0;
-    for (FramePacer pacer; !condition(); pacer.awaitNextFrame(), ++frames) {
+    for (FrameRatePacer pacer; !condition(); pacer.awaitNextFrame(), ++frames) {
         if (SteadyClock::now() > deadline) throw DriveError("the client did not get there in time");
         driver.step();
         driver.draw();

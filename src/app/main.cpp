@@ -8,7 +8,7 @@
 #include "app/FightService.h"
 #include "app/Options.h"
 #include "login/Login.h"
-#include "platform/backend/FramePacer.h"
+#include "platform/backend/FrameRatePacer.h"
 #include "platform/backend/Speakers.h"
 #include "platform/backend/Window.h"
 #include "platform/backend/WindowEvents.h"
@@ -27,7 +27,7 @@ void play(const Options& options) {
     Window window(Client::kTitle, Window::Kind::OnScreen);
     const auto speakers = Speakers::open();
     bool isFirstFrame = true;
-    for (FramePacer pacer; pumpWindowEvents(window) && !Device::instance().isQuitting(); pacer.awaitNextFrame()) {
+    for (FrameRatePacer pacer; pumpWindowEvents(window) && !Device::instance().isQuitting(); pacer.awaitNextFrame()) {
         Scene::instance().step();
         window.present();
         // The time to the first picture is what a player waits through on every start.

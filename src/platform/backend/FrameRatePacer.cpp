@@ -1,4 +1,4 @@
-#include "platform/backend/FramePacer.h"
+#include "platform/backend/FrameRatePacer.h"
 
 #include <thread>
 
@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-void FramePacer::awaitNextFrame() {
+void FrameRatePacer::awaitNextFrame() {
     using namespace std::chrono;
     const int rate = Display::instance().targetFrameRate;
     const nanoseconds period = rate > 0 ? nanoseconds(1s) / rate : 0ns;

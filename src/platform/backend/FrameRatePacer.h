@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// Holds the frame loop to the display's target frame rate.
-class FramePacer {
+class FrameRatePacer {
 public:
     /// Sleeps until the next frame is due. Time lost to a slow frame is not made up.
     void awaitNextFrame();
