@@ -5,6 +5,7 @@
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/MonsterSlots.h"
 #include "campaign/result/FightResultController.h"
 #include "common/items/ItemVO.h"
 #include "foundation/config/ConfigManager.h"
@@ -35,13 +36,10 @@ std::shared_ptr<FightRoleModel> buildHero(const Unit& hero) {
 }
 
 Wave buildWave(const config_monster_group& group) {
-    const auto ids = text::split(group.monsterId, ','), levels = text::split(group.levels, ',');
     Wave wave;
-    for (std::size_t place = 0; place < ids.size(); ++place) {
-        const int id = tryParseInt(ids[place]).value_or(0);
-        if (id <= 0) continue;
+    for (const MonsterSlot& slot : monsterSlots(group.monsterId, group.levels)) {
         const auto& monster = wave.emplace_back(std::make_shared<FightRoleModel>());
-        monster->initMonster(tables().monsterDic.at(id), parseInt(levels.at(place)));
+        monster->initMonster(tables().monsterDic.at(slot.id), slot.level);
         monster->isLeft = false;
     }
     return wave;

@@ -3,6 +3,7 @@
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
+#include "campaign/MonsterSlots.h"
 #include "campaign/result/FightResultController.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "foundation/config/ConfigManager.h"
@@ -98,16 +99,13 @@ std::shared_ptr<TeamModel> buildClimbers(const SkyTowerModel& model) {
 }
 
 std::shared_ptr<TeamModel> buildGuards(const JsonData& udata, const CarriedHp& carried) {
-    const auto ids = text::split(udata["monsterId"].toText(), ','), levels = text::split(udata["level"].toText(), ',');
     auto team = std::make_shared<TeamModel>();
     int nextIndex = kFirstMonsterIndex;
-    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        const int id = tryParseInt(ids[slot]).value_or(0);
-        if (id <= 0) continue;
+    for (const MonsterSlot& slot : monsterSlots(udata["monsterId"].toText(), udata["level"].toText())) {
         const int index = nextIndex++;
         if (hasFallen(carried, index)) continue;
         const auto& monster = team->fightRoles.emplace_back(std::make_shared<FightRoleModel>());
-        monster->initMonster(tables().monsterDic.at(id), parseInt(levels.at(slot)));
+        monster->initMonster(tables().monsterDic.at(slot.id), slot.level);
         monster->initHp = carried.valueOr(index, 1);
         monster->fightIndexId = std::uint8_t(index);
         monster->isLeft = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "campaign/MonsterSlots.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "common/items/ItemRender.h"
 #include "common/rewards/AwardList.h"
@@ -128,11 +129,9 @@ void SkyTowerSelectView::showStage() {
     onClick("btn_review", ShowBuffReview);
 
     const JsonData udata = model().fightData["udata"];
-    const auto ids = text::split(udata["monsterId"].toText(), ','), levels = text::split(udata["level"].toText(), ',');
-    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        if (const int id = tryParseInt(ids[slot]).value_or(0); id > 0)
-            addMonster(id, levels.at(slot), iconPosition(slot, ids.size()));
-    }
+    const std::size_t places = text::split(udata["monsterId"].toText(), ',').size();
+    for (const MonsterSlot& slot : monsterSlots(udata["monsterId"].toText(), udata["level"].toText()))
+        addMonster(slot.id, slot.level, iconPosition(std::size_t(slot.slot), places));
 
     const GoodsList awards = awardEntries(model().fightData["awards"]);
     for (std::size_t index = 0; index < awards.size(); ++index) {
@@ -142,13 +141,12 @@ void SkyTowerSelectView::showStage() {
     }
 }
 
-void SkyTowerSelectView::addMonster(int id, const std::string& level, Vec3 position) {
+void SkyTowerSelectView::addMonster(int id, int level, Vec3 position) {
     const auto monster = tables().monsterDic.at(id);
     SceneObject& copy = object("patterns/monster_render").clone(&object("monst_root"));
     copy.setLocalPosition(position);
     View& cell = viewOf(copy);
-    const int element = 1 << std::clamp(monster->atkType - 1, 0, 30);
-    cell.sprite("damage_type").setSprite(UserHeroVO::GetAttackIconName(RoleAttackType(element)));
+    cell.sprite("damage_type").setSprite(elementIconOf(monster->atkType));
     cell.label("label_mlv").setText(lan("UI_role_level", level));
     cell.picture("head").setImage(ResUtil::getIconTexture(monster->icon));
     cell.sprite("frame").setSprite(monster->frame);
