@@ -6,6 +6,7 @@
 #include "battle/core/model/TeamModel.h"
 #include "campaign/DungeonModel.h"
 #include "campaign/MonsterSlots.h"
+#include "campaign/OwnFighters.h"
 #include "campaign/result/FightResultController.h"
 #include "common/items/ItemVO.h"
 #include "foundation/config/ConfigManager.h"
@@ -20,7 +21,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kSquarePortrait = 2;
 /// Experience, gold and hero experience, which no monster is seen to drop.
 constexpr std::array kUnseenItems{3, 4, 62};
 
@@ -50,12 +50,6 @@ int countDrops(const JsonData& commonAward) {
         return ItemType(drop["type"].toInt()) != ItemType::item ||
                std::ranges::count(kUnseenItems, drop["id"].toInt()) == 0;
     }));
-}
-
-void releaseFightRunes() {
-    UserModel::instance().mainRole().myRune = {};
-    for (const Unit& unit : FightParterModel::instance().selectHeros())
-        unit->myRune = {};
 }
 
 }  // namespace
@@ -113,10 +107,7 @@ std::shared_ptr<FightRoleModel> DungeonController::buildMainCharacter() {
         typeAtt = UserRoleVO::GetHead(store.profile().headIcon, role->sex);
         role->myRune = RuneModel::instance().myRune;
     }
-    auto fighter = std::make_shared<FightRoleModel>();
-    fighter->headIcon = UserRoleVO::GetHeadIconStr(store.profile().headIcon, role->sex, kSquarePortrait);
-    fighter->initRole(role, store.userEquips, false);
-    return fighter;
+    return mainCharacterFighter();
 }
 
 std::shared_ptr<TeamModel> DungeonController::buildEnemyTeam(const config_dungeon& stage) {
