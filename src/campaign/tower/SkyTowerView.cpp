@@ -28,7 +28,6 @@
 #include "platform/engine/Preferences.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"

@@ -8,7 +8,6 @@
 #include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/EconomyRows.h"
-#include "foundation/config/rows/FighterRows.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/PieceDetails.h"
