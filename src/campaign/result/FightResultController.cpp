@@ -83,6 +83,11 @@ void FightResultController::FightOverGotoNext() {
     }
 }
 
+PostOptions fightReportOptions() {
+    if (!FightController::instance().isFighting()) return {};
+    return {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal};
+}
+
 void leaveFightAfterRefusal(const Response& reply) {
     MessageBox::showMessage(reply.message, MessageBox::kClose, [] {
         FightResultController::instance().FightOverGotoNext();
