@@ -14,6 +14,7 @@
 #include "foundation/util/CT.h"
 #include "heroes/HeroInfoView.h"
 #include "lineup/MainDamage.h"
+#include "lineup/UnitFace.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
@@ -26,7 +27,6 @@
 #include "player/RoleMercenaryModel.h"
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
-#include "screen/widgets/LongPress.h"
 
 namespace velmora {
 namespace {
@@ -258,18 +258,12 @@ void SkyTowerSelectView::addHero(const UserHeroVO& hero) {
     SceneObject& copy = object("patterns/render").clone(&object("Scroll View/Grid"));
     View& cell = viewOf(copy);
     cell.sprite("damage_type").setSprite(UserHeroVO::GetAttackIconName(hero.GetRoleAttackType()));
-    cell.picture("image").setImage(ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_b", hero.heroType)));
+    cell.picture("image").setImage(heroPortrait(hero));
     cell.sprite("sprite_kuang").setSprite(UserHeroVO::GetRankSpriteName(hero.evolveLv, hero.breakThrough, "s"));
     cell.sprite("sprite_x").setSprite(fmt::format("iconx_{}", hero.config()->rank));
     cell.onClick("image", bind(this, [this, type = hero.heroType, &copy] { chooseHero(type, copy); }));
-
-    // A hold steps on every frame, and the details are to open once.
-    const auto isShown = std::make_shared<bool>();
-    const auto showDetails = [isShown, type = hero.heroType] {
-        if (!std::exchange(*isShown, true)) HeroInfoView::ShowHeroDetails(model().GetChangeUserHeroVO(type));
-    };
-    cell.object("image").add<LongPress>().Init(
-        showDetails, [isShown] { *isShown = false; }, LongPress::Type::Slow, true);
+    onLongPress(cell.object("image"),
+                [type = hero.heroType] { HeroInfoView::ShowHeroDetails(model().GetChangeUserHeroVO(type)); });
 }
 
 void SkyTowerSelectView::chooseHero(int heroType, const SceneObject& chosen) {
