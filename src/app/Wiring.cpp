@@ -16,7 +16,6 @@
 #include "campaign/activity/ChapterRenderVL.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/expedition/ExpeditionModel.h"
-#include "campaign/result/TrialResultHooks.h"
 #include "campaign/tower/SkyTowerController.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "common/CommonHooks.h"
@@ -326,9 +325,7 @@ void wireTower() {
     DropListHooks::openTower = TrialHooks::showTower = bind(&screens, &SkyTowerController::ShowTowerView);
     TrialHooks::fightInTower = bind(&tower, &SkyTowerModel::FightSkyTower);
     TrialHooks::towerHp = [&tower] { return tower.userBabel ? tower.userBabel->GetDieHerosHp() : CarriedHp(); };
-    TrialHooks::towerHero = TrialResultHooks::towerHero = bind(&tower, &SkyTowerModel::GetChangeUserHeroVO);
-    TrialResultHooks::takeAwards = bind(&tower, &SkyTowerModel::takeAwards);
-    TrialResultHooks::offerTowerCards = bind(&screens, &SkyTowerController::offerCards);
+    TrialHooks::towerHero = bind(&tower, &SkyTowerModel::GetChangeUserHeroVO);
     MainPageHooks::towerResetsToday = [&tower] {
         return tower.userBabel ? std::optional(tower.userBabel->todayResetTime) : std::nullopt;
     };

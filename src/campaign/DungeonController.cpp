@@ -5,6 +5,8 @@
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/MonsterSlots.h"
+#include "campaign/OwnFighters.h"
 #include "campaign/result/FightResultController.h"
 #include "common/items/ItemVO.h"
 #include "foundation/config/ConfigManager.h"
@@ -19,7 +21,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kSquarePortrait = 2;
 /// Experience, gold and hero experience, which no monster is seen to drop.
 constexpr std::array kUnseenItems{3, 4, 62};
 
@@ -35,13 +36,10 @@ std::shared_ptr<FightRoleModel> buildHero(const Unit& hero) {
 }
 
 Wave buildWave(const config_monster_group& group) {
-    const auto ids = text::split(group.monsterId, ','), levels = text::split(group.levels, ',');
     Wave wave;
-    for (std::size_t place = 0; place < ids.size(); ++place) {
-        const int id = tryParseInt(ids[place]).value_or(0);
-        if (id <= 0) continue;
+    for (const MonsterSlot& slot : monsterSlots(group.monsterId, group.levels)) {
         const auto& monster = wave.emplace_back(std::make_shared<FightRoleModel>());
-        monster->initMonster(tables().monsterDic.at(id), parseInt(levels.at(place)));
+        monster->initMonster(tables().monsterDic.at(slot.id), slot.level);
         monster->isLeft = false;
     }
     return wave;
@@ -52,12 +50,6 @@ int countDrops(const JsonData& commonAward) {
         return ItemType(drop["type"].toInt()) != ItemType::item ||
                std::ranges::count(kUnseenItems, drop["id"].toInt()) == 0;
     }));
-}
-
-void releaseFightRunes() {
-    UserModel::instance().mainRole().myRune = {};
-    for (const Unit& unit : FightParterModel::instance().selectHeros())
-        unit->myRune = {};
 }
 
 }  // namespace
@@ -115,10 +107,7 @@ std::shared_ptr<FightRoleModel> DungeonController::buildMainCharacter() {
         typeAtt = UserRoleVO::GetHead(store.profile().headIcon, role->sex);
         role->myRune = RuneModel::instance().myRune;
     }
-    auto fighter = std::make_shared<FightRoleModel>();
-    fighter->headIcon = UserRoleVO::GetHeadIconStr(store.profile().headIcon, role->sex, kSquarePortrait);
-    fighter->initRole(role, store.userEquips, false);
-    return fighter;
+    return mainCharacterFighter();
 }
 
 std::shared_ptr<TeamModel> DungeonController::buildEnemyTeam(const config_dungeon& stage) {

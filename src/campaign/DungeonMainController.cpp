@@ -8,6 +8,7 @@
 #include "campaign/stage/DungeonPopView.h"
 #include "common/drops/ItemDropsView.h"
 #include "common/tooltips/Tooltips.h"
+#include "foundation/config/rows/CampaignRows.h"
 #include "foundation/time/TimeDelayUtil.h"
 #include "foundation/util/SelfAnalyze.h"
 #include "platform/widgets/SpriteAnimation.h"
@@ -60,6 +61,13 @@ void DungeonMainController::ShowDungeonMainVL2(int chapterId, int dungeonId) {
     _dmv = openScreen<DungeonMainView>(kMapPage);
     _dmv->Init(chapterId, dungeonId);
     SelfAnalyze::TrackBeginPage(kMapPage);
+}
+
+void DungeonMainController::reopenActivity() {
+    const DungeonModel& campaign = DungeonModel::instance();
+    const bool isKnown = campaign.currConfigChapter && campaign.currConfigDungeon;
+    ShowDungeonMainVL(FightType::Activity, isKnown ? campaign.currConfigChapter->id : 0,
+                      isKnown ? campaign.currConfigDungeon->id : 0);
 }
 
 void DungeonMainController::showActivityChapters(int chapterId, int dungeonId) {

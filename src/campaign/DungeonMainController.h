@@ -22,6 +22,8 @@ public:
     /// The chapter map or the activity chapters, by the fight type, a moment from now. Ids of 0 preselect nothing.
     void ShowDungeonMainVL(FightType type, int chapterId = 0, int dungeonId = 0);
     void ShowDungeonMainVL2(int chapterId, int dungeonId);
+    /// The activity chapters, gone straight on to the stage that was entered last when it is known.
+    void reopenActivity();
     /// Closes whichever of the two belongs to the current fight type.
     void HideDungeonMainVL();
     void HideDungeonMainVL2();

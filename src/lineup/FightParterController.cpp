@@ -12,7 +12,7 @@ FightParterController& FightParterController::instance() {
 
 void FightParterController::ShowView() {
     HideView();
-    view = &openScreen<FightParterView>("FightParter/FightParter");
+    view = openScreen<FightParterView>("FightParter/FightParter");
     view->Init();
 }
 

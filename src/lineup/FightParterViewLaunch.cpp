@@ -47,14 +47,6 @@ void showCurrentPit() {
     MineData::instance().GetPitInfoById(MineData::instance().Cur_Pit_Config().id);
 }
 
-void showActivityChapters() {
-    const DungeonModel& campaign = DungeonModel::instance();
-    const bool knowsStage = campaign.currConfigChapter && campaign.currConfigDungeon;
-    DungeonMainController::instance().ShowDungeonMainVL(FightType::Activity,
-                                                        knowsStage ? campaign.currConfigChapter->id : 0,
-                                                        knowsStage ? campaign.currConfigDungeon->id : 0);
-}
-
 /// Goes back to the screen that opened the line-up, or gives it its fight type back if it is still there.
 void returnFrom(FightType type) {
     FightType& current = FightController::instance().currFightType;
@@ -63,7 +55,7 @@ void returnFrom(FightType type) {
         DungeonModel::instance().isSubDungeon = false;
         DungeonMainController::instance().ShowDungeonMainVL(type);
     } else if (type == FightType::Activity) {
-        showActivityChapters();
+        DungeonMainController::instance().reopenActivity();
     } else if (type == FightType::Battle || (type == FightType::Defend && arena.isViewOpen())) {
         current = FightType::Battle;
         arena.ShowSelect();

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "battle/core/model/TeamModel.h"
 #include "battle/core/setup/ComputedFight.h"
 #include "campaign/DungeonController.h"
 #include "driver/SampleFights.h"
 #include "foundation/config/ConfigManager.h"
-#include "foundation/json/JsonMapper.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "support/CampaignParty.h"

@@ -3,6 +3,7 @@
 #include "campaign/DungeonController.h"
 #include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/MonsterSlots.h"
 #include "campaign/StageStars.h"
 #include "campaign/UserDungeonVO.h"
 #include "foundation/config/rows/CampaignRows.h"
@@ -92,6 +93,20 @@ TEST(CampaignRules, AStageTellsItsStoriesOnlyAsTheNextOnTheNormalTrack) {
     }
     campaign.forgetProgress();
     FightController::instance().currFightType = FightType::None;
+}
+
+TEST(CampaignRules, MonsterListsSkipEmptyPlacesAndKeepTheirSlots) {
+    const auto slots = monsterSlots("0,101,,x,102", "1,5,1,1,7");
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(std::tie(slots[0].slot, slots[0].id, slots[0].level), std::tuple(1, 101, 5));
+    EXPECT_EQ(std::tie(slots[1].slot, slots[1].id, slots[1].level), std::tuple(4, 102, 7));
+    EXPECT_TRUE(monsterSlots("", "").empty());
+    EXPECT_THROW(monsterSlots("101,102", "5"), std::exception) << "The second monster has no level.";
+
+    EXPECT_EQ(elementIconOf(1), "sh_wuli");
+    EXPECT_EQ(elementIconOf(6), "sh_shensheng");
+    for (const int unknown : {0, -3, 7, 40})
+        EXPECT_EQ(elementIconOf(unknown), "") << unknown;
 }
 
 }  // namespace

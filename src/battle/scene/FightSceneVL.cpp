@@ -117,7 +117,7 @@ FightSceneVL::FightSceneVL() : stage_(std::make_unique<FightStage>(*this)) {}
 FightSceneVL::~FightSceneVL() = default;
 
 Battle& FightSceneVL::battle() const {
-    if (!battle_) throw StateError("the fight has no battle yet");
+    if (!battle_) throw StateError("The fight has no battle yet");
     return *battle_;
 }
 
@@ -153,7 +153,7 @@ void FightSceneVL::setBackground(std::string_view background) {
 }
 
 Routine FightSceneVL::installRoles(BattleSetup setup) {
-    if (battle_) throw StateError("a scene holds one fight");
+    if (battle_) throw StateError("A scene holds one fight");
     setup.observer = setup.fastAndHide ? nullptr : stage_.get();
     battle_ = std::make_unique<Battle>(std::move(setup));
     co_await nextFrame();

@@ -3,6 +3,7 @@
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
+#include "campaign/OwnFighters.h"
 #include "campaign/expedition/ExpeditionModel.h"
 #include "campaign/expedition/ExpeditionSubView.h"
 #include "campaign/expedition/ExpeditionView.h"
@@ -23,19 +24,12 @@ namespace {
 
 constexpr std::string_view kMapTemplate = "Expedition/ExpeditionPanel";
 constexpr int kFirstOwnIndex = 10;
-constexpr int kSquarePortrait = 2;
 constexpr float kUnhurt = 1;
 
 std::shared_ptr<FightRoleModel> buildFighter(const Unit& unit) {
+    if (isMainCharacter(*unit)) return mainCharacterFighter();
     auto fighter = std::make_shared<FightRoleModel>();
-    if (isMainCharacter(*unit)) {
-        const UserModel& store = UserModel::instance();
-        const auto& role = store.userRoles.at(0);
-        fighter->headIcon = UserRoleVO::GetHeadIconStr(store.profile().headIcon, role->sex, kSquarePortrait);
-        fighter->initRole(role, store.userEquips, false);
-    } else {
-        fighter->initHero(unit);
-    }
+    fighter->initHero(unit);
     return fighter;
 }
 

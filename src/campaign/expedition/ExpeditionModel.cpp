@@ -42,18 +42,14 @@ void ExpeditionModel::GetExpeditionStatistics(Callback callback) {
 
 void ExpeditionModel::FinishOneLevel(const std::string& dieHeros, int openSuccess, int win, Callback callback,
                                      const std::string& enemyHeros, const std::string& mp) {
-    FightController& driver = FightController::instance();
-    PostOptions options;
-    if (driver.isFighting()) options = {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal};
-
     post(ActionConfig::USEREXPEDITION_FINISHONELEVEL,
          {{"dieHeros", dieHeros},
           {"enemyHeros", enemyHeros},
           {"openSuccess", openSuccess},
           {"mp", mp},
           {"win", win},
-          {"fightlog", driver.takeFightLog()}},
-         options, [this, callback](const Response& reply) {
+          {"fightlog", FightController::instance().takeFightLog()}},
+         fightReportOptions(), [this, callback](const Response& reply) {
              takeAwards(reply.data);
              callback();
          });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/scene/FightController.h"
+#include "campaign/MonsterSlots.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/expedition/ExpeditionModel.h"
 #include "common/items/ItemRender.h"
@@ -16,7 +17,6 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
-#include "player/records/UserHeroVO.h"
 #include "screen/ResUtil.h"
 
 namespace velmora {
@@ -26,12 +26,6 @@ constexpr int kMostAwards = 6, kAwardCell = 100, kAwardDepth = 20;
 constexpr int kMonsterWidth = 140, kMonsterHeight = 194;
 constexpr float kBoxScale = 0.5f;
 constexpr Vec3 kLoneButtonPlace{0, -57, 0};
-
-std::string elementSprite(int atkType) {
-    constexpr int kElementCount = 6;
-    const bool isElement = atkType >= 1 && atkType <= kElementCount;
-    return isElement ? UserHeroVO::GetAttackIconName(RoleAttackType(1 << (atkType - 1))) : "";
-}
 
 }  // namespace
 
@@ -90,7 +84,7 @@ SceneObject& ExpeditionSubView::addMonster(const ExpeditionLevel::Monster& monst
     const Row<config_monster> row = tables().monsterDic.at(monster.id);
     SceneObject& card = addCopyOf("monster_render");
     findNamed(card, "Texture").require<Picture>().setImage(ResUtil::getIconTexture(row->icon));
-    findNamed(card, "damage_type").require<Sprite>().setSprite(elementSprite(row->atkType));
+    findNamed(card, "damage_type").require<Sprite>().setSprite(elementIconOf(row->atkType));
     findNamed(card, "label_mlv").require<Label>().setText(lan("UI_role_level", monster.level));
     findNamed(card, "Sprite_hp (1)").require<Slider>().setValue(health);
     findNamed(card, "Sprite_die").setActive(health <= 0);

@@ -1,8 +1,8 @@
 #include "campaign/expedition/ExpeditionVO.h"
 
+#include "campaign/MonsterSlots.h"
 #include "foundation/json/JsonMapper.h"
 #include "platform/base/Members.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
 namespace velmora {
@@ -10,23 +10,18 @@ namespace {
 
 constexpr int kFirstEnemyIndex = 20;
 
-std::vector<std::string> column(const JsonData& level, std::string_view name) {
-    return text::split(level["udata"][name].toText(), ',');
-}
-
 }  // namespace
 
 std::vector<ExpeditionLevel::Monster> ExpeditionLevel::monsters() const {
-    const auto ids = column(entry_, "monsterId"), levels = column(entry_, "level");
+    const JsonData udata = entry_["udata"];
     std::vector<Monster> monsters;
-    for (std::size_t slot = 0; slot < ids.size(); ++slot)
-        if (const int id = tryParseInt(ids[slot]).value_or(0); id > 0)
-            monsters.push_back({id, parseInt(levels.at(slot)), int(slot), kFirstEnemyIndex + int(monsters.size())});
+    for (const MonsterSlot& slot : monsterSlots(udata["monsterId"].toText(), udata["level"].toText()))
+        monsters.push_back({slot.id, slot.level, slot.slot, kFirstEnemyIndex + int(monsters.size())});
     return monsters;
 }
 
 int ExpeditionLevel::slotCount() const {
-    return int(column(entry_, "monsterId").size());
+    return int(text::split(entry_["udata"]["monsterId"].toText(), ',').size());
 }
 
 double ExpeditionLevel::score() const {

@@ -10,6 +10,7 @@
 #include "campaign/map/DungeonMoveMap.h"
 #include "campaign/map/StageEntry.h"
 #include "campaign/map/StageNode.h"
+#include "campaign/map/StarAwardReview.h"
 #include "campaign/map/StarAwardRow.h"
 #include "campaign/map/WorldMap.h"
 #include "common/story/StoryController.h"

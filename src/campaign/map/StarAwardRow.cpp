@@ -3,27 +3,17 @@
 #include <fmt/format.h>
 
 #include "campaign/DungeonModel.h"
-#include "common/items/ItemRender.h"
-#include "common/rewards/AwardList.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
-#include "platform/widgets/layout/Grid.h"
 #include "platform/widgets/tween/Tweens.h"
 
 namespace velmora {
-namespace {
-
-constexpr Vec3 kReviewPlace{-2, 69, 0};
-constexpr float kReviewRowHeight = 110, kReviewDropPerRow = 50;
-
-}  // namespace
 
 VELMORA_COMPONENT(StarAwardRow);
-VELMORA_COMPONENT(StarAwardReview);
 
 void StarAwardRow::Pass3StarAwards(ChapterStages stages) {
     stages_ = std::move(stages);
@@ -61,29 +51,6 @@ void StarAwardRow::showTier(int index, const StarAwards::Tier& tier, int dungeon
 void StarAwardRow::OnStarAwards(int dungeonType, int needStars) {
     DungeonModel::instance().GetChapterStartAward(stages_.chapter->id, dungeonType, needStars,
                                                   bind(this, [this] { Pass3StarAwards(stages_); }));
-}
-
-void StarAwardReview::StarsAwardsReview(const JsonData& awards, bool isCanGet) {
-    object().setActive(true);
-    onClick("Sprite_tips", [this] { object().setActive(false); });
-    button("btn_ok").setInteractable(isCanGet);
-
-    SceneObject& list = object("root_awards");
-    list.destroyChildren();
-    const GoodsList entries = awardEntries(awards);
-    for (const Goods& award : entries) {
-        SceneObject& cell = object("render").clone(&list);
-        cell.setActive(true);
-        ItemRender& icon = *cell.getInChildren<ItemRender>();
-        icon.initWithVO(award);
-        icon.SetLabel(std::to_string(award.as<ItemVO>()->count));
-        findNamed(cell, "Label_desc").require<Label>().setText(icon.itemName);
-    }
-    grid("root_awards").reposition();
-
-    const float furtherRows = float(std::max<int>(std::ssize(entries) - 1, 0));
-    widget("Sprite_tips").setHeight(kReviewRowHeight * (1 + furtherRows));
-    object("Sprite_tips").setLocalPosition(kReviewPlace - Vec3{0, kReviewDropPerRow * furtherRows, 0});
 }
 
 }  // namespace velmora

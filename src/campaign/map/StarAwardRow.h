@@ -21,10 +21,4 @@ private:
     ChapterStages stages_;
 };
 
-/// Lists what one of those chests holds, until the next tap.
-class StarAwardReview : public View {
-public:
-    void StarsAwardsReview(const JsonData& awards, bool isCanGet);
-};
-
 }  // namespace velmora

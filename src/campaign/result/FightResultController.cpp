@@ -3,11 +3,9 @@
 #include "battle/scene/FightController.h"
 #include "battle/scene/hud/FightResultVL.h"
 #include "campaign/DungeonMainController.h"
-#include "campaign/DungeonModel.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/result/FightResultDungeon.h"
 #include "campaign/tower/SkyTowerController.h"
-#include "foundation/config/rows/CampaignRows.h"
 #include "mainpage/MainPageController.h"
 #include "net/Post.h"
 #include "platform/widgets/tween/Tweens.h"
@@ -18,14 +16,6 @@ namespace {
 
 constexpr Vec3 kSlideInFrom{570, 0, 0};
 constexpr float kSlideSeconds = 0.5f;
-
-void returnToActivity() {
-    const DungeonModel& campaign = DungeonModel::instance();
-    const bool isKnown = campaign.currConfigChapter && campaign.currConfigDungeon;
-    DungeonMainController::instance().ShowDungeonMainVL(FightType::Activity,
-                                                        isKnown ? campaign.currConfigChapter->id : 0,
-                                                        isKnown ? campaign.currConfigDungeon->id : 0);
-}
 
 void returnToMissing(std::string_view feature) {
     MainPageController::instance().showMainPage(true);
@@ -71,7 +61,7 @@ void FightResultController::FightOverGotoNext() {
         case FightType::Hard:
         case FightType::Hero:
         case FightType::Random: return DungeonMainController::instance().ShowDungeonMainVL(type);
-        case FightType::Activity: return returnToActivity();
+        case FightType::Activity: return DungeonMainController::instance().reopenActivity();
         case FightType::Battle: return returnToMissing("Arena");
         case FightType::SkyTower: return SkyTowerController::instance().ShowTowerView();
         case FightType::Expedition: return ExpeditionController::instance().ShowView();
@@ -81,6 +71,11 @@ void FightResultController::FightOverGotoNext() {
         case FightType::MineDefend: return returnToMissing("Mine War");
         default: return MainPageController::instance().showMainPage(true);
     }
+}
+
+PostOptions fightReportOptions() {
+    if (!FightController::instance().isFighting()) return {};
+    return {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal};
 }
 
 void leaveFightAfterRefusal(const Response& reply) {

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class FightResultDungeon;
+struct PostOptions;
 struct Response;
 
 /// Opens the result screens, and leads from every kind of fight back to where it was started.
@@ -29,5 +30,8 @@ private:
 
 /// For a refused report of a fight. It is over whatever the server says, so the refusal's box leads out of it.
 void leaveFightAfterRefusal(const Response& reply);
+/// For a report that is also sent with no fight open: a refusal leads out of an open fight, and is otherwise the usual
+/// box.
+PostOptions fightReportOptions();
 
 }  // namespace velmora

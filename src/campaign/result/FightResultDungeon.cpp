@@ -6,7 +6,8 @@
 #include "campaign/DungeonModel.h"
 #include "campaign/result/FightResultController.h"
 #include "campaign/result/ResultCard.h"
-#include "campaign/result/TrialResultHooks.h"
+#include "campaign/tower/SkyTowerController.h"
+#include "campaign/tower/SkyTowerModel.h"
 #include "common/items/ItemRender.h"
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetSomethingView.h"
@@ -158,7 +159,9 @@ void FightResultDungeon::showFighters() {
     int placed = 0;
     for (const Unit& unit : units) {
         if (isMainCharacter(*unit)) continue;
-        const Unit changed = fightType() == FightType::SkyTower ? TrialResultHooks::towerHero(unit->heroType) : nullptr;
+        const Unit changed = fightType() == FightType::SkyTower
+                                 ? SkyTowerModel::instance().GetChangeUserHeroVO(unit->heroType)
+                                 : nullptr;
         const float x = CT::GetPosWithZero(kCardWidth, kCardHeight, perRow, perRow, placed).x + mainPlace.x;
         // Only a party without the main character has a fifth hero, who takes the free place.
         SetHeroInfo(changed ? *changed : *unit)
@@ -210,7 +213,7 @@ void FightResultDungeon::ShowBox() {
 
 void FightResultDungeon::showClosedChest() {
     page_ = Page::ClosedChest;
-    if (fightType() == FightType::SkyTower) TrialResultHooks::offerTowerCards();
+    if (fightType() == FightType::SkyTower) SkyTowerController::instance().offerCards();
     hide("huangse");
     sprite("sp_box").setSprite("baoxiang01");
     _open_luck_shop = std::exchange(GetSomethingView::onHideView, {});
@@ -243,7 +246,7 @@ void FightResultDungeon::ShowAwards() {
     const DungeonModel& campaign = DungeonModel::instance();
     const bool isTrial = fightType() == FightType::SkyTower || fightType() == FightType::Expedition;
     const GoodsList awards = isTrial
-                                 ? TrialResultHooks::takeAwards()
+                                 ? SkyTowerModel::instance().takeAwards()
                                  : mergeAwards(campaign.dungeonFightData["commonAward"], campaign.finishData["awards"]);
     const JsonData firstPass = isTrial ? JsonData() : campaign.dungeonFightData["firstPass"];
 

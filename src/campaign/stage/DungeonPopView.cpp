@@ -7,6 +7,7 @@
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/MonsterSlots.h"
 #include "campaign/map/ChapterStages.h"
 #include "campaign/stage/StageDrop.h"
 #include "campaign/stage/StageSummary.h"
@@ -22,7 +23,6 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
-#include "player/records/UserHeroVO.h"
 #include "screen/ResUtil.h"
 #include "screen/dialogs/MessageText.h"
 #include "shop/VIPModel.h"
@@ -128,8 +128,7 @@ void DungeonPopView::addMonster(const StageMonster& monster, int index) {
     cell.setLocalPosition(monsterPlace(index));
     if (index == 0) cell.setLocalScale(Vec3::all(kLeaderScale));
     cell.require<Picture>().setImage(ResUtil::getIconTexture(monster.row->icon));
-    const auto attackType = RoleAttackType(1 << std::clamp(monster.row->atkType - 1, 0, 30));
-    findNamed(cell, "damage_type").require<Sprite>().setSprite(UserHeroVO::GetAttackIconName(attackType));
+    findNamed(cell, "damage_type").require<Sprite>().setSprite(elementIconOf(monster.row->atkType));
     findNamed(cell, "label_mlv").require<Label>().setText(lan("UI_role_level", monster.level));
     cell.require<Button>().onClick = [&cell, name = monster.row->name()] {
         Tooltips::ShowTips(cell, name, TipsDirection::Above);

@@ -2,23 +2,18 @@
 
 #include <algorithm>
 
+#include "campaign/MonsterSlots.h"
 #include "campaign/map/ChapterStages.h"
 #include "common/rewards/AwardList.h"
 #include "foundation/config/ConfigManager.h"
-#include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 
 namespace velmora {
 namespace {
 
 void addNewMonsters(const config_monster_group& wave, std::vector<StageMonster>& monsters) {
-    const std::vector<std::string> ids = text::split(wave.monsterId, ','), levels = text::split(wave.levels, ',');
-    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        const int id = tryParseInt(ids[slot]).value_or(0);
-        if (id <= 0) continue;
-        const Row<config_monster> row = tables().monsterDic.at(id);
-        if (std::ranges::count(monsters, row, &StageMonster::row) == 0)
-            monsters.push_back({row, parseInt(levels.at(slot))});
+    for (const MonsterSlot& slot : monsterSlots(wave.monsterId, wave.levels)) {
+        const Row<config_monster> row = tables().monsterDic.at(slot.id);
+        if (std::ranges::count(monsters, row, &StageMonster::row) == 0) monsters.push_back({row, slot.level});
     }
 }
 

@@ -3,6 +3,8 @@
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
+#include "campaign/MonsterSlots.h"
+#include "campaign/OwnFighters.h"
 #include "campaign/result/FightResultController.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "foundation/config/ConfigManager.h"
@@ -11,14 +13,12 @@
 #include "lineup/FightParterModel.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
-#include "player/UserModel.h"
 
 namespace velmora {
 namespace {
 
 /// Fixed here and not by the fight, so that wounds find their monster again at the next attempt.
 constexpr int kFirstUnitIndex = 10, kFirstMonsterIndex = 20;
-constexpr int kSquarePortrait = 2;
 constexpr std::string_view kEnergyCardAction = "82_";
 constexpr std::array kBackgrounds{"Textures/bg_025/tuceng02", "Textures/bg_026/tuceng02", "Textures/bg_027/tuceng02"};
 
@@ -59,17 +59,11 @@ void addCombinations(FightRoleModel& fighter, const JsonData& rules) {
 
 /// Null for a hero who has left the roster.
 std::shared_ptr<FightRoleModel> buildFighter(const SkyTowerModel& model, const UserHeroVO& unit) {
+    if (isMainCharacter(unit)) return mainCharacterFighter();
+    const auto hero = model.GetChangeUserHeroVO(unit.heroType);
+    if (!hero) return nullptr;
     auto fighter = std::make_shared<FightRoleModel>();
-    if (isMainCharacter(unit)) {
-        const UserModel& store = UserModel::instance();
-        const auto& role = store.userRoles.at(0);
-        fighter->headIcon = UserRoleVO::GetHeadIconStr(store.profile().headIcon, role->sex, kSquarePortrait);
-        fighter->initRole(role, store.userEquips, false);
-    } else if (const auto hero = model.GetChangeUserHeroVO(unit.heroType)) {
-        fighter->initHero(hero);
-    } else {
-        return nullptr;
-    }
+    fighter->initHero(hero);
     return fighter;
 }
 
@@ -98,16 +92,13 @@ std::shared_ptr<TeamModel> buildClimbers(const SkyTowerModel& model) {
 }
 
 std::shared_ptr<TeamModel> buildGuards(const JsonData& udata, const CarriedHp& carried) {
-    const auto ids = text::split(udata["monsterId"].toText(), ','), levels = text::split(udata["level"].toText(), ',');
     auto team = std::make_shared<TeamModel>();
     int nextIndex = kFirstMonsterIndex;
-    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        const int id = tryParseInt(ids[slot]).value_or(0);
-        if (id <= 0) continue;
+    for (const MonsterSlot& slot : monsterSlots(udata["monsterId"].toText(), udata["level"].toText())) {
         const int index = nextIndex++;
         if (hasFallen(carried, index)) continue;
         const auto& monster = team->fightRoles.emplace_back(std::make_shared<FightRoleModel>());
-        monster->initMonster(tables().monsterDic.at(id), parseInt(levels.at(slot)));
+        monster->initMonster(tables().monsterDic.at(slot.id), slot.level);
         monster->initHp = carried.valueOr(index, 1);
         monster->fightIndexId = std::uint8_t(index);
         monster->isLeft = false;
@@ -116,9 +107,7 @@ std::shared_ptr<TeamModel> buildGuards(const JsonData& udata, const CarriedHp& c
 }
 
 void endFight(FightOutcome result, const CarriedHp& guardsBefore) {
-    UserModel::instance().mainRole().myRune = {};
-    for (const Unit& unit : FightParterModel::instance().selectHeros())
-        unit->myRune = {};
+    releaseFightRunes();
     if (result != FightOutcome::Won && result != FightOutcome::Lost)
         return FightResultController::instance().FightOverGotoNext();
 

@@ -78,7 +78,6 @@ void SkyTowerModel::GetUserBabelData(Callback cb) {
 
 void SkyTowerModel::FinishBabelFloor(int win, const std::string& mp, const std::string& enemyhp,
                                      const std::string& herohp, Callback cb) {
-    FightController& fights = FightController::instance();
     const WebForm fields{{"win", win},
                          {"level", dataMisc.level},
                          {"floor", dataMisc.floor},
@@ -88,11 +87,8 @@ void SkyTowerModel::FinishBabelFloor(int win, const std::string& mp, const std::
                          {"enemyhp", enemyhp},
                          {"herohp", herohp},
                          {"heroid", dataMisc.heroid},
-                         {"fightlog", fights.takeFightLog()}};
-    PostOptions options;
-    if (fights.isFighting()) options = {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal};
-
-    post(ActionConfig::USERBABEL_FINISHBABELFLOOR, fields, options, [this, cb](const Response& reply) {
+                         {"fightlog", FightController::instance().takeFightLog()}};
+    post(ActionConfig::USERBABEL_FINISHBABELFLOOR, fields, fightReportOptions(), [this, cb](const Response& reply) {
         collectAwards(reply.data);
         if (reply.data.Contains("userdata"))
             takeProgress(reply.data);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "campaign/MonsterSlots.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "common/items/ItemRender.h"
 #include "common/rewards/AwardList.h"
@@ -13,6 +14,7 @@
 #include "foundation/util/CT.h"
 #include "heroes/HeroInfoView.h"
 #include "lineup/MainDamage.h"
+#include "lineup/UnitFace.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
@@ -25,7 +27,6 @@
 #include "player/RoleMercenaryModel.h"
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
-#include "screen/widgets/LongPress.h"
 
 namespace velmora {
 namespace {
@@ -128,11 +129,9 @@ void SkyTowerSelectView::showStage() {
     onClick("btn_review", ShowBuffReview);
 
     const JsonData udata = model().fightData["udata"];
-    const auto ids = text::split(udata["monsterId"].toText(), ','), levels = text::split(udata["level"].toText(), ',');
-    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        if (const int id = tryParseInt(ids[slot]).value_or(0); id > 0)
-            addMonster(id, levels.at(slot), iconPosition(slot, ids.size()));
-    }
+    const std::size_t places = text::split(udata["monsterId"].toText(), ',').size();
+    for (const MonsterSlot& slot : monsterSlots(udata["monsterId"].toText(), udata["level"].toText()))
+        addMonster(slot.id, slot.level, iconPosition(std::size_t(slot.slot), places));
 
     const GoodsList awards = awardEntries(model().fightData["awards"]);
     for (std::size_t index = 0; index < awards.size(); ++index) {
@@ -142,13 +141,12 @@ void SkyTowerSelectView::showStage() {
     }
 }
 
-void SkyTowerSelectView::addMonster(int id, const std::string& level, Vec3 position) {
+void SkyTowerSelectView::addMonster(int id, int level, Vec3 position) {
     const auto monster = tables().monsterDic.at(id);
     SceneObject& copy = object("patterns/monster_render").clone(&object("monst_root"));
     copy.setLocalPosition(position);
     View& cell = viewOf(copy);
-    const int element = 1 << std::clamp(monster->atkType - 1, 0, 30);
-    cell.sprite("damage_type").setSprite(UserHeroVO::GetAttackIconName(RoleAttackType(element)));
+    cell.sprite("damage_type").setSprite(elementIconOf(monster->atkType));
     cell.label("label_mlv").setText(lan("UI_role_level", level));
     cell.picture("head").setImage(ResUtil::getIconTexture(monster->icon));
     cell.sprite("frame").setSprite(monster->frame);
@@ -260,18 +258,12 @@ void SkyTowerSelectView::addHero(const UserHeroVO& hero) {
     SceneObject& copy = object("patterns/render").clone(&object("Scroll View/Grid"));
     View& cell = viewOf(copy);
     cell.sprite("damage_type").setSprite(UserHeroVO::GetAttackIconName(hero.GetRoleAttackType()));
-    cell.picture("image").setImage(ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_b", hero.heroType)));
+    cell.picture("image").setImage(heroPortrait(hero));
     cell.sprite("sprite_kuang").setSprite(UserHeroVO::GetRankSpriteName(hero.evolveLv, hero.breakThrough, "s"));
     cell.sprite("sprite_x").setSprite(fmt::format("iconx_{}", hero.config()->rank));
     cell.onClick("image", bind(this, [this, type = hero.heroType, &copy] { chooseHero(type, copy); }));
-
-    // A hold steps on every frame, and the details are to open once.
-    const auto isShown = std::make_shared<bool>();
-    const auto showDetails = [isShown, type = hero.heroType] {
-        if (!std::exchange(*isShown, true)) HeroInfoView::ShowHeroDetails(model().GetChangeUserHeroVO(type));
-    };
-    cell.object("image").add<LongPress>().Init(
-        showDetails, [isShown] { *isShown = false; }, LongPress::Type::Slow, true);
+    onLongPress(cell.object("image"),
+                [type = hero.heroType] { HeroInfoView::ShowHeroDetails(model().GetChangeUserHeroVO(type)); });
 }
 
 void SkyTowerSelectView::chooseHero(int heroType, const SceneObject& chosen) {

@@ -30,7 +30,7 @@ private:
     void confirm();
 
     void showStage();
-    void addMonster(int id, const std::string& level, Vec3 position);
+    void addMonster(int id, int level, Vec3 position);
 
     void showCardChoice();
     View& addCard(int id, SceneObject& parent) const;

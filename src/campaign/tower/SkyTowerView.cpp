@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/scene/FightController.h"
+#include "campaign/WayBack.h"
 #include "campaign/tower/SkyTowerController.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "campaign/tower/SkyTowerSelectView.h"
@@ -12,12 +13,10 @@
 #include "common/items/ItemRender.h"
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetSomethingView.h"
-#include "equipment/StrengthController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
-#include "heroes/RoleMercenaryController.h"
 #include "lineup/FightParterController.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
@@ -28,7 +27,6 @@
 #include "platform/engine/Preferences.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
@@ -87,10 +85,7 @@ void SkyTowerView::Init() {
 }
 
 void SkyTowerView::leave() {
-    if (!return_show_before) {
-        StrengthController::instance().HideDiffView(false);
-        RoleMercenaryController::instance().HideView();
-    }
+    if (!return_show_before) wayBack::closeWaitingScreens(false);
     close();
 }
 
@@ -342,12 +337,9 @@ void SkyTowerView::OnClock() {
 }
 
 void SkyTowerView::OnReturn() {
-    const bool isReturning = !TutorialGuideController::Instance().IsTutoring() &&
-                             (RoleMercenaryController::instance().SetViewVisible(true) ||
-                              StrengthController::instance().SetDiffViewVisible(true));
-    return_show_before = isReturning;
+    return_show_before = !TutorialGuideController::Instance().IsTutoring() && wayBack::showWaitingScreen();
     SkyTowerController::instance().HideTowerView();
-    if (!isReturning) MainPageController::instance().showMainPage(true);
+    if (!return_show_before) MainPageController::instance().showMainPage(true);
 }
 
 }  // namespace velmora

@@ -29,7 +29,7 @@ int slotOf(const UserEquipVO& piece) {
 void SelectEquip::ShowView(std::shared_ptr<UserEquipVO> selected, EquipList equips, Mode mode) {
     type = mode;
     if (isOpen(_view)) return;
-    _view = &openScreen<SelectEquip>("WeiTuoTask/SelectEquips");
+    _view = openScreen<SelectEquip>("WeiTuoTask/SelectEquips");
     _view->_selected = std::move(selected);
     _view->Init(std::move(equips));
 }

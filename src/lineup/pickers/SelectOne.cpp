@@ -48,7 +48,7 @@ std::string cellName(int cell) {
 void SelectOne::ShowView(Purpose purpose, Callback cb) {
     type = purpose;
     if (isOpen(_view)) return;
-    _view = &openScreen<SelectOne>("RoleMercenary/SelectOne");
+    _view = openScreen<SelectOne>("RoleMercenary/SelectOne");
     _view->_callback = std::move(cb);
     _view->Init();
 }

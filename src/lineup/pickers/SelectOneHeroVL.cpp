@@ -23,7 +23,7 @@ constexpr int kNobody = 0;
 void SelectOneHeroVL::showSelectOneHero(CallbackOf<int> selectCallBack, Heroes heros, std::string title,
                                         std::string desc) {
     if (isOpen(_view)) _view->closeWith(kNobody);
-    _view = &openScreen<SelectOneHeroVL>("SelectOneHero/SelectOneHero");
+    _view = openScreen<SelectOneHeroVL>("SelectOneHero/SelectOneHero");
     _view->_callback = std::move(selectCallBack);
     _view->label("label_title").setText(std::move(title));
     _view->label("label_desc").setText(std::move(desc));

@@ -8,7 +8,6 @@
 #include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/EconomyRows.h"
-#include "foundation/config/rows/FighterRows.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/PieceDetails.h"
@@ -54,7 +53,7 @@ int levelWith(const UserEquipVO& piece, int experience) {
 
 void SelectStrength::ShowView(std::shared_ptr<UserEquipVO> curr, std::optional<EquipList> equips, Callback cb) {
     if (isOpen(_this)) return;
-    _this = &openScreen<SelectStrength>("StrengthDiff/SelectStrength");
+    _this = openScreen<SelectStrength>("StrengthDiff/SelectStrength");
     _this->_data = std::move(curr);
     _this->_cb = std::move(cb);
     _this->Init(equips);

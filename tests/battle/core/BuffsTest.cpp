@@ -1,7 +1,4 @@
 #include "battle/core/Field.h"
-#include "battle/core/model/HeroRelationship.h"
-#include "battle/core/rules/FightUtil.h"
-#include "battle/core/rules/SpecialActions.h"
 #include "battle/core/rules/Targets.h"
 #include "support/LogCapture.h"
 

@@ -2,7 +2,6 @@
 
 #include "battle/core/Field.h"
 #include "battle/core/rules/FollowUps.h"
-#include "battle/core/rules/SpecialActions.h"
 #include "platform/script/ScriptManager.h"
 #include "support/LogCapture.h"
 

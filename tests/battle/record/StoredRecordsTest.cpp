@@ -2,11 +2,9 @@
 
 #include <cstdlib>
 
-#include "battle/core/record/FightRecord.h"
 #include "battle/core/setup/ComputedFight.h"
 #include "driver/SampleFights.h"
 #include "platform/base/Encodings.h"
-#include "platform/base/Text.h"
 #include "support/SampleTables.h"
 
 namespace velmora {

@@ -1,7 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/core/machine/RoleStateMachine.h"
-#include "battle/core/model/TeamModel.h"
 #include "battle/core/setup/ComputedFight.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightSceneVL.h"

@@ -4,7 +4,6 @@
 
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
-#include "foundation/config/ConfigManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/engine/DisplayRandom.h"

@@ -14,7 +14,7 @@ const ColorMatrix& getColorMatrix(int type) {
 ColorMatrix parse(std::string_view numbers) {
     const auto pieces = text::split(numbers, '|');
     ColorMatrix matrix;
-    if (pieces.size() < matrix.rows.size()) throw FormatError("a colour matrix has sixteen numbers");
+    if (pieces.size() < matrix.rows.size()) throw FormatError("A colour matrix has sixteen numbers");
     for (std::size_t i = 0; i < matrix.rows.size(); ++i)
         matrix.rows[i] = parseFloat(pieces[i]);
     return matrix;

@@ -106,7 +106,7 @@ void RoleView::describe(Members<RoleView>& members) {
 
 RoleView& RoleView::create(RoleStateMachine& fighter, FightSceneVL& fsvl, int index) {
     SceneObject* figure = createFigure(*fighter.frm, fsvl.object("roles"));
-    if (!figure) throw NullError("a fighter has no figure");
+    if (!figure) throw NullError("A fighter has no figure");
     figure->setName(fmt::format("role_{}_{}", fighter.frm->isLeft ? "left" : "right", index));
     auto& view = figure->add<RoleView>();
     view.init(fighter, fsvl);
