@@ -41,6 +41,7 @@ TEST_F(OpeningJourney, ANewPlayerMakesACharacterAfterOneRefusal) {
     tap("btn_ok");
     untilIdle();
     EXPECT_EQ(mainPagesOpened, 0);
+    EXPECT_TRUE(sees("\"That name is taken.\""));
     tap("btn_ok");
     until([&] { return mainPagesOpened == 1; });
 
