@@ -1,5 +1,7 @@
 #include "core/Messages.h"
 
+#include <cstdlib>
+
 #include "core/Text.h"
 
 namespace velmora::server {
@@ -17,6 +19,13 @@ std::string Messages::translate(const std::string& english, const std::string& l
     const std::size_t column = language == "zh_CN" ? 1 : language == "zh_TW" ? 2 : 0;
     const auto found = lines_.find(english);
     return found != lines_.end() && column < found->second.size() ? found->second[column] : english;
+}
+
+std::string Messages::ofThisMachine() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* locale = std::getenv(variable); locale && *locale)
+            return std::string_view(locale).starts_with("zh") ? "zh_CN" : "en_US";
+    return "en_US";
 }
 
 }  // namespace velmora::server

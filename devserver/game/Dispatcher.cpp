@@ -23,8 +23,11 @@ std::string identityOf(const Post& post) {
     return fmt::format("{}#{}", post.field("act"), serialOf(post));
 }
 
+/// Before the player has a language of their own, the one the client says it shows, else the device's.
 std::string languageOf(const Call& call) {
-    return call.isLoggedIn() ? call.player().profile().value("language", "") : "";
+    std::string chosen = call.isLoggedIn() ? call.player().profile().value("language", "") : "";
+    if (chosen.empty()) chosen = call.has("language") ? call.text("language") : Messages::ofThisMachine();
+    return chosen;
 }
 
 }  // namespace

@@ -10,10 +10,12 @@ PasswordBook passwords(Call& call) {
     return PasswordBook(call.transaction.document("passwords"));
 }
 
-Json serverEntry(const GameServer& server, const Json& settings) {
+Json serverEntry(const GameServer& server, const World& world) {
+    const Json& settings = world.settings;
     const std::string root = settings.at("serverRoot");
+    // The list comes before any player is known, so it is named in the device's language.
     return {{"sid", server.id},
-            {"name", server.name},
+            {"name", world.messages.translate(server.name, Messages::ofThisMachine())},
             {"status", server.status},
             {"url", root.substr(0, root.rfind('/') + 1) + server.id},
             {"cdn_root", settings.at("cdnRoot")},
@@ -26,7 +28,7 @@ Json getServerList(Call& call) {
     const std::vector<std::string> played = account.at("lastLogin");
     Json servers = Json::array();
     for (const GameServer& server : kGameServers)
-        servers.push_back(serverEntry(server, call.transaction.world.settings));
+        servers.push_back(serverEntry(server, call.transaction.world));
     return {{"serverList", servers}, {"lastLogin", fmt::to_string(fmt::join(played, ","))}};
 }
 

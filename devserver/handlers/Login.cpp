@@ -28,7 +28,7 @@ Json enter(Call& call, const std::string& accountId) {
     realm.seedOnce();
     noteLastLogin(account, realm);
     if (!player.exists() && call.transaction.world.veterans) {
-        player.create("Aldric", {{"sex", 1}});
+        player.create("Roderic", {{"sex", 1}});
         player.makeVeteran();
     }
 

@@ -77,6 +77,24 @@ TEST_F(LocalServerTest, RefusesStrangersAndUnknownActions) {
     EXPECT_EQ(client.post("User.getUser")["code"], 0);
 }
 
+TEST(LocalServer, SpeaksToThoseWithoutALanguageInTheOneTheirClientShows) {
+    const char* before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    const TemporaryFolder folder;
+    LocalServer server{{folder.path()}};
+    before ? setenv("LC_ALL", kept.c_str(), 1) : unsetenv("LC_ALL");
+    WireClient client{server};
+
+    // Simplified, as the client reads any Chinese system until the player chooses.
+    EXPECT_EQ(client.post("Login.loginWithSid", {{"sid", "[]"}})["message"], "该登录信息无效。");
+    client.logIn();
+    WebForm blankName{{"name", " "}, {"language", "zh_TW"}, {"imei", "device"}, {"headIcon", 1}};
+    for (const char* choice : {"sex", "skin", "hair", "face", "weapon"})
+        blankName.AddField(choice, 1);
+    EXPECT_EQ(client.post("Create.createUser", blankName)["message"], "該名字無法使用。");
+}
+
 TEST_F(LocalServerTest, AnActionWhoseReplyWasLostHappensOnce) {
     client.logIn();
     const WebForm user{{"userName", "bo"}, {"passWord", "secret"}};

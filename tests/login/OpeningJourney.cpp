@@ -41,6 +41,7 @@ TEST_F(OpeningJourney, ANewPlayerMakesACharacterAfterOneRefusal) {
     tap("btn_ok");
     untilIdle();
     EXPECT_EQ(mainPagesOpened, 0);
+    EXPECT_TRUE(sees("\"That name is taken.\""));
     tap("btn_ok");
     until([&] { return mainPagesOpened == 1; });
 
@@ -147,8 +148,13 @@ TEST_F(StoryJourney, StandsThePortraitsAtTheEdgesAndShakesTheOneNamed) {
     EXPECT_NEAR(listener.color().r, 0.4, 1e-6);
     EXPECT_FALSE(sees("texture_role2"));
 
-    for (int line = 0; line < 3; ++line)
+    for (int line = 0; line < 2; ++line)
         readLine();
+    // Nobody stands for the player, who is never drawn.
+    wait(0.6);
+    EXPECT_EQ(speaker.alpha(), 0);
+    EXPECT_EQ(listener.alpha(), 0);
+    readLine();
     // The wolf growls from the right, somewhere within a short reach of where it stands.
     const auto& wolf = find("texture_role3").require<Picture>();
     const float standing = 568 - std::floor(wolf.width() / 2);
@@ -157,7 +163,8 @@ TEST_F(StoryJourney, StandsThePortraitsAtTheEdgesAndShakesTheOneNamed) {
         EXPECT_GE(wolf.object().localPosition().x, standing);
         EXPECT_LE(wolf.object().localPosition().x, standing + 40);
     }
-    EXPECT_EQ(wolf.color(), Color::white());
+    // Lit, while it fades back in after the player's line, which stands nobody on the stage.
+    EXPECT_EQ(wolf.color().withAlpha(1), Color::white());
     until([&] { return text("Label_name") == "Ember"; }, 1);
     tap("Story/Label_say");
     until("Sprite_downArrow", 0.5);

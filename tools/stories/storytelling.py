@@ -38,7 +38,9 @@ class Story:
         return self._add(SCROLL, content=text)
 
     def say(self, character, line):
-        return self._add(DIALOGUE, name=character.name, content=line, **self._portraits(character))
+        # The player is never drawn, so the stage empties while they speak: no one else seems to be them.
+        portraits = {"speaker": 0} if character is PLAYER else self._portraits(character)
+        return self._add(DIALOGUE, name=character.name, content=line, **portraits)
 
     def shake(self, character):
         return self._add(SHAKE, **self._portraits(character))
