@@ -126,6 +126,9 @@ void FightParterView::InitPage() {
         if (isChinese) words.fontSize = kChineseTabFontSize;
         findNamed(*tab, "damage_type").require<Sprite>().setSprite(iconArray.at(kind));
         tab->require<Toggle>().whenChosen(bind(this, [this, kind] { UpdatePage(kind); }));
+        // The kinds' tabs say the same word in the colours of their icons; on the chosen tab's gold it is white.
+        tab->require<Toggle>().onChange.add(
+            bind(this, [&words, tint = words.color()](bool isOn) { words.setColor(isOn ? Color::white() : tint); }));
     }
 }
 

@@ -208,6 +208,7 @@ TEST_F(MapJourney, ActivityChaptersFollowTheServersCalendar) {
     skip(kDay);
     untilIdle();
     openMap(FightType::Activity, kGemCaves, 0);
+    EXPECT_EQ(text("label_chapter"), "The Gem Caves") << "The stage list's header names its chapter.";
     EXPECT_EQ(count("btn_start"), 2);
     EXPECT_FALSE(canTap("render[1]/btn_start"));
     tap("btn_back");

@@ -6,6 +6,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "platform/widgets/layout/Grid.h"
 
@@ -60,6 +61,7 @@ VisibleStages VisibleStages::inGroups(const std::vector<int>& stages, const Test
 VELMORA_COMPONENT(DungeonListVL);
 
 void DungeonListVL::installData(Row<config_chapter> cp) {
+    label("label_chapter").setText(cp->name());
     const auto rule = cp->mapX == kGroupedChapter ? &VisibleStages::inGroups : &VisibleStages::inTurn;
     const VisibleStages stages = rule(ChapterStages::idsOf(cp->dungeon), &hasUnmetCondition, &hasBeenCleared);
     for (const int id : stages.open)

@@ -29,6 +29,8 @@ constexpr std::size_t kMostWaitingTexts = 6;
 constexpr int kShakeRange = 24;
 constexpr float kSpeechSeconds = 5;
 constexpr float kWidestSpeech = 250, kHalfScreen = 568;
+/// Keeps a bubble's rounded corners on the screen.
+constexpr float kBubbleMargin = 10;
 constexpr float kTouchWidth = 200, kBossTouchWidth = 500, kUntouchableTop = 25;
 constexpr float kPointedWidth = 60, kPointedRoleHeight = 120;
 /// A boss's long bar has to clear those of its followers.
@@ -216,7 +218,7 @@ void RoleView::placePanel() {
         at.x = rsm_->frm->isLeft ? bars->max.x + kBesideBars - words.min.x : bars->min.x - kBesideBars - words.max.x;
         at.y = bars->center().y - words.center().y;
     }
-    const float reach = kHalfScreen - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
+    const float reach = kHalfScreen - kBubbleMargin - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
     bubble_->setLocalPosition({std::clamp(at.x, -reach, reach), at.y});
 }
 
