@@ -5,6 +5,7 @@
 #include "activities/LuckBoxModel.h"
 #include "activities/TaskModel.h"
 #include "bag/BagController.h"
+#include "bag/BagHooks.h"
 #include "bag/BagModel.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightController.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "bag/BagController.h"
+#include "bag/BagHooks.h"
 #include "bag/BagModel.h"
 #include "bag/BagRunesBox.h"
 #include "bag/BagView.h"

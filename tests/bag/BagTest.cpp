@@ -1,5 +1,6 @@
 #include "bag/BagContents.h"
 #include "bag/BagController.h"
+#include "bag/BagHooks.h"
 #include "bag/BagListRender.h"
 #include "bag/BagModel.h"
 #include "foundation/json/JsonMapper.h"
