@@ -70,7 +70,7 @@
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
 #include "shop/LimitShopViewModel.h"
-#include "shop/LotteryModel.h"
+#include "shop/LotterRedState.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"

@@ -47,10 +47,4 @@ bool LotteryModel::hasFreeSummon() const {
     return todayFreeTime < free.perDay && lastFreeLotteryTime + free.interval - TimeFormatUtil::serverTime() < 1;
 }
 
-void LotterRedState::Update() {
-    LotteryModel& summons = LotteryModel::instance();
-    if (!std::exchange(hasAsked_, true) && summons.lastFreeLotteryTime == 0) summons.getUserLottery();
-    state_ = summons.hasFreeSummon();
-}
-
 }  // namespace velmora
