@@ -4,7 +4,6 @@
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetHeroEffect.h"
 #include "common/rewards/RewardBlocks.h"
-#include "foundation/text/Lan.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
