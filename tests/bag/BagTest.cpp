@@ -2,12 +2,11 @@
 #include "bag/BagController.h"
 #include "bag/BagHooks.h"
 #include "bag/BagListRender.h"
-#include "bag/BagModel.h"
 #include "foundation/json/JsonMapper.h"
 #include "player/GemStock.h"
-#include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
+#include "player/records/UserHeroVO.h"
 #include "screen/list/UIList.h"
 #include "support/Journey.h"
 
