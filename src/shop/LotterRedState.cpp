@@ -1,14 +1,12 @@
 #include "shop/LotterRedState.h"
 
-#include <utility>
-
 #include "shop/LotteryModel.h"
 
 namespace velmora {
 
 void LotterRedState::Update() {
     LotteryModel& summons = LotteryModel::instance();
-    if (!std::exchange(hasAsked_, true) && summons.lastFreeLotteryTime == 0) summons.getUserLottery();
+    summons.fetchCountersOnce();
     state_ = summons.hasFreeSummon();
 }
 

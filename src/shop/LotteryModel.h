@@ -11,6 +11,8 @@ public:
 
     /// Calls back after a refusal too, with the counters as they were.
     void getUserLottery(Callback callback = {});
+    /// Fetches the counters once for each player, unless a reply has brought them already.
+    void fetchCountersOnce();
 
     /// Whether the daily free summon may be taken now.
     bool hasFreeSummon() const;
@@ -24,6 +26,13 @@ public:
 
     /// Runs when the server has confirmed a purchase.
     CallbackList<> OnRechargeSuccess;
+
+private:
+    LotteryModel();
+    /// The counters are the player's; the purchases' handlers stay with the screens that added them.
+    void forgetPlayer();
+
+    bool hasAskedForCounters_ = false;
 };
 
 }  // namespace velmora
