@@ -1,3 +1,5 @@
+// What the bag does with the chosen stack or pieces: using items, opening chests, breaking equipment down.
+
 #include <algorithm>
 
 #include "bag/BagHooks.h"
