@@ -3,6 +3,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
 #include "platform/base/Members.h"
+#include "player/PlayerScope.h"
 
 namespace velmora {
 
@@ -11,8 +12,7 @@ void LuckVO::describe(Members<LuckVO>& members) {
 }
 
 LuckBoxModel& LuckBoxModel::instance() {
-    static LuckBoxModel model;
-    return model;
+    return perPlayer<LuckBoxModel>();
 }
 
 void LuckBoxModel::GetUserLuckyChest(Callback callback) {

@@ -6,7 +6,6 @@
 #include "platform/base/Text.h"
 #include "player/PlayerScope.h"
 #include "player/RoleMercenaryModel.h"
-#include "player/records/TeamGroupVO.h"
 
 namespace velmora {
 namespace {

@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+/// The player's tasks and awards of the first week.
 struct SevenDaysVO {
     std::string uid;
     /// "progress", "gotProgressAwards", and "d1" to "d7", each with its "unfinished" tasks.

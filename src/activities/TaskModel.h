@@ -12,6 +12,7 @@ namespace velmora {
 
 struct config_task;
 
+/// One of the player's daily, growth or seven-day tasks.
 struct TaskVO {
     enum class Status { Claimed = -1, Open = 0, Done = 1 };
 
@@ -24,6 +25,7 @@ struct TaskVO {
     static void describe(Members<TaskVO>& members);
 };
 
+/// A task of a challenge track.
 struct TaskChallengeVo {
     /// The state in which the award waits. Below it the task is not done, and above it the award is taken.
     static constexpr int kDone = 3;

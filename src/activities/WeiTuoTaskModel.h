@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+/// The player's commissions as the server keeps them.
 struct WeiTuoTaskVO {
     /// JSON: the running commissions by id, each with its start time "st".
     std::string tasks;

@@ -1,5 +1,6 @@
 #include "bag/BagController.h"
 
+#include "bag/BagHooks.h"
 #include "bag/BagView.h"
 #include "foundation/util/SelfAnalyze.h"
 #include "screen/Screens.h"

@@ -1,7 +1,7 @@
 #include "bag/BagRuneTab.h"
 
 #include "bag/BagContents.h"
-#include "bag/BagController.h"
+#include "bag/BagHooks.h"
 #include "bag/BagListRender.h"
 #include "common/items/ItemRender.h"
 #include "common/tooltips/TooltipsRune.h"

@@ -2,6 +2,7 @@
 
 #include "bag/BagContents.h"
 #include "bag/BagController.h"
+#include "bag/BagHooks.h"
 #include "bag/BagListRender.h"
 #include "bag/BagModel.h"
 #include "bag/BagRuneTab.h"

@@ -1,6 +1,8 @@
+// What the bag does with the chosen stack or pieces: using items, opening chests, breaking equipment down.
+
 #include <algorithm>
 
-#include "bag/BagController.h"
+#include "bag/BagHooks.h"
 #include "bag/BagModel.h"
 #include "bag/BagRunesBox.h"
 #include "bag/BagView.h"

@@ -1,7 +1,5 @@
 #include "equipment/StrengthCheckUtil.h"
 
-#include <cmath>
-
 #include "activities/WeiTuoTaskModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"

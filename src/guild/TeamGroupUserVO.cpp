@@ -1,7 +1,6 @@
 #include "guild/TeamGroupUserVO.h"
 
 #include "foundation/json/JsonMapper.h"
-#include "player/records/TeamGroupVO.h"
 
 namespace velmora {
 

@@ -8,6 +8,7 @@
 // What the two account panels share. A form has the fields "Label_user" and "Label_pass".
 namespace velmora {
 
+/// An account's name and password, as typed or as remembered.
 struct Credentials {
     std::string name;
     std::string password;

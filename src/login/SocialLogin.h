@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/json/JsonData.h"
 #include "platform/engine/Component.h"
 
 namespace velmora {

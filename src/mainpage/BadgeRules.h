@@ -8,6 +8,7 @@
 /// Whether something waits for the player behind a button of the town. An empty answer means that it is not known yet.
 namespace velmora::badgeRules {
 
+/// A button that shows while its `config_activity` row runs.
 struct TimedActivity {
     std::string_view button;
     int activity;

@@ -47,7 +47,7 @@ void MainPageVL::init() {
 void MainPageVL::fetchOffers() {
     SevendaysModel::instance().GetUserSevenDayActivity(bind(this, [this] {
         const JsonData goods = SevendaysModel::instance().limitShopJD;
-        offer("btn_limitShop", (goods.IsString() ? JsonMapper::ToObject(goods.toText()) : goods).Count() > 0);
+        offer("btn_limitShop", parsedIfText(goods).Count() > 0);
     }));
     MysteryShopModel& shop = MysteryShopModel::instance();
     if (shop.nextRefreshTime < TimeFormatUtil::serverTime()) shop.GetUserMysteryShop();

@@ -12,7 +12,6 @@
 #include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptTable.h"
 #include "player/UserModel.h"
-#include "screen/Screens.h"
 #include "screen/dialogs/MessageText.h"
 #include "shop/LotteryController.h"
 

@@ -8,7 +8,6 @@
 
 #include "foundation/config/Row.h"
 #include "mainpage/ModuleName.h"
-#include "platform/base/Callback.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/TypeInfo.h"
 

@@ -1,3 +1,5 @@
+// Loading the player's records at start-up, and taking in a changed profile.
+
 #include <algorithm>
 
 #include "foundation/config/ConfigManager.h"

@@ -1,3 +1,5 @@
+// The store's requests that change the profile or the main character.
+
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
 #include "net/bridge/PlatformInterface.h"

@@ -3,7 +3,6 @@
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
 #include "player/PlayerScope.h"
-#include "player/records/TeamGroupVO.h"
 
 namespace velmora {
 namespace {

@@ -23,6 +23,7 @@ struct LotteryHeroVO {
     static void describe(Members<LotteryHeroVO>& members);
 };
 
+/// The featured hero's summon, as the activities' reply brings it.
 class LotteryHeroModel {
 public:
     static LotteryHeroModel& instance();

@@ -5,6 +5,7 @@
 #include "net/Post.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "player/PlayerScope.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +30,15 @@ LotteryModel& LotteryModel::instance() {
     return model;
 }
 
+LotteryModel::LotteryModel() {
+    PlayerScope::onChange(bind(this, &LotteryModel::forgetPlayer));
+}
+
+void LotteryModel::forgetPlayer() {
+    lastFreeLotteryTime = advancedLotteryTimes = superLotteryTimes = todayFreeTime = 0;
+    hasAskedForCounters_ = false;
+}
+
 void LotteryModel::getUserLottery(Callback callback) {
     constexpr std::string_view kRestart = "重启";
     const RequestCallBack callBack = [callback](const Response&) { callback(); };
@@ -42,15 +52,13 @@ void LotteryModel::getUserLottery(Callback callback) {
     });
 }
 
+void LotteryModel::fetchCountersOnce() {
+    if (!std::exchange(hasAskedForCounters_, true) && lastFreeLotteryTime == 0) getUserLottery();
+}
+
 bool LotteryModel::hasFreeSummon() const {
     const FreeSummons free = freeSummons();
     return todayFreeTime < free.perDay && lastFreeLotteryTime + free.interval - TimeFormatUtil::serverTime() < 1;
-}
-
-void LotterRedState::Update() {
-    LotteryModel& summons = LotteryModel::instance();
-    if (!std::exchange(hasAsked_, true) && summons.lastFreeLotteryTime == 0) summons.getUserLottery();
-    state_ = summons.hasFreeSummon();
 }
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/base/Callback.h"
-#include "screen/badges/RedPointState.h"
 
 namespace velmora {
 
@@ -12,6 +11,8 @@ public:
 
     /// Calls back after a refusal too, with the counters as they were.
     void getUserLottery(Callback callback = {});
+    /// Fetches the counters once for each player, unless a reply has brought them already.
+    void fetchCountersOnce();
 
     /// Whether the daily free summon may be taken now.
     bool hasFreeSummon() const;
@@ -25,17 +26,13 @@ public:
 
     /// Runs when the server has confirmed a purchase.
     CallbackList<> OnRechargeSuccess;
-};
-
-/// Lights the town's summon button while a free summon waits.
-class LotterRedState : public RedPointState {
-public:
-    /// It is registered before any login, so the first recompute does what would be its start: it fetches the counters
-    /// once, unless a reply has already brought them.
-    void Update() override;
 
 private:
-    bool hasAsked_ = false;
+    LotteryModel();
+    /// The counters are the player's; the purchases' handlers stay with the screens that added them.
+    void forgetPlayer();
+
+    bool hasAskedForCounters_ = false;
 };
 
 }  // namespace velmora

@@ -2,7 +2,6 @@
 #include "common/drops/DropSource.h"
 #include "common/drops/ItemDropsView.h"
 #include "common/items/ItemRender.h"
-#include "player/UserModel.h"
 #include "screen/list/UIList.h"
 #include "support/InstallTable.h"
 #include "support/Journey.h"

@@ -106,6 +106,14 @@ protected:
         });
     }
 
+    /// Holds the opening text until it has risen out of sight and the first line is there.
+    void playPastTheOpening() {
+        play(1001);
+        press("Texture_scroll");
+        until("Story/Label_say", 3);
+        release();
+    }
+
     /// One tap hurries the line, and the next goes on.
     void readLine() {
         tap("Story/Label_say");
@@ -133,10 +141,7 @@ TEST_F(StoryJourney, TheOpeningTextRisesFasterWhileHeld) {
 }
 
 TEST_F(StoryJourney, StandsThePortraitsAtTheEdgesAndShakesTheOneNamed) {
-    play(1001);
-    press("Texture_scroll");
-    until("Story/Label_say", 3);
-    release();
+    playPastTheOpening();
     wait(0.6);
     const auto& speaker = find("texture_role1").require<Picture>();
     const auto& listener = find("texture_role3").require<Picture>();
@@ -173,10 +178,7 @@ TEST_F(StoryJourney, StandsThePortraitsAtTheEdgesAndShakesTheOneNamed) {
 }
 
 TEST_F(StoryJourney, BranchesAtAChoiceAndChainsOnWithOneLog) {
-    play(1001);
-    press("Texture_scroll");
-    until("Story/Label_say", 3);
-    release();
+    playPastTheOpening();
     for (int line = 0; line < 3; ++line)
         readLine();
     wait(1);

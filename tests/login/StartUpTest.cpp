@@ -1,4 +1,5 @@
 #include "activities/ActivityModel.h"
+#include "activities/LuckBoxModel.h"
 #include "activities/LuckyWheelModel.h"
 #include "activities/SevendaysModel.h"
 #include "activities/TaskModel.h"
@@ -8,7 +9,9 @@
 #include "net/UrlConfig.h"
 #include "player/PlayerScope.h"
 #include "player/UserModel.h"
+#include "screen/badges/RedPointModel.h"
 #include "shop/LotteryHeroModel.h"
+#include "shop/LotteryModel.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPModel.h"
 #include "social/chat/ChatController.h"
@@ -80,6 +83,8 @@ TEST_F(StartedUp, AnotherPlayerInheritsNothing) {
     untilIdle();
     VIPModel::instance().myVipLv = 3;
     VIPModel::activeConfig = "[]";
+    LuckBoxModel::instance().myLuck = std::make_shared<LuckVO>();
+    LotteryModel::instance().todayFreeTime = 2;
 
     const int uid = UserModel::instance().profile().uid;
     PlayerScope::enter(UrlConfig::server, uid);
@@ -90,6 +95,24 @@ TEST_F(StartedUp, AnotherPlayerInheritsNothing) {
     EXPECT_TRUE(ChatController::instance().channelMsgDic.empty());
     EXPECT_EQ(VIPModel::instance().myVipLv, 0);
     EXPECT_EQ(VIPModel::activeConfig, "[]");
+    EXPECT_FALSE(LuckBoxModel::instance().myLuck);
+    EXPECT_EQ(LotteryModel::instance().todayFreeTime, 0);
+}
+
+// The badge is registered once for the whole run, but each player's summons are their own.
+TEST_F(StartedUp, TheSummonBadgeFetchesTheCountersOnceForEachPlayer) {
+    const auto recompute = [this] {
+        RedPointModel::instance().Update(RedPointFunction::lotter);
+        untilIdle();
+        return posted("UserLottery.getUserLottery");
+    };
+    const std::size_t fetched = recompute();
+    EXPECT_GE(fetched, 1u);
+    EXPECT_EQ(recompute(), fetched);
+
+    PlayerScope::enter(UrlConfig::server, UserModel::instance().profile().uid + 1);
+    EXPECT_EQ(recompute(), fetched + 1);
+    EXPECT_EQ(recompute(), fetched + 1);
 }
 
 }  // namespace

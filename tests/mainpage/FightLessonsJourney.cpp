@@ -1,10 +1,5 @@
-#include "battle/core/machine/RoleStateMachine.h"
-#include "battle/scene/CampaignProgress.h"
-#include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightPreferences.h"
-#include "driver/SampleFights.h"
 #include "foundation/text/Lan.h"
-#include "platform/widgets/Label.h"
 #include "support/FightJourney.h"
 
 namespace velmora {

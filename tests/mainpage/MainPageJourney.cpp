@@ -28,6 +28,10 @@ struct Departure {
     const char* action;
 };
 
+void PrintTo(const Departure& departure, std::ostream* out) {
+    *out << departure.button;
+}
+
 class MainPageJourney : public VeteranJourney {
 protected:
     void logInUpToTheNotice() {

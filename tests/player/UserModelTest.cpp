@@ -14,7 +14,6 @@
 #include "support/HostRecorder.h"
 #include "support/InstallTable.h"
 #include "support/LogCapture.h"
-#include "support/SampleTables.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {

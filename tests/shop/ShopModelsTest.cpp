@@ -1,4 +1,3 @@
-#include "foundation/config/ConfigManager.h"
 #include "platform/script/ScriptState.h"
 #include "player/UserModel.h"
 #include "shop/MysteryShopModel.h"

@@ -85,7 +85,7 @@ ItemRender::Config ItemRender::configOf(const Value& row) {
     if (type.isA(typeOf<config_equip>())) return fromValue<Row<config_equip>>(row);
     if (type.isA(typeOf<config_runes>())) return fromValue<Row<config_runes>>(row);
     if (type.isA(typeOf<config_gem>())) return fromValue<Row<config_gem>>(row);
-    throw ArgumentError("an icon's config is a row of the item, equipment, rune or gem table");
+    throw ArgumentError("An icon's config is a row of the item, equipment, rune or gem table");
 }
 
 VELMORA_COMPONENT(ItemRender);

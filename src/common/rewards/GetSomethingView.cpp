@@ -4,7 +4,6 @@
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetHeroEffect.h"
 #include "common/rewards/RewardBlocks.h"
-#include "foundation/text/Lan.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
@@ -40,7 +39,7 @@ std::shared_ptr<T> recordAt(const Objs& objs, std::size_t index) {
 template <class T>
 const T& requiredAt(const Objs& objs, std::size_t index) {
     if (const auto record = recordAt<T>(objs, index)) return *record;
-    throw NullError("the reward pop-up was not given the records that it is to show");
+    throw NullError("The reward pop-up was not given the records that it is to show");
 }
 
 GoodsList goodsOf(const Objs& objs) {

@@ -19,6 +19,9 @@ public:
     void hideStory();
 
 private:
+    /// False when the story is missing or malformed, or its screen cannot be built.
+    bool startStory(int storyId, const Callback& finishCb, std::string_view change);
+
     Ref<StroyView> view;
 };
 

@@ -17,7 +17,7 @@ std::shared_ptr<CardStoryVO> loadStory(int storyId) {
     if (!file) return nullptr;
     auto story = JsonMapper::ToObject<CardStoryVO>(file->text);
     if (!story || story->actions.empty() || std::ranges::count(story->actions, nullptr) > 0)
-        throw FormatError(fmt::format("story {} has no actions to play", storyId));
+        throw FormatError(fmt::format("Story {} has no actions to play", storyId));
     return story;
 }
 

@@ -1,3 +1,5 @@
+// The tooltip's lines about a piece's sets: each member, green where it is worn, and what the whole set gives.
+
 #include "common/tooltips/Tooltips.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"

@@ -110,4 +110,8 @@ void JsonMapper::fill(const TypeInfo& type, void* record, const JsonData& json) 
     }
 }
 
+JsonData parsedIfText(const JsonData& value) {
+    return value.IsString() ? JsonMapper::ToObject(value.toText()) : value;
+}
+
 }  // namespace velmora

@@ -47,6 +47,9 @@ public:
     static void describe(Members<JsonMapper>& members);
 };
 
+/// The server sends some members nested and some as JSON text: a text is parsed, any other value stays as it is.
+JsonData parsedIfText(const JsonData& value);
+
 template <class T>
 auto JsonData::GetType() const {
     using Result = typename Mapped<T>::Type;

@@ -2,7 +2,7 @@
 
 #include "foundation/json/JsonMapper.h"
 #include "login/creation/PianTouVL.h"
-#include "screen/ResUtil.h"
+#include "platform/engine/resources/Resources.h"
 #include "screen/Screens.h"
 
 namespace velmora {

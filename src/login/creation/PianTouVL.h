@@ -10,6 +10,7 @@ namespace velmora {
 
 class AudioSource;
 
+/// An entry of the slideshow's data file. The show is kept with them but plays without reading them.
 struct PianTouVO {
     std::string img;
     std::string txt;

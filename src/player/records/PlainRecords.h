@@ -32,6 +32,7 @@ struct UserSkillVO : INotice {
     static void describe(Members<UserSkillVO>& members);
 };
 
+/// The main character's skill points and their purchases.
 struct UserSkillPointVO {
     int uid = 0;
     int point = 0;
@@ -58,6 +59,7 @@ struct UserTimesVO {
     static void describe(Members<UserTimesVO>& members);
 };
 
+/// Who invited the player, and whom the player has invited.
 struct UserInvite {
     int whoInviteMe = 0;
     std::string myInvites;   ///< Player ids split by ",".

@@ -41,10 +41,6 @@ void TeamGroupVO::describe(Members<TeamGroupVO>& table) {
     VELMORA_METHODS(table, IsOwnAuthority, GetJoinLevel, GetJoinResponse);
 }
 
-JsonData parsedIfText(const JsonData& value) {
-    return value.IsString() ? JsonMapper::ToObject(value.toText()) : value;
-}
-
 double scienceValue(const JsonData& rules, std::string_view attribute, int level) {
     return attributeValue(rules[attribute]["a"]) + attributeValue(rules[attribute]["b"]) * level;
 }

@@ -33,9 +33,6 @@ struct TeamGroupVO {
     static void describe(Members<TeamGroupVO>& table);
 };
 
-/// A text is parsed as JSON; any other value stays as it is.
-JsonData parsedIfText(const JsonData& value);
-
 /// What a guild's science adds to an attribute at a level. `rules` is the parsed `config_guild::science`.
 double scienceValue(const JsonData& rules, std::string_view attribute, int level);
 /// The attribute set that a guild's `science` gives every fighter of a member.

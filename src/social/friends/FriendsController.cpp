@@ -1,5 +1,6 @@
 #include "social/friends/FriendsController.h"
 
+#include "screen/Screens.h"
 #include "social/friends/SelectFriendFightVL.h"
 
 namespace velmora {

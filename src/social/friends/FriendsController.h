@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/base/Ref.h"
-#include "screen/Screens.h"
 
 namespace velmora {
 

@@ -4,7 +4,6 @@
 
 #include "campaign/DungeonModel.h"
 #include "common/figures/RoleCreate.h"
-#include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/FighterRows.h"
 #include "lineup/FightParterController.h"
 #include "platform/skeleton/SkeletonAnimation.h"

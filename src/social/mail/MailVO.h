@@ -20,6 +20,7 @@ struct MailItemVO : ItemVO {
     static void describe(Members<MailItemVO>& members);
 };
 
+/// A mail in the player's box.
 struct MailVO {
     int uid = 0;
     int id = 0;
