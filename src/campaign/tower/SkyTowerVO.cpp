@@ -11,7 +11,7 @@
 namespace velmora {
 
 JsonData SkyTowerVO::userdataJson() const {
-    return userdata.IsString() ? JsonMapper::ToObject(userdata.toText()) : userdata;
+    return parsedIfText(userdata);
 }
 
 CarriedHp SkyTowerVO::GetDieHerosHp() const {
