@@ -8,6 +8,7 @@
 #include "login/PreLoaderController.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/LineUpPlaces.h"
 #include "support/RewardsBox.h"
 
 namespace velmora {
@@ -15,14 +16,11 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr Vec2 kCampaignButton{509, -266}, kFirstCard{-256, 164}, kStart{475, -257};
+using lineup::kFirstCard, lineup::kStart, lineup::place;
+constexpr Vec2 kCampaignButton{509, -266};
 constexpr double kLongFight = 600;
 constexpr const char *kPage = "FightResultDungeon/Panel/Sprite", *kReturn = "btn_replay (2)",
                      *kOnward = "btn_replay (3)";
-
-constexpr Vec2 place(int index) {
-    return {-280 + 120 * float(index), -246};
-}
 
 /// A veteran who plays the campaign from the town by taps alone.
 class CampaignJourney : public VeteranJourney {

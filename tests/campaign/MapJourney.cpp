@@ -17,6 +17,7 @@
 #include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/LineUpPlaces.h"
 #include "support/LogCapture.h"
 #include "support/RewardsBox.h"
 
@@ -52,8 +53,6 @@ protected:
     }
 
     static int energy() { return UserModel::instance().profile().energy; }
-
-    static constexpr Vec2 kStartButton{475, -257};
 };
 
 TEST_F(MapJourney, AProgressReplyWithoutTheRecordIsAskedForAgainBeforeTheMapOpens) {
@@ -109,7 +108,7 @@ TEST_F(MapJourney, AWinMovesTheMapOn) {
     tap("1023/sprite_bottom");
     until("FightParter");
     wait(1);
-    tap(kStartButton);
+    tap(lineup::kStart);
     wait(1);
     if (sees("\"Fight anyway\"")) tap("\"Fight anyway\"");
     until("FightResultDungeon/go", 600);
@@ -271,7 +270,7 @@ TEST_F(MapJourney, TheHeroTrackFollowsTheHardOneAndFightsNormalStages) {
     EXPECT_EQ(DungeonModel::instance().currConfigDungeon->id, 1026);
     fightPreference::kAutoUseSkill.set(true);
     wait(1);
-    tap(kStartButton);
+    tap(lineup::kStart);
     wait(1);
     if (sees("\"Fight anyway\"")) tap("\"Fight anyway\"");
     until("FightResultDungeon/go", 600);

@@ -19,15 +19,12 @@
 #include "pvp/mine/MineData.h"
 #include "social/friends/FriendsModel.h"
 #include "support/Journey.h"
+#include "support/LineUpPlaces.h"
 
 namespace velmora {
 namespace {
 
-constexpr Vec2 kFirstCard{-256, 164}, kAddFriend{319, -245}, kStart{475, -257};
-
-constexpr Vec2 place(int index) {
-    return {-280 + 120 * float(index), -246};
-}
+using lineup::kAddFriend, lineup::kFirstCard, lineup::kStart, lineup::place;
 
 class LineUpJourney : public VeteranJourney {
 protected:

@@ -71,11 +71,6 @@ protected:
         ActivityController::instance().CheckNewAward();
         return scripts;
     }
-
-    void expectFloated(std::string_view words) {
-        until(fmt::format("\"{}\"", words), 5);
-        untilGone("MessageText");
-    }
 };
 
 TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {

@@ -10,13 +10,7 @@
 namespace velmora {
 namespace {
 
-class UnlockJourney : public VeteranJourney {
-protected:
-    void expectFloated(std::string_view words) {
-        until(fmt::format("\"{}\"", words), 5);
-        untilGone("MessageText");
-    }
-};
+class UnlockJourney : public VeteranJourney {};
 
 // The second chapter of the campaign runs from stage 1035 at its fifth place; its second hard stage is 2038.
 TEST_F(UnlockJourney, StagesOfTheCampaignUnlockFeatures) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,12 @@ protected:
     void expectLogged(std::string_view part) {
         const auto mentions = [part](const log::Entry& entry) { return entry.message.find(part) != part.npos; };
         EXPECT_GT(std::erase_if(faults_.entries, mentions), 0u) << "Nothing was logged about " << part;
+    }
+
+    /// Expects the floating message with these words, and waits until it has gone.
+    void expectFloated(std::string_view words) {
+        until(fmt::format("\"{}\"", words), 5);
+        untilGone("MessageText");
     }
 
     /// Forgives whatever the client has logged so far.

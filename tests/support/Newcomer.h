@@ -4,6 +4,7 @@
 
 #include "driver/Driver.h"
 #include "platform/engine/SceneObject.h"
+#include "support/LineUpPlaces.h"
 
 namespace velmora {
 
@@ -24,11 +25,10 @@ public:
 
 private:
     void followTheFinger() {
-        constexpr Vec2 kLeadersPlace{-280, -246};
         if (!driver_.canTap("maskClick")) return;
         const Vec2 finger = driver_.reach("maskClick");
         const bool isOnACard = driver_.sees("FightParter") && finger.y < -200 && finger.x < 250;
-        isOnACard ? driver_.drag(finger, kLeadersPlace) : driver_.tap(finger);
+        isOnACard ? driver_.drag(finger, lineup::place(0)) : driver_.tap(finger);
     }
 
     void tapBelow(std::string_view marker, float distance) {
