@@ -79,6 +79,18 @@ TEST(Network, AnswersMayComeLaterAndOutOfOrder) {
     open["first"]({.body = "too late"});
 }
 
+TEST(Network, ARequestLeavesAsSoonAsItIsMade) {
+    std::atomic<int> arrived = 0;
+    const HttpListener listener({}, [&](const auto&, const HttpListener::Responder& respond) {
+        ++arrived;
+        respond({});
+    });
+    const auto request = WebRequest::post(addressOf(listener), "now");
+    for (int waits = 0; arrived == 0 && waits < 5000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(arrived, 1);
+}
+
 TEST(Network, SocketSendsWhatWasQueuedAndReadsToTheEnd) {
     const HttpListener listener({}, echo);
     const std::string body(3'000'000, 'x');
