@@ -116,6 +116,8 @@ private:
         }
         curl_multi_add_handle(allTransfers(), easy_.get());
         pending_ = PendingWork::begin(&Transfer::pollAll);
+        // Sent now, the request is on its way while the frame is drawn; else it would leave at the next poll.
+        pollAll();
     }
 
     static std::size_t append(char* data, std::size_t, std::size_t size, void* self) {
@@ -160,6 +162,16 @@ std::shared_ptr<WebRequest> WebRequest::post(std::string url, std::string body, 
 bool WebRequest::isDone() const {
     if (!transfer_->done) Transfer::pollAll();
     return transfer_->done;
+}
+
+bool WebRequest::awaitDone(std::chrono::steady_clock::time_point deadline) const {
+    using namespace std::chrono;
+    while (!isDone()) {
+        const auto left = ceil<milliseconds>(deadline - steady_clock::now());
+        if (left <= 0ms) return false;
+        curl_multi_poll(allTransfers(), nullptr, 0, int(left.count()), nullptr);
+    }
+    return true;
 }
 
 float WebRequest::progress() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/base/Errors.h"
@@ -66,12 +67,28 @@ TEST(Network, AnswersMayComeLaterAndOutOfOrder) {
     const auto second = WebRequest::post(addressOf(*listener), "second");
     while (arrived < 2)
         ASSERT_FALSE(first->isDone());
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(second->awaitDone(asked + std::chrono::milliseconds(20)));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(20));
 
     open["second"]({.body = "2"});
-    EXPECT_EQ(finished(second)->bytes(), "2");
+    EXPECT_TRUE(second->awaitDone(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+    EXPECT_EQ(second->bytes(), "2");
     listener.reset();
     EXPECT_EQ(finished(first)->status(), 503);
     open["first"]({.body = "too late"});
+}
+
+TEST(Network, ARequestLeavesAsSoonAsItIsMade) {
+    std::atomic<int> arrived = 0;
+    const HttpListener listener({}, [&](const auto&, const HttpListener::Responder& respond) {
+        ++arrived;
+        respond({});
+    });
+    const auto request = WebRequest::post(addressOf(listener), "now");
+    for (int waits = 0; arrived == 0 && waits < 5000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(arrived, 1);
 }
 
 TEST(Network, SocketSendsWhatWasQueuedAndReadsToTheEnd) {
