@@ -8,7 +8,6 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "app/Apart.h"
@@ -17,6 +16,8 @@
 #include "login/PreLoaderController.h"
 #include "net/http/HttpClient.h"
 #include "platform/backend/FramePacer.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Time.h"
 #include "screen/loading/LoadingController.h"
@@ -72,10 +73,7 @@ private:
 };
 
 bool mentions(const std::filesystem::path& file, std::string_view text) {
-    std::ifstream stream(file);
-    std::stringstream content;
-    content << stream.rdbuf();
-    return content.view().find(text) != std::string_view::npos;
+    return text::contains(files::tryRead(file).value_or(""), text);
 }
 
 /// From the launch of the program to the moment its first frame is on the screen. Each start has a new data folder,
@@ -100,12 +98,6 @@ void StartToFirstFrame(benchmark::State& state) {
     state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(StartToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-class MachineClock : public Clock {
-public:
-    double seconds() const override { return Seconds(SteadyClock::now().time_since_epoch()).count(); }
-    WallTime wallTime() const override { return std::chrono::system_clock::now(); }
-};
 
 /// Steps and draws frames at the game's pace until the condition holds, and tells how many it took.
 int playUntil(Driver& driver, const std::function<bool()>& condition, Seconds patience = 60s) {

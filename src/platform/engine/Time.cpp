@@ -7,12 +7,6 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-class MachineClock : public Clock {
-public:
-    double seconds() const override { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-    WallTime wallTime() const override { return std::chrono::system_clock::now(); }
-};
-
 struct State {
     std::shared_ptr<const Clock> clock = std::make_shared<MachineClock>();
     double clockAtStart = clock->seconds();
@@ -27,6 +21,14 @@ State& state() {
 }
 
 }  // namespace
+
+double MachineClock::seconds() const {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Clock::WallTime MachineClock::wallTime() const {
+    return std::chrono::system_clock::now();
+}
 
 Clock::WallTime ManualClock::wallTime() const {
     return start_ + std::chrono::round<WallTime::duration>(Seconds(seconds_));

@@ -16,6 +16,13 @@ public:
     virtual WallTime wallTime() const = 0;
 };
 
+/// The machine's own clock, which the game runs on unless it is told otherwise.
+class MachineClock : public Clock {
+public:
+    double seconds() const override;
+    WallTime wallTime() const override;
+};
+
 /// A clock that moves only when it is told to.
 class ManualClock : public Clock {
 public:
