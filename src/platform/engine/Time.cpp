@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Members.h"
+
 namespace velmora {
 namespace {
 
@@ -84,6 +86,11 @@ void Time::beginFrame() {
     time.delta = float(scaled);
     time.now += scaled;
     ++time.frameCount;
+}
+
+void Time::describe(Members<Time>& members) {
+    members.property("scale", &Time::scale, &Time::setScale);
+    VELMORA_GETTERS(members, delta, unscaledDelta, now, unscaledNow, frameCount, realtime);
 }
 
 }  // namespace velmora

@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+template <class T>
+class Members;
+
 /// Where time comes from.
 class Clock {
 public:
@@ -58,6 +61,8 @@ public:
     /// Seconds since the start, read from the clock at this very moment.
     static double realtime();
     static Clock::WallTime wallTime();
+
+    static void describe(Members<Time>& members);
 
 private:
     friend class Scene;
