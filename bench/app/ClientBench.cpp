@@ -1,16 +1,15 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
 #include "app/Apart.h"
+#include "driver/ChildProcess.h"
 #include "driver/Driver.h"
 #include "driver/LocalServer.h"
 #include "login/PreLoaderController.h"
@@ -30,55 +29,27 @@ using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
-/// The game's own program, started as a player starts it but drawing off screen. It is stopped as a window's close
-/// button would stop it.
-class ClientProcess {
-public:
-    explicit ClientProcess(std::vector<std::string> words) {
-        std::vector<char*> arguments;
-        for (std::string& word : words)
-            arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        id_ = fork();
-        if (id_ != 0) return;
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDOUT_FILENO);
-        dup2(nowhere, STDERR_FILENO);
-        execv(arguments[0], arguments.data());
-        _exit(EXIT_FAILURE);
+/// What the program has spent on all of its threads, in and out of the kernel.
+double cpuSecondsOf(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string field;
+    // The name in parentheses holds no space here, so the fields can be counted.
+    for (int index = 1; index < 14 && stat >> field; ++index) {
     }
-    ~ClientProcess() {
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
-    }
-    ClientProcess(const ClientProcess&) = delete;
-    ClientProcess& operator=(const ClientProcess&) = delete;
-
-    /// What it has spent on all of its threads, in and out of the kernel.
-    double cpuSeconds() const {
-        std::ifstream stat(fmt::format("/proc/{}/stat", id_));
-        std::string field;
-        // The name in parentheses holds no space here, so the fields can be counted.
-        for (int index = 1; index < 14 && stat >> field; ++index) {
-        }
-        double user = 0, system = 0;
-        stat >> user >> system;
-        return (user + system) / double(sysconf(_SC_CLK_TCK));
-    }
-
-private:
-    int id_ = 0;
-};
+    double user = 0, system = 0;
+    stat >> user >> system;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
+}
 
 bool mentions(const std::filesystem::path& file, std::string_view text) {
     return text::contains(files::tryRead(file).value_or(""), text);
 }
 
 /// From the launch of the program to the moment its first frame is on the screen. Each start has a new data folder,
-/// as on a first start, and a server to talk to.
+/// as on a first start, and a server to talk to. The game draws off screen, and is stopped as a window's close button
+/// would stop it.
 void StartToFirstFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const TemporaryFolder folder;
     const LocalServer server({folder.path() / "server"});
     double cpuSeconds = 0;
@@ -86,14 +57,15 @@ void StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const std::filesystem::path data = folder.path() / fmt::format("player{}", ++starts);
         const auto launched = SteadyClock::now();
-        const ClientProcess client(
-            {folders::program() / "velmora", "--data", data, "--settings", server.settingsFile()});
+        ChildProcess client({folders::program() / "velmora", "--data", data, "--settings", server.settingsFile()},
+                            ChildProcess::Readiness::AtOnce);
         while (!mentions(data / "velmora.log", "The first frame was shown")) {
             if (SteadyClock::now() - launched > 30s) return state.SkipWithError("no frame was shown");
             std::this_thread::sleep_for(200us);
         }
         state.SetIterationTime(Seconds(SteadyClock::now() - launched).count());
-        cpuSeconds += client.cpuSeconds();
+        cpuSeconds += cpuSecondsOf(client.id());
+        client.stop(SIGTERM);
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
