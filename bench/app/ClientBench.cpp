@@ -1,23 +1,23 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "app/Apart.h"
+#include "driver/ChildProcess.h"
 #include "driver/Driver.h"
 #include "driver/LocalServer.h"
 #include "login/PreLoaderController.h"
 #include "net/http/HttpClient.h"
 #include "net/http/QueueLoader.h"
 #include "platform/backend/FrameRatePacer.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Time.h"
 #include "screen/loading/LoadingController.h"
@@ -30,58 +30,27 @@ using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
-/// The game's own program, started as a player starts it but drawing off screen. It is stopped as a window's close
-/// button would stop it.
-class ClientProcess {
-public:
-    explicit ClientProcess(std::vector<std::string> words) {
-        std::vector<char*> arguments;
-        for (std::string& word : words)
-            arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        id_ = fork();
-        if (id_ != 0) return;
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDOUT_FILENO);
-        dup2(nowhere, STDERR_FILENO);
-        execv(arguments[0], arguments.data());
-        _exit(EXIT_FAILURE);
+/// What the program has spent on all of its threads, in and out of the kernel.
+double cpuSecondsOf(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string field;
+    // The name in parentheses holds no space here, so the fields can be counted.
+    for (int index = 1; index < 14 && stat >> field; ++index) {
     }
-    ~ClientProcess() {
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
-    }
-    ClientProcess(const ClientProcess&) = delete;
-    ClientProcess& operator=(const ClientProcess&) = delete;
-
-    /// What it has spent on all of its threads, in and out of the kernel.
-    double cpuSeconds() const {
-        std::ifstream stat(fmt::format("/proc/{}/stat", id_));
-        std::string field;
-        // The name in parentheses holds no space here, so the fields can be counted.
-        for (int index = 1; index < 14 && stat >> field; ++index) {
-        }
-        double user = 0, system = 0;
-        stat >> user >> system;
-        return (user + system) / double(sysconf(_SC_CLK_TCK));
-    }
-
-private:
-    int id_ = 0;
-};
+    double user = 0, system = 0;
+    stat >> user >> system;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
+}
 
 bool mentions(const std::filesystem::path& file, std::string_view text) {
-    std::ifstream stream(file);
-    std::stringstream content;
-    content << stream.rdbuf();
-    return content.view().find(text) != std::string_view::npos;
+    return text::contains(files::tryRead(file).value_or(""), text);
 }
 
 /// From the launch of the program to the moment its first frame is on the screen. Each start has a new data folder,
-/// as on a first start, and a server to talk to.
+/// as on a first start, and a server to talk to. The game draws off screen, and is stopped as a window's close button
+/// would stop it.
 void StartToFirstFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const TemporaryFolder folder;
     const LocalServer server({folder.path() / "server"});
     double cpuSeconds = 0;
@@ -89,24 +58,19 @@ void StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const std::filesystem::path data = folder.path() / fmt::format("player{}", ++starts);
         const auto launched = SteadyClock::now();
-        const ClientProcess client(
-            {folders::program() / "velmora", "--data", data, "--settings", server.settingsFile()});
+        ChildProcess client({folders::program() / "velmora", "--data", data, "--settings", server.settingsFile()},
+                            ChildProcess::Readiness::AtOnce);
         while (!mentions(data / "velmora.log", "The first frame was shown")) {
             if (SteadyClock::now() - launched > 30s) return state.SkipWithError("no frame was shown");
             std::this_thread::sleep_for(200us);
         }
         state.SetIterationTime(Seconds(SteadyClock::now() - launched).count());
-        cpuSeconds += client.cpuSeconds();
+        cpuSeconds += cpuSecondsOf(client.id());
+        client.stop(SIGTERM);
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(StartToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-class MachineClock : public Clock {
-public:
-    double seconds() const override { return Seconds(SteadyClock::now().time_since_epoch()).count(); }
-    WallTime wallTime() const override { return std::chrono::system_clock::now(); }
-};
 
 /// Steps and draws frames at the game's pace until the condition holds, and tells how many it took.
 int playUntil(Driver& driver, const std::function<bool()>& condition, Seconds patience = 60s) {

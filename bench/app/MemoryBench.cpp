@@ -8,7 +8,6 @@
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
-#include "platform/engine/graphics/Texture.h"
 #include "support/Newcomer.h"
 #include "support/TemporaryFolder.h"
 

@@ -1,7 +1,5 @@
 #include "player/Gems.h"
 
-#include "core/Refusal.h"
-
 namespace velmora::server {
 namespace {
 
@@ -20,12 +18,6 @@ Json& gems(const Player& player) {
 void addGems(const Player& player, int kind, int level, int count) {
     player.realm.table("config_gem").row(kind);
     addTo(stackOf(player, kind, level)["n"], count);
-}
-
-void chargeGems(const Player& player, int kind, int level, int count) {
-    Json& stack = stackOf(player, kind, level);
-    require(count > 0 && stack.at("n") >= count, "Not enough gems.");
-    if (addTo(stack["n"], -count) == 0) eraseAll(gems(player), Json(stack));
 }
 
 }  // namespace velmora::server

@@ -9,7 +9,4 @@ namespace velmora::server {
 Json& gems(const Player& player);
 
 void addGems(const Player& player, int kind, int level, int count);
-/// Takes them or refuses the action.
-void chargeGems(const Player& player, int kind, int level, int count);
-
 }  // namespace velmora::server

@@ -1,7 +1,5 @@
 #include "player/Heroes.h"
 
-#include <numeric>
-
 #include "core/Refusal.h"
 #include "core/Text.h"
 #include "game/Awards.h"
@@ -10,8 +8,6 @@
 
 namespace velmora::server {
 namespace {
-
-constexpr std::size_t kPartyHeroes = 4;
 
 int runePower(const Player& player, const Json& fighter) {
     int power = 0;
@@ -131,15 +127,6 @@ Json heroRecords(const Player& player) {
     for (const Json& hero : heroes(player))
         records.push_back(heroRecord(player, hero));
     return records;
-}
-
-int partyPower(const Player& player) {
-    std::vector<int> powers;
-    for (const Json& hero : heroRecords(player))
-        powers.push_back(hero.at("score"));
-    std::ranges::sort(powers, std::greater());
-    powers.resize(kPartyHeroes);
-    return std::reduce(powers.begin(), powers.end(), roleRecord(player, mainRole(player)).at("score").get<int>());
 }
 
 }  // namespace velmora::server

@@ -27,9 +27,6 @@ Json roleRecord(const Player& player, const Json& role);
 Json heroRecord(const Player& player, const Json& hero);
 Json heroRecords(const Player& player);
 
-/// The power of the main character and the four strongest heroes, as the client shows it.
-int partyPower(const Player& player);
-
 /// What both kinds of fighter start with.
 Json untrainedFighter(const Player& player);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Errors.h"
@@ -30,6 +31,12 @@ std::optional<int> parsePort(std::string_view value) {
     return port;
 }
 
+constexpr std::string_view kOptionNames[] = {"--data", "--settings", "--size", "-port", "--help"};
+
+bool isOptionName(std::string_view word) {
+    return std::ranges::find(kOptionNames, word) != std::end(kOptionNames);
+}
+
 /// A port that does not read leaves the one before it, or else any free one: the service starts all the same.
 void readPort(Options& options, std::optional<int> port) {
     options.servicePort = port ? port : options.servicePort.value_or(Options::kAnyPort);
@@ -52,7 +59,9 @@ Options Options::parse(std::span<const char* const> arguments) {
         else if (option == "--size")
             options.windowSize = parseSize(value());
         else if (option == "-port")
-            readPort(options, i + 1 < arguments.size() ? parsePort(arguments[++i]) : std::nullopt);
+            // An option right after it is read as that option, not swallowed as a port that does not read.
+            readPort(options, i + 1 < arguments.size() && !isOptionName(arguments[i + 1]) ? parsePort(arguments[++i])
+                                                                                          : std::nullopt);
         else if (option == "--help")
             options.wantsHelp = true;
         else

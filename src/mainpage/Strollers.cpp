@@ -43,7 +43,11 @@ void Strollers::addOne() {
     const float y = std::floor(sprite.height() / 2);
     sprite.object().setLocalScale({-direction, 1, 1});
     sprite.object().setLocalPosition({roleFromP[from], y + kStreetY, 0});
-    figures_.push_back({sprite, roleFromP[from], roleFromP[to], direction * displayRandom::range(0.1f, 0.4f), y});
+    figures_.push_back({.targetX = roleFromP[to],
+                        .speed = direction * displayRandom::range(0.1f, 0.4f),
+                        .sprite = sprite,
+                        .fromX = roleFromP[from],
+                        .y = y});
 }
 
 bool Strollers::advance(roleData& figure) {

@@ -30,10 +30,13 @@ TEST(OptionsTest, TheLastReadablePortWins) {
                           {{"-port", "7000", "-port", "seventy"}, 7000},
                           {{"-port", "7000", "-port", "7001"}, 7001},
                           {{"-port", "99999"}, Options::kAnyPort},
-                          {{"-port"}, Options::kAnyPort}};
+                          {{"-port"}, Options::kAnyPort},
+                          {{"-port", "--data", "saves"}, Options::kAnyPort},
+                          {{"-port", "-port", "7000"}, 7000}};
     for (const auto& [arguments, port] : cases)
         EXPECT_EQ(Options::parse(arguments).servicePort, port) << arguments.back();
     EXPECT_FALSE(Options::parse(Arguments{"--data", "saves"}).servicePort);
+    EXPECT_EQ(Options::parse(Arguments{"-port", "--data", "saves"}).dataFolder, "saves");
 }
 
 }  // namespace

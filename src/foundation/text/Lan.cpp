@@ -26,12 +26,6 @@ bool isTableKey(std::string_view key) {
 
 }  // namespace
 
-static void describe(Members<CallbackList<>>& members) {
-    members.method("Add", &CallbackList<>::add);
-    members.method("Remove", &CallbackList<>::remove);
-    members.method("Clear", &CallbackList<>::clear);
-}
-
 Lan& Lan::instance() {
     static Lan service;
     return service;

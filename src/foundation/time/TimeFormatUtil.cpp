@@ -23,24 +23,6 @@ std::string wholeUnits(double seconds, int unit, std::string_view unitKey) {
 
 }  // namespace
 
-static void describe(Members<DateTime>& members) {
-    members.constructor<int, int, int, int, int, int>();
-    members.property("Now", &DateTime::now);
-    members.method("Parse", &DateTime::parse);
-    members.property("Year", &DateTime::year);
-    members.property("Month", &DateTime::month);
-    members.property("Day", &DateTime::day);
-    members.property("Hour", &DateTime::hour);
-    members.property("Minute", &DateTime::minute);
-    members.property("Second", &DateTime::second);
-    members.property("DayOfWeek", &DateTime::dayOfWeek);
-    members.method("AddSeconds", &DateTime::addSeconds);
-    members.method("AddDays", &DateTime::addDays);
-    members.method("ToString", [](DateTime& time, std::string_view format) {
-        return format.empty() ? time.toText() : time.toText(format);
-    });
-}
-
 int TimeFormatUtil::serverTime() {
     return narrowToInt(timeOfLastReply + truncateToLong(Time::realtime() - realtimeOfLastReply));
 }

@@ -9,7 +9,6 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/network/Url.h"
 #include "platform/network/WebRequest.h"

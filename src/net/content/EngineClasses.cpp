@@ -10,19 +10,6 @@
 
 namespace velmora {
 
-static void describe(Members<Time>& members) {
-    members.property("scale", &Time::scale, &Time::setScale);
-    VELMORA_GETTERS(members, delta, unscaledDelta, now, unscaledNow, frameCount, realtime);
-}
-
-static void describe(Members<Input>& members) {
-    VELMORA_GETTERS(members, instance, pointer, isPointerHeld, wasPointerPressed, wasPointerReleased);
-}
-
-static void describe(Members<Display>& members) {
-    VELMORA_GETTERS(members, instance, width, height, scale);
-}
-
 VELMORA_SCRIPT_CLASS(SceneObject);
 VELMORA_SCRIPT_CLASS(Time);
 VELMORA_SCRIPT_CLASS(Input);

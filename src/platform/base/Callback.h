@@ -139,4 +139,9 @@ private:
     std::vector<Handler> handlers_;
 };
 
+template <class T>
+class Members;
+/// What scripts may do with a list of handlers that take nothing.
+void describe(Members<CallbackList<>>& members);
+
 }  // namespace velmora

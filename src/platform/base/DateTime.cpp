@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/base/Errors.h"
+#include "platform/base/Members.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Pattern.h"
 #include "platform/base/Text.h"
@@ -151,6 +152,24 @@ std::string DateTime::toText(std::string_view format) const {
         format.remove_prefix(run.size());
     }
     return written;
+}
+
+void DateTime::describe(Members<DateTime>& members) {
+    members.constructor<int, int, int, int, int, int>();
+    members.property("Now", &DateTime::now);
+    members.method("Parse", &DateTime::parse);
+    members.property("Year", &DateTime::year);
+    members.property("Month", &DateTime::month);
+    members.property("Day", &DateTime::day);
+    members.property("Hour", &DateTime::hour);
+    members.property("Minute", &DateTime::minute);
+    members.property("Second", &DateTime::second);
+    members.property("DayOfWeek", &DateTime::dayOfWeek);
+    members.method("AddSeconds", &DateTime::addSeconds);
+    members.method("AddDays", &DateTime::addDays);
+    members.method("ToString", [](DateTime& time, std::string_view format) {
+        return format.empty() ? time.toText() : time.toText(format);
+    });
 }
 
 }  // namespace velmora

@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+template <class T>
+class Members;
+
 /// A wall-clock time without a zone, from year 1 to year 9999. Leaving that range throws `ArgumentError`.
 class DateTime {
 public:
@@ -56,6 +59,8 @@ public:
     DateTime operator-(TimeSpan span) const { return fromTicks(ticks_ - span.ticks()); }
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
     auto operator<=>(const DateTime&) const = default;
+
+    static void describe(Members<DateTime>& members);
 
 private:
     std::int64_t ticks_ = 0;

@@ -17,6 +17,10 @@
 //         members.property("price", &Potion::price, &Potion::setPrice);
 //         VELMORA_METHODS(members, drink);
 //     }
+//
+// A type that cannot hold a static `describe`, such as an instance of a template, has a free one declared in its own
+// header instead. Declared anywhere else, it would be missed by the files that do not see it, and they would build a
+// table of their own.
 
 /// Lists data members, read-only getters, methods or template settings under their own names.
 #define VELMORA_FIELDS(members, ...) VELMORA_FOR_EACH(VELMORA_FIELD, members, __VA_ARGS__) static_assert(true)

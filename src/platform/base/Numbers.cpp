@@ -143,9 +143,6 @@ std::string numberText(double value) {
 double roundHalfEven(double value, int decimals) {
     return roundAt(value, decimals, std::nearbyint);
 }
-double roundHalfAway(double value, int decimals) {
-    return roundAt(value, decimals, std::round);
-}
 
 int roundToInt(double value) {
     return checked<int>(std::nearbyint(value));

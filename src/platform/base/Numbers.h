@@ -30,7 +30,6 @@ std::string numberText(double value);
 
 /// To `decimals` places, from 0 to 15.
 double roundHalfEven(double value, int decimals = 0);
-double roundHalfAway(double value, int decimals = 0);
 
 /// These throw `OverflowError` for NaN and for a result beyond the type. Rounding takes ties to the even neighbour.
 int roundToInt(double value);

@@ -92,12 +92,6 @@ public:
         return true;
     }
 
-    /// `unwanted` is given each key and value pair.
-    template <class Predicate>
-    void eraseIf(Predicate unwanted) {
-        if (std::erase_if(entries_, unwanted) > 0) reindex();
-    }
-
     void clear() {
         entries_.clear();
         slots_.clear();

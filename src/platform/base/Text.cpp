@@ -30,9 +30,6 @@ int utf16Units(char32_t character) {
 char lower(char letter) {
     return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
 }
-char upper(char letter) {
-    return letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter;
-}
 
 auto isOneOf(std::string_view characters) {
     return [set = codePoints(characters)](char32_t character) { return set.find(character) != set.npos; };
@@ -95,9 +92,6 @@ bool isWhiteSpace(char32_t character) {
 std::string trim(std::string_view text) {
     return trimEnd(dropLeading(text, isWhiteSpace));
 }
-std::string trimStart(std::string_view text) {
-    return std::string(dropLeading(text, isWhiteSpace));
-}
 std::string trimEnd(std::string_view text) {
     return std::string(dropTrailing(text, isWhiteSpace));
 }
@@ -114,12 +108,6 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 std::string toLower(std::string_view text) {
     std::string changed(text);
     std::ranges::transform(changed, changed.begin(), lower);
-    return changed;
-}
-
-std::string toUpper(std::string_view text) {
-    std::string changed(text);
-    std::ranges::transform(changed, changed.begin(), upper);
     return changed;
 }
 

@@ -33,7 +33,6 @@ bool isWhiteSpace(char32_t character);
 std::string trim(std::string_view text);
 /// Removes any of `characters` from the ends in place of white space.
 std::string trim(std::string_view text, std::string_view characters);
-std::string trimStart(std::string_view text);
 std::string trimEnd(std::string_view text);
 
 inline bool contains(std::string_view text, std::string_view part) {
@@ -44,7 +43,6 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 /// Case is changed and ignored for ASCII letters only.
 std::string toLower(std::string_view text);
-std::string toUpper(std::string_view text);
 bool equalsIgnoreCase(std::string_view left, std::string_view right);
 
 bool isValidUtf8(std::string_view text);

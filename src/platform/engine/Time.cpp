@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/base/Members.h"
+
 namespace velmora {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
-
-class MachineClock : public Clock {
-public:
-    double seconds() const override { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-    WallTime wallTime() const override { return std::chrono::system_clock::now(); }
-};
 
 struct State {
     std::shared_ptr<const Clock> clock = std::make_shared<MachineClock>();
@@ -27,6 +23,14 @@ State& state() {
 }
 
 }  // namespace
+
+double MachineClock::seconds() const {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Clock::WallTime MachineClock::wallTime() const {
+    return std::chrono::system_clock::now();
+}
 
 Clock::WallTime ManualClock::wallTime() const {
     return start_ + std::chrono::round<WallTime::duration>(Seconds(seconds_));
@@ -82,6 +86,11 @@ void Time::beginFrame() {
     time.delta = float(scaled);
     time.now += scaled;
     ++time.frameCount;
+}
+
+void Time::describe(Members<Time>& members) {
+    members.property("scale", &Time::scale, &Time::setScale);
+    VELMORA_GETTERS(members, delta, unscaledDelta, now, unscaledNow, frameCount, realtime);
 }
 
 }  // namespace velmora

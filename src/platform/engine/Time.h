@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+template <class T>
+class Members;
+
 /// Where time comes from.
 class Clock {
 public:
@@ -14,6 +17,13 @@ public:
     /// Seconds since some fixed moment; never goes back.
     virtual double seconds() const = 0;
     virtual WallTime wallTime() const = 0;
+};
+
+/// The machine's own clock, which the game runs on unless it is told otherwise.
+class MachineClock : public Clock {
+public:
+    double seconds() const override;
+    WallTime wallTime() const override;
 };
 
 /// A clock that moves only when it is told to.
@@ -51,6 +61,8 @@ public:
     /// Seconds since the start, read from the clock at this very moment.
     static double realtime();
     static Clock::WallTime wallTime();
+
+    static void describe(Members<Time>& members);
 
 private:
     friend class Scene;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/config/Row.h"
-#include "foundation/records/DisplayRecords.h"
+#include "foundation/records/NoZero.h"
 #include "player/records/UserGemVO.h"
 
 namespace velmora {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/DateTime.h"
 #include "platform/base/Members.h"
 
 namespace velmora {
@@ -95,6 +96,13 @@ TEST(Members, AValueDoesNotReachADestroyedObject) {
     EXPECT_EQ(value.member("heat").toInt(), 3);
     cauldron.reset();
     EXPECT_THROW(value.member("heat"), DeadReference);
+}
+
+// Their tables are declared in their own headers, so that every file which asks for one gets the same table.
+TEST(Members, BaseClassesCarryTheirTablesWhereverTheyAreAskedFor) {
+    EXPECT_TRUE(typeOf<CallbackList<>>().findMethod("Add"));
+    EXPECT_TRUE(typeOf<DateTime>().findData("Year"));
+    EXPECT_TRUE(typeOf<DateTime>().findMethod("AddDays"));
 }
 
 }  // namespace

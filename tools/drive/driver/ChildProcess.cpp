@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 #include <utility>
 
 #include "platform/base/Errors.h"
@@ -13,7 +14,8 @@
 namespace velmora {
 namespace {
 
-int spawn(std::vector<std::string>& words, int output) {
+/// With no `output`, both standard output and standard error go nowhere.
+int spawn(std::vector<std::string>& words, std::optional<int> output) {
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());
@@ -21,14 +23,24 @@ int spawn(std::vector<std::string>& words, int output) {
     const int child = fork();
     if (child != 0) return child;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(output, STDOUT_FILENO);
+    if (output) {
+        dup2(*output, STDOUT_FILENO);
+    } else {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+    }
     execv(arguments[0], arguments.data());
     _exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-ChildProcess::ChildProcess(std::vector<std::string> words) {
+ChildProcess::ChildProcess(std::vector<std::string> words, Readiness readiness) {
+    if (readiness == Readiness::AtOnce) {
+        id_ = spawn(words, std::nullopt);
+        return;
+    }
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw IoError("Cannot make a pipe");
     id_ = spawn(words, output[1]);

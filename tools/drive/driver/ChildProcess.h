@@ -5,11 +5,18 @@
 
 namespace velmora {
 
-/// A program that prints a line when it is ready. It dies with this object or this process, however that ends.
+/// A program that dies with this object or this process, however that ends.
 class ChildProcess {
 public:
-    /// Runs the program with its arguments, and waits for the line. Throws `IoError` when none comes.
-    explicit ChildProcess(std::vector<std::string> words);
+    enum class Readiness {
+        /// It prints a line once it is ready, and that line is waited for.
+        FirstLine,
+        /// It is not waited for, and what it prints goes nowhere.
+        AtOnce,
+    };
+
+    /// Runs the program with its arguments. Throws `IoError` when the line that it should print does not come.
+    explicit ChildProcess(std::vector<std::string> words, Readiness readiness = Readiness::FirstLine);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -90,13 +90,6 @@ std::vector<LocalServer::Fields> LocalServer::received(std::string_view subject)
     return found;
 }
 
-std::vector<std::string> LocalServer::subjects() {
-    std::vector<std::string> found;
-    for (const json& entry : command("received").send())
-        found.push_back(entry.at("subject"));
-    return found;
-}
-
 std::vector<std::string> LocalServer::takeFaults() {
     if (!process_) return {};
     return command("takeFaults").send();

@@ -45,8 +45,6 @@ public:
 
     /// The fields of each time that the subject arrived, oldest first.
     std::vector<Fields> received(std::string_view subject);
-    /// Every subject that arrived, in order.
-    std::vector<std::string> subjects();
     /// Takes the list of what went wrong inside: unknown actions, missing fields and rows.
     std::vector<std::string> takeFaults();
 

@@ -1,5 +1,7 @@
 #include "platform/engine/graphics/Display.h"
 
+#include "platform/base/Members.h"
+
 namespace velmora {
 
 Display& Display::instance() {
@@ -30,6 +32,10 @@ Vec2 Display::toWorld(Vec2 windowPixel) const {
 Vec2 Display::toWindow(Vec2 world) const {
     const Rect view = viewport();
     return view.center() + world * Vec2{view.width() / kDesignSize.x, -view.height() / kDesignSize.y};
+}
+
+void Display::describe(Members<Display>& members) {
+    VELMORA_GETTERS(members, instance, width, height, scale);
 }
 
 }  // namespace velmora

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+template <class T>
+class Members;
+
 /// Swirls the finished frame about a point.
 struct Twirl {
     /// The centre and the radii are fractions of the view's width and height.
@@ -38,6 +41,8 @@ public:
     /// Frames a second; 0 or less lifts the cap.
     int targetFrameRate = kDefaultFrameRate;
     std::optional<Twirl> twirl;
+
+    static void describe(Members<Display>& members);
 
 private:
     int width_ = int(kDesignSize.x), height_ = int(kDesignSize.y);

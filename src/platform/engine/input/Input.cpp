@@ -1,6 +1,7 @@
 #include "platform/engine/input/Input.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Members.h"
 
 namespace velmora {
 
@@ -55,6 +56,10 @@ void Input::apply(const Event& event) {
     } else {
         composing_ = std::get<Composing>(event).text;
     }
+}
+
+void Input::describe(Members<Input>& members) {
+    VELMORA_GETTERS(members, instance, pointer, isPointerHeld, wasPointerPressed, wasPointerReleased);
 }
 
 }  // namespace velmora

@@ -66,6 +66,8 @@ public:
     /// Takes in as many queued events as fit into one frame, then runs `onFrame`.
     void beginFrame();
 
+    static void describe(Members<Input>& members);
+
 private:
     bool fitsThisFrame(const Event& event) const;
     void apply(const Event& event);

@@ -17,11 +17,6 @@ void Tween::play(bool forwards) {
     setEnabled(true);
 }
 
-void Tween::playFromEnd() {
-    playReverse();
-    resetToBeginning();
-}
-
 void Tween::restart() {
     playForward();
     resetToBeginning();

@@ -17,8 +17,6 @@ public:
     /// These go on from where it stands, after the delay.
     void playForward() { play(true); }
     void playReverse() { play(false); }
-    /// Plays backwards from the far end.
-    void playFromEnd();
     /// Jumps to the end that it is playing from.
     void resetToBeginning();
     /// Plays forwards from the start.
