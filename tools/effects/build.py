@@ -4,11 +4,14 @@
 import sys
 from pathlib import Path
 
+sys.path.append(str(Path(__file__).resolve().parent.parent))
+
 import auras
 import blows
 import field
 import particles
 from effect import skeleton
+from pipeline import arguments, write
 
 # The fight enlarges a zone by this much.
 ZONE_SCALE = 320
@@ -16,11 +19,6 @@ ZONE_SCALE = 320
 
 def in_every_element(makers):
     return {f"{make.__name__}_{element.name}": make(element) for make in makers for element in particles.ELEMENTS}
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
 
 
 def main(output):
@@ -43,6 +41,4 @@ def main(output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    main(Path(sys.argv[1]))
+    main(*arguments(__doc__, 1))

@@ -4,14 +4,16 @@
 Usage: build.py SOURCE_FOLDER TABLE_FOLDER TEXT_FILE CATALOGUE_FILE
 """
 
-import importlib
 import json
 import sys
 from dataclasses import asdict
 from pathlib import Path
 from xml.etree import ElementTree
 
+sys.path.append(str(Path(__file__).resolve().parent.parent))
+
 from authoring import LANGUAGE_COUNT, Icon, in_language, tables
+from pipeline import arguments, run_sources, write
 
 
 def wire_value(value, language):
@@ -39,16 +41,12 @@ def wire_row(name, row, texts, catalogue):
 
 def write_if_changed(path, content):
     """A table's time is its version, so an unchanged one is not downloaded again."""
-    path.parent.mkdir(parents=True, exist_ok=True)
     if not path.exists() or path.read_text(encoding="utf-8") != content:
-        path.write_text(content, encoding="utf-8")
+        write(path, content)
 
 
 def main(source, table_folder, text_file, catalogue_file):
-    sys.path.insert(0, str(source))
-    for module in sorted(source.glob("*.py")):
-        importlib.import_module(module.stem)
-
+    run_sources(source)
     texts = []
     catalogue = ElementTree.Element("catalogue", prefix="Icons/")
     for name, rows in tables.items():
@@ -58,8 +56,8 @@ def main(source, table_folder, text_file, catalogue_file):
         if file.stem not in tables:
             file.unlink()
     write_if_changed(catalogue_file, ElementTree.tostring(catalogue, encoding="unicode"))
-    text_file.write_text("\n".join(texts) + "\n", encoding="utf-8")
+    write(text_file, "\n".join(texts) + "\n")
 
 
 if __name__ == "__main__":
-    main(*map(Path, sys.argv[1:]))
+    main(*arguments(__doc__, 4))
