@@ -8,6 +8,7 @@
 # build/fuzz/logs/<target>.log. The table at the end is made from the logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/setup.sh
 
 seconds=${1:-600}
 shift || true
@@ -15,16 +16,10 @@ targets=("$@")
 ((${#targets[@]})) || targets=(json formula markup frames manifest record job)
 parallel=${FUZZ_JOBS:-3}
 
-if ! command -v clang++-16 >/dev/null; then
-    echo "Installing clang 16 and its fuzzing runtime"
-    as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang-16 libclang-rt-16-dev
-fi
-
-[[ -f build/fuzz/build.ninja ]] || cmake --preset fuzz
-cmake --build --preset fuzz -j"${BUILD_JOBS:-3}" --target "${targets[@]/#/fuzz_}"
+# Clang and its fuzzing runtime, beside what every build needs.
+install_missing_packages
+install_missing_packages clang-16 libclang-rt-16-dev
+CMAKE_BUILD_PARALLEL_LEVEL=${BUILD_JOBS:-3} build fuzz "${targets[@]/#/fuzz_}"
 
 mkdir -p build/fuzz/logs
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
