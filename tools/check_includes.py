@@ -63,9 +63,12 @@ def faults(folder, fault_of):
     for file in sorted((ROOT / folder).rglob("*")):
         if file.suffix in (".h", ".cpp"):
             path = file.relative_to(ROOT / folder).as_posix()
-            for bracket, header in INCLUDE.findall(file.read_text(encoding="utf-8")):
+            text = file.read_text(encoding="utf-8")
+            for include in INCLUDE.finditer(text):
+                bracket, header = include.groups()
                 if fault := fault_of(path, bracket == '"', header):
-                    yield f"{folder}/{path}: includes {header}: {fault}"
+                    line = text.count("\n", 0, include.start(2)) + 1
+                    yield f"{folder}/{path}:{line}: includes {header}: {fault}"
 
 
 if __name__ == "__main__":
