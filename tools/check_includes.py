@@ -28,7 +28,8 @@ RANK = {folder: rank for rank, row in enumerate(LAYERS) for folder in row}
 
 # The rules of the game must run with no window and no server.
 HEADLESS = ("player/records/", "battle/core/")
-NOT_FOR_HEADLESS = ("screen/", "net/", "platform/backend/", "platform/network/", "platform/widgets/", "platform/skeleton/")
+NOT_FOR_HEADLESS = ("screen/", "net/", "platform/backend/", "platform/network/", "platform/widgets/",
+                    "platform/skeleton/")
 WINDOW_SYSTEM = re.compile(r"SDL|GL(ES\d)?/|EGL/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)', re.M)
 

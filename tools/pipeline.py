@@ -39,5 +39,6 @@ def _place_in(folder, source, error):
     if isinstance(error, SyntaxError):
         return f"{error.filename}:{error.lineno}"
     folder = folder.resolve()
-    frames = [frame for frame in traceback.extract_tb(error.__traceback__) if Path(frame.filename).resolve().parent == folder]
+    frames = [frame for frame in traceback.extract_tb(error.__traceback__)
+              if Path(frame.filename).resolve().parent == folder]
     return f"{frames[-1].filename}:{frames[-1].lineno}" if frames else str(source)

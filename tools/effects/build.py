@@ -24,7 +24,8 @@ def in_every_element(makers):
 def main(output):
     folders = {"effects": in_every_element(blows.IN_EVERY_ELEMENT) | blows.OTHERS | field.FIXTURES,
                "FlyEffects": in_every_element(blows.SHOTS), "buffs": auras.AURAS}
-    effects = {f"SpineRes/{folder}/{name}/{name}": effect for folder, named in folders.items() for name, effect in named.items()}
+    effects = {f"SpineRes/{folder}/{name}/{name}": effect for folder, named in folders.items() for name,
+               effect in named.items()}
     zones = {f"SceneEffects/{element.name}": field.zone(element) for element in particles.ELEMENTS}
 
     used = {}
@@ -34,7 +35,8 @@ def main(output):
         write(output / f"{path}.skeleton", skeleton(animations))
         first = animations[0]
         player = f'source="{path}" animation="{first.name}" loop="{str(first.loops).lower()}"'
-        write(output / f"{path}.xml", f'<Object><SkeletonAnimation name="weather" {player} scale="{1 / ZONE_SCALE}" zIndex="3179"/></Object>\n'
+        write(output / f"{path}.xml",
+              f'<Object><SkeletonAnimation name="weather" {player} scale="{1 / ZONE_SCALE}" zIndex="3179"/></Object>\n'
               if path in zones else f"<SkeletonAnimation {player}/>\n")
     for picture, particle in used.items():
         write(output / f"{picture}.svg", particles.svg(particle.shape, particle.palette))

@@ -45,7 +45,8 @@ class Builder:
         try:
             getattr(self, "_build_" + block.kind)(block, sources.draw(self._blocks, block.name))
         except (ValueError, LookupError) as error:
-            raise sources.ArtError(f"{block.place}: error: in {block.kind} {block.name}: {sources.describe(error)}") from error
+            what = f"{block.kind} {block.name}"
+            raise sources.ArtError(f"{block.place}: error: in {what}: {sources.describe(error)}") from error
 
     def _build_hero(self, block, art):
         pictures, hero = self._build_fighter(block, art), block.options["id"]
