@@ -62,7 +62,9 @@ for target in "${targets[@]}"; do
     cov=$(grep -aoP 'cov: \K[0-9]+' <<<"$last" || echo -)
     ft=$(grep -aoP 'ft: \K[0-9]+' <<<"$last" || echo -)
     corp=$(grep -aoP 'corp: \K[0-9]+' <<<"$last" || echo -)
-    found=$(find "build/fuzz/findings/$target" -type f 2>/dev/null | wc -l)
+    found=0
+    # A replay makes no findings folder.
+    [[ ! -d build/fuzz/findings/$target ]] || found=$(find "build/fuzz/findings/$target" -type f | wc -l)
     printf '%-9s %12s %8s %8s %7s %s\n' "$target" "$runs" "$cov" "$ft" "$corp" "$found"
 done
 
