@@ -106,6 +106,10 @@ void readLine(std::vector<Score>& scores, Words words) {
         for (std::string pattern; words >> pattern;) {
             addNames(score, pattern);
         }
+        // A score without a name would be rendered and then written nowhere.
+        if (score.names.empty()) {
+            throw std::runtime_error("a score needs a name");
+        }
     } else if (first == "tempo") {
         score.tempo = number(words);
     } else if (first == "reverb") {
