@@ -52,7 +52,7 @@ def read_blocks(folder):
                 continue
             verb, *rest = text.split()
             options = dict(word.split("=", 1) for word in rest if "=" in word)
-            line = Line(f"{file.name}:{number}", verb, [word for word in rest if "=" not in word], options)
+            line = Line(f"{file}:{number}", verb, [word for word in rest if "=" not in word], options)
             if verb in BLOCK_KINDS and line.words and line.words[0] not in blocks:
                 block = blocks[line.words[0]] = Block(verb, line.words[0], options, line.place)
             elif block and verb not in BLOCK_KINDS:

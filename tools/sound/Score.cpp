@@ -137,7 +137,7 @@ std::vector<Score> readScores(const std::filesystem::path& file) {
         try {
             readLine(scores, Words(line));
         } catch (const std::runtime_error& error) {
-            throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) + ": " + error.what());
+            throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) + ": error: " + error.what());
         }
     }
     return scores;
