@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Turns assets/Figures into skeletons, templates, part atlases, portraits and the table of animation lengths.
 
 Usage: build.py ASSETS_FOLDER OUTPUT_FOLDER
