@@ -2,8 +2,6 @@
 
 from dataclasses import dataclass
 
-LANGUAGE_COUNT = 3
-
 ITEM, EQUIPMENT, SKILL, RUNE, GEM = 0, 1, 2, 3, 5
 PHYSICAL, FIRE, ICE, THUNDER, CHAOS, HOLY = range(1, 7)
 

@@ -12,7 +12,8 @@ from xml.etree import ElementTree
 
 sys.path.append(str(Path(__file__).resolve().parent.parent))
 
-from authoring import LANGUAGE_COUNT, Icon, in_language, tables
+from authoring import Icon, in_language, tables
+from merge_texts import LANGUAGES
 from pipeline import arguments, run_sources, write
 
 
@@ -32,7 +33,7 @@ def wire_row(name, row, texts, catalogue):
             looks = {attribute: look for attribute, look in asdict(value).items() if look}
             value = f"{name.removeprefix('config_')}/{column}_{row['id']}"
             ElementTree.SubElement(catalogue, "icon", name=value, **looks)
-        forms = [wire_value(value, language) for language in range(LANGUAGE_COUNT)]
+        forms = [wire_value(value, language) for language in range(len(LANGUAGES))]
         if len(set(forms)) > 1:
             texts.append(f"{name}__{column}__{row['id']} = " + " | ".join(map(escaped, forms)))
         sent[column] = forms[0]
