@@ -18,7 +18,7 @@ from pipeline import arguments, write
 from rigs import Rig
 
 SEXES = ("m", "w")
-#: The parts that a doll has of its own, for when it is given none.
+# The parts that a doll has of its own, for when it is given none.
 BODY_PARTS = ("body_skin_001", "body_hair_001", "body_face_001")
 HEAD_RADIUS = 59
 
