@@ -10,8 +10,9 @@ from pathlib import Path
 
 
 def arguments(usage, count, open_ended=False):
-    """The command line's paths: `count` of them, or at least that many when `open_ended`. Otherwise it stops with
-    `usage`."""
+    """The command line's paths, `count` of them or, when `open_ended`, at least that many.
+
+    With any other number the script stops and shows `usage`."""
     paths = [Path(argument) for argument in sys.argv[1:]]
     if len(paths) < count or len(paths) > count and not open_ended:
         sys.exit(usage)
@@ -24,8 +25,8 @@ def write(path, text):
 
 
 def run_sources(folder):
-    """Runs every Python file in the folder, in the order of their names. Each adds what it describes to the registers
-    that it imports. A mistake stops the pipeline with the source's file and line."""
+    """Runs every Python file in the folder, in the order of their names. Each adds what it describes to the tables or
+    stories that it imports. A mistake stops the pipeline with the source's file and line."""
     sys.path.insert(0, str(folder))
     for source in sorted(folder.glob("*.py")):
         try:
