@@ -24,13 +24,12 @@ add_compile_options(
     -ffp-contract=off
     -D_GLIBCXX_ASSERTIONS)
 
+set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
 if(VELMORA_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(-Og -g1 -fno-omit-frame-pointer ${sanitizers})
     add_link_options(${sanitizers})
 elseif(VELMORA_FUZZ)
     # The fuzz targets themselves add -fsanitize=fuzzer, which brings libFuzzer's main.
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link ${sanitizers})
     add_link_options(${sanitizers})
 else()

@@ -28,7 +28,8 @@ RANK = {folder: rank for rank, row in enumerate(LAYERS) for folder in row}
 
 # The rules of the game must run with no window and no server.
 HEADLESS = ("player/records/", "battle/core/")
-NOT_FOR_HEADLESS = ("screen/", "net/", "platform/backend/", "platform/network/", "platform/widgets/", "platform/skeleton/")
+NOT_FOR_HEADLESS = ("screen/", "net/", "platform/backend/", "platform/network/", "platform/widgets/",
+                    "platform/skeleton/")
 WINDOW_SYSTEM = re.compile(r"SDL|GL(ES\d)?/|EGL/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)', re.M)
 
@@ -63,9 +64,12 @@ def faults(folder, fault_of):
     for file in sorted((ROOT / folder).rglob("*")):
         if file.suffix in (".h", ".cpp"):
             path = file.relative_to(ROOT / folder).as_posix()
-            for bracket, header in INCLUDE.findall(file.read_text(encoding="utf-8")):
+            text = file.read_text(encoding="utf-8")
+            for include in INCLUDE.finditer(text):
+                bracket, header = include.groups()
                 if fault := fault_of(path, bracket == '"', header):
-                    yield f"{folder}/{path}: includes {header}: {fault}"
+                    line = text.count("\n", 0, include.start(2)) + 1
+                    yield f"{folder}/{path}:{line}: includes {header}: {fault}"
 
 
 if __name__ == "__main__":

@@ -25,6 +25,7 @@ while (($#)); do
     esac
     shift
 done
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "--jobs needs a number, not $jobs" >&2 && exit 2; }
 root=$(realpath -m "$root")
 user=player
 home=/home/$user
@@ -41,7 +42,7 @@ note() { printf '\n== %s  %s\n' "$(date -u +%H:%M:%S)" "$*" | tee -a "$root$out/
 mounted_below() { grep -F " $root/" /proc/mounts | cut -d' ' -f2 | sort -r; }
 unmount_all() {
     local point
-    for point in $(mounted_below); do umount -l "$point" || true; done
+    while read -r point; do umount -l "$point" || true; done < <(mounted_below)
 }
 # Commands inside the fresh system, as root or as the new user in a clean login environment.
 as_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }

@@ -8,6 +8,7 @@
 # build/fuzz/logs/<target>.log. The table at the end is made from the logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/setup.sh
 
 seconds=${1:-600}
 shift || true
@@ -15,16 +16,10 @@ targets=("$@")
 ((${#targets[@]})) || targets=(json formula markup frames manifest record job)
 parallel=${FUZZ_JOBS:-3}
 
-if ! command -v clang++-16 >/dev/null; then
-    echo "Installing clang 16 and its fuzzing runtime"
-    as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang-16 libclang-rt-16-dev
-fi
-
-[[ -f build/fuzz/build.ninja ]] || cmake --preset fuzz
-cmake --build --preset fuzz -j"${BUILD_JOBS:-3}" --target "${targets[@]/#/fuzz_}"
+# Clang and its fuzzing runtime, beside what every build needs.
+install_missing_packages
+install_missing_packages clang-16 libclang-rt-16-dev
+CMAKE_BUILD_PARALLEL_LEVEL=${BUILD_JOBS:-3} build fuzz "${targets[@]/#/fuzz_}"
 
 mkdir -p build/fuzz/logs
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
@@ -67,7 +62,9 @@ for target in "${targets[@]}"; do
     cov=$(grep -aoP 'cov: \K[0-9]+' <<<"$last" || echo -)
     ft=$(grep -aoP 'ft: \K[0-9]+' <<<"$last" || echo -)
     corp=$(grep -aoP 'corp: \K[0-9]+' <<<"$last" || echo -)
-    found=$(find "build/fuzz/findings/$target" -type f 2>/dev/null | wc -l)
+    found=0
+    # A replay makes no findings folder.
+    [[ ! -d build/fuzz/findings/$target ]] || found=$(find "build/fuzz/findings/$target" -type f | wc -l)
     printf '%-9s %12s %8s %8s %7s %s\n' "$target" "$runs" "$cov" "$ft" "$corp" "$found"
 done
 

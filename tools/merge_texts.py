@@ -19,7 +19,8 @@ import json
 import re
 import sys
 from dataclasses import dataclass
-from pathlib import Path
+
+from pipeline import arguments, write
 
 LANGUAGES = ("en_US", "zh_CN", "zh_TW")
 ESCAPES = {"n": "\n", "s": " ", "|": "|", "\\": "\\"}
@@ -110,10 +111,9 @@ def main(output, *sources):
     tables, faults = merge(sources)
     if faults:
         sys.exit("\n".join(faults))
-    output.mkdir(parents=True, exist_ok=True)
     for language, table in tables.items():
-        (output / f"{language}.json").write_text(json.dumps(table, ensure_ascii=False, indent=1), encoding="utf-8")
+        write(output / f"{language}.json", json.dumps(table, ensure_ascii=False, indent=1))
 
 
 if __name__ == "__main__":
-    main(*map(Path, sys.argv[1:]))
+    main(*arguments(__doc__, 2, open_ended=True))

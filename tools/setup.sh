@@ -1,14 +1,18 @@
-# Shared by ./play and ./check. Expects the project's root as the working directory.
+# Shared by ./play, ./check and tools/fuzz.sh, which source it with the project's root as the working directory.
 
+# install_missing_packages [PACKAGE...]: installs those of the packages that are missing, by default the ones that
+# tools/packages.txt lists.
 install_missing_packages() {
+    local wanted=("$@")
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not a Debian system: install the equivalents of tools/packages.txt yourself." >&2
+        echo "This is not a Debian system: install the equivalents of ${wanted[*]:-tools/packages.txt} yourself." >&2
         return
     fi
+    ((${#wanted[@]})) || mapfile -t wanted < <(grep -v -e '^#' -e '^$' tools/packages.txt)
     local package missing=() as_root=()
-    while read -r package; do
+    for package in "${wanted[@]}"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(grep -v '^#' tools/packages.txt)
+    done
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"

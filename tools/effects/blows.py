@@ -22,7 +22,8 @@ def flash(effect, at, start=0, size=1):
 def debris(effect, at, start=0, count=7, reach=130, **options):
     mote = effect.palette.mote
     fall = {"flame": -50, "wisp": -40, "zigzag": 0}.get(mote, 50)
-    effect.spray(mote, count, start, 0.5, reach, at, fall=fall, points=90 if mote in ("crystal", "zigzag") else None, **options)
+    effect.spray(mote, count, start, 0.5, reach, at, fall=fall, points=90 if mote in ("crystal", "zigzag") else None,
+                 **options)
 
 
 def hit(palette):
@@ -58,7 +59,8 @@ def claw(palette):
     flash(effect, 0j, 0.03, 0.55)
     for index in (-1, 0, 1):
         across = heading(25, 32 * index)
-        effect.add("slash", 0.02 * (index + 1), 0.32, at=(across - 25 + 35j, across - 8), size=(0.4, 0.75), wide=0.42, turn=(35, 18))
+        effect.add("slash", 0.02 * (index + 1), 0.32, at=(across - 25 + 35j, across - 8), size=(0.4, 0.75), wide=0.42,
+                   turn=(35, 18))
     debris(effect, 0j, 0.03, 4, 100)
     return effect
 
@@ -86,8 +88,8 @@ def charge():
         effect.add("ring", 0.2 * index, 0.45, size=(1.3, 0.3), flat=True, fade=(0.3, 0.3), pace=steady)
     for index in range(10):
         angle = 137 * index
-        effect.add("streak", 0.04 * index, 0.3, at=(CHEST + heading(angle, 175), CHEST + heading(angle, 45)), turn=angle + 180, size=(0.7, 0.35),
-                   fade=(0.3, 0.25), pace=quickening)
+        effect.add("streak", 0.04 * index, 0.3, at=(CHEST + heading(angle, 175), CHEST + heading(angle, 45)),
+                   turn=angle + 180, size=(0.7, 0.35), fade=(0.3, 0.25), pace=quickening)
     effect.add("spark", 0.58, 0.26, at=CHEST + 55, size=(1, 3.2), turn=(0, 90))
     return effect
 
@@ -98,17 +100,18 @@ def eruption(effect, at, start, size=1):
     effect.add("ring", start, 0.45, at=at, size=(0.3 * size, 1.6 * size), flat=True)
     if palette is FIRE:
         for offset, height in ((-55, 2), (55, 2.2), (-22, 3), (24, 3.5)):
-            effect.add("flame", start, 0.55, at=(at + offset * 0.4 * size, at + offset * size), size=size, wide=(1.4, height * 0.7), tall=(0.6, height),
-                       turn=-offset * 0.25, stands=True)
+            effect.add("flame", start, 0.55, at=(at + offset * 0.4 * size, at + offset * size), size=size,
+                       wide=(1.4, height * 0.7), tall=(0.6, height), turn=-offset * 0.25, stands=True)
     elif palette in (ICE, LIFE):
         for lean, height in ((48, 0.55), (-50, 0.6), (22, 0.9), (-20, 0.8), (0, 1.15)):
-            effect.add("spike", start - 0.04, 0.7, at=at - lean * 0.6 * size, size=size * height, tall=(0.2, 1), turn=lean, stands=True,
-                       fade=(0.04, 0.3), pace=lambda age: slowing(min(1, 4 * age)))
+            effect.add("spike", start - 0.04, 0.7, at=at - lean * 0.6 * size, size=size * height, tall=(0.2, 1),
+                       turn=lean, stands=True, fade=(0.04, 0.3), pace=lambda age: slowing(min(1, 4 * age)))
     elif palette is HOLY:
         effect.add("beam", start, 0.55, at=at - 12j, size=1.3 * size, wide=(1.5, 0.5), stands=True)
     elif palette is CHAOS:
         for offset in (-50, 50, 0):
-            effect.add("wisp", start, 0.6, at=(at + offset * 0.3 * size, at + (offset + 70j) * size), size=(1.2 * size, 2.6 * size), turn=(0, -offset * 0.4), stands=True)
+            effect.add("wisp", start, 0.6, at=(at + offset * 0.3 * size, at + (offset + 70j) * size),
+                       size=(1.2 * size, 2.6 * size), turn=(0, -offset * 0.4), stands=True)
     elif palette is PHYSICAL:
         effect.spray("puff", 4, start, 0.55, 95 * size, at + 10j, (0, 180), size=1.3 * size, alpha=0.9)
     debris(effect, at + 30j, start, 6, 190 * size, angles=(15, 165))
@@ -125,17 +128,22 @@ def descent(effect, at, lands, lean, size=1):
     elif palette is THUNDER:
         effect.spray("zigzag", 3, start + 0.1, 0.25, 70, at, (20, 160), points=90)
         for delay, side in ((-0.04, 1), (0.07, -1)):
-            effect.add("bolt", lands + delay, 0.2, at=at, size=1.25, wide=side * 0.7 * size, turn=3 * side, stands=True, fade=(0.05, 0.4))
+            effect.add("bolt", lands + delay, 0.2, at=at, size=1.25, wide=side * 0.7 * size, turn=3 * side, stands=True,
+                       fade=(0.05, 0.4))
     elif palette is HOLY:
-        effect.add("sword", start, 0.8, at=(at + 520j, at - 15j), size=size, stands=True, fade=(0.1, 0.3), pace=lambda age: quickening(min(1, age * 0.8 / IMPACT)))
+        effect.add("sword", start, 0.8, at=(at + 520j, at - 15j), size=size, stands=True, fade=(0.1, 0.3),
+                   pace=lambda age: quickening(min(1, age * 0.8 / IMPACT)))
     elif palette is PHYSICAL:
         for index in range(3):
             turn = effect.vary(0, 360)
-            effect.add("slash", lands + 0.11 * (index - 1), 0.3, at=at + CHEST * size, size=(0.6 * size, 1.2 * size), turn=(turn, turn - 200), pace=steady)
+            effect.add("slash", lands + 0.11 * (index - 1), 0.3, at=at + CHEST * size, size=(0.6 * size, 1.2 * size),
+                       turn=(turn, turn - 200), pace=steady)
     elif palette is CHAOS:
         effect.add("haze", start, 0.6, at=at + CHEST * size, size=(0.6, 3.2 * size), fade=(0.3, 0.4))
-        effect.add("ring", start, IMPACT, at=at + CHEST * size, size=(1.3 * size, 0.15), fade=(0.4, 0.1), pace=quickening)
-        effect.add("skull", lands, 0.55, at=(at + CHEST * size, at + 2.1 * CHEST * size), size=(1, 2.2 * size), alpha=0.85)
+        effect.add("ring", start, IMPACT, at=at + CHEST * size, size=(1.3 * size, 0.15), fade=(0.4, 0.1),
+                   pace=quickening)
+        effect.add("skull", lands, 0.55, at=(at + CHEST * size, at + 2.1 * CHEST * size), size=(1, 2.2 * size),
+                   alpha=0.85)
     elif palette is ICE:
         effect.add("crystal", start, lands - start, at=(at + sky, at + 50j), size=2.6 * size, turn=-lean, **falling)
 
@@ -159,8 +167,8 @@ def strike(palette):
 def arrows(effect, at, lands, lean, size):
     for index in range(5):
         mark = at + effect.vary(-70, 70) + 35j
-        effect.add("arrow", lands - IMPACT + 0.05 * index, IMPACT - 0.05, at=(mark + heading(90 - lean, 560), mark), size=1.4 * size, turn=-90 - lean,
-                   fade=(0.2, 0.02), pace=steady)
+        effect.add("arrow", lands - IMPACT + 0.05 * index, IMPACT - 0.05, at=(mark + heading(90 - lean, 560), mark),
+                   size=1.4 * size, turn=-90 - lean, fade=(0.2, 0.02), pace=steady)
 
 
 def area(palette, sent_down=descent):
@@ -248,5 +256,5 @@ def swirl(palette):
 
 IN_EVERY_ELEMENT = (hit, slash, thrust, claw, cast, burst, strike, area)
 SHOTS = (orb, arrow, bullet)
-OTHERS = {"splat": splat(), "heal": heal(), "bless": bless(), "curse": curse(), "w_e_all": charge(), "area_arrows": area(PHYSICAL, arrows),
-          "swirl_physical": swirl(PHYSICAL), "swirl_fire": swirl(FIRE)}
+OTHERS = {"splat": splat(), "heal": heal(), "bless": bless(), "curse": curse(), "w_e_all": charge(),
+          "area_arrows": area(PHYSICAL, arrows), "swirl_physical": swirl(PHYSICAL), "swirl_fire": swirl(FIRE)}

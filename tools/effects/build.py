@@ -4,11 +4,14 @@
 import sys
 from pathlib import Path
 
+sys.path.append(str(Path(__file__).resolve().parent.parent))
+
 import auras
 import blows
 import field
 import particles
 from effect import skeleton
+from pipeline import arguments, write
 
 # The fight enlarges a zone by this much.
 ZONE_SCALE = 320
@@ -18,15 +21,11 @@ def in_every_element(makers):
     return {f"{make.__name__}_{element.name}": make(element) for make in makers for element in particles.ELEMENTS}
 
 
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
-
-
 def main(output):
     folders = {"effects": in_every_element(blows.IN_EVERY_ELEMENT) | blows.OTHERS | field.FIXTURES,
                "FlyEffects": in_every_element(blows.SHOTS), "buffs": auras.AURAS}
-    effects = {f"SpineRes/{folder}/{name}/{name}": effect for folder, named in folders.items() for name, effect in named.items()}
+    effects = {f"SpineRes/{folder}/{name}/{name}": effect for folder, named in folders.items() for name,
+               effect in named.items()}
     zones = {f"SceneEffects/{element.name}": field.zone(element) for element in particles.ELEMENTS}
 
     used = {}
@@ -36,13 +35,12 @@ def main(output):
         write(output / f"{path}.skeleton", skeleton(animations))
         first = animations[0]
         player = f'source="{path}" animation="{first.name}" loop="{str(first.loops).lower()}"'
-        write(output / f"{path}.xml", f'<Object><SkeletonAnimation name="weather" {player} scale="{1 / ZONE_SCALE}" zIndex="3179"/></Object>\n'
+        write(output / f"{path}.xml",
+              f'<Object><SkeletonAnimation name="weather" {player} scale="{1 / ZONE_SCALE}" zIndex="3179"/></Object>\n'
               if path in zones else f"<SkeletonAnimation {player}/>\n")
     for picture, particle in used.items():
         write(output / f"{picture}.svg", particles.svg(particle.shape, particle.palette))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    main(Path(sys.argv[1]))
+    main(*arguments(__doc__, 1))

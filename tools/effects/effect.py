@@ -69,7 +69,8 @@ class Particle:
         coming, going = self.fade
         shown = min(1, age / coming if coming else 1, (1 - age) / going if going else 1)
         return {"x": at.real, "y": at.imag / (GROUND_SQUASH if self.flat else 1), "r": between(self.turn, progress),
-                "sx": size * between(self.wide, progress), "sy": size * between(self.tall, progress), "a": self.alpha * shown * alive}
+                "sx": size * between(self.wide, progress), "sy": size * between(self.tall, progress),
+                "a": self.alpha * shown * alive}
 
 
 class Animation:
@@ -83,19 +84,21 @@ class Animation:
 
     def add(self, shape, start=0, life=None, palette=None, **motion):
         life = life or self.length - start
-        self.particles.append(Particle(shape, palette or self.palette, start, life if self.loops else min(life, self.length - start), **motion))
+        self.particles.append(Particle(shape, palette or self.palette, start,
+                                       life if self.loops else min(life, self.length - start), **motion))
 
     def keep(self, shape, **motion):
         """Something that shows from the first moment to the last."""
         self.add(shape, fade=(0, 0), pace=steady, **motion)
 
     def spray(self, shape, count, start, life, reach, origin=0j, angles=(0, 360), size=1, points=None, **motion):
-        """Flings particles outwards. `points` is the direction in which the picture points, if it is to fly head first."""
+        """Flings particles outwards. `points` is where the picture points, if it is to fly head first."""
         for index in range(count):
             angle = between(angles, (index + self.vary(0.1, 0.9)) / count)
             turn = (self.vary(-40, 40), self.vary(-160, 160)) if points is None else angle - points
             scale = size * self.vary(0.7, 1.15)
-            self.add(shape, start, life * self.vary(0.75, 1), at=(origin + heading(angle, reach * 0.15), origin + heading(angle, reach * self.vary(0.65, 1.1))),
+            self.add(shape, start, life * self.vary(0.75, 1),
+                     at=(origin + heading(angle, reach * 0.15), origin + heading(angle, reach * self.vary(0.65, 1.1))),
                      size=(scale, scale * 0.55), turn=turn, **motion)
 
     def drift(self, shape, count, life, area, travel, start=0, over=None, origin=0j, size=1, spin=0, turn=0, **motion):
@@ -106,7 +109,8 @@ class Animation:
             at = origin + complex(across * area.real, self.vary(-1, 1) * area.imag)
             scale = size * self.vary(0.7, 1.15)
             self.add(shape, start + over * index / count, life, **{
-                "at": (at, at + travel * self.vary(0.8, 1.1)), "size": (scale, scale * 0.6), "turn": (turn, turn + self.vary(-spin, spin)),
+                "at": (at, at + travel * self.vary(0.8, 1.1)), "size": (scale, scale * 0.6),
+                "turn": (turn, turn + self.vary(-spin, spin)),
                 "fade": (0.2, 0.45), "pace": steady, **motion})
 
     def keys(self, particle):
@@ -134,7 +138,8 @@ def skeleton(animations):
             parent = ' parent="ground"' if particle.flat else ""
             foot = f' at="0 {SHAPES[particle.shape][1] * 0.47:g}"' if particle.stands else ""
             light = ' additive="true"' if particle.shape == "glow" else ""
-            parts.append(f'<bone name="{name}"{parent}/><slot name="{name}" picture="{particle.picture}"{foot}{light} color="#ffffff00"/>')
+            slot = f'<slot name="{name}" picture="{particle.picture}"{foot}{light} color="#ffffff00"/>'
+            parts.append(f'<bone name="{name}"{parent}/>{slot}')
             for time, settings in animation.keys(particle).items():
                 words = " ".join(f"{key}{round(value, 2):g}" for key, value in settings.items())
                 lines.append(f'<key time="{time:g}" ease="linear" {name}="{words}"/>')

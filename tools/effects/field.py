@@ -52,7 +52,8 @@ def close_up():
     effect.keep("glow", at=-30j, wide=4.6, tall=2.2, alpha=0.4)
     for index in range(22):
         height = ((index * 0.618) % 1 * 2 - 1) * 135j
-        effect.add("streak", 0.5 * index / 22, 0.36, at=(340 + height, -340 + height), turn=180, wide=effect.vary(1, 2.2), tall=effect.vary(0.12, 0.3),
+        effect.add("streak", 0.5 * index / 22, 0.36, at=(340 + height, -340 + height), turn=180,
+                   wide=effect.vary(1, 2.2), tall=effect.vary(0.12, 0.3),
                    alpha=effect.vary(0.35, 0.85), fade=(0.1, 0.1), pace=steady)
     return effect
 
@@ -63,9 +64,11 @@ def zone(palette):
     effect.keep("haze", at=-330j, wide=17, tall=4.5, alpha=0.5, waves=(("a0.1", 0),))
     travel = {"flame": 40 + 260j, "wisp": -30 + 200j, "zigzag": 10j}.get(palette.mote, -130 - 240j)
     life = 0.35 if palette.mote == "zigzag" else 2.6
-    effect.drift(palette.mote, 26, life, SCREEN, travel, origin=-travel / 2, size=0.6, spin=30 if travel.imag > 0 else 240, alpha=0.8)
+    effect.drift(palette.mote, 26, life, SCREEN, travel, origin=-travel / 2, size=0.6,
+                 spin=30 if travel.imag > 0 else 240, alpha=0.8)
     effect.drift("spark", 12, 1.2, SCREEN, travel / 4, size=0.45)
     return effect
 
 
-FIXTURES = {"tishi": turn_marker(), "hit_204": block(), "ty_e_all": entrance_and_exit(), "ty_e_all_1": entrance_and_exit_ground(), "liuxian": close_up()}
+FIXTURES = {"tishi": turn_marker(), "hit_204": block(), "ty_e_all": entrance_and_exit(),
+            "ty_e_all_1": entrance_and_exit_ground(), "liuxian": close_up()}

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Turns assets/Figures into skeletons, templates, part atlases, portraits and the table of animation lengths.
 
 Usage: build.py ASSETS_FOLDER OUTPUT_FOLDER
@@ -8,13 +9,16 @@ import sys
 from pathlib import Path
 from xml.etree import ElementTree
 
+sys.path.append(str(Path(__file__).resolve().parent.parent))
+
 import drawing
 import portraits
 import sources
+from pipeline import arguments, write
 from rigs import Rig
 
 SEXES = ("m", "w")
-#: The parts that a doll has of its own, for when it is given none.
+# The parts that a doll has of its own, for when it is given none.
 BODY_PARTS = ("body_skin_001", "body_hair_001", "body_face_001")
 HEAD_RADIUS = 59
 
@@ -34,9 +38,16 @@ class Builder:
         for kind in ("hero", "monster", "part", "doll", "likeness"):
             for block in self._blocks.values():
                 if block.kind == kind:
-                    getattr(self, "_build_" + kind)(block, sources.draw(self._blocks, block.name))
+                    self._build_block(block)
         # The resource is called "spine.json", and like every resource its file has an extension on top.
         self._write("SpineRes/spine.json.txt", json.dumps(self._lengths, indent=1))
+
+    def _build_block(self, block):
+        try:
+            getattr(self, "_build_" + block.kind)(block, sources.draw(self._blocks, block.name))
+        except (ValueError, LookupError) as error:
+            what = f"{block.kind} {block.name}"
+            raise sources.ArtError(f"{block.place}: error: in {what}: {sources.describe(error)}") from error
 
     def _build_hero(self, block, art):
         pictures, hero = self._build_fighter(block, art), block.options["id"]
@@ -143,13 +154,11 @@ class Builder:
         self._write(f"Icons/{name}.svg", svg)
 
     def _write(self, name, text):
-        file = self._output / name
-        file.parent.mkdir(parents=True, exist_ok=True)
-        file.write_text(text)
+        write(self._output / name, text)
 
 
 if __name__ == "__main__":
     try:
-        Builder(Path(sys.argv[1]), Path(sys.argv[2])).build()
+        Builder(*arguments(__doc__, 2)).build()
     except sources.ArtError as error:
         sys.exit(str(error))

@@ -11,7 +11,7 @@ from drawing import Mark, css
 NIGHT = (0x1C, 0x17, 0x3A)
 DUSK = (0x70, 0x28, 0x90)
 GOLD = (0xE8, 0xC1, 0x70)
-#: Slots that are no part of a still picture.
+# Slots that are no part of a still picture.
 LEFT_OUT = ("shadow", "trail", "spark", "arrow")
 
 

@@ -5,8 +5,6 @@ import math
 import re
 from xml.etree import ElementTree
 
-from sources import ArtError
-
 
 def _pair(text):
     numbers = [float(word) for word in text.split()]
@@ -23,7 +21,7 @@ class Rig:
         """A layer such as "arm" is drawn on both the near and the far limb."""
         slots = [name for name in self.slots if name in (layer, layer + "Near", layer + "Far")]
         if not slots:
-            raise ArtError(f"the rig has no slot for the layer {layer}")
+            raise ValueError(f"the rig has no slot for the layer {layer}")
         return slots
 
     def placement(self, slot, pose):

@@ -12,7 +12,7 @@ DEFAULTS = "defaults"
 
 
 class ArtError(Exception):
-    pass
+    """A mistake in a .art file, with its file and line."""
 
 
 @dataclass
@@ -28,6 +28,7 @@ class Block:
     kind: str
     name: str
     options: dict
+    place: str
     lines: list = field(default_factory=list)
 
 
@@ -46,18 +47,18 @@ def read_blocks(folder):
     blocks = {}
     for file in sorted(folder.glob("*.art")):
         block = None
-        for number, text in enumerate(file.read_text().splitlines(), 1):
+        for number, text in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
             if not text.strip() or text.lstrip().startswith("#"):
                 continue
             verb, *rest = text.split()
             options = dict(word.split("=", 1) for word in rest if "=" in word)
-            line = Line(f"{file.name}:{number}", verb, [word for word in rest if "=" not in word], options)
+            line = Line(f"{file}:{number}", verb, [word for word in rest if "=" not in word], options)
             if verb in BLOCK_KINDS and line.words and line.words[0] not in blocks:
-                block = blocks[line.words[0]] = Block(verb, line.words[0], options)
+                block = blocks[line.words[0]] = Block(verb, line.words[0], options, line.place)
             elif block and verb not in BLOCK_KINDS:
                 block.lines.append(line)
             else:
-                raise ArtError(f"{line.place}: expected a block with a new name")
+                raise ArtError(f"{line.place}: error: expected a block with a new name")
     return blocks
 
 
@@ -111,6 +112,11 @@ def _copies(points, options):
     return copies
 
 
+def describe(error):
+    """A mistake's words; a missing key is named as such, where Python would show only the key."""
+    return f"nothing is called {error}" if isinstance(error, KeyError) else str(error)
+
+
 @dataclass
 class _Pen:
     blocks: dict
@@ -124,7 +130,7 @@ class _Pen:
             try:
                 self._obey(line)
             except (ValueError, LookupError) as error:
-                raise ArtError(f"{line.place}: {error!r}") from error
+                raise ArtError(f"{line.place}: error: {describe(error)}") from error
 
     def _obey(self, line):
         if line.verb == "colours":

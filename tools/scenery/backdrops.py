@@ -1,6 +1,7 @@
 """The pictures behind the title screen, the loading veil, the pages and the main page."""
 
-from buildings import (BLUE_ROOF, RED_ROOF, airship, castle, colosseum, fountain, house, mine, portal, wall, wizard_tower)
+from buildings import (BLUE_ROOF, RED_ROOF, airship, castle, colosseum, fountain, house, mine, portal, wall,
+                       wizard_tower)
 from canvas import WIDTH, oval
 from nature import (clouds, flowers, foliage, grass, hills, mist, moon, motes, mountains, patches, pine,
                     rock, shafts, sky, stars, sun, toadstool, tree, treeline, undergrowth, vignette)
@@ -56,8 +57,8 @@ def loading(c):
     for x, y in c.random.sample(ridge, 22):
         tree(c, x, y + 8, c.between(0.22, 0.4), "#68a450")
     hills(c, 470, 24, ["#a8cc5c", "#347c48"])
-    c.fill("M720 394Q600 420 660 452Q720 490 520 530Q380 570 330 640H640Q620 590 720 540Q830 480 700 446Q630 420 732 394Z",
-           ["#f8e4b0", "#d0a468"])
+    c.fill("M720 394Q600 420 660 452Q720 490 520 530Q380 570 330 640H640Q620 590 720 540Q830 480 700 446Q630 420 "
+           "732 394Z", ["#f8e4b0", "#d0a468"])
     house(c, 880, 476, 0.8)
     house(c, 300, 470, 0.6, BLUE_ROOF)
     grass(c, 90, 500, "#6cb050")

@@ -122,7 +122,8 @@ def cavern(c):
     c.glow(568, 230, 420, "#7ce4f0", 0.7, 0.55)
     for color, reach in (("#3c5498", 190), ("#2c3474", 140), ("#1c1a48", 80)):
         for base, way in ((0, 1), (304, -0.6)):
-            spikes = [(x, base + way * (c.between(0.4, 1.1) * reach * (0.45 + abs(x - 568) / 600) if i % 2 else reach * 0.14))
+            spikes = [(x, base + way * (c.between(0.4, 1.1) * reach * (0.45 + abs(x - 568) / 600)
+                                        if i % 2 else reach * 0.14))
                       for i, x in enumerate(range(-40, WIDTH + 80, int(c.between(24, 38))))]
             c.fill(polygon([(-40, base), *spikes, (WIDTH + 80, base)]), color)
     ground(c, "#56629c", "#201c4c", "#6c70ac")
@@ -144,7 +145,8 @@ def arena(c):
     for y in range(116, 200, 22):
         for x in range(6, WIDTH, 17):
             seat = x + c.between(-4, 4), y + c.between(-2, 2)
-            c.fill(arch(seat[0], y + 12, 13, 15), c.random.choice(("#b85858", "#5c74b4", "#68986c", "#d8b060", "#8c68a8")))
+            c.fill(arch(seat[0], y + 12, 13, 15),
+                   c.random.choice(("#b85858", "#5c74b4", "#68986c", "#d8b060", "#8c68a8")))
             c.fill(oval(seat[0], seat[1] - 6, 4.2), c.random.choice(("#f4d0a8", "#c89068", "#7c5444")))
         c.box(0, y + 10, WIDTH, 5, shaded(sand, 0.1))
     ground(c, "#f0d49c", "#b8804c", "#ecd09c")
@@ -153,7 +155,8 @@ def arena(c):
         x = 568 + i * 170
         c.fill(arch(x, 304, 80, 86), lit(sand, 0.4))
         c.fill(arch(x, 304, 64, 78), ["#2c2040", "#5c4050"])
-        c.stroke("".join(f"M{x + dx} 236V302" for dx in (-16, 0, 16)) + f"M{x - 30} 262h60M{x - 30} 284h60", "#8c7468", 2.5)
+        c.stroke("".join(f"M{x + dx} 236V302" for dx in (-16, 0, 16)) + f"M{x - 30} 262h60M{x - 30} 284h60",
+                 "#8c7468", 2.5)
         banner(c, x + 85, 200, 62, "#c83c44" if i % 2 else "#3c58b8")
     c.box(0, 304, WIDTH, 30, ["#1a174560", "#1a174500"])
     floor_seal(c, "#a87040", 0.35)
@@ -229,7 +232,8 @@ def tower_hall(c, stone, view, cloth, fire):
         c.fill(arch(x, 246, 116, 204), view)
         cloud(c, x, 226, 0.42, "#ffffff", view[-1], 0.7)
         c.stroke(f"M{x} 128V246M{x - 58} 180h116M{x - 58} 128h116" + oval(x, 90, 34), shaded(stone, 0.5), 5)
-        c.fill(polygon([(x - 58, 246), (x + 58, 246), (x + 190, 520), (x - 30, 520)]), [view[-1], view[-1] + "00"], 0.26)
+        c.fill(polygon([(x - 58, 246), (x + 58, 246), (x + 190, 520), (x - 30, 520)]),
+               [view[-1], view[-1] + "00"], 0.26)
     for x in (142, 426, 710, 994):
         column(c, x, 312, 58, 320, stone)
         banner(c, x, 50, 110, cloth)

@@ -27,7 +27,8 @@ def pennant(c, x, y, color="#e04848"):
 
 
 def masonry(c, left, top, width, height, color, course=9):
-    bricks = c.scatter(int(width * height / course ** 2 / 6), left, top, left + width - course * 1.4, top + height - course)
+    bricks = c.scatter(int(width * height / course ** 2 / 6), left, top, left + width - course * 1.4,
+                       top + height - course)
     c.fill("".join(f"M{x:.0f} {y:.0f}h{course * 1.4:.0f}v{course * .6:.0f}h{-course * 1.4:.0f}Z" for x, y in bricks),
            shaded(color, 0.6), 0.16)
 
@@ -45,7 +46,8 @@ def turret(c, x, y, width, height, roof=BLUE_ROOF, color=STONE):
     masonry(c, x - width / 2, top, width, height, color, 6)
     c.box(x - width * 0.58, top, width * 1.16, 9, rounded(shaded(color, 0.12)), across=True)
     c.fill(f"M{x - eave} {top}Q{x - eave * .3} {top - width * .5} {x} {top - width * 1.5}"
-           f"Q{x + eave * .3} {top - width * .5} {x + eave} {top}Q{x} {top + 7} {x - eave} {top}Z", rounded(roof), across=True)
+           f"Q{x + eave * .3} {top - width * .5} {x + eave} {top}Q{x} {top + 7} {x - eave} {top}Z",
+           rounded(roof), across=True)
     pennant(c, x, top - width * 1.45)
     for level in range(30, int(height) - 25, 42):
         window(c, x - 1, top + level, width * 0.18, width * 0.36)
@@ -162,7 +164,8 @@ def fountain(c, x, y, size):
         c.fill(oval(0, -10, 58, 14), lit(STONE, 0.4))
         c.fill(oval(0, -10, 50, 10), ["#3c94d0", "#8fe0f0"])
         c.fill("M-9-9L-4-34Q-24-36-26-46H26Q24-36 4-34L9-9Z", rounded(STONE), across=True)
-        c.stroke("M0-46V-72M0-64Q-24-84-36-14M0-64Q24-84 36-14M0-58Q-12-70-18-46M0-58Q12-70 18-46", "#dff8ff", 2.6, 0.85)
+        c.stroke("M0-46V-72M0-64Q-24-84-36-14M0-64Q24-84 36-14M0-58Q-12-70-18-46M0-58Q12-70 18-46",
+                 "#dff8ff", 2.6, 0.85)
 
 
 def column(c, x, y, width, height, color, broken=False):
@@ -171,7 +174,8 @@ def column(c, x, y, width, height, color, broken=False):
     crown = [(x - width / 2, top), (x - width * 0.1, top - 14), (x + width * 0.1, top + 4), (x + width / 2, top + 12)]
     c.fill(polygon([(x - width / 2, y), *(crown if broken else [crown[0], (x + width / 2, top)]), (x + width / 2, y)]),
            rounded(color), across=True)
-    c.stroke("".join(f"M{x + width * share:.0f} {top + 18}V{y - 16}" for share in (-0.28, 0, 0.28)), shaded(color, 0.5), 2, 0.3)
+    c.stroke("".join(f"M{x + width * share:.0f} {top + 18}V{y - 16}" for share in (-0.28, 0, 0.28)),
+             shaded(color, 0.5), 2, 0.3)
     for level in [y - 14] if broken else [y - 14, top]:
         c.box(x - width * 0.66, level, width * 1.32, 14, rounded(lit(color, 0.1)), across=True)
 

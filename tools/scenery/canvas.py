@@ -89,7 +89,8 @@ class Canvas:
 
     @contextmanager
     def at(self, x, y, scale=1, scale_y=None):
-        self._shapes.append(f'<g transform="translate({pairs([(x, y)])}) scale({scale:.3g} {scale_y or abs(scale):.3g})">')
+        size = f"{scale:.3g} {scale_y or abs(scale):.3g}"
+        self._shapes.append(f'<g transform="translate({pairs([(x, y)])}) scale({size})">')
         yield
         self._shapes.append("</g>")
 

@@ -61,7 +61,8 @@ def country(c):
                        for x, y in c.scatter(34, 0, 0, LENGTH, HEIGHT)), color, opacity)
 
     road = spline([(-30, 470), *STOPS], 16)
-    for paint, width, opacity in ((shaded("#ecd498", 0.6), 36, 0.4), ("#e4c890", 28, 1), (lit("#ecd498", 0.5), 12, 0.6)):
+    for paint, width, opacity in ((shaded("#ecd498", 0.6), 36, 0.4), ("#e4c890", 28, 1),
+                                  (lit("#ecd498", 0.5), 12, 0.6)):
         c.stroke("M" + pairs(road), paint, width, opacity)
 
     landmarks = [(house, 70, 310, 0.55, RED_ROOF), (house, 165, 270, 0.5, BLUE_ROOF), (mine, 510, 440, 0.55),
@@ -99,4 +100,5 @@ def fort(roof, stone):
 
 HALVES = {"Textures/UI/expedition_west": half_from(0), "Textures/UI/expedition_east": half_from(LENGTH - HALF_WIDTH)}
 FORTS = {f"Sprites/expedition_fort{land}": fort(*colors) for land, colors in enumerate(
-    [("#d05848", "#e8dcc8"), ("#7c54b8", "#c8c0a8"), ("#2ca0a0", "#f4d8a4"), ("#3c6cc8", "#b0b8dc"), ("#c83838", "#786888")])}
+    [("#d05848", "#e8dcc8"), ("#7c54b8", "#c8c0a8"), ("#2ca0a0", "#f4d8a4"), ("#3c6cc8", "#b0b8dc"),
+     ("#c83838", "#786888")])}

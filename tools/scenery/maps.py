@@ -24,7 +24,8 @@ def stops(chapter, count):
     walked = [0]
     for here, there in zip(road, road[1:]):
         walked.append(walked[-1] + math.dist(here, there))
-    nearest = (min(range(len(road)), key=lambda i: abs(walked[i] - walked[-1] * stop / (count - 1))) for stop in range(count))
+    nearest = (min(range(len(road)), key=lambda i: abs(walked[i] - walked[-1] * stop / (count - 1)))
+               for stop in range(count))
     return [(round(road[i][0] - WIDTH / 2), round(HEIGHT / 2 - road[i][1])) for i in nearest]
 
 
@@ -87,7 +88,8 @@ def greenwood(c):
         if y < 110 and kind < 0.3:
             peak(c, x, y, 80, c.between(60, 90), "#94a0c0", "#9cc868", "#ffffff")
         elif kind < 0.62:
-            tree(c, x, y, c.between(0.3, 0.46), c.random.choice(("#4c9c48", "#68ac44", "#388c58", "#4c9c48", "#dca044")))
+            tree(c, x, y, c.between(0.3, 0.46),
+                 c.random.choice(("#4c9c48", "#68ac44", "#388c58", "#4c9c48", "#dca044")))
         elif kind < 0.9:
             pine(c, x, y, c.between(0.38, 0.58))
         else:
@@ -169,17 +171,20 @@ def island(c, x, y, rx, ry, colors):
 
 def world(c):
     c.box(0, 0, WIDTH, HEIGHT, ["#3868b8", "#3c9cc8"])
-    c.stroke("".join(f"M{x:.0f} {y:.0f}q6 5 12 0q6 5 12 0" for x, y in c.scatter(90, 0, 0, WIDTH, HEIGHT)), "#c8f0ff", 1.5, 0.4)
+    c.stroke("".join(f"M{x:.0f} {y:.0f}q6 5 12 0q6 5 12 0" for x, y in c.scatter(90, 0, 0, WIDTH, HEIGHT)),
+             "#c8f0ff", 1.5, 0.4)
     island(c, 880, 250, 180, 112, ["#f4f8ff", "#b0c4ec"])
     island(c, 240, 300, 180, 120, ["#b0d470", "#68ac54"])
     island(c, 590, 450, 180, 98, ["#f8dc9c", "#e0a868"])
-    c.stroke("".join(oval(x, y, 1.5) for x, y in spline([(260, 330), (400, 420), (590, 470), (770, 400), (880, 280)], 9)), "#fff6dc", 4)
+    dots = spline([(260, 330), (400, 420), (590, 470), (770, 400), (880, 280)], 9)
+    c.stroke("".join(oval(x, y, 1.5) for x, y in dots), "#fff6dc", 4)
     for x, y, height in ((800, 215, 100), (960, 220, 110), (880, 195, 120)):
         peak(c, x, y, 66, height, "#7884bc", "#e4ecfa", "#ffffff")
     for x, y in c.scatter(9, 750, 240, 820, 310) + c.scatter(9, 950, 240, 1010, 310):
         pine(c, x, y, 0.36, "#346878", "#f4f8ff")
     castle(c, 884, 268, 0.36, "#8c2848", "#60547c")
-    for x, y in c.scatter(14, 140, 220, 340, 250) + c.scatter(10, 100, 270, 170, 360) + c.scatter(7, 320, 270, 380, 330):
+    for x, y in (c.scatter(14, 140, 220, 340, 250) + c.scatter(10, 100, 270, 170, 360)
+                 + c.scatter(7, 320, 270, 380, 330)):
         tree(c, x, y, c.between(0.28, 0.38), c.random.choice(("#4c9c48", "#68ac44", "#388c58")))
     castle(c, 245, 305, 0.36)
     for x, y, height in ((500, 430, 62), (680, 425, 72)):

@@ -112,7 +112,8 @@ def foliage(c, x, y, rx, ry, color, leaf=None):
         turns = [(i + c.between(-0.3, 0.3)) * math.tau / count for i in range(count)]
         c.fill(oval(cx, cy, rx * share, ry * share) + "".join(
             oval(cx + math.cos(t) * rx * share * 0.88, cy + math.sin(t) * ry * share * 0.88,
-                 leaf * c.between(0.65, 1.05) * (0.4 + 0.6 * share)) for t in turns), [lit(tone, 0.08), shaded(tone, 0.14)])
+                 leaf * c.between(0.65, 1.05) * (0.4 + 0.6 * share)) for t in turns),
+                 [lit(tone, 0.08), shaded(tone, 0.14)])
 
 
 def tree(c, x, y, size, color="#4f9e48"):
@@ -135,11 +136,13 @@ def pine(c, x, y, size, color="#2f7a5c", snow=None):
                    f"l{w * .2} -6L{w} {base}Q{w * .4} {base - 14} 0 {base - 42}Z",
                    [lit(color, 0.25), color, shaded(color, 0.5)], across=True)
             if snow:
-                c.fill(f"M0 {base - 42}Q{-w * .4} {base - 14} {-w * .85} {base - 3}l{w * .6} -6l{w * .3} 2l{w * .45} -9Z", snow)
+                c.fill(f"M0 {base - 42}Q{-w * .4} {base - 14} {-w * .85} {base - 3}"
+                       f"l{w * .6} -6l{w * .3} 2l{w * .45} -9Z", snow)
 
 
 def treeline(c, ridge, height, color):
-    tips = [(x + c.between(-5, 5), y + 5, height * c.between(0.5, 1) * (0.7 + 0.3 * math.sin(x / 70))) for x, y in ridge]
+    tips = [(x + c.between(-5, 5), y + 5, height * c.between(0.5, 1) * (0.7 + 0.3 * math.sin(x / 70)))
+            for x, y in ridge]
     c.fill("".join(polygon([(x - h * 0.34, y), (x - h * 0.12, y - h * 0.5), (x - h * 0.2, y - h * 0.5), (x, y - h),
                             (x + h * 0.2, y - h * 0.5), (x + h * 0.12, y - h * 0.5), (x + h * 0.34, y)])
                    for x, y, h in tips), color)
@@ -158,7 +161,8 @@ def crystals(c, x, y, size, color):
     with c.shining(), c.at(x, y, size):
         for foot, lean, height in ((-13, -22, 52), (15, 22, 62), (0, -3, 92), (-20, -20, 24), (10, 10, 30)):
             tip, neck = (foot + lean, -height), foot + lean * 0.78
-            c.fill(polygon([(foot - 7, 2), (neck - 11, -height * 0.74), tip, (neck + 11, -height * 0.78), (foot + 7, 2)]),
+            c.fill(polygon([(foot - 7, 2), (neck - 11, -height * 0.74), tip, (neck + 11, -height * 0.78),
+                            (foot + 7, 2)]),
                    [color, shaded(color, 0.6)])
             c.fill(polygon([(foot - 7, 2), (neck - 11, -height * 0.74), tip, (foot, 3)]), ["#ffffff", color], 0.6)
 
@@ -176,7 +180,8 @@ def nearness(y):
 
 
 def patches(c, count, top, color, opacity, bottom=HEIGHT):
-    c.fill("".join(oval(x + dx * nearness(y), y + c.between(-5, 5), c.between(25, 70) * nearness(y), c.between(3, 8) * nearness(y))
+    c.fill("".join(oval(x + dx * nearness(y), y + c.between(-5, 5), c.between(25, 70) * nearness(y),
+                        c.between(3, 8) * nearness(y))
                    for x, y in c.scatter(count, 0, top, WIDTH, bottom) for dx in (-35, 0, 40)), color, opacity)
 
 

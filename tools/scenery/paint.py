@@ -4,6 +4,8 @@
 import sys
 from pathlib import Path
 
+sys.path.append(str(Path(__file__).resolve().parent.parent))
+
 import backdrops
 import battlefields
 import expedition
@@ -11,22 +13,23 @@ import hero_frames
 import jewels
 import maps
 from canvas import HEIGHT, WIDTH, Canvas
+from pipeline import arguments, write
 
 
 def paint_all(folder, pictures, width, height):
     for name, paint in pictures.items():
         canvas = Canvas(name, width, height)
         paint(canvas)
-        path = folder / f"{name}.svg"
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(canvas.svg(), encoding="utf-8")
+        write(folder / f"{name}.svg", canvas.svg())
+
+
+def main(folder):
+    paint_all(folder, backdrops.PICTURES | battlefields.PICTURES | maps.PICTURES, WIDTH, HEIGHT)
+    paint_all(folder, expedition.HALVES, expedition.HALF_WIDTH, HEIGHT)
+    paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
+    paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
+    paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    paint_all(Path(sys.argv[1]), backdrops.PICTURES | battlefields.PICTURES | maps.PICTURES, WIDTH, HEIGHT)
-    paint_all(Path(sys.argv[1]), expedition.HALVES, expedition.HALF_WIDTH, HEIGHT)
-    paint_all(Path(sys.argv[1]), expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
-    paint_all(Path(sys.argv[1]), jewels.ICONS, jewels.SIZE, jewels.SIZE)
-    paint_all(Path(sys.argv[1]), hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    main(*arguments(__doc__, 1))

@@ -106,6 +106,10 @@ void readLine(std::vector<Score>& scores, Words words) {
         for (std::string pattern; words >> pattern;) {
             addNames(score, pattern);
         }
+        // A score without a name would be rendered and then written nowhere.
+        if (score.names.empty()) {
+            throw std::runtime_error("a score needs a name");
+        }
     } else if (first == "tempo") {
         score.tempo = number(words);
     } else if (first == "reverb") {
@@ -133,7 +137,7 @@ std::vector<Score> readScores(const std::filesystem::path& file) {
         try {
             readLine(scores, Words(line));
         } catch (const std::runtime_error& error) {
-            throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) + ": " + error.what());
+            throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) + ": error: " + error.what());
         }
     }
     return scores;

@@ -4,7 +4,6 @@
 Usage: build.py SOURCE_FOLDER OUTPUT_FOLDER
 """
 
-import importlib
 import json
 import sys
 from pathlib import Path
@@ -14,19 +13,17 @@ sys.path += [str(TOOLS), str(TOOLS / "tables")]
 
 from authoring import in_language
 from merge_texts import LANGUAGES
+from pipeline import arguments, run_sources, write
 from storytelling import stories
 
 
 def main(source, output):
-    sys.path.insert(0, str(source))
-    for module in sorted(source.glob("*.py")):
-        importlib.import_module(module.stem)
+    run_sources(source)
     for index, language in enumerate(LANGUAGES):
-        (output / language).mkdir(parents=True, exist_ok=True)
         for id, actions in stories.items():
             text = json.dumps({"actions": in_language(actions, index)}, ensure_ascii=False, indent=1)
-            (output / language / f"{id}.json").write_text(text, encoding="utf-8")
+            write(output / language / f"{id}.json", text)
 
 
 if __name__ == "__main__":
-    main(*map(Path, sys.argv[1:]))
+    main(*arguments(__doc__, 2))

@@ -2,14 +2,12 @@
 
 from dataclasses import dataclass
 
-LANGUAGE_COUNT = 3
-
 ITEM, EQUIPMENT, SKILL, RUNE, GEM = 0, 1, 2, 3, 5
 PHYSICAL, FIRE, ICE, THUNDER, CHAOS, HOLY = range(1, 7)
 
 
 class T:
-    """A text in English, simplified Chinese and traditional Chinese (left out when it is the same as the simplified)."""
+    """A text in English, simplified Chinese and traditional Chinese; the last may be left out when it is the same."""
 
     def __init__(self, english, simplified, traditional=None):
         self.texts = (english, simplified, traditional or simplified)

@@ -4,14 +4,17 @@
 Usage: build.py SOURCE_FOLDER TABLE_FOLDER TEXT_FILE CATALOGUE_FILE
 """
 
-import importlib
 import json
 import sys
 from dataclasses import asdict
 from pathlib import Path
 from xml.etree import ElementTree
 
-from authoring import LANGUAGE_COUNT, Icon, in_language, tables
+sys.path.append(str(Path(__file__).resolve().parent.parent))
+
+from authoring import Icon, in_language, tables
+from merge_texts import LANGUAGES
+from pipeline import arguments, run_sources, write
 
 
 def wire_value(value, language):
@@ -30,7 +33,7 @@ def wire_row(name, row, texts, catalogue):
             looks = {attribute: look for attribute, look in asdict(value).items() if look}
             value = f"{name.removeprefix('config_')}/{column}_{row['id']}"
             ElementTree.SubElement(catalogue, "icon", name=value, **looks)
-        forms = [wire_value(value, language) for language in range(LANGUAGE_COUNT)]
+        forms = [wire_value(value, language) for language in range(len(LANGUAGES))]
         if len(set(forms)) > 1:
             texts.append(f"{name}__{column}__{row['id']} = " + " | ".join(map(escaped, forms)))
         sent[column] = forms[0]
@@ -39,16 +42,12 @@ def wire_row(name, row, texts, catalogue):
 
 def write_if_changed(path, content):
     """A table's time is its version, so an unchanged one is not downloaded again."""
-    path.parent.mkdir(parents=True, exist_ok=True)
     if not path.exists() or path.read_text(encoding="utf-8") != content:
-        path.write_text(content, encoding="utf-8")
+        write(path, content)
 
 
 def main(source, table_folder, text_file, catalogue_file):
-    sys.path.insert(0, str(source))
-    for module in sorted(source.glob("*.py")):
-        importlib.import_module(module.stem)
-
+    run_sources(source)
     texts = []
     catalogue = ElementTree.Element("catalogue", prefix="Icons/")
     for name, rows in tables.items():
@@ -58,8 +57,8 @@ def main(source, table_folder, text_file, catalogue_file):
         if file.stem not in tables:
             file.unlink()
     write_if_changed(catalogue_file, ElementTree.tostring(catalogue, encoding="unicode"))
-    text_file.write_text("\n".join(texts) + "\n", encoding="utf-8")
+    write(text_file, "\n".join(texts) + "\n")
 
 
 if __name__ == "__main__":
-    main(*map(Path, sys.argv[1:]))
+    main(*arguments(__doc__, 4))
