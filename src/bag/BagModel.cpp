@@ -14,7 +14,7 @@
 namespace velmora {
 namespace {
 
-const PostOptions kBagOptions{.refusalWord = MessageBox::kOk, .reloadWord = "重启"};
+const PostOptions kBagOptions{.refusalWord = MessageBox::kOk, .reloadWord = MessageBox::kRestart};
 
 JsonData awardOf(ItemType type, const JsonData& record) {
     return JsonData::object({{"type", int(type)}, {"data", record}});

@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-const PostOptions kOptions{.refusalWord = MessageBox::kOk, .reloadWord = "重启"};
+const PostOptions kOptions{.refusalWord = MessageBox::kOk, .reloadWord = MessageBox::kRestart};
 
 GemList oneByOne(const GemList& stacks) {
     GemList gems;

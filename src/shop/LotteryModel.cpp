@@ -40,9 +40,8 @@ void LotteryModel::forgetPlayer() {
 }
 
 void LotteryModel::getUserLottery(Callback callback) {
-    constexpr std::string_view kRestart = "重启";
     const RequestCallBack callBack = [callback](const Response&) { callback(); };
-    const PostOptions options{.refusalWord = MessageBox::kOk, .reloadWord = kRestart, .onFailed = callBack};
+    const PostOptions options{.refusalWord = MessageBox::kOk, .reloadWord = MessageBox::kRestart, .onFailed = callBack};
     post(ActionConfig::USERLOTTERY_GETUSERLOTTERY, {}, options, [this, callback](const Response& reply) {
         lastFreeLotteryTime = reply.data["lastFreeLotteryTime"].toInt();
         advancedLotteryTimes = reply.data["advancedLotteryTimes"].toInt();

@@ -11,8 +11,9 @@ namespace velmora {
 class MessageBox : public View {
 public:
     /// The words that choose the OK button's caption; any other word reads "OK". What OK does is the callback's affair.
-    static constexpr std::string_view kOk = "确定", kClose = "关闭", kRetry = "重试", kLogInAgain = "重新登录",
-                                      kViewVip = "查看VIP", kRecharge = "去充值", kGoToStore = "去商店";
+    static constexpr std::string_view kOk = "确定", kClose = "关闭", kRetry = "重试", kRestart = "重启",
+                                      kLogInAgain = "重新登录", kViewVip = "查看VIP", kRecharge = "去充值",
+                                      kGoToStore = "去商店";
     /// Any cancel word but the empty one shows the cancel button.
     static constexpr const char* kCancel = "取消";
     static constexpr int kUsualDepth = -1;
