@@ -95,6 +95,13 @@ TEST(LocalServer, SpeaksToThoseWithoutALanguageInTheOneTheirClientShows) {
     EXPECT_EQ(client.post("Create.createUser", blankName)["message"], "該名字無法使用。");
 }
 
+TEST_F(LocalServerTest, RefusesFightsInTheLanguageThePlayerReads) {
+    server.refuse("User.getUser", 1, "Not now.");
+    EXPECT_EQ(client.post("User.getUser", {{"language", "zh_CN"}})["message"], "现在还不行。");
+    const WebForm draw{{"winner", 3}, {"loser", 3}, {"fightlog", "[]"}, {"language", "zh_TW"}};
+    EXPECT_EQ(client.post("Arena.commitChallengeResult_outline", draw)["message"], "這不是有效的戰鬥結果。");
+}
+
 TEST_F(LocalServerTest, AnActionWhoseReplyWasLostHappensOnce) {
     client.logIn();
     const WebForm user{{"userName", "bo"}, {"passWord", "secret"}};

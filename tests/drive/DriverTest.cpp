@@ -8,6 +8,7 @@
 #include "platform/engine/graphics/Image.h"
 #include "platform/widgets/controls/Button.h"
 #include "support/Journey.h"
+#include "support/WireClient.h"
 
 namespace velmora {
 namespace {
@@ -45,6 +46,14 @@ TEST_F(DriverTest, ReportsWhatIsOnTheScreen) {
     const auto file = dataFolder.path() / "form.png";
     run("shot " + file.string());
     EXPECT_EQ(Image::fromBytes("shot", files::read(file))->size(), (Vec2{1136, 640}));
+}
+
+TEST_F(DriverTest, RefusesWithTheMessageAsGivenQuotedOrNot) {
+    WireClient client{server()};
+    for (const char* message : {"\"Not now.\"", "Not now."}) {
+        run(std::string("refuse User.getUser 1 ") + message);
+        EXPECT_EQ(client.post("User.getUser")["message"], "Not now.") << message;
+    }
 }
 
 TEST_F(DriverTest, StartsNoFrameWhileOutsideWorkIsPending) {

@@ -56,6 +56,7 @@ class Builder:
         self._write_icon(f"HeroIcon/{hero}_c", pictures.card())
         self._write_icon(f"HeroIcon/s_{hero}", pictures.banner())
         self._write_icon(f"suipian/{hero}", pictures.round_head(88))
+        self._write_icon(f"HeroChip/{hero}", pictures.shard_tile(88))
         self._write_icon(f"lihui/{hero}_d", pictures.full_screen())
 
     def _build_monster(self, block, art):

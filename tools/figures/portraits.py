@@ -83,6 +83,29 @@ class Portraits:
         disc = f'<circle r="{rim}" fill="url(#aura)"/>'
         return _svg(side * (1 + 1j), self._aura_paint(0, side) + disc + drawing.markup(inside + ring))
 
+    def shard_tile(self, side):
+        """A hero's shard as the bag and the drop lists show it: a square tile like any other item's, with a broken
+        corner, as the item icon draws no frame of its own around a shard."""
+        half = side / 2 - 3
+        inside = [
+            mark.mapped(lambda p: complex(min(max(p.real, -half), half), min(max(p.imag, -half), half)))
+            for mark in self._around(side / 2, 0)
+        ]
+        square = f'x="{-half:g}" y="{-half:g}" width="{2 * half:g}" height="{2 * half:g}" rx="10"'
+        rim = (
+            f'<rect {square} fill="none" stroke="{css(NIGHT)}" stroke-width="6"/>'
+            f'<rect {square} fill="none" stroke="{css(GOLD)}" stroke-width="3"/>'
+        )
+        corner = half + 1
+        chip = (
+            f'<path d="M{-corner:g} {-corner + 24:g}V{-corner + 8:g}'
+            f'Q{-corner:g} {-corner:g} {-corner + 8:g} {-corner:g}H{-corner + 24:g}'
+            f'L{-corner + 14:g} {-corner + 9:g}L{-corner + 9:g} {-corner + 15:g}Z" '
+            f'fill="{css(GOLD)}" stroke="{css(NIGHT)}" stroke-width="1.6" stroke-linejoin="round"/>'
+        )
+        tile = f'<rect {square} fill="url(#aura)"/>'
+        return _svg(side * (1 + 1j), self._aura_paint(0, side) + tile + drawing.markup(inside) + rim + chip)
+
     def card(self):
         return self._close_up(200 + 280j, 76, -6 + 34j)
 

@@ -79,7 +79,7 @@ def growth_columns(calling, worth, element, shard):
 
 
 def hero(id, model, sex, rank, element, calling, name, story):
-    item(id, f"suipian/{id}", rank, T("{0}'s Shard", "{0}碎片").format(name),
+    item(id, f"HeroChip/{id}", rank, T("{0}'s Shard", "{0}碎片").format(name),
          T("Gather enough to recruit {0} or to add stars.", "集齐后可招募{0}或为其升星。", "集齊後可招募{0}或為其升星。").format(name),
          page=SHARD, sources=[HARD_STAGES, SUMMONS])
     table("config_hero").add(

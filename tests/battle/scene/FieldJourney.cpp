@@ -205,6 +205,21 @@ TEST_F(Field, ATallBossInTheBackRowKeepsItsBarsAndWordsClearOfTheButtons) {
     }
 }
 
+TEST_F(Field, WordsSaidAtOnceByNeighboursDoNotCoverEachOther) {
+    begin(sampleFight("1001", "m45,m1,m2"));
+    const auto& right = battle().rightRoles();
+    fights.fsvl->viewOf(*right.at(0))->sayText("None shall pass this gate, little ones!");
+    fights.fsvl->viewOf(*right.at(1))->sayText("You will not leave this wood alive!");
+    fights.fsvl->viewOf(*right.at(2))->sayText("Grr!");
+    wait(0.5);
+    std::vector<Rect> bubbles;
+    for (int i = 0; i < 3; ++i)
+        bubbles.push_back(find(fmt::format("sayText[{}]/dialog_big", i)).require<Widget>().worldRect());
+    for (std::size_t i = 0; i < bubbles.size(); ++i)
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j)
+            EXPECT_FALSE(bubbles[i].overlaps(bubbles[j])) << i << " and " << j;
+}
+
 TEST_F(Field, AScriptReachesAFightersViewAndItsBars) {
     begin(sampleFight("1001@40", "m3@1"));
     RoleStateMachine& slime = *battle().rightRoles().front();

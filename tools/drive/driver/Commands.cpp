@@ -22,6 +22,13 @@ public:
     bool empty() const { return rest_.empty(); }
     std::string rest() { return std::exchange(rest_, {}); }
 
+    /// The rest, without the quotes that may enclose it.
+    std::string text() {
+        std::string line = rest();
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+        return line;
+    }
+
     /// Up to the next blank outside quotes.
     std::string word() {
         if (empty()) throw DriveError("an argument is missing");
@@ -86,7 +93,7 @@ void gone(Call& call) {
 void refuse(Call& call) {
     const std::string action = call.arguments.word();
     const int code = parseInt(call.arguments.word());
-    call.driver.server().refuse(action, code, call.arguments.rest());
+    call.driver.server().refuse(action, code, call.arguments.text());
 }
 
 void fight(Call& call) {

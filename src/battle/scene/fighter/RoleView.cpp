@@ -43,9 +43,26 @@ constexpr float kHighestPanel = 200;
 /// Between the bars and words said beside them.
 constexpr float kBesideBars = 12;
 constexpr int kMarkerDepth = 2000;
+/// Between two bubbles said at once.
+constexpr float kBetweenBubbles = 6;
 
 /// By `FightRoleModel::isboss`.
 constexpr std::array kPanelPatterns{"roleInfo", "roleInfoBoss", "roleInfoJingYing", "roleInfoSmallBoss"};
+
+/// Where a bubble whose words span `words` around it stands at `at` clear of the others being said: moved up or down,
+/// the shorter way that stays under the top controls.
+Vec2 clearOfOtherSpeech(const SceneObject& bubble, const Rect& words, Vec2 at) {
+    for (const SceneObject* other : bubble.parent()->children()) {
+        if (other == &bubble || !other->isActive() || other->name() != bubble.name()) continue;
+        const auto theirs = Widget::boundsOf(*other, *other->parent());
+        if (!theirs || !theirs->overlaps({words.min + at, words.max + at})) continue;
+        const float up = theirs->max.y + kBetweenBubbles - (words.min.y + at.y);
+        const float down = theirs->min.y - kBetweenBubbles - (words.max.y + at.y);
+        const bool fitsAbove = at.y + up + words.max.y <= kBelowTopControls;
+        at.y += fitsAbove && up < -down ? up : down;
+    }
+    return at;
+}
 
 SceneObject* createFigure(const FightRoleModel& frm, SceneObject& parent) {
     if (frm.role()) return &RoleCreate::createRole(*frm.role(), frm.equips(), &parent);
@@ -219,7 +236,7 @@ void RoleView::placePanel() {
         at.y = bars->center().y - words.center().y;
     }
     const float reach = kHalfScreen - kBubbleMargin - findNamed(*bubble_, "dialog_big").require<Widget>().width() / 2;
-    bubble_->setLocalPosition({std::clamp(at.x, -reach, reach), at.y});
+    bubble_->setLocalPosition(clearOfOtherSpeech(*bubble_, words, {std::clamp(at.x, -reach, reach), at.y}));
 }
 
 void RoleView::refreshTint() {
