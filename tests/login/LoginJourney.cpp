@@ -207,10 +207,11 @@ TEST_F(LoggingIn, TheDirectPanelRegistersOnTheGameServer) {
 
 TEST_F(Journey, AMissingExpansionFileIsFetchedBeforeAnythingStarts) {
     HostRecorder calls;
+    // Bound to the recorder, the host's methods end with this test.
     HostBridge::instance().provide(hostClass::kExpansionFiles, "isAvailable",
-                                   [](const HostCall&) { return Value(true); });
+                                   bind(&calls, [](const HostCall&) { return Value(true); }));
     HostBridge::instance().provide(hostClass::kExpansionFiles, "folder",
-                                   [](const HostCall&) { return Value("files"); });
+                                   bind(&calls, [](const HostCall&) { return Value("files"); }));
     showLogin();
     wait(10);
     EXPECT_EQ(calls.callsOf("fetch").size(), 1u);
