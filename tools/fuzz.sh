@@ -58,7 +58,7 @@ printf '\n%-9s %12s %8s %8s %7s %s\n' target executions coverage features corpus
 for target in "${targets[@]}"; do
     log=build/fuzz/logs/$target.log
     runs=$(grep -aoP 'stat::number_of_executed_units: \K[0-9]+' "$log" || grep -aoP '^#\K[0-9]+(?=\s+DONE)' "$log" || echo -)
-    last=$(grep -aE '^#[0-9]+\s+(DONE|INITED|REDUCE|NEW|pulse)' "$log" | tail -1)
+    last=$(grep -aE '^#[0-9]+\s+(DONE|INITED|REDUCE|NEW|pulse)' "$log" | tail -1 || true)
     cov=$(grep -aoP 'cov: \K[0-9]+' <<<"$last" || echo -)
     ft=$(grep -aoP 'ft: \K[0-9]+' <<<"$last" || echo -)
     corp=$(grep -aoP 'corp: \K[0-9]+' <<<"$last" || echo -)
