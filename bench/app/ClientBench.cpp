@@ -14,7 +14,6 @@
 #include "driver/LocalServer.h"
 #include "login/PreLoaderController.h"
 #include "net/http/HttpClient.h"
-#include "net/http/QueueLoader.h"
 #include "platform/backend/FrameRatePacer.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
@@ -96,8 +95,6 @@ void ReturningPlayerLogIn(benchmark::State& state) {
         driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
         driver.logIn();
         Time::useClock(std::make_shared<MachineClock>());
-        // On the machine's clock, quick replies are waited for within a frame as the played client waits for them.
-        QueueLoader::awaitInFrame = &QueueLoader::awaitWhileTheFrameLasts;
         const auto isInTown = [&] {
             return driver.sees("MainPage") && HttpClient::Instance().isIdle() &&
                    !LoadingController::instance().isLoading();

@@ -59,33 +59,6 @@ TEST_F(Requests, ArriveInOrderUnderTheVeil) {
     EXPECT_EQ(sent.at("loginServerId"), "s2");
 }
 
-TEST_F(Requests, QuickRepliesAreTakenInTheFrameThatSentTheirRequestsUntilOneIsHeldBack) {
-    for (int i = 0; i < 6; ++i)
-        ask();
-    step();
-    // The first reply was on its way before the frame; four more fit into it.
-    EXPECT_EQ(replies.size(), 5u);
-    step();
-    ASSERT_EQ(replies.size(), 6u);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(replies[i].request_SID, 3 + i);
-
-    std::string answered;
-    server().hold("Configs.getOneTableConfig");
-    ask();
-    post(ActionConfig::CONFIGS_GETONETABLECONFIG, {{"table_name", "config_buff"}},
-         [&](const Response&) { answered += "held "; });
-    post(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {}, [&](const Response&) { answered += "last"; });
-    step(3);
-    EXPECT_EQ(replies.size(), 7u);
-    EXPECT_EQ(answered, "");
-    EXPECT_TRUE(isVeiled());
-    server().release();
-    step();
-    EXPECT_EQ(answered, "held last");
-    EXPECT_FALSE(isVeiled());
-}
-
 TEST_F(Requests, LostRepliesEndInTheRetryBox) {
     server().drop(kAction, 3);
     ask();

@@ -31,7 +31,6 @@ public:
     /// Null while it waits for a retry.
     const std::shared_ptr<WebRequest>& attempt() const { return attempt_; }
     int currentTryTime() const { return attemptNumber_; }
-    std::uint32_t serial() const { return serial_; }
 
 private:
     Loader(LoadRequest request, std::uint32_t serial) : request_(std::move(request)), serial_(serial) {}

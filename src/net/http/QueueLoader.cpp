@@ -1,11 +1,9 @@
 #include "net/http/QueueLoader.h"
 
-#include <chrono>
 #include <map>
 
+#include "net/http/Loader.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/graphics/Display.h"
 #include "platform/network/Url.h"
 #include "platform/network/WebRequest.h"
 
@@ -14,17 +12,8 @@ namespace {
 
 std::map<std::string, HttpHeaders> headersByHost;
 
-/// Of a frame, the share that the main thread may spend waiting for a quick reply; the rest is left for drawing.
-constexpr double kWaitingShare = 0.5;
-
-using Seconds = std::chrono::duration<double>;
-
 std::string hostOf(std::string_view url) {
     return Url::tryParse(url).value_or(Url{}).host;
-}
-
-bool changesProgress(Loader::Outcome outcome) {
-    return outcome == Loader::Outcome::Delivered || outcome == Loader::Outcome::Advanced;
 }
 
 }  // namespace
@@ -84,25 +73,14 @@ void QueueLoader::setHeader(std::string_view url, HttpHeaders headers) {
     headersByHost[hostOf(url)] = std::move(headers);
 }
 
-bool QueueLoader::awaitWhileTheFrameLasts(const WebRequest& attempt) {
-    const int rate = Display::instance().targetFrameRate;
-    const double frame = 1.0 / (rate > 0 ? rate : Display::kDefaultFrameRate);
-    const Seconds left(frame * kWaitingShare - (Time::realtime() - Time::unscaledNow()));
-    return attempt.awaitDone(std::chrono::steady_clock::now() +
-                             std::chrono::duration_cast<std::chrono::steady_clock::duration>(left));
-}
-
 void QueueLoader::onUpdate() {
     if (state_ == QueueState::ALLFINISHED) return;
-    const std::uint32_t lastSerialBefore = lastSerial_;
     bool changed = false;
     for (const auto& loader : Loaders(running_)) {
-        changed |= changesProgress(advance(loader));
+        changed |= advance(loader);
         if (object().isDoomed()) return;
     }
     next();
-    changed |= takeQuickReplies(lastSerialBefore);
-    if (object().isDoomed()) return;
     if (isIdle()) {
         state_ = QueueState::ALLFINISHED;
         allFinished(*this);
@@ -119,32 +97,14 @@ void QueueLoader::next() {
     }
 }
 
-bool QueueLoader::takeQuickReplies(std::uint32_t lastSerialBefore) {
-    bool changed = false;
-    for (std::uint32_t sentAfter = lastSerialBefore;;) {
-        Loaders sent;
-        for (const auto& loader : running_)
-            if (loader->serial() > sentAfter && loader->attempt()) sent.push_back(loader);
-        if (sent.empty() || !awaitInFrame(*sent.front()->attempt())) return changed;
-        // Each loader is asked once a frame, so the next round looks only at the requests that this one lets go.
-        sentAfter = lastSerial_;
-        for (const auto& loader : sent) {
-            changed |= changesProgress(advance(loader));
-            if (object().isDoomed()) return changed;
-        }
-        next();
+bool QueueLoader::advance(const std::shared_ptr<Loader>& loader) {
+    switch (loader->poll()) {
+        case Loader::Outcome::Pending: return false;
+        case Loader::Outcome::Failed: retryOrGiveUp(loader); return false;
+        case Loader::Outcome::Delivered: finish(loader); return true;
+        case Loader::Outcome::Advanced: loader->request().progressCallback(loader->attempt()); return true;
     }
-}
-
-Loader::Outcome QueueLoader::advance(const std::shared_ptr<Loader>& loader) {
-    const Loader::Outcome outcome = loader->poll();
-    switch (outcome) {
-        case Loader::Outcome::Pending: break;
-        case Loader::Outcome::Failed: retryOrGiveUp(loader); break;
-        case Loader::Outcome::Delivered: finish(loader); break;
-        case Loader::Outcome::Advanced: loader->request().progressCallback(loader->attempt()); break;
-    }
-    return outcome;
+    return false;
 }
 
 void QueueLoader::finish(const std::shared_ptr<Loader>& loader) {

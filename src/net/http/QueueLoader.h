@@ -1,11 +1,10 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "net/http/Loader.h"
+#include "net/http/LoadRequest.h"
 #include "platform/engine/Component.h"
 #include "platform/network/HttpHeaders.h"
 
@@ -46,13 +45,6 @@ public:
     static HttpHeaders getHeader(std::string_view url);
     static void setHeader(std::string_view url, HttpHeaders headers);
 
-    /// How a queue waits, within its step, for the reply to a request that it has sent in that step, so that a quick
-    /// reply, and the request that it lets go, need not wait a frame each; it tells whether the reply has come. The
-    /// played client waits while the frame has time to spare (`awaitWhileTheFrameLasts`). A driven client, whose
-    /// clock stands still within a frame, has a rule of its own.
-    static bool awaitWhileTheFrameLasts(const WebRequest& attempt);
-    static inline std::function<bool(const WebRequest&)> awaitInFrame = &awaitWhileTheFrameLasts;
-
     CallbackOf<QueueLoader&> allFinished;
     CallbackOf<float> progress;
     int maxNumberOfWWW = 5;
@@ -63,10 +55,8 @@ protected:
 
 private:
     void next();
-    /// Takes the replies to the requests sent in this step that come while the frame lasts, and those to the requests
-    /// that they let go, instead of leaving each to a frame of its own. Tells whether the batch's progress has changed.
-    bool takeQuickReplies(std::uint32_t lastSerialBefore);
-    Loader::Outcome advance(const std::shared_ptr<Loader>& loader);
+    /// Tells whether the batch's progress has changed.
+    bool advance(const std::shared_ptr<Loader>& loader);
     void finish(const std::shared_ptr<Loader>& loader);
     void retryOrGiveUp(const std::shared_ptr<Loader>& loader);
 

@@ -164,16 +164,6 @@ bool WebRequest::isDone() const {
     return transfer_->done;
 }
 
-bool WebRequest::awaitDone(std::chrono::steady_clock::time_point deadline) const {
-    using namespace std::chrono;
-    while (!isDone()) {
-        const auto left = ceil<milliseconds>(deadline - steady_clock::now());
-        if (left <= 0ms) return false;
-        curl_multi_poll(allTransfers(), nullptr, 0, int(left.count()), nullptr);
-    }
-    return true;
-}
-
 float WebRequest::progress() const {
     return transfer_->progress();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +23,6 @@ public:
 
     /// Moves all transfers on, then tells whether this one has ended, well or badly.
     bool isDone() const;
-    /// Moves all transfers on until this one has ended or the deadline has passed, sleeping while the network is
-    /// quiet, and tells whether it has ended.
-    bool awaitDone(std::chrono::steady_clock::time_point deadline) const;
     /// From 0 to 1. It grows with every byte, also when the length is not known.
     float progress() const;
     /// Empty unless the transfer failed or the status is not one of success.

@@ -7,7 +7,6 @@
 #include "foundation/util/RandomUtil.h"
 #include "login/Login.h"
 #include "net/http/HttpClient.h"
-#include "net/http/QueueLoader.h"
 #include "platform/backend/Window.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -18,7 +17,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
-#include "platform/network/WebRequest.h"
 #include "screen/loading/LoadingController.h"
 
 namespace velmora {
@@ -28,9 +26,6 @@ constexpr const char* kEmptyScene = "Scenes/Empty";
 constexpr int kMoveFrames = 8, kRestFrames = 10;
 /// One frame to load or react, and one for the start hooks of whatever that made.
 constexpr int kSettleFrames = 2;
-/// The replies to requests sent after another reply that a frame takes at once: on loopback, about as many as the
-/// played client gets in the part of the frame that it may wait for them.
-constexpr int kQuickRepliesPerFrame = 4;
 
 const SceneObject* firstReachable(std::string_view target) {
     for (const SceneObject* object : sceneQuery::matches(target))
@@ -42,15 +37,12 @@ const SceneObject* firstReachable(std::string_view target) {
 
 Driver::Driver() : clock_(std::make_shared<ManualClock>()) {
     Time::useClock(clock_);
-    QueueLoader::awaitInFrame = [this](const WebRequest& attempt) { return awaitInFrame(attempt); };
     // Fights off the campaign, names and tips draw from these, which otherwise start from the time of day.
     displayRandom::seed(1);
     RandomUtil::MTseed(1);
 }
 
-Driver::~Driver() {
-    QueueLoader::awaitInFrame = &QueueLoader::awaitWhileTheFrameLasts;
-}
+Driver::~Driver() = default;
 
 void Driver::start(Options options, Progress progress) {
     const bool veteran = progress == Progress::Veteran;
@@ -272,13 +264,6 @@ void Driver::awaitWork() {
     if (!server_ || !server_->mayHoldReplies()) return PendingWork::awaitAll(patience);
     // The replies that the server holds back would only come once the clock has moved.
     PendingWork::awaitAll(patience, [this] { return server_->waitingReplies(); });
-}
-
-bool Driver::awaitInFrame(const WebRequest& attempt) {
-    if (std::exchange(repliesFrame_, Time::frameCount()) != Time::frameCount()) repliesInFrame_ = 0;
-    if (++repliesInFrame_ > kQuickRepliesPerFrame) return false;
-    awaitWork();
-    return attempt.isDone();
 }
 
 void Driver::send(Input::Event event) {

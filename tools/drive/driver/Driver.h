@@ -19,7 +19,6 @@ namespace velmora {
 class Client;
 class ManualClock;
 class SceneObject;
-class WebRequest;
 class Window;
 struct FightPlan;
 
@@ -118,9 +117,6 @@ private:
     void settlePictures();
     /// Until every request and worker has finished, but for the replies that the server holds back.
     void awaitWork();
-    /// Stands in for the played client's wait for a quick reply within a frame, by a rule that does not hang on the
-    /// machine's speed: the reply comes unless the server holds it back, up to a few in a frame.
-    bool awaitInFrame(const WebRequest& attempt);
     void send(Input::Event event);
     Window& window();
 
@@ -128,7 +124,6 @@ private:
     std::unique_ptr<LocalServer> server_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Client> client_;
-    int repliesFrame_ = -1, repliesInFrame_ = 0;
 };
 
 }  // namespace velmora
