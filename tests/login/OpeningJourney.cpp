@@ -41,7 +41,7 @@ TEST_F(OpeningJourney, ANewPlayerMakesACharacterAfterOneRefusal) {
     tap("btn_ok");
     untilIdle();
     EXPECT_EQ(mainPagesOpened, 0);
-    EXPECT_TRUE(sees("\"That name is taken.\""));
+    EXPECT_FALSE(sees("MessageText")) << "a refused name leaves the form as it was, without a word";
     tap("btn_ok");
     until([&] { return mainPagesOpened == 1; });
 

@@ -39,7 +39,7 @@ void CreateModel::createUser(const std::string& imei, const std::string& name, R
           {"weapon", role.equipWeapon},
           {"language", Lan::instance().autoLan()},
           {"systemLanguage", nameOf(Device::instance().systemLanguage)}},
-         {.refusal = Refusal::FloatingMessage, .reloadWord = MessageBox::kOk, .onRefused = callback},
+         {.refusal = Refusal::Silent, .reloadWord = MessageBox::kOk, .onRefused = callback},
          [callback](const Response& reply) {
              UserModel::instance().setUserInfo(reply.data.GetType<UserVO>());
              PlatformInterface::instance().submitExtendData();
