@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/base/Errors.h"
@@ -31,10 +30,9 @@ std::optional<int> parsePort(std::string_view value) {
     return port;
 }
 
-constexpr std::string_view kOptionNames[] = {"--data", "--settings", "--size", "-port", "--help"};
-
+/// No port is written with a leading dash, so such a word is the next option.
 bool isOptionName(std::string_view word) {
-    return std::ranges::find(kOptionNames, word) != std::end(kOptionNames);
+    return word.starts_with('-');
 }
 
 /// A port that does not read leaves the one before it, or else any free one: the service starts all the same.

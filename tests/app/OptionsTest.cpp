@@ -37,6 +37,7 @@ TEST(OptionsTest, TheLastReadablePortWins) {
         EXPECT_EQ(Options::parse(arguments).servicePort, port) << arguments.back();
     EXPECT_FALSE(Options::parse(Arguments{"--data", "saves"}).servicePort);
     EXPECT_EQ(Options::parse(Arguments{"-port", "--data", "saves"}).dataFolder, "saves");
+    EXPECT_THROW(Options::parse(Arguments{"-port", "--fast"}), ArgumentError) << "an unknown option is no port either";
 }
 
 }  // namespace
