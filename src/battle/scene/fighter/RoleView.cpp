@@ -50,16 +50,26 @@ constexpr float kBetweenBubbles = 6;
 constexpr std::array kPanelPatterns{"roleInfo", "roleInfoBoss", "roleInfoJingYing", "roleInfoSmallBoss"};
 
 /// Where a bubble whose words span `words` around it stands at `at` clear of the others being said: moved up or down,
-/// the shorter way that stays under the top controls.
+/// the shorter way that stays on the field under the top controls. A move can land on another bubble, so it looks
+/// again, a few times at most; where there is room neither way, the bubble stays.
 Vec2 clearOfOtherSpeech(const SceneObject& bubble, const Rect& words, Vec2 at) {
-    for (const SceneObject* other : bubble.parent()->children()) {
-        if (other == &bubble || !other->isActive() || other->name() != bubble.name()) continue;
-        const auto theirs = Widget::boundsOf(*other, *other->parent());
-        if (!theirs || !theirs->overlaps({words.min + at, words.max + at})) continue;
-        const float up = theirs->max.y + kBetweenBubbles - (words.min.y + at.y);
-        const float down = theirs->min.y - kBetweenBubbles - (words.max.y + at.y);
-        const bool fitsAbove = at.y + up + words.max.y <= kBelowTopControls;
-        at.y += fitsAbove && up < -down ? up : down;
+    constexpr int kLooks = 4;
+    constexpr float kLowestWords = kBubbleMargin - 320;
+    for (int look = 0; look < kLooks; ++look) {
+        bool moved = false;
+        for (const SceneObject* other : bubble.parent()->children()) {
+            if (other == &bubble || !other->isActive() || other->name() != bubble.name()) continue;
+            const auto theirs = Widget::boundsOf(*other, *other->parent());
+            if (!theirs || !theirs->overlaps({words.min + at, words.max + at})) continue;
+            const float up = theirs->max.y + kBetweenBubbles - (words.min.y + at.y);
+            const float down = theirs->min.y - kBetweenBubbles - (words.max.y + at.y);
+            const bool fitsAbove = at.y + up + words.max.y <= kBelowTopControls;
+            const bool fitsBelow = at.y + down + words.min.y >= kLowestWords;
+            if (!fitsAbove && !fitsBelow) continue;
+            at.y += fitsAbove && (up < -down || !fitsBelow) ? up : down;
+            moved = true;
+        }
+        if (!moved) break;
     }
     return at;
 }
