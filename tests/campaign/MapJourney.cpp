@@ -192,6 +192,7 @@ TEST_F(MapJourney, WinningAChaptersLastStageIsCelebratedOnce) {
     openMap(FightType::Main, 1002, 1054);
     EXPECT_TRUE(sees("chapter_root"));
     EXPECT_EQ(text("label_boss_tip"), lan("UI_dungeon_new"));
+    EXPECT_EQ(find("ChapterPass").localScale().x, 1.5f) << "the ribbon is shown half as large again";
     untilGone("ChapterPass");
     openMap(FightType::Main, 1002, 1054);
     EXPECT_FALSE(sees("ChapterPass"));

@@ -42,6 +42,8 @@ constexpr int kActivityTag = 1;
 
 constexpr float kWorldScale = 0.555f, kChapterScale = 2;
 constexpr float kZoomSeconds = 0.5f, kCelebrationDelay = 0.5f;
+/// The chapter-pass ribbon is shown half as large again as it is drawn.
+constexpr float kChapterPassScale = 1.5f;
 constexpr Color _yellow{1, 0.7764706f, 0}, kIdleTab{0.8f, 0.8f, 0.8f};
 
 FightType& track() {
@@ -208,6 +210,7 @@ void DungeonMainView::ChapterPassEffect(int chapterId, int lastStageId) {
     Preferences::instance().setInt(seenKey, 1);
 
     const Ref<SceneObject> effect = ResUtil::LoadAndAdd("DungeonMain/ChapterPass", &object());
+    effect->setLocalScale(Vec3::all(kChapterPassScale));
     AnimationState& animation = effect->getInChildren<SkeletonAnimation>()->state();
     animation.onEvent.add(bind(this, [this](int, const std::string& event) {
         if (event == "start") label("label_boss_tip").setKey("UI_dungeon_new");
