@@ -5,6 +5,7 @@
 #include "login/creation/PianTouController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/controls/Toggle.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 
@@ -53,6 +54,35 @@ TEST_F(OpeningJourney, ANewPlayerMakesACharacterAfterOneRefusal) {
 
     PreLoaderController::instance().reloadGame();
     EXPECT_EQ(CreateModel::instance().createRole, nullptr);
+}
+
+TEST_F(OpeningJourney, TapsHurriedThroughTheShowLeaveTheFormAsItCame) {
+    // Where the form's "Set out" will stand, inside the box of every line spoken on the left.
+    const Vec2 setOut{280, -238};
+    // A hurried hand goes on tapping for a moment after the form has come.
+    constexpr int kTapsBeforeTheHandStops = 3;
+    logIn();
+    until("PianTou");
+    tap("PianTou/btn_skip");
+    while (!sees("create_user"))
+        tap(setOut);
+
+    const auto looks = [this] {
+        std::vector<std::string> shown{text("Label_name")};
+        for (const char* part : {"Sprite_1/label", "Sprite_2/label", "Sprite_3/label"})
+            shown.push_back(text(part));
+        for (const char* choice : {"btn_boy", "btn_girl", "btn_weapon_1", "btn_weapon_2", "btn_weapon_3"})
+            shown.push_back(fmt::format("{} {}", choice, find(choice).require<Toggle>().value()));
+        return shown;
+    };
+    const auto firstSeen = looks();
+    for (int more = 0; more < kTapsBeforeTheHandStops; ++more)
+        tap(setOut);
+    untilIdle();
+    EXPECT_EQ(posted("Create.createUser"), 0u) << "a character was made before the player had seen the form";
+    ASSERT_TRUE(sees("create_user"));
+    EXPECT_EQ(looks(), firstSeen);
+    until([this] { return canTap("btn_ok"); }, 1);
 }
 
 TEST_F(OpeningJourney, AChineseNameWithABannedWordIsRefusedBeforeItIsSent) {

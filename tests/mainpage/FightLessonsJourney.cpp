@@ -46,6 +46,8 @@ TEST_F(FightLessons, TheFirstBossWaitsWhileBothCompanionsSpeak) {
         EXPECT_TRUE(battle().model.isPause());
         spoken.push_back(text("label_desc"));
         wait(1);
+        // Words with no finger to follow say that a tap anywhere goes on.
+        EXPECT_NE(sees("go_on"), sees("clickEffect"));
         tap("maskClick");
         untilGone("label_desc");
     }

@@ -34,6 +34,9 @@ constexpr std::array kOutfits{Outfit{10001, 50001, 60001}, Outfit{20001, 50002, 
 constexpr int kSkin = 1, kHair = 2, kFace = 3;
 constexpr int kEitherSex = 0;
 constexpr float kSlideshowDelay = 1.8f;
+/// Long enough for a hand that hurried through the show's lines to stop before the form takes its taps.
+constexpr float kFormEntrance = 0.6f;
+constexpr Vec2 kFormRise{0, -24};
 constexpr Color kNotChosen{0.5f, 0.5f, 0.5f};
 
 UserRoleVO& newRole() {
@@ -79,6 +82,7 @@ void CreateVL::showForm() {
 void CreateVL::BtnHandler() {
     show("create_user");
     show("bg_book");
+    startRoutine(appear());
     LaZhu(true);
     offer("btn_boy", bind(this, &CreateVL::SelectFeature));
     offer("btn_girl", bind(this, &CreateVL::SelectFeature));
@@ -88,6 +92,17 @@ void CreateVL::BtnHandler() {
     if (name.empty() || name == lan("UI_input_name")) RandomName();
     onClick("btn_rand", &CreateVL::RandomName);
     onClick("btn_ok", &CreateVL::Create);
+}
+
+Routine CreateVL::appear() {
+    SceneObject& form = object("create_user");
+    show("shield");
+    widget("create_user").setAlpha(0);
+    form.setLocalPosition(kFormRise);
+    TweenAlpha::begin(form, kFormEntrance, 1);
+    TweenPosition::begin(form, kFormEntrance, Vec3()).ease = Ease::Out;
+    co_await seconds(kFormEntrance);
+    hide("shield");
 }
 
 void CreateVL::LaZhu(bool loop) {

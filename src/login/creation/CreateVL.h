@@ -18,6 +18,8 @@ private:
     void playShowFight();
     void showForm();
     void BtnHandler();
+    /// The form fades in, and takes no taps until it is there in full.
+    Routine appear();
     /// The candles burn steadily, or flare up once.
     void LaZhu(bool loop);
     /// Dims the toggle while it is off.

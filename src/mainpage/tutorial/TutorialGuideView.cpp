@@ -85,7 +85,7 @@ void TutorialGuideView::showDarkLayer() {
 }
 
 Routine TutorialGuideView::FingerTween() {
-    for (const std::string_view part : {"maskClick", "clickEffect", "speech", "Texture_black"})
+    for (const std::string_view part : {"maskClick", "clickEffect", "speech", "Texture_black", "go_on"})
         hide(part);
     if (isHint_) showDarkLayer();
     co_await unscaledSeconds(kPauseBeforeStep);
@@ -96,6 +96,8 @@ Routine TutorialGuideView::FingerTween() {
     if (_vo.id == StepKind::RightTip || _vo.id == StepKind::LeftTip) co_await followEquipmentTip();
     if (_vo.showsFinger) co_await flyIn();
     show("maskClick");
+    // Where no finger points, the words wait for a tap anywhere, and say so as a story's do.
+    show("go_on", _vo.id == StepKind::Page && !_vo.showsFinger);
 }
 
 Routine TutorialGuideView::followEquipmentTip() {
