@@ -12,6 +12,7 @@ import expedition
 import hero_frames
 import jewels
 import maps
+import skills
 from canvas import HEIGHT, WIDTH, Canvas
 from pipeline import arguments, write
 
@@ -29,6 +30,7 @@ def main(folder):
     paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    paint_all(folder, skills.ICONS, skills.SIZE, skills.SIZE)
 
 
 if __name__ == "__main__":
