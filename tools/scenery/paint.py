@@ -8,11 +8,14 @@ sys.path.append(str(Path(__file__).resolve().parent.parent))
 
 import backdrops
 import battlefields
+import cards
 import expedition
 import hero_frames
 import jewels
 import maps
+import marks
 import skills
+import stages
 from canvas import HEIGHT, WIDTH, Canvas
 from pipeline import arguments, write
 
@@ -31,6 +34,9 @@ def main(folder):
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
     paint_all(folder, skills.ICONS, skills.SIZE, skills.SIZE)
+    paint_all(folder, stages.ICONS, stages.SIZE, stages.SIZE)
+    paint_all(folder, cards.ICONS, cards.SIZE, cards.SIZE)
+    paint_all(folder, marks.ICONS, marks.SIZE, marks.SIZE)
 
 
 if __name__ == "__main__":

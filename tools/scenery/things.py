@@ -527,7 +527,10 @@ def fist(i, skin="#f0b888", cuff="#4a78d0"):
 
 def face(i, skin="#ffb060", mood="angry"):
     i.body(circle(0, 0, 26), skin, gloss=True)
-    if mood == "angry":
+    if mood == "calm":
+        i.flat(circle(-9, -4, 3, corners=10), OUTLINE)
+        i.flat(circle(9, -4, 3, corners=10), OUTLINE)
+    elif mood == "angry":
         i.thread([(-16, -12), (-4, -6)], OUTLINE, 3)
         i.thread([(16, -12), (4, -6)], OUTLINE, 3)
         i.flat(circle(-9, -1, 3, corners=10), OUTLINE)
