@@ -1,6 +1,7 @@
 """Skill icons: each skill's own picture on a plate of its element's colour. The skill tables name them."""
 
 from functools import partial
+from math import cos, degrees, sin
 
 import things as t
 from pieces import GOLD, STEEL, WHITE, Ink
@@ -47,6 +48,14 @@ def slashed(draw, color=WHITE):
     return of(arc, draw)
 
 
+def whirl(color):
+    """Sweeps of wind around the middle."""
+    def draw(i):
+        for first in (20, 140, 260):
+            i.line(t.arc(0, 0, 26, 26, first, first + 80, 12), color, 3.5, outline=None, opacity=0.8)
+    return draw
+
+
 def glowing(color, radius=30):
     return lambda i: i.glow(0, 0, radius, color, 0.7)
 
@@ -63,7 +72,8 @@ def dark(thing, **looks):
 MAIN = [
     ("slash", "teal", slashed(leaning(t.sword, 40))),
     ("crescent_cut", "teal", of(at(-4, -2, 1.0, t.moon, -30, color="#e8f4ff"), at(6, 4, 0.75, t.sword, 45))),
-    ("blade_storm", "teal", of(at(0, 0, 1.0, t.swirl), at(-14, 4, 0.55, t.sword, -60), at(14, -2, 0.55, t.sword, 70))),
+    ("blade_storm", "teal", of(whirl(WHITE), *(at(14 * sin(turn), -14 * cos(turn), 0.55, t.sword, degrees(turn) + 100)
+                                               for turn in (0.4, 2.5, 4.6)))),
     ("heros_charge", "teal", of(crossed(t.sword), at(0, 20, 0.45, t.burst, color=GOLD))),
     ("spark", "red", of(at(-4, 2, 0.95, t.staff, 20, orb="#ffb040"), at(12, -16, 0.6, t.sparks, count=2))),
     ("falling_star", "red", at(0, 0, 1.05, t.comet)),
@@ -167,7 +177,7 @@ HEROES = [
     # Celeste, the angel.
     ("golden_arrow", "gold", at(0, 0, 1.0, t.bow, 45, wood=GOLD)),
     ("not_only_watching", "gold", of(at(0, 0, 1.0, t.comet, color="#fff4b0", tail="#ffd060"), at(-16, 16, 0.4, t.star_))),
-    ("grace", "gold", of(at(0, -18, 0.6, t.halo), at(-10, 6, 0.7, t.wing), at(10, 6, 0.7, t.wing, flip=True))),
+    ("grace", "gold", of(at(0, -20, 0.55, t.halo), at(-15, 6, 0.62, t.wing), at(15, 6, 0.62, t.wing, flip=True))),
     ("under_her_wing", "gold", banner_of("#f8f4ff", t.wing)),
     # Corvin, the undertaker.
     ("calling_card", "purple", at(0, 0, 1.0, t.card, sign="#3a3458")),
