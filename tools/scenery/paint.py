@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems, runes and hero frames as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes, hero frames and icons as SVG files. Usage: paint.py OUTPUT_FOLDER"""
 
 import sys
 from pathlib import Path
