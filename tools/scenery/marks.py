@@ -108,6 +108,14 @@ def sealed_mouth(i):
             i.body(box(0, 0, 30, 8, 2), "#f4ead8", light=0.2)
 
 
+def target(i):
+    for radius, color in ((26, "#f4ead8"), (19, "#e8483c"), (12, "#f4ead8"), (5, "#e8483c")):
+        i.body(circle(0, 0, radius), color, light=0.3 if radius == 26 else 0, shade=0.2 if radius == 26 else 0,
+               line=None if radius == 26 else 2)
+    with i.at(8, -8, 0.7, 45):
+        t.arrow_(i)
+
+
 def speed(i):
     winged_boot(i)
 
@@ -132,6 +140,9 @@ ICONS = {
     "Icons/marks/advice_skills": on("red", t.flame),
     "Icons/banner_trophy": partial(skill, plate="indigo", draw=t.trophy),
     "Icons/marks/dice": on("indigo", t.die),
+    "Icons/marks/waves": bold(t.skull, 1.1),
+    "Icons/marks/turns": bold(t.hourglass, 1.1),
+    "Icons/marks/order": partial(bare, draw=target, scale=0.8),
     # The expedition.
     "Icons/marks/treasure": on("gold", t.compass),
     "Icons/marks/map_piece": bold(t.map_),
