@@ -133,6 +133,15 @@ TEST(SampleTables, ReferOnlyToWhatExists) {
     EXPECT_EQ(log.messages(), std::vector<std::string>());
 }
 
+TEST(SampleTables, SkillsOfDifferentNamesHaveIconsOfTheirOwn) {
+    std::map<std::string, std::string> shownBy;
+    for (const JsonData& row : rowsOf("config_skill").elements()) {
+        const std::string icon = row["icon"].toText(), name = row["name"].toText();
+        const auto [first, isNew] = shownBy.try_emplace(icon, name);
+        EXPECT_TRUE(isNew || first->second == name) << icon << " shows both " << first->second << " and " << name;
+    }
+}
+
 TEST(SampleTables, DropOnlyWhatExists) {
     const std::map<std::string, std::string> tableOfType{
         {"0", "config_item"}, {"1", "config_equip"}, {"3", "config_runes"}, {"5", "config_gem"}};

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems, runes and hero frames as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes, hero frames and icons as SVG files. Usage: paint.py OUTPUT_FOLDER"""
 
 import sys
 from pathlib import Path
@@ -8,10 +8,14 @@ sys.path.append(str(Path(__file__).resolve().parent.parent))
 
 import backdrops
 import battlefields
+import cards
 import expedition
 import hero_frames
 import jewels
 import maps
+import marks
+import skills
+import stages
 from canvas import HEIGHT, WIDTH, Canvas
 from pipeline import arguments, write
 
@@ -29,6 +33,10 @@ def main(folder):
     paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    paint_all(folder, skills.ICONS, skills.SIZE, skills.SIZE)
+    paint_all(folder, stages.ICONS, stages.SIZE, stages.SIZE)
+    paint_all(folder, cards.ICONS, cards.SIZE, cards.SIZE)
+    paint_all(folder, marks.ICONS, marks.SIZE, marks.SIZE)
 
 
 if __name__ == "__main__":

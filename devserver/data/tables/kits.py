@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from authoring import CHAOS, FIRE, HOLY, ICE, PHYSICAL, THUNDER, Icon, T, joined, table
+from authoring import CHAOS, FIRE, HOLY, ICE, PHYSICAL, THUNDER, T, joined, table
 from buffs import amount_rule, carriers
 from phrases import ALLIES, attribute_text, sentences
 
@@ -14,9 +14,8 @@ BASIC_POWER = 1.3
 # The moment at which the blow lands in each animation, and how long before it the effects that announce it begin.
 BASIC_BEAT, ACTIVE_BEAT, WIND_UP = 0.35, 0.75, 0.3
 DAMAGE_COLUMNS = {"addBuff", "addBuffToMe", "addXiXue", "moreDamage", "condition", "buffChange", "actionBarChange", "dexUse", "defenceUse", "critUse"}
-LOOKS = {PHYSICAL: ("physical", "teal"), FIRE: ("fire", "red"), ICE: ("ice", "blue"), THUNDER: ("thunder", "indigo"),
-         CHAOS: ("chaos", "purple"), HOLY: ("holy", "gold")}
-LEAFY = ("life", "green")
+LOOKS = {PHYSICAL: "physical", FIRE: "fire", ICE: "ice", THUNDER: "thunder", CHAOS: "chaos", HOLY: "holy"}
+LEAFY = "life"
 
 
 @dataclass
@@ -38,20 +37,19 @@ FOE_AFTER_FOE = Reach(2, 3, T("one enemy after another", "敌人依次", "敵人
 class Weapon:
     """`hit` and `shot` are effects that come in every element."""
 
-    glyph: str
     hit: str = "hit"
     shot: str = ""
     shot_sound: str = ""
     shot_speed: int = 0
 
 
-BLADE = Weapon("🗡", hit="slash")
-SPEAR = Weapon("🔱", hit="thrust")
-HAMMER = Weapon("🔨")
-FANGS = Weapon("🐾", hit="claw")
-STAFF = Weapon("🪄", shot="orb", shot_sound="shoot_magic", shot_speed=1300)
-BOW = Weapon("🏹", shot="arrow", shot_sound="shoot_arrow", shot_speed=1900)
-GUN = Weapon("🎯", shot="bullet", shot_sound="shoot_gun", shot_speed=2400)
+BLADE = Weapon(hit="slash")
+SPEAR = Weapon(hit="thrust")
+HAMMER = Weapon()
+FANGS = Weapon(hit="claw")
+STAFF = Weapon(shot="orb", shot_sound="shoot_magic", shot_speed=1300)
+BOW = Weapon(shot="arrow", shot_sound="shoot_arrow", shot_speed=1900)
+GUN = Weapon(shot="bullet", shot_sound="shoot_gun", shot_speed=2400)
 
 
 @dataclass
@@ -116,13 +114,15 @@ def level_steps(blow, mp, cd):
 
 
 class Kit:
-    """The skills of one fighter, numbered on from `first_id` in the order in which it prefers them."""
+    """The skills of one fighter, numbered on from `first_id` in the order in which it prefers them.
+
+    Each skill names its icon, a picture under Icons/skill/ that `tools/scenery/skills.py` paints."""
 
     def __init__(self, first_id, element, weapon, weapon_class=0, grows=True, leafy=False):
         self.ids = []
         self._first_id = first_id
-        self._sound = f"hit_{LOOKS[element][0]}"
-        self._look, self._plate = LEAFY if leafy else LOOKS[element]
+        self._sound = f"hit_{LOOKS[element]}"
+        self._look = LEAFY if leafy else LOOKS[element]
         self._weapon = weapon
         self._weapon_class = weapon_class
         self._grows = grows
@@ -131,35 +131,35 @@ class Kit:
     def next_id(self):
         return self._first_id + len(self.ids)
 
-    def basic(self, name, *clauses, blow=strike(BASIC_POWER)):
-        return self._usable(BASIC, name, self._weapon.glyph, blow, flattened(clauses), 0, 0)
+    def basic(self, name, icon, *clauses, blow=strike(BASIC_POWER)):
+        return self._usable(BASIC, name, icon, blow, flattened(clauses), 0, 0)
 
-    def active(self, name, glyph, blow, *clauses, mp=2, cd=2):
-        return self._usable(ACTIVE, name, glyph, blow, flattened(clauses), mp, cd)
+    def active(self, name, icon, blow, *clauses, mp=2, cd=2):
+        return self._usable(ACTIVE, name, icon, blow, flattened(clauses), mp, cd)
 
-    def passive(self, name, glyph, *traits):
-        return self._add(PASSIVE, name, glyph, [trait.text for trait in traits], passiveAttId={"buffs": joined(carriers(name, traits))})
+    def passive(self, name, icon, *traits):
+        return self._add(PASSIVE, name, icon, [trait.text for trait in traits], passiveAttId={"buffs": joined(carriers(name, traits))})
 
-    def leader(self, name, whom, **amounts):
+    def leader(self, name, icon, whom, **amounts):
         text = T("as leader, gives {0} {1}", "担任队长时，{0}{1}", "擔任隊長時，{0}{1}").format(whom.text, attribute_text(amounts))
-        return self._add(LEADER, name, "🚩", [text], special=f"{ALLIES.code}_{whom.code}_{ANY_FIGHT}", passiveAttId={"baseAtt": amounts})
+        return self._add(LEADER, name, icon, [text], special=f"{ALLIES.code}_{whom.code}_{ANY_FIGHT}", passiveAttId={"baseAtt": amounts})
 
-    def _add(self, type, name, glyph, texts, steps=(), **columns):
+    def _add(self, type, name, icon, texts, steps=(), **columns):
         id = self.next_id
         about = {"skill_desc": sentences(texts), "skill_level": [{"level": level, "desc": text} for level, (_, text) in enumerate(steps, start=2)]}
         self.ids.append(id)
         return table("config_skill").add(id, **{
-            "name": name, "type": type, "icon": Icon(glyph, plate=f"Sprites/plate_{self._plate}"), "str": about, "group": self._weapon_class,
+            "name": name, "type": type, "icon": f"skill/{icon}", "str": about, "group": self._weapon_class,
             "openLevel": 1, "level": len(steps) + 1, "levelMore": [gain for gain, _ in steps], "targetCS": "0", **columns})
 
-    def _usable(self, type, name, glyph, blow, terms, mp, cd):
+    def _usable(self, type, name, icon, blow, terms, mp, cd):
         columns = columns_of(terms)
         on_hit = {column: columns.pop(column) for column in list(columns) if column in DAMAGE_COLUMNS}
         rule = amount_rule(self.next_id, blow.power, blow.heals, **{
             "dexUse": int(not blow.heals), "critUse": int(not blow.heals), "noDamage": int(not blow.power and "moreDamage" not in on_hit), **on_hit})
         walks = blow.reach is FOE and not blow.spell and not self._weapon.shot
         return self._add(
-            type, name, glyph, [blow.text, *(term.text for term in terms)], level_steps(blow, mp, cd) if self._grows else (),
+            type, name, icon, [blow.text, *(term.text for term in terms)], level_steps(blow, mp, cd) if self._grows else (),
             action=("attack" if type == BASIC else "skill") + str(self._weapon_class or 7), target=blow.reach.side, targetNum=blow.reach.spread,
             skillRange=MELEE if walks else RANGED, mpMax=mp, cd=cd, displayId=self._timeline(type, blow, rule),
             condition=columns.pop("useIf", ""), decreasePara=float(columns.pop("decreasePara", 1)), decreaseType=1, **columns)
