@@ -9,6 +9,7 @@ sys.path.append(str(Path(__file__).resolve().parent.parent))
 import backdrops
 import battlefields
 import expedition
+import hero_badges
 import hero_frames
 import jewels
 import maps
@@ -29,6 +30,7 @@ def main(folder):
     paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    paint_all(folder, hero_badges.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
 
 
 if __name__ == "__main__":
