@@ -6,6 +6,7 @@
 #include "heroes/RoleManagerRender.h"
 #include "platform/base/Numbers.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"
 
@@ -64,6 +65,8 @@ void RoleManagerVL::setRemain(int points) {
     _remain = points;
     label("label_remain").setText(std::to_string(points));
     show("btn_reset", points != _configPoint);
+    for (const auto& [role, cell] : _dic)
+        cell->button("btn_add").setInteractable(points > 0);
 }
 
 void RoleManagerVL::OnOk() {

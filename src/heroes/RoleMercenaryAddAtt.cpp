@@ -96,6 +96,7 @@ void RoleMercenaryAddAtt::UpdateList() {
         object("Grid2").childAt(row).setActive(false);
     }
     sync = true;
+    showWhatTakesPoints();
     label("label_remain").setText(lan("UI_role_mercenary_att_2", freePoints()));
     showShards();
 }
@@ -119,6 +120,17 @@ void RoleMercenaryAddAtt::showRow(int row, const std::string& key) {
 
     Button& add = findNamed(line, "btn_add").require<Button>();
     add.onClick = bind(this, [this, key] { OnAdd(key); });
+}
+
+void RoleMercenaryAddAtt::showWhatTakesPoints() {
+    int row = 0;
+    for (const auto& [key, perPoint] : _sub_att.members()) {
+        if (row == rows()) break;
+        findNamed(object("Grid").childAt(row++), "btn_add")
+            .require<Button>()
+            .setInteractable(freePoints() >= 1 && pointsOn(key) < MAX_POINTS);
+    }
+    button("btn_reset").setInteractable(add_point > 0);
 }
 
 void RoleMercenaryAddAtt::showShards() {

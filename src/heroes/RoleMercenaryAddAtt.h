@@ -50,6 +50,8 @@ private:
 
     void lookUpWidgets();
     void showRow(int row, const std::string& key);
+    /// Greys the buttons whose taps would do nothing.
+    void showWhatTakesPoints();
     void showShards();
     void OnAdd(const std::string& key);
     /// After a reply that changed the subject.

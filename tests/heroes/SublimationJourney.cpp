@@ -2,6 +2,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "heroes/RoleMercenaryAddAtt.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/controls/Button.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
@@ -69,8 +70,8 @@ TEST_F(SublimationJourney, PointsArePlacedOneAtATimeAndTakenBackForDiamonds) {
     EXPECT_EQ(text("att_1/label_num"), "0(+0)");
     EXPECT_FALSE(sees("pips_1/pip_0"));
 
-    // With nothing placed there is nothing to reset.
-    tap("btn_reset");
+    EXPECT_FALSE(canTap("btn_reset")) << "nothing is placed";
+    panel().OnReset();
     EXPECT_FALSE(sees("MessageBox1"));
     tap("btn_close");
     EXPECT_FALSE(RoleMercenaryAddAtt::isShown());
@@ -128,15 +129,17 @@ TEST_F(SublimationJourney, ANumberIsRoundedUpAndAFullRowOrAnUnsublimatedHeroTake
     EXPECT_EQ(texts("Grid/label_num"), (std::vector<std::string>{"3(+38)", "20(+20%)", "10(+7)"}));
     EXPECT_TRUE(sees("pips_1/pip_19"));
     EXPECT_FALSE(sees("att_3"));
+    EXPECT_FALSE(canTap("att_1/btn_add")) << "twenty is the most";
+    EXPECT_TRUE(canTap("att_0/btn_add"));
+    // Its tap would do nothing in any case.
+    find("att_1/btn_add").require<Button>().setInteractable(true);
     tap("att_1/btn_add");
     untilIdle();
-    EXPECT_EQ(posted("UserHero.addOneSublimationAtta"), 0u) << "twenty is the most";
+    EXPECT_EQ(posted("UserHero.addOneSublimationAtta"), 0u);
 
     openOn(hero(kFenn));
     EXPECT_EQ(text("label_remain"), "Free points: 0");
-    tap(kAttackBonus);
-    untilIdle();
-    EXPECT_EQ(posted("UserHero.addOneSublimationAtta"), 0u);
+    EXPECT_FALSE(canTap(kAttackBonus));
 }
 
 }  // namespace
