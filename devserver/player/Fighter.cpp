@@ -16,6 +16,9 @@ constexpr int kRoleRow = 1;
 constexpr int kStepsPerStar = 10;
 constexpr int kTopSkillLevel = 10;
 constexpr const char* kAtTheTop = "It cannot be raised any further.";
+/// As the sublimation panel has it: twenty pips to a row, and the price of a reset that it shows.
+constexpr int kMostPointsOnAnAttribute = 20;
+constexpr int kResetPricePerPoint = 10;
 
 std::vector<int> levelCaps(const Realm& realm) {
     return toInts(realm.constant("heroBreakThroughMaxLevel"));
@@ -121,16 +124,26 @@ void Fighter::sublimate() {
     addTo(saved_["superStar"]["lv"], 1);
 }
 
+int Fighter::placedSublimationPoints() const {
+    int placed = 0;
+    for (const Json& points : saved_.at("superStar").at("pro"))
+        placed += points.get<int>();
+    return placed;
+}
+
 void Fighter::placeSublimationPoint(const std::string& attribute) {
     Json& sublimation = saved_.at("superStar");
-    int unplaced = sublimation.at("lv").get<int>() * column("sublimation").at("getPoint").get<int>();
-    for (const Json& points : sublimation.at("pro"))
-        unplaced -= points.get<int>();
+    const int unplaced =
+        sublimation.at("lv").get<int>() * column("sublimation").at("getPoint").get<int>() - placedSublimationPoints();
     require(unplaced > 0 && column("sublimationAtt").contains(attribute), "You have no points for that.");
+    require(sublimation["pro"].value(attribute, 0) < kMostPointsOnAnAttribute, kAtTheTop);
     addTo(sublimation["pro"][attribute], 1);
 }
 
 void Fighter::resetSublimation() {
+    const int placed = placedSublimationPoints();
+    require(placed > 0, "There is nothing to take back.");
+    chargeDiamonds(player_, placed * kResetPricePerPoint);
     saved_["superStar"]["pro"] = Json::object();
 }
 

@@ -23,6 +23,7 @@ public:
     void breakThrough();
     void sublimate();
     void placeSublimationPoint(const std::string& attribute);
+    /// In diamonds, for every point placed.
     void resetSublimation();
 
     /// Sets how far it has come, free of charge, for players who start ahead.
@@ -41,6 +42,7 @@ private:
     /// The entry of a column's list that leads to the grade after `current`. Refuses at the top.
     Json nextStep(const char* name, const Json& current) const;
     int levelCap() const;
+    int placedSublimationPoints() const;
     /// The whole experience with which a level begins.
     int experienceAt(int level) const;
 

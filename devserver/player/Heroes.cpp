@@ -104,7 +104,8 @@ Json roleRecord(const Player& player, const Json& role) {
         power += 20 * (skill.at("level").get<int>() - 1);
 
     Json record = role;
-    record.update({{"name", player.profile().at("name")},
+    // The main character goes by the player's name; one that was hired, by its own.
+    record.update({{"name", role.value("name", player.profile().at("name").get<std::string>())},
                    {"runes", jsonText(role.at("runes"))},
                    {"superStar", jsonText(role.at("superStar"))},
                    {"score", power}});

@@ -73,7 +73,7 @@ def growth_columns(calling, worth, element, shard):
         "growth": star_steps(shard),
         "advanced": grades(calling, worth),
         "sublimation": {"getPoint": 5, "needChipNum": 20},
-        "sublimationAtt": {"hpMaxR": 0.01, "atkR": 0.01, "defenceR": 0.01, "speedV": 1},
+        "sublimationAtt": {"hpMaxR": 0.01, "atkR": 0.01, "defenceR": 0.01, "speedV": 1, "criOddsV": 0.005},
         "breakThrough": break_throughs(calling, worth, element),
     }
 

@@ -1,0 +1,52 @@
+#include "heroes/RoleManagerController.h"
+
+#include "heroes/RoleEmployVL.h"
+#include "heroes/RoleManagerVL.h"
+#include "screen/GCUtil.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kEmployTemplate = "RoleEmploy/RoleEmploy";
+constexpr std::string_view kPointsTemplate = "RoleEmploy/RoleManager";
+
+}  // namespace
+
+RoleManagerController& RoleManagerController::instance() {
+    static RoleManagerController controller;
+    return controller;
+}
+
+void RoleManagerController::ShowEmploy() {
+    if (isOpen(_vl)) std::exchange(_vl, {})->close();
+    InitEmployView();
+}
+
+void RoleManagerController::InitEmployView() {
+    _vl = openScreen<RoleEmployVL>(kEmployTemplate);
+    _vl->object().setActive(true);
+    _vl->Init();
+}
+
+void RoleManagerController::ShowRoleManager(int currPos) {
+    HideRoleManager();
+    _rolemgr_vl = openScreen<RoleManagerVL>(kPointsTemplate);
+    _rolemgr_vl->Init(currPos);
+}
+
+void RoleManagerController::HideEmploy() {
+    if (isOpen(_vl)) {
+        std::exchange(_vl, {})->close();
+        GCUtil::UnloadUnusedAssets();
+    }
+    if (EventHideEmploy) EventHideEmploy();
+}
+
+void RoleManagerController::HideRoleManager() {
+    if (!isOpen(_rolemgr_vl)) return;
+    std::exchange(_rolemgr_vl, {})->close();
+    GCUtil::UnloadUnusedAssets();
+}
+
+}  // namespace velmora

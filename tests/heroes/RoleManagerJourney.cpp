@@ -1,0 +1,150 @@
+#include "heroes/RoleManagerController.h"
+#include "heroes/RoleManagerModel.h"
+#include "player/UserModel.h"
+#include "support/HostRecorder.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RoleManagerJourney : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+        RoleManagerController::instance().EventHideEmploy = [this] { ++hiringScreensClosed; };
+    }
+
+    void hire() {
+        RoleManagerController::instance().ShowEmploy();
+        untilIdle();
+        tap("btn_employ");
+    }
+
+    const RoleList& characters() { return UserModel::instance().userRoles; }
+    std::vector<int> weights() {
+        std::vector<int> held;
+        for (const auto& role : characters())
+            held.push_back(role->weight);
+        return held;
+    }
+
+    int hiringScreensClosed = 0;
+};
+
+TEST_F(RoleManagerJourney, ACompanionIsHiredAtOnceAndTheNextOneAfterAQuestion) {
+    const HostRecorder host;
+    int roleChanges = 0;
+    UserModel::instance().userChange.add([&](UserChangeType type) { roleChanges += type == UserChangeType::roles; });
+    const std::size_t pieces = UserModel::instance().userEquips.size();
+
+    hire();
+    untilGone("RoleEmploy");
+    const auto hired = server().received("EmployRole.employOneRole");
+    ASSERT_EQ(hired.size(), 1u);
+    EXPECT_EQ(hired.at(0).at("randomId"), "0");
+    EXPECT_EQ(hired.at(0).at("name"), "Edric");
+    ASSERT_EQ(characters().size(), 2u);
+    EXPECT_EQ(characters().at(1)->name, "Edric");
+    EXPECT_EQ(characters().at(0)->name, UserModel::instance().profile().name);
+    EXPECT_TRUE(characters().at(1)->getEquip(characters().at(1)->equipWeapon)) << "it holds its own staff";
+    EXPECT_GT(UserModel::instance().userEquips.size(), pieces);
+    EXPECT_EQ(roleChanges, 1);
+    EXPECT_EQ(hiringScreensClosed, 1);
+    EXPECT_THAT(host.callsOf("trackRichEvent"), testing::Contains(ElementsAre("af_ppe", HasSubstr(R"("ppe":"40")"))));
+
+    hire();
+    EXPECT_THAT(text("MessageBox1/label_message"), HasSubstr("Hire Edric?"));
+    tap("\"Cancel\"");
+    EXPECT_EQ(posted("EmployRole.employOneRole"), 1u);
+    EXPECT_TRUE(sees("RoleEmploy"));
+    tap("btn_employ");
+    tap("\"OK\"");
+    untilGone("RoleEmploy");
+    EXPECT_EQ(characters().size(), 3u);
+    EXPECT_EQ(host.callsOf("trackRichEvent").size(), 1u) << "only the first hire is told";
+}
+
+TEST_F(RoleManagerJourney, WeightPointsAreSharedOutAndTakenBack) {
+    hire();
+    untilGone("RoleEmploy");
+    RoleManagerController::instance().ShowRoleManager();
+    EXPECT_EQ(text("label_remain"), "30");
+    EXPECT_FALSE(sees("btn_reset"));
+    EXPECT_EQ(text("render[1]/label_point"), "10/10");
+
+    for (const char* press :
+         {"render[1]/btn_add", "render[1]/btn_add", "render[1]/btn_add", "render[0]/btn_add", "render[1]/btn_reduce"})
+        tap(press);
+    EXPECT_EQ(text("label_remain"), "27");
+    EXPECT_EQ(text("render[1]/label_point"), "10/12");
+    EXPECT_TRUE(sees("btn_reset"));
+
+    tap("btn_ok");
+    untilIdle();
+    const auto set = server().received("SetPoint.setPoints");
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set.at(0).at("roles"), fmt::format("{},{}", characters().at(0)->id, characters().at(1)->id));
+    EXPECT_EQ(set.at(0).at("weights"), "1,2");
+    EXPECT_EQ(weights(), (std::vector{1, 2}));
+    EXPECT_EQ(text("label_remain"), "27");
+    EXPECT_TRUE(canTap("btn_add")) << "the screen is ready for more";
+
+    tap("btn_reset");
+    untilIdle();
+    EXPECT_EQ(posted("SetPoint.resetAllWeight"), 1u);
+    EXPECT_EQ(weights(), (std::vector{0, 0}));
+    EXPECT_EQ(text("label_remain"), "30");
+    EXPECT_FALSE(sees("btn_reset"));
+    tap("btn_return");
+    EXPECT_FALSE(sees("RoleManager"));
+}
+
+TEST_F(RoleManagerJourney, ARefusalChangesNothing) {
+    server().refuse("EmployRole.employOneRole", 1, "Nobody is looking for work.");
+    hire();
+    tap("\"Close\"");
+    EXPECT_EQ(characters().size(), 1u);
+    EXPECT_TRUE(sees("RoleEmploy"));
+    EXPECT_EQ(hiringScreensClosed, 0);
+    tap("btn_return");
+    EXPECT_EQ(hiringScreensClosed, 1);
+
+    RoleManagerController::instance().ShowRoleManager();
+    tap("render[0]/btn_add");
+    server().refuse("SetPoint.setPoints", 1, "You do not have that many points.");
+    tap("btn_ok");
+    tap("\"Close\"");
+    EXPECT_EQ(weights(), (std::vector{0}));
+    EXPECT_EQ(text("label_remain"), "29");
+    tap("btn_ok");
+    untilIdle();
+    EXPECT_EQ(weights(), (std::vector{1}));
+}
+
+TEST_F(RoleManagerJourney, TheModelSendsWeightsInTheirOrderAndPassesOverStrangers) {
+    RoleManagerModel& model = RoleManagerModel::instance();
+    int changes = 0, sum = -1;
+    model.OnWeightChange.add([&] { ++changes; });
+    const int mine = characters().at(0)->id, stranger = mine + 1000;
+    server().replace("SetPoint.setPoints",
+                     fmt::format(R"({{"code":11,"message":"","currentTime":{},"data":{{}}}})", server().time()));
+    model.SetPoints({{stranger, 0}, {mine, 3}});
+    untilIdle();
+    EXPECT_EQ(server().received("SetPoint.setPoints").at(0).at("roles"), fmt::format("{},{}", stranger, mine));
+    EXPECT_EQ(server().received("SetPoint.setPoints").at(0).at("weights"), "0,3");
+    EXPECT_EQ(weights(), (std::vector{3}));
+    EXPECT_EQ(changes, 1);
+
+    model.ResetAllWeight([&](int total) { sum = total; });
+    untilIdle();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(sum, 0);
+    EXPECT_EQ(weights(), (std::vector{0}));
+}
+
+}  // namespace
+}  // namespace velmora
