@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems, runes and hero frames as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes, hero frames and item icons as SVG files. Usage: paint.py OUTPUT_FOLDER"""
 
 import sys
 from pathlib import Path
@@ -9,6 +9,7 @@ sys.path.append(str(Path(__file__).resolve().parent.parent))
 import backdrops
 import battlefields
 import expedition
+import goods
 import hero_frames
 import jewels
 import maps
@@ -29,6 +30,7 @@ def main(folder):
     paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    paint_all(folder, goods.ICONS, goods.SIZE, goods.SIZE)
 
 
 if __name__ == "__main__":
