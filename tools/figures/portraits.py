@@ -3,6 +3,7 @@
 import cmath
 import math
 import random
+from dataclasses import replace
 
 import drawing
 import geometry
@@ -16,6 +17,8 @@ WHITE_CRYSTAL = (0xDC, 0xF6, 0xFF)
 # A shard tile of 88 across, y up: a convex piece whose edges from the corners in `BROKEN` to the next are broken.
 SHARD = (-39 + 35j, 12 + 39j, 39 + 11j, 37 - 37j, -12 - 39j, -39 - 11j)
 BROKEN = (1, 4)
+# Of a shard tile's portrait, in design units: straighter runs than this are drawn straight, and smaller pieces left out.
+SHARD_DETAIL = 0.3
 # Slots that are no part of a still picture.
 LEFT_OUT = ("shadow", "trail", "spark", "arrow")
 
@@ -57,6 +60,24 @@ def _into(point, corners):
         return a + (b - a) * min(max(along, 0), 1)
 
     return min((nearest(a, b) for a, b in edges), key=lambda p: abs(p - point))
+
+
+def _within(marks, corners):
+    """The marks pressed into the convex polygon, without those that it hides, and without detail finer than a
+    pixel at the size of a bag's icon: two dozen of these tiles are painted when the shards are first shown."""
+    kept = []
+    for mark in marks:
+        points = geometry.thinned([_into(p, corners) for p in mark.points], SHARD_DETAIL)
+        if mark.width:
+            if any(_into(p, corners) == p for p in mark.points) and len(points) > 1:
+                kept.append(replace(mark, points=tuple(points)))
+        elif len(points) > 2 and abs(_area(points)) >= SHARD_DETAIL:
+            kept.append(replace(mark, points=tuple(points)))
+    return kept
+
+
+def _area(points):
+    return sum((a.conjugate() * b).imag for a, b in zip(points, points[1:] + points[:1])) / 2
 
 
 def _teeth(start, end, side):
@@ -127,7 +148,7 @@ class Portraits:
         """A hero's shard as the bag and the drop lists show it: the head on a tile broken out of a crystal, whose
         broken edges end in teeth, as the item icon draws no frame of its own around a shard."""
         corners = [corner * side / 88 for corner in SHARD]
-        inside = [mark.mapped(lambda p: _into(p, corners)) for mark in self._around(side / 2, 0)]
+        inside = _within(self._around(side / 2, 0), corners)
         teeth = [mark for first in BROKEN for mark in _teeth(corners[first], corners[first + 1], side)]
         rim = []
         for first in range(len(corners)):
