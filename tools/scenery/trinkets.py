@@ -80,14 +80,14 @@ def charm(c, kind, grade):
     c.stroke(polygon(ellipse(x, 11.5, 5, 5, 16)), ink, 5.6)
     c.stroke(polygon(ellipse(x, 11.5, 5, 5, 16)), metal, 2.8)
     disc(c, x, y, radius, metal, ink=ink)
-    disc(c, x, y, radius - 5, shaded(color, 0.62), by=2, width=1.6)
+    disc(c, x, y, radius - 4.5, shaded(color, 0.6), by=2, width=1.6)
     if stones:
         for angle in (45, 135, 225, 315):
             sx, sy = (x + (radius - 2.5) * math.cos(math.radians(angle)),
                       y + (radius - 2.5) * math.sin(math.radians(angle)))
             disc(c, sx, sy, 2.6, stones, by=0.8, width=1.4)
             c.fill(polygon(ellipse(sx - 0.8, sy - 0.8, 0.9, 0.9, 6)), WHITE)
-    with c.at(x * -0.2, y * -0.2, 1.2):
+    with c.at(x * -0.3, y * -0.3, 1.3):
         emblem(c, x, y, color)
 
 
