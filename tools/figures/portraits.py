@@ -17,7 +17,7 @@ WHITE_CRYSTAL = (0xDC, 0xF6, 0xFF)
 # A shard tile of 88 across, y up: a convex piece whose edges from the corners in `BROKEN` to the next are broken.
 SHARD = (-39 + 35j, 12 + 39j, 39 + 11j, 37 - 37j, -12 - 39j, -39 - 11j)
 BROKEN = (1, 4)
-# Of a shard tile's portrait, in design units: straighter runs than this are drawn straight, and smaller pieces left out.
+# Of a shard tile's portrait, in design units: runs straighter than this are drawn straight, smaller pieces left out.
 SHARD_DETAIL = 0.3
 # Slots that are no part of a still picture.
 LEFT_OUT = ("shadow", "trail", "spark", "arrow")
