@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "app/Apart.h"
+#include "bag/BagContents.h"
 #include "driver/Driver.h"
 #include "mainpage/MainPageController.h"
 #include "net/http/HttpClient.h"
 #include "platform/base/PendingWork.h"
+#include "player/UserModel.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {
@@ -30,7 +32,27 @@ struct Door {
     /// The screen's own object, and the button that leads back to the town.
     const char* screen;
     const char* back;
+    /// What the player is given first, if anything.
+    void (*prepare)(Driver&) = nullptr;
 };
+
+/// A bag as full as a player's after some months.
+constexpr std::size_t kStacks = 200;
+
+std::size_t stacksInBag() {
+    return bagContents::usableItems(0).size() + bagContents::shards().size() + bagContents::materials().size() +
+           bagContents::sparePieces().size() + bagContents::gems().size() + bagContents::spareRunes().size();
+}
+
+/// Tops the veteran's bag up to `kStacks` with pieces of equipment, each of which is a stack of its own.
+void fillBag(Driver& driver) {
+    if (const std::size_t missing = kStacks - std::min(kStacks, stacksInBag())) {
+        driver.server().grant(fmt::format(R"([{{"type": 1, "id": 40001, "count": {}}}])", missing));
+        UserModel::instance().getUserEquips();
+        driver.untilIdle();
+    }
+    if (stacksInBag() != kStacks) throw std::runtime_error(fmt::format("the bag holds {} stacks", stacksInBag()));
+}
 
 /// The work of the frames from the tap until the screen is drawn, with its requests answered: the time that a player
 /// would wait if the frames were not paced.
@@ -88,6 +110,7 @@ void ScreenOpens(benchmark::State& state, Door door) {
         Driver driver;
         driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
         driver.logIn();
+        if (door.prepare) door.prepare(driver);
         Opening opening(driver);
         opening.settle();
         Measures measures;
@@ -105,6 +128,41 @@ void ScreenOpens(benchmark::State& state, Door door) {
     });
 }
 
+/// In the bag of `kStacks` stacks, shows a tab for the first time, with none of its icons drawn before, and again after
+/// another tab: from the tap until the tab is drawn. `cpu_ms` and `warm_cpu_ms` count the main thread alone.
+void BagTabOpens(benchmark::State& state, const char* tab) {
+    measureApart(state, [tab] {
+        const TemporaryFolder folder;
+        Driver driver;
+        driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
+        driver.logIn();
+        fillBag(driver);
+        Opening opening(driver);
+        opening.settle();
+        opening.secondsTo({"btn_bag", "Bag", "btn_close1"});
+        opening.settle();
+        const auto show = [&driver](const char* which) {
+            const auto began = SteadyClock::now();
+            const double mainThreadBegan = mainThreadSeconds();
+            driver.tap(which);
+            driver.draw();
+            return std::pair(Seconds(SteadyClock::now() - began).count(), mainThreadSeconds() - mainThreadBegan);
+        };
+        Measures measures;
+        const auto [cold, coldOnMainThread] = show(tab);
+        measures.seconds.push_back(cold);
+        measures.counters["cpu_ms"] = coldOnMainThread * 1000;
+        opening.settle();
+        show("toggle1");
+        opening.settle();
+        const auto [warm, warmOnMainThread] = show(tab);
+        measures.counters["warm_ms"] = warm * 1000;
+        measures.counters["warm_cpu_ms"] = warmOnMainThread * 1000;
+        driver.stop();
+        return measures;
+    });
+}
+
 const bool registered = [] {
     const std::pair<const char*, Door> doors[] = {
         {"worldMap", {"btn_fight", "DungeonMain2", "btn_return"}},
@@ -112,9 +170,15 @@ const bool registered = [] {
         {"tower", {"btn_tower", "SkyTower", "btn_return"}},
         {"expedition", {"btn_expediton", "ExpeditionPanel", "btn_return"}},
         {"bag", {"btn_bag", "Bag", "btn_close1"}},
+        {"bagOf200Stacks", {"btn_bag", "Bag", "btn_close1", fillBag}},
     };
     for (const auto& [name, door] : doors)
         benchmark::RegisterBenchmark(fmt::format("ScreenOpens/{}", name).c_str(), ScreenOpens, door)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, tab] : {std::pair("shards", "toggle2"), std::pair("materials", "toggle3")})
+        benchmark::RegisterBenchmark(fmt::format("BagTabOpens/{}", name).c_str(), BagTabOpens, tab)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

@@ -27,5 +27,18 @@ BENCHMARK_CAPTURE(paintBackdrop, chapterMap, "Textures/UI/ditu001")->Apply(atThr
 BENCHMARK_CAPTURE(paintBackdrop, forestFight, "Textures/bg_001/tuceng02")->Apply(atThreeSizes);
 BENCHMARK_CAPTURE(paintBackdrop, loading, "Icons/lihui/game_loading_1")->Apply(atThreeSizes);
 
+/// Icons of the bag, as they are first drawn in it.
+void paintIcon(benchmark::State& state, const char* name) {
+    const auto picture = Image::find(name);
+    if (!picture) return state.SkipWithError("the picture is missing");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture->paint(1));
+}
+
+BENCHMARK_CAPTURE(paintIcon, heroShard, "Icons/HeroChip/1001")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintIcon, charm, "Icons/item/radiant_clover")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintIcon, chest, "Icons/item/rune_chest_6")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintIcon, equipment, "Icons/Equip/m_equip_top_202")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velmora

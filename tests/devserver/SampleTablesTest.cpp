@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 
 #include "platform/base/Text.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -140,6 +143,29 @@ TEST(SampleTables, SkillsOfDifferentNamesHaveIconsOfTheirOwn) {
         const auto [first, isNew] = shownBy.try_emplace(icon, name);
         EXPECT_TRUE(isNew || first->second == name) << icon << " shows both " << first->second << " and " << name;
     }
+}
+
+/// Rows may share a picture only when they are one thing to the player, such as the cuts of one piece for either sex:
+/// rows of one name. Each has a picture under Icons/, and the item gallery shows it for review.
+TEST(SampleTables, GiveEachItemAPictureOfItsOwn) {
+    const LogCapture log;
+    const std::string gallery = files::read(folders::project() / "tests/fixtures/Gallery/Items.xml");
+    std::map<std::string, std::vector<std::string>> namesByPicture;
+    for (const std::string table : {"config_item", "config_equip"}) {
+        for (const JsonData& row : rowsOf(table).elements()) {
+            if (row["icon"].isAbsent()) continue;
+            const std::string icon = row["icon"].toText(), place = table + " " + row["id"].toText();
+            EXPECT_TRUE(Image::find("Icons/" + icon)) << place << " has no picture " << icon;
+            namesByPicture[icon].push_back(row["name"].toText());
+            const bool drawnAsWorn = icon.starts_with("Equip/");
+            EXPECT_TRUE(drawnAsWorn || text::contains(gallery, fmt::format(R"(picture="Icons/{}")", icon)))
+                << place << ": the item gallery does not show " << icon;
+        }
+    }
+    for (const auto& [picture, names] : namesByPicture)
+        EXPECT_EQ(std::set(names.begin(), names.end()).size(), 1u)
+            << picture << " stands for " << text::join(names, ", ");
+    EXPECT_EQ(log.messages(), std::vector<std::string>());
 }
 
 TEST(SampleTables, DropOnlyWhatExists) {

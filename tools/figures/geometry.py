@@ -40,13 +40,13 @@ def star(centre, outer, inner, tips):
     return spline([(centre + corner, True) for corner in corners], closed=True)
 
 
-def thinned(points):
-    """Without the points that lie on a straight run."""
+def thinned(points, straight_enough=STRAIGHT_ENOUGH):
+    """Without the points that lie on a straight run, within `straight_enough` of it."""
     kept = [points[0]]
     for point, after in zip(points[1:], points[2:]):
         chord = after - kept[-1]
         share = (point - kept[-1]) / chord if chord else 1j
-        if not 0 <= share.real <= 1 or abs(share.imag * chord) > STRAIGHT_ENOUGH or not chord:
+        if not 0 <= share.real <= 1 or abs(share.imag * chord) > straight_enough or not chord:
             kept.append(point)
     return [*kept, points[-1]]
 

@@ -3,6 +3,7 @@
 import cmath
 import math
 import random
+from dataclasses import replace
 
 import drawing
 import geometry
@@ -11,6 +12,13 @@ from drawing import Mark, css
 NIGHT = (0x1C, 0x17, 0x3A)
 DUSK = (0x70, 0x28, 0x90)
 GOLD = (0xE8, 0xC1, 0x70)
+CRYSTAL = (0x6C, 0xC4, 0xF4)
+WHITE_CRYSTAL = (0xDC, 0xF6, 0xFF)
+# A shard tile of 88 across, y up: a convex piece whose edges from the corners in `BROKEN` to the next are broken.
+SHARD = (-39 + 35j, 12 + 39j, 39 + 11j, 37 - 37j, -12 - 39j, -39 - 11j)
+BROKEN = (1, 4)
+# Of a shard tile's portrait, in design units: runs straighter than this are drawn straight, smaller pieces left out.
+SHARD_DETAIL = 0.3
 # Slots that are no part of a still picture.
 LEFT_OUT = ("shadow", "trail", "spark", "arrow")
 
@@ -39,6 +47,59 @@ def _sparkles(size, colour, count):
 
 def _circle(centre, radius):
     return tuple(geometry.oval(centre, radius * (1 + 1j)))
+
+
+def _into(point, corners):
+    """The point, or the nearest one on the edge of the convex polygon when it lies outside."""
+    edges = list(zip(corners, corners[1:] + corners[:1]))
+    if all(((b - a).conjugate() * (point - a)).imag <= 0 for a, b in edges):
+        return point
+
+    def nearest(a, b):
+        along = ((b - a).conjugate() * (point - a)).real / abs(b - a) ** 2
+        return a + (b - a) * min(max(along, 0), 1)
+
+    return min((nearest(a, b) for a, b in edges), key=lambda p: abs(p - point))
+
+
+def _within(marks, corners):
+    """The marks pressed into the convex polygon, without those that it hides, and without detail finer than a
+    pixel at the size of a bag's icon: two dozen of these tiles are painted when the shards are first shown."""
+    kept = []
+    for mark in marks:
+        points = geometry.thinned([_into(p, corners) for p in mark.points], SHARD_DETAIL)
+        if mark.width:
+            if any(_into(p, corners) == p for p in mark.points) and len(points) > 1:
+                kept.append(replace(mark, points=tuple(points)))
+        elif len(points) > 2 and abs(_area(points)) >= SHARD_DETAIL:
+            kept.append(replace(mark, points=tuple(points)))
+    return kept
+
+
+def _area(points):
+    return sum((a.conjugate() * b).imag for a, b in zip(points, points[1:] + points[:1])) / 2
+
+
+def _teeth(start, end, side):
+    """Crystal teeth along the edge from `start` to `end`, pointing away from the middle: each a lit and a shaded facet.
+    The last mark outlines them all."""
+    outward = (end - start) * -1j / abs(end - start)
+    if (outward.conjugate() * (start + end)).real < 0:
+        outward = -outward
+    count, reach = 3, side / 88 * 12
+    bases = [start + (end - start) * i / count for i in range(count + 1)]
+    peaks = [(a + b) / 2 + outward * reach * length + (b - a) * lean for (a, b), length, lean in
+             zip(zip(bases, bases[1:]), (0.75, 1.3, 0.9), (0.2, -0.05, -0.2))]
+    facets = []
+    for a, b, peak in zip(bases, bases[1:], peaks):
+        middle = (a + b) / 2
+        facets += [Mark((a, peak, middle), WHITE_CRYSTAL), Mark((middle, peak, b), CRYSTAL)]
+    outline = [point for a, peak in zip(bases, peaks) for point in (a, peak)] + [end]
+    return facets + [Mark(tuple(outline), NIGHT, width=2)]
+
+
+def _path(points):
+    return "M" + " ".join(f"{p.real:.1f} {-p.imag:.1f}" for p in points) + "Z"
 
 
 def _svg(size, body):
@@ -84,27 +145,18 @@ class Portraits:
         return _svg(side * (1 + 1j), self._aura_paint(0, side) + disc + drawing.markup(inside + ring))
 
     def shard_tile(self, side):
-        """A hero's shard as the bag and the drop lists show it: a square tile like any other item's, with a broken
-        corner, as the item icon draws no frame of its own around a shard."""
-        half = side / 2 - 3
-        inside = [
-            mark.mapped(lambda p: complex(min(max(p.real, -half), half), min(max(p.imag, -half), half)))
-            for mark in self._around(side / 2, 0)
-        ]
-        square = f'x="{-half:g}" y="{-half:g}" width="{2 * half:g}" height="{2 * half:g}" rx="10"'
-        rim = (
-            f'<rect {square} fill="none" stroke="{css(NIGHT)}" stroke-width="6"/>'
-            f'<rect {square} fill="none" stroke="{css(GOLD)}" stroke-width="3"/>'
-        )
-        corner = half + 1
-        chip = (
-            f'<path d="M{-corner:g} {-corner + 24:g}V{-corner + 8:g}'
-            f'Q{-corner:g} {-corner:g} {-corner + 8:g} {-corner:g}H{-corner + 24:g}'
-            f'L{-corner + 14:g} {-corner + 9:g}L{-corner + 9:g} {-corner + 15:g}Z" '
-            f'fill="{css(GOLD)}" stroke="{css(NIGHT)}" stroke-width="1.6" stroke-linejoin="round"/>'
-        )
-        tile = f'<rect {square} fill="url(#aura)"/>'
-        return _svg(side * (1 + 1j), self._aura_paint(0, side) + tile + drawing.markup(inside) + rim + chip)
+        """A hero's shard as the bag and the drop lists show it: the head on a tile broken out of a crystal, whose
+        broken edges end in teeth, as the item icon draws no frame of its own around a shard."""
+        corners = [corner * side / 88 for corner in SHARD]
+        inside = _within(self._around(side / 2, 0), corners)
+        teeth = [mark for first in BROKEN for mark in _teeth(corners[first], corners[first + 1], side)]
+        rim = []
+        for first in range(len(corners)):
+            if first not in BROKEN:
+                edge = (corners[first], corners[(first + 1) % len(corners)])
+                rim += [Mark(edge, NIGHT, width=6, closed=False), Mark(edge, GOLD, width=3, closed=False)]
+        tile = f'<path d="{_path(corners)}" fill="url(#aura)"/>'
+        return _svg(side * (1 + 1j), self._aura_paint(0, side) + tile + drawing.markup(inside + teeth + rim))
 
     def card(self):
         return self._close_up(200 + 280j, 76, -6 + 34j)

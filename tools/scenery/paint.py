@@ -10,6 +10,7 @@ import backdrops
 import battlefields
 import cards
 import expedition
+import goods
 import hero_badges
 import hero_frames
 import jewels
@@ -39,6 +40,7 @@ def main(folder):
     paint_all(folder, cards.ICONS, cards.SIZE, cards.SIZE)
     paint_all(folder, marks.ICONS, marks.SIZE, marks.SIZE)
     paint_all(folder, hero_badges.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    paint_all(folder, goods.ICONS, goods.SIZE, goods.SIZE)
 
 
 if __name__ == "__main__":

@@ -36,8 +36,6 @@ class Icon:
 
     glyph: str
     plate: str = ""
-    tint: str = ""
-    badge: str = ""
 
 
 class Table(dict):

@@ -9,7 +9,7 @@ from itertools import count
 
 import monsters as m
 import stage_buffs
-from authoring import EQUIPMENT, GEM, ITEM, RUNE, Icon, Loot, T, award, constant, drop, joined, table
+from authoring import EQUIPMENT, GEM, ITEM, RUNE, Loot, T, award, constant, drop, joined, table
 from equipment import RINGS, WHETSTONES
 from items import (CHARMS, DIAMONDS, EXPERIENCE, GOLD, HERO_EXPERIENCE, MOTES, PURSE, ROAST, SKILL_BOOK, SOUL_SHARD,
                    STAGES, STARTER_PACK, SUMMON_SCROLL, TONICS, item)
@@ -28,7 +28,7 @@ MAP_ZOOM = 2
 # The client knows a main stage by this word.
 MAIN_STAGE_MARK = "普通"
 
-SWEEP_TICKET = item(47, Icon("🎫"), 3, T("Sweep Ticket", "扫荡券", "掃蕩券"),
+SWEEP_TICKET = item(47, "item/sweep_ticket", 3, T("Sweep Ticket", "扫荡券", "掃蕩券"),
                     T("Clears a three-star stage without a fight.", "无需战斗即可通关三星关卡。", "無需戰鬥即可通關三星關卡。"),
                     sources=[STAGES])
 constant("fullStarAward", [award(SWEEP_TICKET, 3)])

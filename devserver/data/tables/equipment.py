@@ -1,6 +1,6 @@
 """The main character's looks and equipment, and gems."""
 
-from authoring import Icon, T, constant, joined, table
+from authoring import T, constant, joined, table
 from heroes import FEMALE, MALE
 
 SKIN, HAIR, FACE, HAT, TOP, LOW, WEAPON, RING = range(1, 9)
@@ -89,14 +89,16 @@ for weapon_class, (titles, nouns) in OUTFITS.items():
             table("config_coordinates").add(id, coordinates=joined(members), buffers=str(id), desc=SET_TEXT.format(8 * grade),
                                             name=T("{0} Set", "{0}套装", "{0}套裝").format(title))
 
-RINGS = [piece(80001 + grade, RING, grade, name, Icon("💍", tint=tint)) for grade, (name, tint) in enumerate([
-    (T("Copper Ring", "铜戒指", "銅戒指"), "#e8b088"), (T("Silver Ring", "银戒指", "銀戒指"), ""), (T("Sun Ring", "太阳之戒", "太陽之戒"), "#ffe070")])]
+RINGS = [piece(80001 + grade, RING, grade, name, f"equip/{picture}") for grade, (picture, name) in enumerate([
+    ("copper_ring", T("Copper Ring", "铜戒指", "銅戒指")), ("silver_ring", T("Silver Ring", "银戒指", "銀戒指")),
+    ("sun_ring", T("Sun Ring", "太阳之戒", "太陽之戒"))])]
 
 WHETSTONES = [
     equipment.add(90001 + grade, name=name, sex=FODDER, type=0, lv=grade + 1, rank=grade + 2, lvMax=LEVEL_CAPS[0], attId="0",
-                  icon=Icon("🪨", badge="I" * (grade + 1)), exp=100 * 5**grade, price=100 * 5**grade,
+                  icon=f"equip/{picture}", exp=100 * 5**grade, price=100 * 5**grade,
                   str=T("Gives a piece {0} strengthening experience.", "提供{0}点强化经验。", "提供{0}點強化經驗。").format(100 * 5**grade))
-    for grade, name in enumerate([T("Whetstone", "磨刀石"), T("Fine Whetstone", "精良磨刀石"), T("Star Whetstone", "星辉磨刀石", "星輝磨刀石")])
+    for grade, (picture, name) in enumerate([("whetstone", T("Whetstone", "磨刀石")), ("fine_whetstone", T("Fine Whetstone", "精良磨刀石")),
+                                             ("star_whetstone", T("Star Whetstone", "星辉磨刀石", "星輝磨刀石"))])
 ]
 
 for id, (sex, hair) in enumerate([(MALE, 11), (FEMALE, 21), (MALE, 12), (FEMALE, 22), (MALE, 13), (FEMALE, 23)], start=1):
