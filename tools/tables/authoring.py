@@ -30,14 +30,6 @@ def in_language(value, index):
     return round(value, 6) if isinstance(value, float) else value
 
 
-@dataclass
-class Icon:
-    """A pictogram that becomes a picture under Icons/; the column gets the picture's name."""
-
-    glyph: str
-    plate: str = ""
-
-
 class Table(dict):
     """Rows by id, in the order they were added."""
 
