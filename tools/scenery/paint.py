@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems, runes and hero frames as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes, hero frames and card marks as SVG files. Usage: paint.py OUTPUT_FOLDER"""
 
 import sys
 from pathlib import Path
@@ -12,6 +12,7 @@ import expedition
 import hero_frames
 import jewels
 import maps
+import profiles
 from canvas import HEIGHT, WIDTH, Canvas
 from pipeline import arguments, write
 
@@ -29,6 +30,7 @@ def main(folder):
     paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    paint_all(folder, profiles.ICONS, profiles.SIZE, profiles.SIZE)
 
 
 if __name__ == "__main__":
