@@ -1,0 +1,87 @@
+#include "heroes/RoleSignController.h"
+
+#include "common/EvaluateView.h"
+#include "heroes/RoleChangeLan.h"
+#include "heroes/RoleChangeNameView.h"
+#include "heroes/RoleHeadIconView.h"
+#include "heroes/RoleSignView.h"
+#include "platform/widgets/tween/Tweens.h"
+#include "player/UserModel.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr Vec3 kOutOfSight{0, 640, 0};
+
+/// Closes the screen that is open there, and opens the template in its place.
+template <class ViewClass>
+ViewClass& reopen(Ref<ViewClass>& kept, std::string_view path) {
+    if (isOpen(kept)) kept->close();
+    kept = openScreen<ViewClass>(path);
+    kept->Init();
+    return *kept;
+}
+
+template <class ViewClass>
+void closeKept(Ref<ViewClass>& kept) {
+    if (isOpen(kept)) kept->close();
+    kept = {};
+}
+
+}  // namespace
+
+RoleSignController& RoleSignController::instance() {
+    static RoleSignController controller;
+    return controller;
+}
+
+void RoleSignController::ShowView() {
+    UserModel& store = UserModel::instance();
+    if (!store.timesVO) return store.GetUserTimes([this] { ShowView(); });
+    reopen(view, "RoleSign/RoleSign");
+}
+
+void RoleSignController::HideView() {
+    if (!isOpen(view)) return;
+    // A panel opened while this one slides away must stay.
+    Ref<RoleSignView> leaving = std::exchange(view, {});
+    TweenPosition::begin(leaving->object(), kSlideSeconds, kOutOfSight).onFinished.add([leaving] {
+        if (leaving) leaving->close();
+    });
+}
+
+void RoleSignController::ShowEvaluateView() {
+    EvaluateView::showIfUnrated();
+}
+
+void RoleSignController::HideEvaluateView() {
+    EvaluateView::hide();
+}
+
+void RoleSignController::ShowHeadView() {
+    reopen(headView, "RoleSign/RoleHeadIcon");
+}
+
+void RoleSignController::HideHeadView() {
+    closeKept(headView);
+}
+
+void RoleSignController::ShowChangeNameView() {
+    reopen(changeNameView, "RoleSign/RoleChangeName");
+}
+
+void RoleSignController::HideChangeNameView() {
+    closeKept(changeNameView);
+}
+
+void RoleSignController::ShowChangeLan() {
+    reopen(changeLan, "RoleSign/RoleChangeLan");
+}
+
+void RoleSignController::HideChangeLan() {
+    closeKept(changeLan);
+}
+
+}  // namespace velmora
