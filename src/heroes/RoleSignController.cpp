@@ -5,6 +5,7 @@
 #include "heroes/RoleChangeNameView.h"
 #include "heroes/RoleHeadIconView.h"
 #include "heroes/RoleSignView.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
 #include "screen/Screens.h"
@@ -45,10 +46,15 @@ void RoleSignController::ShowView() {
 
 void RoleSignController::HideView() {
     if (!isOpen(view)) return;
-    // A panel opened while this one slides away must stay.
-    Ref<RoleSignView> leaving = std::exchange(view, {});
-    TweenPosition::begin(leaving->object(), kSlideSeconds, kOutOfSight).onFinished.add([leaving] {
-        if (leaving) leaving->close();
+    // A panel opened while this one slides away must stay. The leaving one is no screen any more, so that the town
+    // looks past it, and its buttons are dead.
+    SceneObject& panel = std::exchange(view, {})->object();
+    SceneObject& leaving = SceneObject::create("RoleSign(leaving)", &interfaceRoot());
+    panel.attachTo(&leaving);
+    for (Button* button : panel.getAllInChildren<Button>())
+        button->setEnabled(false);
+    TweenPosition::begin(panel, kSlideSeconds, kOutOfSight).onFinished.add([leaving = Ref(&leaving)] {
+        if (leaving) leaving->destroy();
     });
 }
 
