@@ -117,7 +117,7 @@ TEST_F(HandBookJourney, EachElementListsItsHeroesAndAHeroShowsItsDetailsAndStory
     EXPECT_THAT(text("Tooltips"), HasSubstr("Lv."));
 
     openTab("toggle_history");
-    EXPECT_EQ(text("HistoryRoot/Label"), "Avalanches go around him.");
+    EXPECT_THAT(text("HistoryRoot/Label"), testing::StartsWith("Avalanches go around him. So do most"));
     EXPECT_FALSE(sees("InfoRoot"));
 
     tap("btn_return");
