@@ -4,6 +4,7 @@
 #include "heroes/HandBookView.h"
 #include "heroes/RoleMercenaryController.h"
 #include "mainpage/MainPageController.h"
+#include "player/records/UserHeroVO.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -19,6 +20,8 @@ HandBookController& HandBookController::instance() {
 }
 
 void HandBookController::ShowView(const UserHeroVO& vo) {
+    // A kind that the tables lack has been logged, and the player stays where they are.
+    if (!vo.config()) return;
     if (isOpen(view)) view->close();
     MainPageController::instance().hideMainPage();
     view = openScreen<HandBookView>(kTemplate);

@@ -22,7 +22,8 @@ public:
     void Init(const JsonData& obj);
     void InitInfo();
     void AddFriend();
-    /// Beside the codes that the player uses; the card does not show them.
+    /// Puts the codes that the player uses in the textures "tex_0", "tex_1" and so on. Nothing calls it: the card's
+    /// own "tex_0" and "tex_2" show the arena tier and the VIP rank.
     void WeaponCodeInfo();
     void releaseAll();
 
