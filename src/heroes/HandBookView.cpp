@@ -69,7 +69,9 @@ UIList& HandBookView::list() const {
 }
 
 void HandBookView::selectElement(int attrType) {
-    object("select").setLocalPosition(object(elementTab(attrType)).localPosition());
+    SceneObject& marker = object("select");
+    marker.setActive(true);
+    marker.setLocalPosition(object(elementTab(attrType)).localPosition());
     UpdateHeroList(attrType);
 }
 

@@ -188,6 +188,17 @@ TEST_F(HandBookJourney, AnotherHeroStartsOnItsFirstPageWithItsOwnStoryTab) {
     EXPECT_TRUE(sees("toggle_history"));
 }
 
+TEST_F(HandBookJourney, AHeroOfNoElementWithATabOpensOnItsCommentsAlone) {
+    openOn(1001);
+    EXPECT_EQ(text("Panel_PopUp/Label_title"), "Rowan");
+    EXPECT_TRUE(sees("EvaluateRoot"));
+    EXPECT_EQ(list().count(), 0);
+    EXPECT_FALSE(sees("select")) << "no tab is chosen";
+    openTab("toggle_6");
+    EXPECT_TRUE(sees("select"));
+    EXPECT_FALSE(listed().empty());
+}
+
 TEST_F(HandBookJourney, AHeroNotOwnedCanBeReadButNotDiscussed) {
     openOn(kEmber);
     chooseHero(kBrandt);
