@@ -3,9 +3,11 @@
 #include "foundation/json/JsonMapper.h"
 #include "heroes/OtherRoleInfoVL.h"
 #include "heroes/OtherRoleVO.h"
+#include "heroes/RoleSignModel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/InputField.h"
+#include "player/UserModel.h"
 #include "screen/Screens.h"
 #include "support/Journey.h"
 
@@ -99,6 +101,23 @@ TEST_F(OtherRoleInfoJourney, ARefusalOpensNoCardAndAnOpenCardIsReplaced) {
     tap("btn_ret");
     step(2);
     EXPECT_FALSE(sees("OtherRoleInfo"));
+}
+
+TEST_F(OtherRoleInfoJourney, ASignatureReachesTheCardThroughTheProfile) {
+    int answered = 0;
+    RoleSignModel::instance().SendSign("Ask me about the tower.", [&] { ++answered; });
+    untilIdle();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(UserModel::instance().profile().sign, "Ask me about the tower.");
+
+    RoleSignModel::instance().SendSign(std::string(61, 'a'), [&] { ++answered; });
+    untilIdle();
+    EXPECT_EQ(text("label_message"), "That signature cannot be used.");
+    tap("MessageBox1/btn_ok");
+    EXPECT_EQ(answered, 1);
+
+    openCard(UserModel::instance().profile().uid);
+    EXPECT_EQ(text("label_desc"), "Ask me about the tower.");
 }
 
 TEST_F(OtherRoleInfoJourney, ReadsTheRecordAsTheServerWritesIt) {
