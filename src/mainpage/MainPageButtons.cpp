@@ -10,6 +10,7 @@
 #include "guild/TeamGroupModel.h"
 #include "heroes/AvatarPanelController.h"
 #include "heroes/RoleMercenaryController.h"
+#include "heroes/RoleSignController.h"
 #include "login/LoginModel.h"
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
@@ -131,9 +132,10 @@ void MainPageVL::bindOffers() {
 
 void MainPageVL::bindTopBar() {
     constexpr int kDiamondPage = 2;
-    onClick("Sprite_zhiye", unavailable("Profile"));
+    // The settings hold the editors of the player's profile until the friends' screens give them a card of their own.
+    onClick("Sprite_zhiye", [] { RoleSignController::instance().ShowView(); });
     onClick("btn_addRmb", [] { LotteryController::instance().showLottery(kDiamondPage); });
-    onClick("btn_setting", unavailable("Settings"));
+    onClick("btn_setting", [] { RoleSignController::instance().ShowView(); });
     onClick("btn_server_t", &OnServerTime);
 }
 

@@ -11,3 +11,5 @@ from wares import SIZE
 ICONS = {f"Icons/item/{name}": paint for family in (provisions, trinkets, containers)
          for name, paint in family.ICONS.items()}
 ICONS |= {f"Icons/equip/{name}": paint for name, paint in (trinkets.RINGS | trinkets.WHETSTONES).items()}
+
+PAINTS = [(ICONS, SIZE, SIZE)]

@@ -28,3 +28,5 @@ def frame(c, grade, break_throughs):
 
 FRAMES = {f"Sprites/yxks_{grade}_{count}": partial(frame, grade=grade, break_throughs=count)
           for grade in range(GRADES) for count in range(MOST_BREAK_THROUGHS + 1)}
+
+PAINTS = [(FRAMES, SIZE, SIZE)]

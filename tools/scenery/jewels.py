@@ -68,3 +68,5 @@ ICONS = {f"Icons/gem/{name}_{level}": partial(gem, color=color, level=level)
          for name, color in GEM_COLORS.items() for level in range(1, len(GEM_CUTS) + 1)}
 ICONS |= {f"Icons/Runes/f_{kind}_{count}": partial(rune, kind=kind, enchantments=count)
           for kind in range(1, len(RUNE_SIGNS) + 1) for count in range(MOST_ENCHANTMENTS + 1)}
+
+PAINTS = [(ICONS, SIZE, SIZE)]

@@ -173,3 +173,5 @@ ICONS["Icons/marks/silenced"] = partial(bare, draw=sealed_mouth, scale=1.05)
 EMBLEMS = {"trident": t.trident, "lion": lion, "wolf": t.wolf, "eagle": eagle, "dragon": t.dragon, "moon": t.moon,
            "flame": t.flame, "crown": t.crown, "oak": t.oak, "star": t.star_}
 ICONS |= {f"Icons/emblem/{name}": bold(draw, 1.05) for name, draw in EMBLEMS.items()}
+
+PAINTS = [(ICONS, SIZE, SIZE)]
