@@ -1,16 +1,13 @@
 #include "platform/widgets/layout/FitContent.h"
 
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/input/FittedCollider.h"
 
 namespace velmora {
 namespace {
-
-Rect placedRect(const Widget& widget) {
-    const Vec2 at = widget.object().localPosition().xy();
-    const Rect own = widget.localRect();
-    return {own.min + at, own.max + at};
-}
 
 /// A limit of 0 is none.
 float limited(float length, float least, float most) {
@@ -22,14 +19,31 @@ float limited(float length, float least, float most) {
 
 VELMORA_COMPONENT(FitContent);
 
-Widget& FitContent::widget() const {
-    Widget* own = object().get<Widget>();
-    if (!own) throw NullError("A fitted object needs a widget to fit: " + object().name());
-    return *own;
+Rect FitContent::placedRect() const {
+    const Vec2 at = object().localPosition().xy();
+    const Rect own = widget_ ? widget_->localRect() : panel_->clipRect();
+    return {own.min + at, own.max + at};
+}
+
+void FitContent::resize(Vec2 size) {
+    if (!widget_) {
+        panel_->clipSize = size;
+        return;
+    }
+    widget_->setSize(size);
+    // A collider that follows its widget by itself is left alone.
+    if (auto* collider = object().get<BoxCollider>(); collider && !dynamic_cast<FittedCollider*>(collider)) {
+        collider->size = {size, collider->size.z};
+        collider->center = {widget_->localRect().center(), collider->center.z};
+    }
 }
 
 void FitContent::onCreate() {
-    home_ = centreOf(placedRect(widget()));
+    widget_ = object().get<Widget>();
+    panel_ = object().get<Panel>();
+    if (!widget_ && !(panel_ && panel_->clips()))
+        throw NullError("A fitted object needs a widget or a window to fit: " + object().name());
+    home_ = centreOf(placedRect());
 }
 
 void FitContent::onLateUpdate() {
@@ -51,33 +65,31 @@ void FitContent::fit() {
     for (auto each = inner.rbegin(); each != inner.rend(); ++each)
         if (*each != this) (*each)->fit();
 
-    Widget& own = widget();
     const std::optional<Rect> covered = Widget::boundsOf(*content, *space);
-    const Rect wanted = covered ? Rect{covered->min - margin.min, covered->max + margin.max}
-                                : Rect::around(placedRect(own).center(), {});
+    const Rect wanted =
+        covered ? Rect{covered->min - margin.min, covered->max + margin.max} : Rect::around(placedRect().center(), {});
     const Vec2 size{limited(wanted.width(), minSize.x, maxSize.x), limited(wanted.height(), minSize.y, maxSize.y)};
-    own.setSize(size);
-    if (!staysPut) {
+    resize(size);
+    // A window keeps its place, since what it shows lies inside it.
+    if (widget_ && !staysPut) {
         const Rect around = Rect::around(wanted.center(), size);
-        object().setLocalPosition({around.min + size * own.pivotFraction(), object().localPosition().z});
+        object().setLocalPosition({around.min + size * widget_->pivotFraction(), object().localPosition().z});
     }
-    const Rect box = placedRect(own);
 
     if (keepCentred) {
-        const Vec2 shift = home_ - centreOf(box);
+        const Vec2 shift = home_ - centreOf(placedRect());
         keepCentred->setLocalPosition(keepCentred->localPosition() + Vec3(shift));
     }
-    followers();
+    if (widget_) followers();
 }
 
 void FitContent::followers() const {
-    const Widget& own = widget();
     const auto follow = [&](const SceneObject& other, bool isChild) {
         Widget* follower = other.get<Widget>();
-        if (!follower || follower == &own) return;
+        if (!follower || follower == widget_) return;
         const Widget::Anchors& anchors = follower->anchors;
         const bool isTied = anchors.left || anchors.right || anchors.bottom || anchors.top;
-        if (isTied && (anchors.target.get() == &own || (isChild && !anchors.target))) follower->applyAnchors();
+        if (isTied && (anchors.target.get() == widget_ || (isChild && !anchors.target))) follower->applyAnchors();
     };
     for (const SceneObject* sibling : object().parent()->childList())
         follow(*sibling, false);

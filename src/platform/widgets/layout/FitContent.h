@@ -6,11 +6,13 @@
 
 namespace velmora {
 
+class Panel;
 class SceneObject;
 class Widget;
 
 /// Makes the widget on its object cover the widgets of another object, with a margin: a window as large as what it
-/// holds. Widgets anchored to it follow it at once. It fits when it is made, late in every frame while `live`, and
+/// holds. Widgets anchored to it, and a collider of its own, follow it at once. On a clipping panel it sizes the
+/// window, which keeps its place. It fits when it is made, late in every frame while `live`, and
 /// whenever it is asked to; a fit first fits those inside its content.
 class FitContent : public Component {
 public:
@@ -38,11 +40,15 @@ protected:
     void onLateUpdate() override;
 
 private:
-    Widget& widget() const;
+    /// In the parent's space.
+    Rect placedRect() const;
+    void resize(Vec2 size);
     /// In the space of `keepCentred`'s parent.
     Vec2 centreOf(const Rect& inParent) const;
     void followers() const;
 
+    Ref<Widget> widget_;
+    Ref<Panel> panel_;
     Vec2 home_;
 };
 
