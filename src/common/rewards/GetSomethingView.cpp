@@ -7,6 +7,7 @@
 #include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/layout/FitContent.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/UserEquipVO.h"
@@ -127,6 +128,9 @@ void GetSomethingView::fill(Reward type, const Objs& objs) {
     bool isFilled = false;
     log::guarded([&] { isFilled = fillBlock(type, objs); });
     if (!isFilled) return HideView();
+    // The icons pop up once the band has taken the room that they fill at their full size.
+    component<FitContent>("band").fit();
+    if (auto* awards = object("items_drop").get<AwardsBlock>()) awards->popIn();
 
     const bool isGift = type == Reward::Awards || type == Reward::AwardsAndText;
     SoundManager::Instance().playEffect(isGift ? "sound/ui/reward" : "sound/ui/ui_lvup");
@@ -177,6 +181,7 @@ bool GetSomethingView::fillBlock(Reward type, const Objs& objs) {
             openBlock<HeroUpBlock>("hero_up", "UI_get_something_5").showSublimation(hero(0));
             return true;
         case Reward::NewHero:
+            widget("sp_title").releaseAnchors();
             object("sp_title").setLocalPosition(kNewHeroCrestPlace);
             openBlock<NewHeroBlock>("got_hero", "UI_get_something_hero").introduce(hero(0));
             return true;

@@ -46,6 +46,10 @@ void FitContent::onCreate() {
     home_ = centreOf(placedRect());
 }
 
+void FitContent::onStart() {
+    if (live) fit();
+}
+
 void FitContent::onLateUpdate() {
     if (live) fit();
 }

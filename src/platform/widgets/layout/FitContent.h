@@ -12,8 +12,8 @@ class Widget;
 
 /// Makes the widget on its object cover the widgets of another object, with a margin: a window as large as what it
 /// holds. Widgets anchored to it, and a collider of its own, follow it at once. On a clipping panel it sizes the
-/// window, which keeps its place. It fits when it is made, late in every frame while `live`, and
-/// whenever it is asked to; a fit first fits those inside its content.
+/// window, which keeps its place. While `live` it fits at its start and late in every frame,
+/// and else only when it is asked to; a fit first fits those inside its content.
 class FitContent : public Component {
 public:
     void fit();
@@ -36,7 +36,7 @@ public:
 
 protected:
     void onCreate() override;
-    void onStart() override { fit(); }
+    void onStart() override;
     void onLateUpdate() override;
 
 private:
