@@ -58,6 +58,31 @@ TEST_F(RewardJourney, PopUpsWaitTheirTurnAndTheHookRunsAfterTheLast) {
     EXPECT_TRUE(overlayShown);
 }
 
+TEST_F(RewardJourney, BannersAndPopUpsTakeTurnsSoThatNoneCoversAnothersTitle) {
+    const auto achievements = tables().achievementDict.rows();
+    GetSomethingView::ShowView(Reward::Awards, {ItemVO{.id = 4, .count = 70}});
+    banners.ShowStr("Power +30");
+    banners.ShowAchievement(*achievements[0]);
+    GetSomethingView::ShowView(Reward::PlayerLevel);
+    wait(2);
+    EXPECT_FALSE(sees("Panel_Achievement")) << "the banners wait for the rewards";
+    dismiss();
+    EXPECT_TRUE(sees("level_up")) << "the level behind the rewards comes first";
+    dismiss();
+    wait(0.5);
+    EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre("Power +30")) << "one banner at a time";
+
+    GetSomethingView::ShowView(Reward::Awards, {ItemVO{.id = 5, .count = 9}});
+    EXPECT_FALSE(GetSomethingView::isShowing()) << "a reward waits for the banner in the air";
+    untilGone("Panel_Achievement");
+    until(&GetSomethingView::isShowing);
+    EXPECT_THAT(texts("items_drop"), testing::Contains("9"));
+    EXPECT_FALSE(sees("Panel_Achievement")) << "and the achievement waits for the reward";
+    dismiss();
+    wait(0.5);
+    EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre(achievements[0]->name()));
+}
+
 TEST_F(RewardJourney, APopUpWithTheWrongRecordsDoesNotHoldUpTheNext) {
     GetSomethingView::ShowView(Reward::HeroAdvance, {ItemVO{.id = 4}});
     expectLogged("was not given the records");
@@ -76,10 +101,11 @@ TEST_F(RewardJourney, ALevelUpReplyUpdatesTheStoreAndShowsItsBanners) {
 
     EXPECT_EQ(store.GetItemsCount(30), 42);
     EXPECT_GT(store.profile().level, 4);
-    wait(1.8);
-    EXPECT_THAT(texts("Panel_Achievement/label_name"), testing::Contains(HasSubstr("Power +")));
     EXPECT_FALSE(server().received("User.saveFightScore").empty());
     dismiss();
+    wait(0.5);
+    EXPECT_THAT(texts("Panel_Achievement/label_name"), testing::Contains(HasSubstr("Power +")));
+    untilGone("Panel_Achievement");
 
     RewardHooks::newlyOpenedFeatures = [] { return std::vector<std::string>{"Arena", "Runes"}; };
     GetSomethingView::ShowView(Reward::PlayerLevel);

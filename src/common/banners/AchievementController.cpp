@@ -1,6 +1,7 @@
 #include "common/banners/AchievementController.h"
 
 #include "common/HeadPortrait.h"
+#include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
@@ -20,7 +21,11 @@ namespace {
 /// Its effect's events reveal and clear the words in step with the ribbon.
 class Banner : public View {
 public:
-    static Banner& open() { return openScreen<Banner>("common/Panel_Achievement"); }
+    static Banner& open() {
+        Banner& banner = openScreen<Banner>("common/Panel_Achievement");
+        GetSomethingView::holdWhileOpen(banner.object());
+        return banner;
+    }
 
     /// Shows the text while the ribbon is open, and goes with it.
     void announce(std::string text) {
@@ -52,6 +57,11 @@ private:
         show("Sprite");
         onClick("Sprite", [this] { close(); });
     }
+
+    // It goes at the end of a frame, when nothing new should be opened.
+    void onDestroy() override {
+        TimeDelayUtil::instance().delaySeconds(0, [] { AchievementController::instance().next(); });
+    }
 };
 
 /// Of the highest level that the skill has reached. Nothing when its `str` holds no such list.
@@ -75,20 +85,45 @@ AchievementController& AchievementController::instance() {
     return controller;
 }
 
+AchievementController::AchievementController() {
+    GetSomethingView::afterLast.add([this] { next(); });
+}
+
+void AchievementController::whenFree(Opener open) {
+    waiting_.push_back(std::move(open));
+    next();
+}
+
+void AchievementController::next() {
+    if (GetSomethingView::isBusy() || isOpen(released_) || waiting_.empty()) return;
+    const Opener open = std::move(waiting_.front());
+    waiting_.pop_front();
+    released_ = open();
+}
+
 void AchievementController::ShowAchievement(const config_achievement& ca) {
-    if (isOpen(_tran)) return;
-    Banner& banner = Banner::open();
-    _tran = &banner;
-    banner.show("render_tx");
-    if (Picture* frame = AddHeadAchievement(banner.widget("render_tx"), std::to_string(ca.id)))
-        frame->object().setLocalPosition({});
-    banner.announce(ca.name());
+    if (isOpen(_tran) || achievementWaits_) return;
+    achievementWaits_ = true;
+    whenFree([this, id = ca.id]() -> View& {
+        achievementWaits_ = false;
+        const config_achievement& reached = *tables().achievementDict.at(id);
+        Banner& banner = Banner::open();
+        _tran = &banner;
+        banner.show("render_tx");
+        if (Picture* frame = AddHeadAchievement(banner.widget("render_tx"), std::to_string(reached.id)))
+            frame->object().setLocalPosition({});
+        banner.announce(reached.name());
+        return banner;
+    });
 }
 
 void AchievementController::ShowStr(std::string str, float x, float y) {
-    Banner& banner = Banner::open();
-    banner.object().setLocalPosition({x, y, 0});
-    banner.announce(std::move(str));
+    whenFree([str = std::move(str), x, y]() -> View& {
+        Banner& banner = Banner::open();
+        banner.object().setLocalPosition({x, y, 0});
+        banner.announce(str);
+        return banner;
+    });
 }
 
 void AchievementController::showStrWithDelay(std::string str, float delay, float x, float y) {

@@ -4,6 +4,7 @@
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetHeroEffect.h"
 #include "common/rewards/RewardBlocks.h"
+#include "foundation/time/TimeDelayUtil.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
@@ -67,14 +68,28 @@ void showFromScript(Reward type, const Value::List& records) {
     GetSomethingView::ShowView(type, std::move(objs));
 }
 
+/// Keeps the pop-ups waiting while its window is open.
+class RewardHold : public Component {
+    // The window goes at the end of a frame, when nothing new should be opened.
+    void onDestroy() override {
+        TimeDelayUtil::instance().delaySeconds(0, [] { GetSomethingView::resume(); });
+    }
+};
+
 }  // namespace
 
 VELMORA_SCRIPT_CLASS(GetSomethingView);
 
 void GetSomethingView::ShowView(Reward type, Objs objs) {
     RewardHooks::showTutorialOverlay(false);
-    if (isShowing()) return popCache.push_back({type, std::move(objs)});
+    if (isShowing() || isHeld() || !popCache.empty()) {
+        popCache.push_back({type, std::move(objs)});
+        return resume();
+    }
+    open(type, objs);
+}
 
+void GetSomethingView::open(Reward type, const Objs& objs) {
     GetSomethingView& popUp = openScreen<GetSomethingView>("GetSomething/GetSomething");
     _this = popUp;
     if (type != Reward::NewHero) return popUp.fill(type, objs);
@@ -82,6 +97,26 @@ void GetSomethingView::ShowView(Reward type, Objs objs) {
     popUp.object().setActive(false);
     ShowHero(objs, bind(&popUp, [&popUp, objs] { popUp.fill(Reward::NewHero, objs); }));
     if (Callback openShop = RewardHooks::limitShopOpener()) onHideView = std::move(openShop);
+}
+
+void GetSomethingView::resume() {
+    if (isShowing() || isHeld() || popCache.empty()) return;
+    const GetObj next = std::move(popCache.front());
+    popCache.pop_front();
+    open(next.type, next.objs);
+}
+
+bool GetSomethingView::isBusy() {
+    return isShowing() || !popCache.empty();
+}
+
+bool GetSomethingView::isHeld() {
+    std::erase_if(holds_, [](const Ref<Component>& hold) { return !hold; });
+    return !holds_.empty();
+}
+
+void GetSomethingView::holdWhileOpen(SceneObject& window) {
+    holds_.push_back(window.add<RewardHold>());
 }
 
 void GetSomethingView::showAwards(const GoodsList& awards) {
@@ -108,14 +143,11 @@ void GetSomethingView::HideView() {
         _this->close();
     }
     _this = nullptr;
-    if (!popCache.empty()) {
-        GetObj next = std::move(popCache.front());
-        popCache.pop_front();
-        return ShowView(next.type, std::move(next.objs));
-    }
+    if (!popCache.empty()) return resume();
     // After a level-up the announcement of new features brings the tutorial back itself.
     if (_type != Reward::PlayerLevel) RewardHooks::showTutorialOverlay(true);
     std::exchange(onHideView, {})();
+    afterLast();
 }
 
 void GetSomethingView::fill(Reward type, const Objs& objs) {
