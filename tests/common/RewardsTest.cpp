@@ -73,12 +73,13 @@ TEST_F(RewardJourney, BannersAndPopUpsTakeTurnsSoThatNoneCoversAnothersTitle) {
     EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre("Power +30")) << "one banner at a time";
 
     GetSomethingView::ShowView(Reward::Awards, {ItemVO{.id = 5, .count = 9}});
-    EXPECT_FALSE(GetSomethingView::isShowing()) << "a reward waits for the banner in the air";
-    untilGone("Panel_Achievement");
-    until(&GetSomethingView::isShowing);
+    step();
     EXPECT_THAT(texts("items_drop"), testing::Contains("9"));
-    EXPECT_FALSE(sees("Panel_Achievement")) << "and the achievement waits for the reward";
+    EXPECT_FALSE(sees("Panel_Achievement")) << "the banner in the air makes way for a reward";
     dismiss();
+    wait(0.5);
+    EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre("Power +30")) << "and comes again after it";
+    untilGone("Panel_Achievement");
     wait(0.5);
     EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre(achievements[0]->name()));
 }
@@ -103,8 +104,10 @@ TEST_F(RewardJourney, ALevelUpReplyUpdatesTheStoreAndShowsItsBanners) {
     EXPECT_GT(store.profile().level, 4);
     EXPECT_FALSE(server().received("User.saveFightScore").empty());
     dismiss();
-    wait(0.5);
-    EXPECT_THAT(texts("Panel_Achievement/label_name"), testing::Contains(HasSubstr("Power +")));
+    // The banners follow the rewards, one after another.
+    until([this] {
+        return testing::Value(texts("Panel_Achievement/label_name"), testing::Contains(HasSubstr("Power +")));
+    });
     untilGone("Panel_Achievement");
 
     RewardHooks::newlyOpenedFeatures = [] { return std::vector<std::string>{"Arena", "Runes"}; };

@@ -21,11 +21,7 @@ namespace {
 /// Its effect's events reveal and clear the words in step with the ribbon.
 class Banner : public View {
 public:
-    static Banner& open() {
-        Banner& banner = openScreen<Banner>("common/Panel_Achievement");
-        GetSomethingView::holdWhileOpen(banner.object());
-        return banner;
-    }
+    static Banner& open() { return openScreen<Banner>("common/Panel_Achievement"); }
 
     /// Shows the text while the ribbon is open, and goes with it.
     void announce(std::string text) {
@@ -87,6 +83,7 @@ AchievementController& AchievementController::instance() {
 
 AchievementController::AchievementController() {
     GetSomethingView::afterLast.add([this] { next(); });
+    GetSomethingView::beforeOpen.add([this] { makeWay(); });
 }
 
 void AchievementController::whenFree(Opener open) {
@@ -96,9 +93,18 @@ void AchievementController::whenFree(Opener open) {
 
 void AchievementController::next() {
     if (GetSomethingView::isBusy() || isOpen(released_) || waiting_.empty()) return;
-    const Opener open = std::move(waiting_.front());
+    releasedBy_ = std::move(waiting_.front());
     waiting_.pop_front();
-    released_ = open();
+    released_ = releasedBy_();
+}
+
+void AchievementController::makeWay() {
+    if (!isOpen(released_)) return;
+    // An achievement that waits again still keeps others out.
+    if (released_.get() == _tran.get()) achievementWaits_ = true;
+    released_->close();
+    released_ = nullptr;
+    waiting_.push_front(std::move(releasedBy_));
 }
 
 void AchievementController::ShowAchievement(const config_achievement& ca) {
@@ -140,6 +146,8 @@ void AchievementController::ShowSkill(const UserHeroSkillVo& skillVO) {
 
 void AchievementController::showSkill(const config_skill& skill, int level) {
     Banner& banner = Banner::open();
+    // It waits for a tap, and the rewards wait for it.
+    GetSomethingView::holdWhileOpen(banner.object());
     banner.show("skill_shade");
     banner.show("skill_render");
     banner.picture("skill_icon").setImage(ResUtil::getIconTexture(skill.icon));

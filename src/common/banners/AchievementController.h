@@ -14,9 +14,9 @@ struct UserSkillVO;
 struct config_achievement;
 struct config_skill;
 
-/// Short celebrations: a ribbon that bursts open over the screen with a line of text. While reward pop-ups show, the
-/// achievements and texts wait, and then come one after another; a reward asked for while a banner is in the air
-/// waits for it. Neither covers the other's title.
+/// Short celebrations: a ribbon that bursts open over the screen with a line of text. Achievements and texts come one
+/// after another, and never over a reward pop-up: they wait while one shows, and one in the air when a reward comes
+/// makes way for it and comes again afterwards.
 class AchievementController {
 public:
     static AchievementController& instance();
@@ -39,13 +39,16 @@ private:
     AchievementController();
 
     void whenFree(Opener open);
+    /// Takes the banner in the air down, to come again once the rewards have been seen.
+    void makeWay();
     void showSkill(const config_skill& skill, int level);
 
     Ref<View> _tran;
     bool achievementWaits_ = false;
     std::deque<Opener> waiting_;
-    /// The last that had waited.
+    /// The last that had waited, and how it was made.
     Ref<View> released_;
+    Opener releasedBy_;
 };
 
 }  // namespace velmora

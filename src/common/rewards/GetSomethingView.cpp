@@ -90,6 +90,7 @@ void GetSomethingView::ShowView(Reward type, Objs objs) {
 }
 
 void GetSomethingView::open(Reward type, const Objs& objs) {
+    beforeOpen();
     GetSomethingView& popUp = openScreen<GetSomethingView>("GetSomething/GetSomething");
     _this = popUp;
     if (type != Reward::NewHero) return popUp.fill(type, objs);

@@ -54,6 +54,8 @@ public:
 
     /// Runs once, when a pop-up closes and none waits.
     static inline Callback onHideView;
+    /// Runs as each opens, for what flies over the screen to make way.
+    static inline CallbackList<> beforeOpen;
     /// Runs whenever the last of a chain has closed.
     static inline CallbackList<> afterLast;
 
