@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems, runes and hero frames as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes, hero frames and star figures as SVG files. Usage: paint.py OUTPUT_FOLDER"""
 
 import sys
 from pathlib import Path
@@ -8,6 +8,7 @@ sys.path.append(str(Path(__file__).resolve().parent.parent))
 
 import backdrops
 import battlefields
+import constellations
 import expedition
 import hero_frames
 import jewels
@@ -29,6 +30,11 @@ def main(folder):
     paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    paint_all(folder, constellations.SKIES, *constellations.SIZE)
+    paint_all(folder, constellations.ICONS, constellations.ICON, constellations.ICON)
+    for bursts, size in ((constellations.BURSTS, 120), (constellations.BIG_BURSTS, 220)):
+        paint_all(folder, bursts, size, size)
+    write(folder / "RoleMercenary/Constellations.json", constellations.geometry())
 
 
 if __name__ == "__main__":
