@@ -89,7 +89,7 @@ void requirePrerequisite(const Json& talent, const Json& levels) {
     const std::string needs = talent.at("preStar");
     if (needs.empty() || needs == "0") return;
     const std::vector<int> pair = toInts(needs, "_");
-    require(levelOf(levels, pair.at(0)) >= pair.at(1), "Learn the talent before it first.");
+    require(levelOf(levels, pair.at(0)) >= pair.at(1), "Learn the talent that leads to it first.");
 }
 
 /// One level, or as many as the player's points pay for.

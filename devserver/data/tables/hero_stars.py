@@ -62,12 +62,15 @@ PAGES = [
         talent(9, 3, "eye", T("Clear Mind", "明心"), RESIST, "1", "effectEesistanceR", 0.01, 5, "7_3"),
         talent(10, 4, "blade", T("Steady Hand", "稳手", "穩手"), HIT, "1", "effectHitR", 0.01, 5, "8_5"),
         talent(11, 5, "boot", T("Quick Step", "轻身", "輕身"), SPEED, "1", "speedV", 1, 5, "9_3"),
+        talent(16, 6, "hammer", T("Counterweight", "配重"), ATTACK, "15", "atkV", 15, 10, "10_3"),
     ]),
     (T("Mastery", "精通"), 30, 40, [3, 3, 4, 4, 5, 5, 6, 6, 8, 8], [
         talent(12, 1, "blade", T("Warlord", "战神", "戰神"), ATTACK, "25", "atkV", 25, 10),
         talent(13, 2, "hammer", T("Executioner", "处刑者", "處刑者"), CRIT_DAMAGE, "3", "criMore", 0.03, 5, "12_3"),
         talent(14, 3, "eye", T("Hawk's Gaze", "鹰视", "鷹視"), CRIT, "0.5", "criOddsV", 0.005, 5, "12_3"),
         talent(15, 4, "heart", T("Undying", "不朽"), HEALTH, "300", "hpMaxV", 300, 10, "13_3"),
+        talent(17, 5, "shield", T("Aegis", "神盾"), DEFENCE, "20", "defenceV", 20, 10, "14_3"),
+        talent(18, 6, "boot", T("Wind Walker", "御风", "御風"), SPEED, "2", "speedV", 2, 5, "15_5"),
     ]),
 ]
 for id, (name, level, points, costs, talents) in enumerate(PAGES, start=1):
