@@ -166,7 +166,7 @@ void HeroInfoView::ShowheroInfo(Callback cb) {
     Picture& portrait = picture("headIcon");
     if (uhvo) {
         const config_hero& row = *uhvo->config();
-        if (const auto head = ResUtil::getIconTexture(fmt::format("HeroIcon/{}_a", row.id))) {
+        if (const auto head = ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_a", row.id))) {
             portrait.setImage(head);
             const std::string frame = UserHeroVO::GetRankSpriteName(uhvo->evolveLv, uhvo->breakThrough, "s");
             sprite("Sprite_a").setSprite(frame);
@@ -326,7 +326,7 @@ std::optional<std::string> HeroInfoView::skillTips(const config_skill& skill, in
     while (locked.ends_with('\n'))
         locked.pop_back();
     const std::string levels =
-        reached.empty() && locked.empty() ? "" : fmt::format("[ffc600]{}[-][989898]{}[-]", reached, locked);
+        reached.empty() && locked.empty() ? "" : fmt::format("[ffc600]{0}[-][989898]{1}[-]", reached, locked);
     return skill.name() + "\n" + desc + (levels.empty() ? "" : "\n" + levels);
 }
 

@@ -47,16 +47,7 @@ constexpr const char* kStarBurst = "tx2_";
 /// What the hero screen redraws after a star-up.
 constexpr int kStarPageOfHeroScreen = 4;
 
-struct Figures {
-    bool built = false;
-    std::vector<float> points;
-    std::vector<std::vector<RoleMercenaryStars::Group>> lines;
-};
-
-Figures& figures() {
-    static Figures all;
-    return all;
-}
+bool figuresBuilt = false;
 
 /// The points lit in the star being earned. The tenths come through single precision, where 2.3 has 0.29999995 of a
 /// star, so they are rounded rather than cut.
@@ -134,13 +125,13 @@ void RoleMercenaryStars::Init(const Subject& subject) {
 void RoleMercenaryStars::showSubject() {
     if (_hero_vo) {
         const config_hero& row = *_hero_vo->config();
-        picture("a/c").setImage(ResUtil::getIconTexture(fmt::format("HeroIcon/{}_c", row.id)));
+        picture("a/c").setImage(ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_c", row.id)));
         sprite("a/sprite_x").setSprite(fmt::format("iconx_{}", row.rank));
         show("a/sprite_x");
         label("a/label_name").setText(row.name());
     } else {
         const int portrait = _userRoleVO->getRoleClass() + 100 * _userRoleVO->sex;
-        picture("a/c").setImage(ResUtil::getIconTexture(fmt::format("HeroIcon/{}", portrait)));
+        picture("a/c").setImage(ResUtil::getIconTexture(fmt::format("HeroIcon/{0}", portrait)));
         hide("a/sprite_x");
         label("a/label_name").setText(_userRoleVO->name);
     }
@@ -218,7 +209,7 @@ void RoleMercenaryStars::setTwinkle(SceneObject& point, bool on) const {
 }
 
 void RoleMercenaryStars::showLines(int lit) {
-    const auto& all = linesPos();
+    const auto& all = _lines_pos;
     const int figure = constellation - 1;
     const std::vector<Group> none;
     const std::vector<Group>& groups = figure < std::ssize(all) ? all[std::size_t(figure)] : none;
@@ -349,35 +340,23 @@ void RoleMercenaryStars::OnClose() {
     closePanel();
 }
 
-const std::vector<float>& RoleMercenaryStars::starsPos() {
-    InitPosData();
-    return figures().points;
-}
-
-const std::vector<std::vector<RoleMercenaryStars::Group>>& RoleMercenaryStars::linesPos() {
-    InitPosData();
-    return figures().lines;
-}
-
 void RoleMercenaryStars::InitPosData() {
-    Figures& all = figures();
-    if (all.built) return;
-    all.built = true;
+    if (std::exchange(figuresBuilt, true)) return;
     const auto file = ResUtil::getTextAsset(kGeometry);
     if (!file) return log::missing("star figures", kGeometry);
 
     const JsonData figuresJson = JsonMapper::ToObject(file->text);
-    all.points.assign(std::size_t(kFigures * kFloatsPerFigure), 0);
-    all.lines.assign(std::size_t(kFigures), {});
+    _stars_pos.assign(std::size_t(kFigures * kFloatsPerFigure), 0);
+    _lines_pos.assign(std::size_t(kFigures), {});
     for (int c = 1; c <= kFigures; ++c) {
         const JsonData figure = figuresJson[std::to_string(c)];
         for (int k = 0; k < kPoints && k < figure["points"].Count(); ++k) {
             const std::size_t at = std::size_t((c - 1) * kFloatsPerFigure + 2 * k);
-            all.points[at] = figure["points"][k][0].toFloat();
-            all.points[at + 1] = figure["points"][k][1].toFloat();
+            _stars_pos[at] = figure["points"][k][0].toFloat();
+            _stars_pos[at + 1] = figure["points"][k][1].toFloat();
         }
         for (const JsonData& groupJson : figure["groups"].elements()) {
-            Group& group = all.lines[std::size_t(c - 1)].emplace_back();
+            Group& group = _lines_pos[std::size_t(c - 1)].emplace_back();
             for (const JsonData& line : groupJson.elements())
                 group.push_back({line[0].toFloat(), line[1].toFloat(), line[2].toFloat(), line[3].toFloat()});
         }
@@ -385,7 +364,7 @@ void RoleMercenaryStars::InitPosData() {
 }
 
 void RoleMercenaryStars::InitLineAndLightStars() {
-    const std::vector<float>& points = starsPos();
+    const std::vector<float>& points = _stars_pos;
     if (points.empty()) return;
     SceneObject& root = object("stars_root");
     for (int k = 0; k < root.childCount() && k < kPoints; ++k) {
@@ -394,7 +373,7 @@ void RoleMercenaryStars::InitLineAndLightStars() {
     }
     SceneObject& lines = object("stars_line");
     int child = 0;
-    for (const Group& group : linesPos()[std::size_t(constellation - 1)]) {
+    for (const Group& group : _lines_pos[std::size_t(constellation - 1)]) {
         for (const Segment& segment : group) {
             if (child == lines.childCount()) return;
             SceneObject& line = lines.childAt(child++);
@@ -425,7 +404,7 @@ void RoleMercenaryStars::PrintXY56() const {
     const SceneObject& lines = object("stars_line");
     std::vector<std::string> groups;
     int child = 0;
-    for (const Group& group : linesPos().at(std::size_t(constellation - 1))) {
+    for (const Group& group : _lines_pos.at(std::size_t(constellation - 1))) {
         std::vector<std::string> numbers;
         for (std::size_t segment = 0; segment < group.size() && child < lines.childCount(); ++segment) {
             const SceneObject& line = lines.childAt(child++);

@@ -65,10 +65,11 @@ public:
         float x = 0, y = 0, angle = 0, length = 0;
     };
     using Group = std::vector<Segment>;
-    /// Point k of figure c at `_stars_pos[(c - 1) * 20 + 2 * k]` and the next.
-    static const std::vector<float>& starsPos();
+    /// Point k of figure c at `_stars_pos[(c - 1) * 20 + 2 * k]` and the next. Both tables are built by the first
+    /// `Init`.
+    static inline std::vector<float> _stars_pos;
     /// By figure, its groups of lines; group g is drawn once g + 2 points are lit.
-    static const std::vector<std::vector<Group>>& linesPos();
+    static inline std::vector<std::vector<Group>> _lines_pos;
 
     static void describe(Members<RoleMercenaryStars>& members);
 
