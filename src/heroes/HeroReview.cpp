@@ -39,7 +39,9 @@ std::shared_ptr<UserHeroVO> heroOfType(int heroType) {
 VELMORA_COMPONENT(HeroReview);
 
 HeroReview& HeroReview::open(const std::string& heroIds) {
+    if (isOpen(_this)) _this->close();
     HeroReview& list = openScreen<HeroReview>(kTemplate);
+    _this = list;
     list.Init(heroIds);
     return list;
 }

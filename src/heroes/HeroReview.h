@@ -14,7 +14,7 @@ class HeroReview : public View {
 public:
     static constexpr std::string_view kTemplate = "HeroInfo/HeroReview";
 
-    /// `heroIds` lists hero types, "1002,3013".
+    /// `heroIds` lists hero types, "1002,3013". A list that is open makes way for the new one.
     static HeroReview& open(const std::string& heroIds);
 
     void Init(const std::string& heroIds);
@@ -22,6 +22,9 @@ public:
     void Toggle3(const UserHeroVO& _hero_vo, SceneObject& render);
 
     static void describe(Members<HeroReview>& members);
+
+private:
+    static inline Ref<HeroReview> _this;
 };
 
 }  // namespace velmora
