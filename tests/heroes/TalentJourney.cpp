@@ -89,5 +89,18 @@ TEST_F(TalentJourney, TheEffectCountsEveryLevelAndTheCostEndsWithTheList) {
     EXPECT_THAT(text("detail/label_detail2"), testing::HasSubstr("    0")) << "no price past the last level";
 }
 
+TEST_F(TalentJourney, WhenTheTalentsCannotBeFetchedTheDetailsStay) {
+    logIn();
+    HeroInfoView::ShowHeroDetails(UserModel::instance().userRoles.at(0));
+    server().refuse("UserStar.getUserStar", 1, "Not now.");
+    tap("btn_talent");
+    until("\"Not now.\"");
+    tap("\"Close\"");
+    untilIdle();
+    EXPECT_FALSE(sees("Talent"));
+    tap("HeroInfo/btn_return");
+    untilGone("HeroInfo");
+}
+
 }  // namespace
 }  // namespace velmora
