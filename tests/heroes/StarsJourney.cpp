@@ -256,7 +256,10 @@ TEST_F(StarsJourney, TheMainCharacterSpendsItsSoulShardsWithoutAsking) {
     logIn();
     UserRoleVO& role = *UserModel::instance().userRoles.at(0);
     const double before = role.star;
-    RoleMercenaryStars::open(UserModel::instance().userRoles.at(0));
+    constexpr int kFifteenthOfMarch = 1'710'504'000;
+    UserModel::instance().profile().ct = kFifteenthOfMarch;
+    EXPECT_EQ(RoleMercenaryStars::open(UserModel::instance().userRoles.at(0)).constellation, 3)
+        << "the month in which the character was made";
     until("RoleMercenaryStars");
     tap("btn_star");
     untilIdle();
