@@ -98,7 +98,6 @@ const Registration registration({
     .actions = {{"UserHero.getUserHero", getHeroes},
                 {"UserHero.composeOneHero", recruit},
                 {"UserHero.levelUp", HeroGrowth::levelUp},
-                {"UserHero.addStar", HeroGrowth::addStar},
                 {"UserHero.composeRune", HeroGrowth::setCharm},
                 {"UserHero.doEvolve", HeroGrowth::evolve},
                 {"UserHero.breakThrough", HeroGrowth::breakThrough},

@@ -28,6 +28,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "heroes/HeroInfoView.h"
 #include "lineup/FightParterModel.h"
 #include "lineup/TrialHooks.h"
 #include "lineup/pickers/SelectOneHeroVL.h"
@@ -157,6 +158,7 @@ void wireSideChannelToStore() {
 }
 
 void wireSharedWidgets() {
+    RewardHooks::showHeroDetails = [](std::shared_ptr<UserHeroVO> hero) { HeroInfoView::ShowHeroDetails(hero); };
     AchievementController& banners = AchievementController::instance();
     PlayerHooks::showRewards = &GetSomethingView::showAwardEntries;
     PlayerHooks::showAchievement = [&](Row<config_achievement> reached) { banners.ShowAchievement(*reached); };

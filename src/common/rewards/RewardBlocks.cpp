@@ -109,8 +109,9 @@ const config_hero& rowOf(const UserHeroVO& hero) {
     return *tables().heroDic.at(hero.heroType);
 }
 
-/// The hero strikes a blow and then stands idle, beside the badge of its rank.
-void presentHero(const View& block, const UserHeroVO& hero) {
+/// The hero strikes a blow and then stands idle, beside the badge of its rank. A button opens its details.
+void presentHero(View& block, const UserHeroVO& hero) {
+    block.onClick("btn_details", [shown = hero.copy()] { RewardHooks::showHeroDetails(shown); });
     block.sprite("sprite_x").setSprite(fmt::format("iconx_{}", rowOf(hero).rank));
     SceneObject* figure = RoleCreate::createHero(rowOf(hero).model, &block.object("roles"));
     if (!figure) return;
