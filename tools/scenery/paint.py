@@ -10,6 +10,7 @@ import backdrops
 import battlefields
 import expedition
 import hero_frames
+import hero_goods
 import jewels
 import maps
 from canvas import HEIGHT, WIDTH, Canvas
@@ -29,6 +30,7 @@ def main(folder):
     paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
     paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
     paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
+    hero_goods.paint_into(folder, paint_all)
 
 
 if __name__ == "__main__":
