@@ -119,7 +119,7 @@ void RoleMercenaryView::wireButtons() {
     onClick("ditu_lihui", [this] { hide("ditu_lihui"); });
     onClick("btn_next", &RoleMercenaryView::OnNext);
     onClick("btn_before", &RoleMercenaryView::OnBefore);
-    onClick("btn_recover", &RoleMercenaryView::OnRecover);
+    onClick("p4/btn_recover", &RoleMercenaryView::OnRecover);
     onClick("btn_link", &RoleMercenaryView::ShowLinkRecommond);
     onClick("btn_star", &RoleMercenaryView::OnStar);
     onClick("btn_runes", &RoleMercenaryView::OnRunes);
