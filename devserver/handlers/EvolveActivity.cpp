@@ -43,10 +43,8 @@ Json claim(Call& call) {
     require(claimable(player, *track) == day, "This gift cannot be claimed today.");
     track->at("claimed").push_back(day);
 
-    std::vector<Award> gifts;
-    for (const Json& gift : offer(player.realm).at("days").at(day))
-        gifts.push_back(gift.get<Award>());
-    Json reply = grant(player, gifts);
+    const Json gifts = offer(player.realm).at("days").at(day);
+    Json reply = grant(player, gifts.get<std::vector<Award>>());
     reply["userEvolveActivity"] = evolveTracks(player);
     return reply;
 }

@@ -64,9 +64,8 @@ void HeroAdvancePage::AdvanceChangeEff(int index_adv) {
 
 void HeroAdvancePage::Toggle2() {
     const std::shared_ptr<UserHeroVO>& hero = screen().hero();
-    onClick("btn_advance_tips", [] {
-        MessageBox::showMessage(tables().findConstant("advanceTips").value_or(""), MessageBox::kOk);
-    });
+    onClick("btn_advance_tips",
+            [] { MessageBox::showMessage(tables().findConstant("advanceTips").value_or(""), MessageBox::kOk); });
     onClick("btn_advance", &HeroAdvancePage::OnAdvance);
     const std::vector<int> used = hero ? hero->advanceUsed() : std::vector<int>();
     const bool isFull = hero && std::ranges::count(used, 0) == 0 && used.size() == growth::kRunesPerEvolveGrade;
@@ -109,17 +108,19 @@ void HeroAdvancePage::Toggle2() {
         show(name + "/not_enough", isShort);
         show(name + "/sprite_effect", !isShort);
         if (isShort) {
-            tap.onClick = [item, needed, held] { ItemDropsView::ShowDrops(ItemVO{.id = item, .count = needed, .total = held}); };
+            tap.onClick = [item, needed, held] {
+                ItemDropsView::ShowDrops(ItemVO{.id = item, .count = needed, .total = held});
+            };
         } else if (hero) {
             tap.onClick = bind(this, [this, slot, type = hero->heroType] {
                 RoleMercenaryModel::instance().ComposeRune(type, slot + 1, bind(this, [this, slot] {
-                    RoleMercenaryView& view = screen();
-                    view.UpdateHeroVo();
-                    AdvanceChangeEff(slot);
-                    view.UpdateBaseAtt();
-                    view.UpdateRoleInfo();
-                    Toggle2();
-                }));
+                                                               RoleMercenaryView& view = screen();
+                                                               view.UpdateHeroVo();
+                                                               AdvanceChangeEff(slot);
+                                                               view.UpdateBaseAtt();
+                                                               view.UpdateRoleInfo();
+                                                               Toggle2();
+                                                           }));
             });
         }
     }
@@ -131,13 +132,13 @@ void HeroAdvancePage::OnAdvance() {
     const std::vector<int> used = hero->advanceUsed();
     if (used.size() != growth::kRunesPerEvolveGrade || std::ranges::count(used, 0) > 0) return;
     RoleMercenaryModel::instance().DoEvolve(hero->heroType, bind(this, [this] {
-        RoleMercenaryView& view = screen();
-        view.UpdateHeroVo();
-        view.ShowDiffAtt(Reward::HeroAdvance);
-        view.UpdateRoleInfo();
-        view.UpdateBaseAtt();
-        Toggle2();
-    }));
+                                                RoleMercenaryView& view = screen();
+                                                view.UpdateHeroVo();
+                                                view.ShowDiffAtt(Reward::HeroAdvance);
+                                                view.UpdateRoleInfo();
+                                                view.UpdateBaseAtt();
+                                                Toggle2();
+                                            }));
 }
 
 }  // namespace velmora

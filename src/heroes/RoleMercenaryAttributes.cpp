@@ -100,10 +100,11 @@ std::shared_ptr<FightRoleModel> HeroAttributePanel::UpdateBaseAtt(const UserHero
             const auto at = std::size_t(i);
             if (i == kAttackRow) {
                 const std::string attackKey(attStr.at(std::size_t(damage.kind)));
-                BaseAttribute(i, withRuneShare(base[at], share[at]), lan(attackKey), iconArray.at(std::size_t(damage.kind)));
+                BaseAttribute(i, withRuneShare(base[at], share[at]), lan(attackKey),
+                              iconArray.at(std::size_t(damage.kind)));
             } else {
-                const std::string text = key == "criOddsV" ? chanceWithRuneShare(base[at], share[at])
-                                                           : withRuneShare(base[at], share[at]);
+                const std::string text =
+                    key == "criOddsV" ? chanceWithRuneShare(base[at], share[at]) : withRuneShare(base[at], share[at]);
                 BaseAttribute(i, text, lan("atts." + key), "");
             }
         } else if (!isZero(value)) {

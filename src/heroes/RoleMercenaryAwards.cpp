@@ -7,9 +7,9 @@
 
 #include "common/items/ItemRender.h"
 #include "common/items/ItemVO.h"
-#include "foundation/json/JsonMapper.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/FighterRows.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "heroes/RoleMercenaryController.h"
@@ -56,8 +56,9 @@ void RoleMercenaryAwards::OnClose() {
 void RoleMercenaryAwards::showTime() {
     const int heroId = jsonData["heroId"].toInt();
     const std::int64_t left = jsonData["finishtime"].toLong() - TimeFormatUtil::serverTime();
-    const std::string time = left < 1 ? "[ff0000]" + lan("UI_end_after")
-                                      : "[ffc600]" + lan("UI_common_remain", int((left + kSecondsPerDay - 1) / kSecondsPerDay));
+    const std::string time =
+        left < 1 ? "[ff0000]" + lan("UI_end_after")
+                 : "[ffc600]" + lan("UI_common_remain", int((left + kSecondsPerDay - 1) / kSecondsPerDay));
     const Row<config_hero> hero = tables().heroDic.find(heroId);
     label("label_title (1)").setText(lan("UI_hero_max_awards_desc", hero ? hero->name() : "") + "\n" + time);
 }
@@ -72,9 +73,9 @@ void RoleMercenaryAwards::showDays() {
         tap.onClick.clear();
         tap.setInteractable(true);
         widget(cell).setAlpha(1);
-        const JsonData gift = jsonData["config"][day][0];
+        const JsonData days = jsonData["config"];
         ItemRender& icon = component<ItemRender>(cell + "/ItemPrefab");
-        if (gift.isPresent()) icon.showAward(Goods(gift.GetType<ItemVO>()));
+        if (day < days.Count() && days[day].Count() > 0) icon.showAward(Goods(days[day][0].GetType<ItemVO>()));
         Label& state = label(cell + "/label_day (1)");
         state.object().setActive(true);
         const auto claimed = [&] {
@@ -101,12 +102,12 @@ void RoleMercenaryAwards::showDays() {
 
 void RoleMercenaryAwards::claim(int day) {
     RoleMercenaryModel::instance().GetEvolveActAward(jsonData["heroId"].toInt(), day, bind(this, [this, day] {
-        const std::string cell = dayName(day);
-        button(cell).setInteractable(false);
-        widget(cell).setAlpha(kClaimedAlpha);
-        label(cell + "/label_day (1)").setText(lan("UI_got"));
-        OnClose();
-    }));
+                                                         const std::string cell = dayName(day);
+                                                         button(cell).setInteractable(false);
+                                                         widget(cell).setAlpha(kClaimedAlpha);
+                                                         label(cell + "/label_day (1)").setText(lan("UI_got"));
+                                                         OnClose();
+                                                     }));
 }
 
 }  // namespace velmora

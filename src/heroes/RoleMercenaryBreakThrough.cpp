@@ -87,8 +87,8 @@ void HeroBreakThroughPage::Toggle6() {
     caption("btn_tupo").setText("[size=20]" + title);
     onClick("btn_tupo", &HeroBreakThroughPage::OnBreakThrough);
     const int cap = view.levelCap(hero->breakThrough);
-    show("btn_tupo/sprite_flag", view.hero() && need_dict.empty() && hero->lv >= cap &&
-                                     hero->evolveLv >= jd_next["limit"].toInt());
+    show("btn_tupo/sprite_flag",
+         view.hero() && need_dict.empty() && hero->lv >= cap && hero->evolveLv >= jd_next["limit"].toInt());
     previewValues(*hero);
 }
 
@@ -124,20 +124,22 @@ void HeroBreakThroughPage::OnBreakThrough() {
     const std::shared_ptr<UserHeroVO>& hero = view.hero();
     if (!hero || jd_next.isAbsent()) return;
     // Without the materials it is hopeless only once level and grade are met; else the server says what is missing.
-    if (!need_dict.empty() && hero->evolveLv >= jd_next["limit"].toInt() && hero->lv >= view.levelCap(hero->breakThrough)) {
+    if (!need_dict.empty() && hero->evolveLv >= jd_next["limit"].toInt() &&
+        hero->lv >= view.levelCap(hero->breakThrough)) {
         MessageBox::showMessage(lan("UI_not_enough_mats"), MessageBox::kClose);
         return;
     }
-    RoleMercenaryModel::instance().BreakThrough(hero->heroType, bind(this, [this] {
-        RoleMercenaryView& shown = screen();
-        shown.UpdateHeroVo();
-        shown.UpdateBaseAtt();
-        shown.UpdateRoleInfo();
-        Toggle6();
-        MessageText::AddMessageText(lan("UI_role_mercenary_page_6_success"));
-        Effect6();
-        shown.object("p1").getOrAdd<HeroLevelUpPage>().Toggle1();
-    }));
+    RoleMercenaryModel::instance().BreakThrough(
+        hero->heroType, bind(this, [this] {
+            RoleMercenaryView& shown = screen();
+            shown.UpdateHeroVo();
+            shown.UpdateBaseAtt();
+            shown.UpdateRoleInfo();
+            Toggle6();
+            MessageText::AddMessageText(lan("UI_role_mercenary_page_6_success"));
+            Effect6();
+            shown.object("p1").getOrAdd<HeroLevelUpPage>().Toggle1();
+        }));
 }
 
 void HeroBreakThroughPage::Effect6() {

@@ -61,9 +61,8 @@ ItemRender& HeroLevelUpPage::iconOf(int index) const {
 void HeroLevelUpPage::Toggle1() {
     const std::shared_ptr<UserHeroVO>& hero = screen().hero();
     label("label_p1_desc").setText(lan("UI_role_mercenary_quick"));
-    onClick("btn_p1_tips", [] {
-        MessageBox::showMessage(tables().findConstant("levelUpTips").value_or(""), MessageBox::kOk);
-    });
+    onClick("btn_p1_tips",
+            [] { MessageBox::showMessage(tables().findConstant("levelUpTips").value_or(""), MessageBox::kOk); });
     exp_overflow = lan("UI_exp_overflow");
 
     items_.clear();

@@ -25,6 +25,8 @@ struct config_skill;
 
 /// A record of a hero that the player does not have, as it would start.
 std::shared_ptr<UserHeroVO> untrained(const config_hero& row);
+/// Whether a list of hero types, "3013,1002", has this one as a whole entry: 301 is not 3013.
+bool namesHero(std::string_view list, int heroType);
 
 /// A page of the hero screen.
 class HeroPage : public View {
@@ -149,8 +151,6 @@ private:
 class HeroBondPanel : public View {
 public:
     void ShowLinkRecommond(int heroType);
-    /// Whether a bond's list of heroes names this one: a whole entry, so that 301 is not taken for 3013.
-    static bool includes(const config_hero_relationship& bond, int heroType);
 
 private:
     void LinkRenderList(const config_hero_relationship* chr);

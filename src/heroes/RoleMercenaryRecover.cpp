@@ -56,6 +56,13 @@ std::shared_ptr<UserHeroVO> untrained(const config_hero& row) {
     return hero;
 }
 
+bool namesHero(std::string_view list, int heroType) {
+    const std::string wanted = std::to_string(heroType);
+    for (const std::string& entry : text::split(list, ','))
+        if (text::trim(entry) == wanted) return true;
+    return false;
+}
+
 RoleMercenaryView& HeroPage::screen() const {
     return *object().getInParents<RoleMercenaryView>();
 }
@@ -77,9 +84,10 @@ void RoleMercenaryView::OnRecover() {
         MessageBox::showMessage(lan("UI_need_role_level", kLeastLevel), MessageBox::kOk);
         return;
     }
-    RoleMercenaryModel::instance().BackOneHero(_hero_vo->heroType, 0, 1, bind(this, [this](const JsonData& preview) {
-        object("recover_root").getOrAdd<HeroSendBackPanel>().ShowRecover(preview);
-    }));
+    RoleMercenaryModel::instance().BackOneHero(
+        _hero_vo->heroType, 0, 1, bind(this, [this](const JsonData& preview) {
+            object("recover_root").getOrAdd<HeroSendBackPanel>().ShowRecover(preview);
+        }));
 }
 
 void HeroSendBackPanel::ShowRecover(const JsonData& jd) {
@@ -127,9 +135,9 @@ void HeroSendBackPanel::OnConfirm() {
     const Toggle* chosen = Toggle::activeIn(kCostToggles, object());
     const int itemType = chosen && chosen->object().name().ends_with('1') ? 1 : 0;
     RoleMercenaryModel::instance().BackOneHero(hero->heroType, itemType, 0, bind(this, [this](const JsonData&) {
-        object().setActive(false);
-        screen().SelectOneRender(nullptr);
-    }));
+                                                   object().setActive(false);
+                                                   screen().SelectOneRender(nullptr);
+                                               }));
 }
 
 // Bonds.
@@ -138,17 +146,13 @@ void RoleMercenaryView::ShowLinkRecommond() {
     object("link_root").getOrAdd<HeroBondPanel>().ShowLinkRecommond(row().id);
 }
 
-bool HeroBondPanel::includes(const config_hero_relationship& bond, int heroType) {
-    return std::ranges::count(text::split(bond.heroIds, ','), std::to_string(heroType)) > 0;
-}
-
 void HeroBondPanel::ShowLinkRecommond(int heroType) {
     object().setActive(true);
     onClick("btn_close", [this] { object().setActive(false); });
 
     std::vector<Row<config_hero_relationship>> bonds;
     for (const Row<config_hero_relationship>& bond : tables().heroRelationShip.rows())
-        if (includes(*bond, heroType)) bonds.push_back(bond);
+        if (namesHero(bond->heroIds, heroType)) bonds.push_back(bond);
 
     SceneObject& tabs = object("Grid");
     for (SceneObject* tab : tabs.children()) {

@@ -87,7 +87,8 @@ void RoleMercenaryRender::StarAdvanceEtc() {
         label("label_advance_lv").setText("");
         show("sprite_suipian");
         label("label_process").setText(fmt::format("[b]{0}/{1}[-]", shards, row.fragment));
-        slider("sprite_suipian").setValue(row.fragment > 0 ? std::min(1.0f, float(shards) / float(row.fragment)) : 1.0f);
+        slider("sprite_suipian")
+            .setValue(row.fragment > 0 ? std::min(1.0f, float(shards) / float(row.fragment)) : 1.0f);
         portrait.setColor(kLockedPortrait);
         show("sprite_enough", shards >= row.fragment);
         hide("notice_icon");
@@ -163,8 +164,8 @@ void RoleMercenaryRender::OnTap() {
     }
     RoleMercenaryModel::instance().currSelected = row;
     if (object("black").isActiveSelf() && shards >= row->fragment) {
-        MessageBox::showMessage(lan("UI_role_mercenary_unlock"), MessageBox::kOk, bind(this, &RoleMercenaryRender::unlock),
-                                "", MessageBox::kUsualDepth);
+        MessageBox::showMessage(lan("UI_role_mercenary_unlock"), MessageBox::kOk,
+                                bind(this, &RoleMercenaryRender::unlock), "", MessageBox::kUsualDepth);
         return;
     }
     masterGrid()->list->SelectOneRender(*this);
@@ -174,9 +175,9 @@ void RoleMercenaryRender::unlock() {
     RoleMercenaryModel& model = RoleMercenaryModel::instance();
     if (!model.currSelected) return;
     model.ComposeOneHero(model.currSelected->id, bind(this, [this](std::shared_ptr<UserHeroVO> hero) {
-        GetHeroEff(std::move(hero));
-        masterGrid()->list->SelectOneRender(*this);
-    }));
+                             GetHeroEff(std::move(hero));
+                             masterGrid()->list->SelectOneRender(*this);
+                         }));
 }
 
 void RoleMercenaryRender::GetHeroEff(std::shared_ptr<UserHeroVO> hero) {

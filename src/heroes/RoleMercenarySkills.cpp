@@ -133,10 +133,10 @@ void HeroSkillsPage::OnSkillUp() {
     }
     if (!screen().hero()) return;
     SelectOne::ShowView(SelectOne::Purpose::HeroSkill, bind(this, [this] {
-        screen().UpdateHeroVo();
-        screen().UpdateBaseAtt();
-        Toggle3();
-    }));
+                            screen().UpdateHeroVo();
+                            screen().UpdateBaseAtt();
+                            Toggle3();
+                        }));
 }
 
 }  // namespace velmora

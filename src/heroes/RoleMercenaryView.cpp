@@ -164,7 +164,8 @@ std::vector<Row<config_hero>> RoleMercenaryView::listOrder() {
     hadHeros.clear();
     for (const auto& [type, hero] : roster().userHeros)
         hadHeros.push_back(hero);
-    std::ranges::stable_sort(hadHeros, [](const auto& a, const auto& b) { return SortCompare::CompareHero(*a, *b) < 0; });
+    std::ranges::stable_sort(hadHeros,
+                             [](const auto& a, const auto& b) { return SortCompare::CompareHero(*a, *b) < 0; });
 
     RuneModel& runes = RuneModel::instance();
     std::vector<Row<config_hero>> owned;
@@ -203,9 +204,8 @@ void RoleMercenaryView::InitSelectOneRole() {
     std::vector<Row<config_hero>> list = listOrder();
 
     dwagsID = TutorialGuideController::Instance().firstPosID;
-    std::erase_if(list, [this](const Row<config_hero>& row) {
-        return row->id == dwagsID || !passesFilter(bitsOf(row.get()));
-    });
+    std::erase_if(
+        list, [this](const Row<config_hero>& row) { return row->id == dwagsID || !passesFilter(bitsOf(row.get())); });
     std::erase_if(hadHeros, [](const auto& hero) { return !passesFilter(bitsOf(hero->config().get())); });
     if (const Row<config_hero> first = tables().heroDic.find(dwagsID); dwagsID != 0 && first)
         list.insert(list.begin(), first);
@@ -242,8 +242,7 @@ void RoleMercenaryView::SelectOneRender(RoleMercenaryRender* cell) {
     UpdateStarBox();
 
     label("p0/label_t").setText(lan("UI_role_mercenary_page_0"));
-    const std::vector<std::string> portraits = text::split(had_lihui, ',');
-    show("btn_lihui", std::ranges::count(portraits, std::to_string(row().id)) > 0);
+    show("btn_lihui", namesHero(had_lihui, row().id));
     scrollView("p0/Scroll View").resetPosition();
     UpdateRunesRed();
 }
@@ -296,22 +295,16 @@ void RoleMercenaryView::SwitchPage() {
             show(name, name == page);
     };
     switch (_page_index) {
-        case Page::kAdvance:
-            showOnly("p2");
-            return object("p2").getOrAdd<HeroAdvancePage>().Toggle2();
-        case Page::kSkills:
-            showOnly("p3");
-            return object("p3").getOrAdd<HeroSkillsPage>().Toggle3();
-        case Page::kBreakThrough:
-            showOnly("p6");
-            return object("p6").getOrAdd<HeroBreakThroughPage>().Toggle6();
+        case Page::kAdvance: showOnly("p2"); return object("p2").getOrAdd<HeroAdvancePage>().Toggle2();
+        case Page::kSkills: showOnly("p3"); return object("p3").getOrAdd<HeroSkillsPage>().Toggle3();
+        case Page::kBreakThrough: showOnly("p6"); return object("p6").getOrAdd<HeroBreakThroughPage>().Toggle6();
         default: return;
     }
 }
 
 void RoleMercenaryView::UpdateBaseAtt() {
     frm = object("p0").getOrAdd<HeroAttributePanel>().UpdateBaseAtt(_hero_vo ? *_hero_vo : *untrained(row()),
-                                                                      type_damage);
+                                                                    type_damage);
 }
 
 void RoleMercenaryView::UpdateRoleModel() {
@@ -334,8 +327,8 @@ void RoleMercenaryView::UpdateRoleInfo() {
     sprite("Sprite_type").setSprite(fmt::format("icon_t{}", row().extraType));
     label("label_role_type").setText(lan(fmt::format("UI_extratype_{}", row().extraType)));
     picture("Sprite_role_kuang")
-        .setImage(ResUtil::getIconTexture(
-            "herobg/" + UserHeroVO::GetRankSpriteName(hero->evolveLv, hero->breakThrough, "b")));
+        .setImage(ResUtil::getIconTexture("herobg/" +
+                                          UserHeroVO::GetRankSpriteName(hero->evolveLv, hero->breakThrough, "b")));
     label_role_power = label("label_role_power");
     label_role_power->setText(fmt::format("{} : {}", lan("UI_power"), hero->score));
 }
@@ -365,8 +358,8 @@ void RoleMercenaryView::OnStar() {
 }
 
 void RoleMercenaryView::UpdateRunesRed() {
-    const bool isBadged = _hero_vo && RuneModel::instance().frist_rune_red_hero == _hero_vo->heroType &&
-                          hasBetterRune(*_hero_vo);
+    const bool isBadged =
+        _hero_vo && RuneModel::instance().frist_rune_red_hero == _hero_vo->heroType && hasBetterRune(*_hero_vo);
     show("btn_runes/sprite_flag", isBadged);
 }
 

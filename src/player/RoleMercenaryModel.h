@@ -37,7 +37,8 @@ public:
     /// Unlocks a hero from its shards.
     void ComposeOneHero(int heroId, HeroCallback callback = {});
     void AddStar(int heroId, Callback callback = {});
-    /// `itemId` names a stack. Calls back with the reply's code, or runs `refused` once the player has been told why not.
+    /// `itemId` names a stack. Calls back with the reply's code, or runs `refused` once the player has been told why
+    /// not.
     void LevelUp(int heroId, int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> callback = {},
                  Callback refused = {});
     /// `index` counts the runes of the next evolve grade from 1.

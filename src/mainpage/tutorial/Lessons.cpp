@@ -260,14 +260,14 @@ Steps Dungeon1030() {
     // A hero that is still to be recruited from its shards asks first.
     if (!heroOf(dwagsId)) steps.push_back(at(0, -193, 136, 68));
     append(steps, {
-        page(21, Path_dwags, Right),
-        kFeed.saying(line(22), Path_dwags, Right),
-        kFeed,
-        kBack,
-        kBack,
-        at(-441, 53, 60, 60).saying(line(47), Path_dwags, Right),
-        TutorialVO().as(StepKind::End).checking(finishFirstChapter),
-    });
+                      page(21, Path_dwags, Right),
+                      kFeed.saying(line(22), Path_dwags, Right),
+                      kFeed,
+                      kBack,
+                      kBack,
+                      at(-441, 53, 60, 60).saying(line(47), Path_dwags, Right),
+                      TutorialVO().as(StepKind::End).checking(finishFirstChapter),
+                  });
     return steps;
 }
 
