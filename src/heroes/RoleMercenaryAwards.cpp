@@ -16,6 +16,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Button.h"
 #include "player/RoleMercenaryModel.h"
@@ -73,6 +74,7 @@ void RoleMercenaryAwards::showDays() {
         tap.onClick.clear();
         tap.setInteractable(true);
         widget(cell).setAlpha(1);
+        sprite(cell).setSprite(day == today && isClaimable ? "panel_gold" : "panel");
         const JsonData days = jsonData["config"];
         ItemRender& icon = component<ItemRender>(cell + "/ItemPrefab");
         if (day < days.Count() && days[day].Count() > 0) icon.showAward(Goods(days[day][0].GetType<ItemVO>()));
