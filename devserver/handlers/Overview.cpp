@@ -1,6 +1,7 @@
 // What the main page asks of the features that have no screen in this build: each is as a new player finds it.
 
 #include "game/Feature.h"
+#include "handlers/EvolveActivity.h"
 
 namespace velmora::server {
 namespace {
@@ -26,7 +27,7 @@ Json getFirstWeek(Call& call) {
     const Json record{{"uid", std::to_string(player.uid)}, {"data", {{"progress", 0}}}};
     return {{"userSevenDayActivity", record},
             {"startTime", player.profile().at("ct")},
-            {"evolveActData", Json::object()},
+            {"evolveActData", evolveTracks(player)},
             {"breakShopData", Json::array()}};
 }
 

@@ -106,15 +106,19 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
 TEST_F(MainPageJourney, AnAwardWaitingAfterTheNoticeOpensTheEventsBeforeTheHeroAwards) {
     logInUpToTheNotice();
     ScriptState& scripts = standInForTheEvents("shownPage = page");
-    RoleMercenaryModel::instance().evolveActData = JsonParse::decode(R"([{"heroType": 1001}])");
+    RoleMercenaryModel::instance().evolveActData = JsonParse::decode(
+        R"({"1001": {"finishtime": 1, "able": "0", "finish": "", "config": [[{"type": 0, "id": 4, "count": 5}]]}})");
 
     tap("PopUpNotice/btn_ok");
     step();
     EXPECT_FALSE(sees("MainPage"));
+    EXPECT_FALSE(sees("RoleMercenaryAwards"));
     EXPECT_EQ(scripts.global("shownPage").toText(), "0");
     scripts.run("closeActivity()");
-    expectFloated(lan("UI_feature_unavailable"));
+    until("RoleMercenaryAwards");
     EXPECT_TRUE(sees("MainPage"));
+    tap("RoleMercenaryAwards/btn_close");
+    untilGone("RoleMercenaryAwards");
 
     ActivityController::instance().showActivity(0);
     scripts.run("closeActivity()");
