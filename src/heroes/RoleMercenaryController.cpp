@@ -2,6 +2,7 @@
 
 #include "foundation/util/SelfAnalyze.h"
 #include "heroes/RoleMercenaryAwards.h"
+#include "heroes/RoleMercenaryStars.h"
 #include "heroes/RoleMercenaryView.h"
 #include "platform/base/Numbers.h"
 #include "player/RoleMercenaryModel.h"
@@ -52,12 +53,16 @@ void RoleMercenaryController::UpdateView(int togV) {
     if (isOpen(_view)) _view->UPdateValue(togV);
 }
 
-void RoleMercenaryController::ShowStarsView(const UserHeroVO& /*uhv*/) {
-    featureUnavailable("Heroes");
+void RoleMercenaryController::ShowStarsView(const std::shared_ptr<UserHeroVO>& uhv) {
+    RoleMercenaryStars::open(uhv);
 }
 
-void RoleMercenaryController::ShowStarsView(const UserRoleVO& /*uhv*/) {
-    featureUnavailable("Heroes");
+void RoleMercenaryController::ShowStarsView(const std::shared_ptr<UserRoleVO>& uhv) {
+    RoleMercenaryStars::open(uhv);
+}
+
+void RoleMercenaryController::HideStarsView() {
+    RoleMercenaryStars::closePanel();
 }
 
 void RoleMercenaryController::ShowAwardsView() {

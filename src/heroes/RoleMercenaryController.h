@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/json/JsonData.h"
 #include "platform/base/Ref.h"
 
@@ -29,9 +31,10 @@ public:
     /// Tells an open screen that another screen has changed its hero (`RoleMercenaryView::kStarAdded` and so on).
     void UpdateView(int togV);
 
-    void ShowStarsView(const UserHeroVO& uhv);
-    void ShowStarsView(const UserRoleVO& uhv);
-    void HideStarsView() {}
+    /// Opens the star-up panel on a hero or the main character, in place of one that is open.
+    void ShowStarsView(const std::shared_ptr<UserHeroVO>& uhv);
+    void ShowStarsView(const std::shared_ptr<UserRoleVO>& uhv);
+    void HideStarsView();
 
     /// Shows the next track of the evolve activity that has not been shown in this walk: of all of them, or after
     /// `ShowAwardsView2` of those with a gift to claim.

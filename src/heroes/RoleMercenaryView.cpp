@@ -13,7 +13,10 @@
 #include "foundation/config/rows/FighterRows.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/text/Lan.h"
+#include "heroes/HandBookController.h"
 #include "heroes/HeroInfoView.h"
+#include "heroes/RoleManagerController.h"
+#include "heroes/RoleMercenaryAddAtt.h"
 #include "heroes/RoleMercenaryController.h"
 #include "heroes/RoleMercenaryPages.h"
 #include "heroes/RoleMercenaryRender.h"
@@ -125,9 +128,11 @@ void RoleMercenaryView::wireButtons() {
     onClick("btn_runes", &RoleMercenaryView::OnRunes);
     onClick("btn_tujian", &RoleMercenaryView::OnTujian);
     onClick("btn_details", &RoleMercenaryView::OnDetails);
-    // Sublimation, hiring and weight points open from here once they are built.
-    for (const char* button : {"btn_sublimation", "btn_employ", "btn_points"})
-        onClick(button, [] { featureUnavailable("Heroes"); });
+    onClick("btn_sublimation", [this] {
+        if (_hero_vo) RoleMercenaryAddAtt::open(_hero_vo);
+    });
+    onClick("btn_employ", [] { RoleManagerController::instance().ShowEmploy(); });
+    onClick("btn_points", [] { RoleManagerController::instance().ShowRoleManager(); });
     caption("btn_runes").setText(lan("UI_runes_6"));
 }
 
@@ -354,7 +359,7 @@ void RoleMercenaryView::UpdateStarBox() {
 }
 
 void RoleMercenaryView::OnStar() {
-    if (_hero_vo && _hero_vo->starInt() < kTopStars) RoleMercenaryController::instance().ShowStarsView(*_hero_vo);
+    if (_hero_vo && _hero_vo->starInt() < kTopStars) RoleMercenaryController::instance().ShowStarsView(_hero_vo);
 }
 
 void RoleMercenaryView::UpdateRunesRed() {
@@ -418,7 +423,8 @@ void RoleMercenaryView::OnRunes() {
 }
 
 void RoleMercenaryView::OnTujian() {
-    featureUnavailable("Handbook");
+    object().setActive(false);
+    HandBookController::instance().ShowView(_hero_vo ? *_hero_vo : *untrained(row()));
 }
 
 void RoleMercenaryView::OnDetails() {

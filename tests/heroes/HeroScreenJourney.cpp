@@ -364,5 +364,29 @@ TEST_F(HeroScreenJourney, AWalkOverTheGiftsThatRanDryStartsAgainFromTheFirstTrac
     EXPECT_EQ(text("day2/label_day (1)"), "Tomorrow");
 }
 
+TEST_F(HeroScreenJourney, TheHeroLeadsToItsStarsSublimationHandbookAndHiring) {
+    openHero("Halvard");
+    tap("btn_star");
+    until("RoleMercenaryStars");
+    tap("RoleMercenaryStars/btn_close");
+    untilGone("RoleMercenaryStars");
+
+    tap("btn_sublimation");
+    until("RoleMercenaryAddAtt");
+    EXPECT_EQ(text("RoleMercenaryAddAtt/label_title"), "Sublimation");
+    tap("RoleMercenaryAddAtt/btn_close");
+    untilGone("RoleMercenaryAddAtt");
+
+    tap("btn_tujian");
+    until("HandBook");
+    EXPECT_FALSE(sees("page_m")) << "the hero screen steps aside for the handbook";
+    tap("HandBook/btn_return");
+    until("page_m");
+    EXPECT_EQ(text("label_role_name"), "Halvard + 4");
+
+    tap("btn_employ");
+    until("RoleEmploy");
+}
+
 }  // namespace
 }  // namespace velmora
