@@ -25,8 +25,6 @@ struct config_skill;
 
 /// A record of a hero that the player does not have, as it would start.
 std::shared_ptr<UserHeroVO> untrained(const config_hero& row);
-/// Whether a list of hero types, "3013,1002", has this one as a whole entry: 301 is not 3013.
-bool namesHero(std::string_view list, int heroType);
 
 /// A page of the hero screen.
 class HeroPage : public View {

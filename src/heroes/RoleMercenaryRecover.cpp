@@ -56,13 +56,6 @@ std::shared_ptr<UserHeroVO> untrained(const config_hero& row) {
     return hero;
 }
 
-bool namesHero(std::string_view list, int heroType) {
-    const std::string wanted = std::to_string(heroType);
-    for (const std::string& entry : text::split(list, ','))
-        if (text::trim(entry) == wanted) return true;
-    return false;
-}
-
 RoleMercenaryView& HeroPage::screen() const {
     return *object().getInParents<RoleMercenaryView>();
 }
@@ -152,7 +145,7 @@ void HeroBondPanel::ShowLinkRecommond(int heroType) {
 
     std::vector<Row<config_hero_relationship>> bonds;
     for (const Row<config_hero_relationship>& bond : tables().heroRelationShip.rows())
-        if (namesHero(bond->heroIds, heroType)) bonds.push_back(bond);
+        if (text::listHas(bond->heroIds, std::to_string(heroType))) bonds.push_back(bond);
 
     SceneObject& tabs = object("Grid");
     for (SceneObject* tab : tabs.children()) {

@@ -247,7 +247,7 @@ void RoleMercenaryView::SelectOneRender(RoleMercenaryRender* cell) {
     UpdateStarBox();
 
     label("p0/label_t").setText(lan("UI_role_mercenary_page_0"));
-    show("btn_lihui", namesHero(had_lihui, row().id));
+    show("btn_lihui", text::listHas(had_lihui, std::to_string(row().id)));
     scrollView("p0/Scroll View").resetPosition();
     UpdateRunesRed();
 }

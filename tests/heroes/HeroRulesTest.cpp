@@ -61,14 +61,6 @@ TEST(HeroSendBack, TheCostRoundsItsStepsToTheEvenNeighbour) {
         EXPECT_EQ(HeroSendBackPanel::cost(growth[0], growth[1], growth[2]), steps) << growth[0];
 }
 
-TEST(HeroLists, AHeroIsNamedOnlyByAWholeEntry) {
-    EXPECT_TRUE(namesHero("1001,3013,2001", 3013));
-    EXPECT_TRUE(namesHero("3013", 3013));
-    EXPECT_FALSE(namesHero("3013,2001", 301));
-    EXPECT_FALSE(namesHero("13013", 3013));
-    EXPECT_FALSE(namesHero("", 3013));
-}
-
 TEST(EvolveGifts, TheDayIsTheOneToClaimElseTheLastClaimed) {
     const std::pair<const char*, int> kCases[] = {{R"({"able": "3", "finish": "0,1,2"})", 3},
                                                   {R"({"able": "", "finish": "0,2,x"})", 2},
