@@ -231,7 +231,7 @@ void wireVip() {
         const auto [level, price, timesPerDay] = vip.BuyEnergyMoney(timesBought);
         return EnergyHooks::Offer{level >= 0 ? std::optional(level) : std::nullopt, price, timesPerDay};
     };
-    EnergyHooks::showVip = bind(&VIPController::instance(), &VIPController::ShowView);
+    EnergyHooks::showVip = [] { VIPController::instance().ShowView(); };
 }
 
 void wireActivities() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems, runes, hero frames and icons as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes, hero frames, icons and the shops' pictures as SVG files. Usage: paint.py OUTPUT_FOLDER"""
 
 import sys
 from pathlib import Path
@@ -16,6 +16,7 @@ import maps
 import marks
 import skills
 import stages
+import wares
 from canvas import HEIGHT, WIDTH, Canvas
 from pipeline import arguments, write
 
@@ -37,6 +38,9 @@ def main(folder):
     paint_all(folder, stages.ICONS, stages.SIZE, stages.SIZE)
     paint_all(folder, cards.ICONS, cards.SIZE, cards.SIZE)
     paint_all(folder, marks.ICONS, marks.SIZE, marks.SIZE)
+    paint_all(folder, wares.ICONS, wares.SIZE, wares.SIZE)
+    paint_all(folder, wares.CHESTS, wares.CHEST_SIZE, wares.CHEST_SIZE)
+    paint_all(folder, wares.BANNERS, wares.BANNER_WIDTH, wares.BANNER_HEIGHT)
 
 
 if __name__ == "__main__":
