@@ -108,4 +108,15 @@ BANNERS = {
                                        light="#ffd890", mark=t.crown),
 }
 
-ICONS = {"Icons/item/merchant_seal": merchant_seal} | PACK_ICONS
+def summon_mark(c):
+    """The town's button of the limited summon: a summoning scroll under a star."""
+    c.picture("Sprites/medallion_purple", SIZE / 2, SIZE / 2)
+    i = Ink(c, 4)
+    with i.at(SIZE / 2 - 2, SIZE / 2 + 8, 0.75, -12):
+        t.scroll(i)
+    with i.at(SIZE / 2 + 12, SIZE / 2 - 14, 0.55):
+        t.star_(i)
+    i.sparkle(SIZE / 2 - 20, SIZE / 2 - 16, 5, WHITE)
+
+
+ICONS = {"Icons/item/merchant_seal": merchant_seal, "Sprites/menu_limitedSummon": summon_mark} | PACK_ICONS
