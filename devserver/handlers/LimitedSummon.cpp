@@ -53,7 +53,8 @@ Json eventRecord(const Player& player, const Json& event) {
     return shown;
 }
 
-const Json& runningEvent(Call& call, const Json& event) {
+Json runningEvent(Call& call) {
+    Json event = settings(call.realm());
     require(call.integer("activityId", kEvent) == kEvent && isRunning(call.realm(), event), "The event has ended.");
     return event;
 }
@@ -92,7 +93,7 @@ Draws summon(const Player& player, const Json& event, int times) {
 /// One summon for "one", ten for "ten".
 Json buyHero(Call& call) {
     const Player player = call.player();
-    const Json& event = runningEvent(call, settings(player.realm));
+    const Json event = runningEvent(call);
     const std::string& key = call.text("key");
     require(key == "one" || key == "ten", "There is no such summon.");
     const Json& offer = event.at(key);
@@ -108,7 +109,7 @@ Json buyHero(Call& call) {
 /// Opens the next chest of the round, once the points reach it. Points are not spent.
 Json openChest(Call& call) {
     const Player player = call.player();
-    const Json& event = runningEvent(call, settings(player.realm));
+    const Json event = runningEvent(call);
     Json& record = progress(player, event);
     const int step = record.at("step");
     require(step < std::ssize(kChests), "Every chest of this round is open.");
@@ -122,7 +123,7 @@ Json openChest(Call& call) {
 /// then with the offer of its break-through pack.
 Json scriptedSummon(Call& call) {
     const Player player = call.player();
-    const Json& event = runningEvent(call, settings(player.realm));
+    const Json event = runningEvent(call);
     const bool isTen = call.integer("type") == 2;
     const Json& offer = event.at(isTen ? "ten" : "one");
     chargeDiamonds(player, offer.at("price"));
