@@ -56,8 +56,8 @@ std::string breakShopPackName(const JsonData& offer) {
 std::string breakShopTimeLeft(const JsonData& offer) {
     const int left = offer["closetime"].toInt() - TimeFormatUtil::serverTime();
     const std::string_view gap = Lan::instance().nowLan == Lan::kEnglish ? " " : "";
-    return lan("UI_remain_time") + std::string(gap) + "[00ff43]" +
-           (left > 0 ? TimeFormatUtil::FormatTimeToHMS(left) : "00:00:00");
+    const std::string time = left > 0 ? "[00ff43]" + TimeFormatUtil::FormatTimeToHMS(left) : "[00ff43]00:00:00";
+    return lan("UI_remain_time") + std::string(gap) + time;
 }
 
 }  // namespace velmora
