@@ -114,6 +114,7 @@ void MysteryShopView::Init(int toggleIndex, bool isLucky) {
         button("btn_addRmb").setEnabled(false);
         chooseTab(kLucky);
     }
+    grid("ToggleRoot").reposition();
 
     UserModel::instance().userChange.add(bind(this, &MysteryShopView::userChange));
     isInitialised_ = true;
