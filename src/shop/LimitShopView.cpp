@@ -50,6 +50,7 @@ void LimitShopView::ShowAllItems() {
     std::vector<JsonData> offers;
     for (const JsonData& offer : SevendaysModel::instance().limitShopJD.elements())
         offers.push_back(offer);
+    show("Main/label_none", offers.empty());
     list.show(std::move(offers));
 }
 
