@@ -2,6 +2,7 @@
 
 #include "game/Feature.h"
 #include "handlers/EvolveActivity.h"
+#include "handlers/HeroBreakShop.h"
 
 namespace velmora::server {
 namespace {
@@ -18,17 +19,13 @@ Json getGifts(Call& call) {
     return {{"uid", call.player().uid}, {"canGet", ""}};
 }
 
-Json getActivities(Call&) {
-    return {{"activityData", "{}"}};
-}
-
 Json getFirstWeek(Call& call) {
     const Player player = call.player();
     const Json record{{"uid", std::to_string(player.uid)}, {"data", {{"progress", 0}}}};
     return {{"userSevenDayActivity", record},
             {"startTime", player.profile().at("ct")},
             {"evolveActData", evolveTracks(player)},
-            {"breakShopData", Json::array()}};
+            {"breakShopData", breakShop::currentOffers(player)}};
 }
 
 Json getVip(Call& call) {
@@ -41,12 +38,6 @@ Json getMembership(Call& call) {
     return {{"uid", call.player().uid}, {"guildId", 0}};
 }
 
-Json getShop(Call& call) {
-    const int interval = toInt(call.realm().constant("mysteryShopCD"));
-    const Json shelf{{"nextRefreshTime", (call.realm().now() / interval + 1) * interval}, {"items", Json::array()}};
-    return {{"shopItems", jsonText(shelf)}, {"todayRmbRefreshTimes", 0}};
-}
-
 // Nobody has summoned yet, so a free summon waits.
 Json getLottery(Call& call) {
     Json counters{
@@ -55,8 +46,10 @@ Json getLottery(Call& call) {
     return counters;
 }
 
-Json getLuckyShop(Call&) {
-    return {{"closeTime", 0}, {"shopItems", ""}};
+// The record of the alchemy's plays, which the forge's game reads.
+Json getAlchemy(Call&) {
+    const Json plays{{"buyCoinTime", 0}, {"buyTime", 0}, {"useBuyTime", 0}, {"jobExp", 0}, {"jobLevel", 1}};
+    return {{"data", jsonText(plays)}};
 }
 
 const Registration registration({
@@ -67,14 +60,11 @@ const Registration registration({
                 {"UserLevelUpAward.getUserLevelUpAward", getGifts},
                 {"UserArenaLiBao.getUserArenaLiBao", getGifts},
                 {"UserChengZhangJiJin.getUserChengZhangJiJin", getGifts},
-                {"UserActivity.getUserActivity", getActivities},
                 {"UserSevenDayActivity.getUserSevenDayActivity", getFirstWeek},
                 {"UserVip.getUserVip", getVip},
                 {"UserGuild.getUserGuild", getMembership},
-                {"UserMysteryShop.getUserMysteryShopNew", getShop},
-                {"UserEquipShop.getUserEquipShop", getShop},
-                {"UserLuckyShop.getUserLuckyShop", getLuckyShop},
-                {"UserLottery.getUserLottery", getLottery}},
+                {"UserLottery.getUserLottery", getLottery},
+                {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
 });
 
 }  // namespace

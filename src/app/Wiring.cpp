@@ -69,6 +69,7 @@
 #include "screen/SoundManager.h"
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/LimitShopViewController.h"
 #include "shop/LimitShopViewModel.h"
 #include "shop/LotterRedState.h"
 #include "shop/MysteryShopController.h"
@@ -233,7 +234,7 @@ void wireVip() {
         const auto [level, price, timesPerDay] = vip.BuyEnergyMoney(timesBought);
         return EnergyHooks::Offer{level >= 0 ? std::optional(level) : std::nullopt, price, timesPerDay};
     };
-    EnergyHooks::showVip = bind(&VIPController::instance(), &VIPController::ShowView);
+    EnergyHooks::showVip = [] { VIPController::instance().ShowView(); };
 }
 
 void wireActivities() {
@@ -246,10 +247,12 @@ void wireActivities() {
 
 void wireShops() {
     SideChannel& channel = SideChannel::instance();
-    channel.breakShopData = [](const JsonData& offer) { LimitShopViewModel::instance().simpleItemJD = offer; };
+    channel.breakShopData = [](const JsonData& offer) { LimitShopViewModel::Instance().simpleItemJD = offer; };
+    // The pop-up takes the offer, and so shows it once.
     RewardHooks::limitShopOpener = []() -> Callback {
-        if (std::exchange(LimitShopViewModel::instance().simpleItemJD, {}).toText().empty()) return {};
-        return [] { featureUnavailable("Limited Shop"); };
+        const JsonData offer = LimitShopViewModel::Instance().simpleItemJD;
+        if (offer.toText().empty()) return {};
+        return [offer] { LimitShopViewController::Instance().ShowView(offer, false); };
     };
     channel.luckyShopStocked = bind(&MysteryShopModel::instance(), &MysteryShopModel::stockLuckyShop);
     channel.luckyShopOpened = [] {

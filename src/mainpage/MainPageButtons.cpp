@@ -1,6 +1,7 @@
 // Where the town's buttons lead.
 
 #include "activities/ActivityController.h"
+#include "activities/SevendaysModel.h"
 #include "bag/BagController.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/tower/SkyTowerController.h"
@@ -12,6 +13,7 @@
 #include "heroes/RoleMercenaryController.h"
 #include "heroes/RoleSignController.h"
 #include "login/LoginModel.h"
+#include "mainpage/BadgeRules.h"
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/MainPageVL.h"
@@ -21,7 +23,9 @@
 #include "pvp/mine/MineController.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/LimitShopViewController.h"
 #include "shop/LotteryController.h"
+#include "shop/LotteryHeroController.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -65,7 +69,9 @@ std::vector<Door> doors() {
         {"btn_cangKu", "", unavailable("Mail")},
         {"btn_libao", "", unavailable("Monthly gifts")},
         {"btn_rank", "", unavailable("Rankings")},
-        {"btn_limitShop", "", unavailable("Limited Shop")},
+        {"btn_limitShop", "",
+         [] { LimitShopViewController::Instance().ShowView(SevendaysModel::instance().limitShopJD, true); }},
+        {badgeRules::kLimitedSummon.button, "", [] { LotteryHeroController::instance().openIfOffered(); }},
         {"btn_luckbox", LuckBox, unavailable("Lucky Chest")},
         {"btn_zhuanpan", "", unavailable("Lucky Wheel")},
         {"btn_card", "", unavailable("Card flip")},

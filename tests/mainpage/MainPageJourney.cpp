@@ -175,9 +175,12 @@ TEST_F(MainPageJourney, ItComesBackWhenTheWayOutIsRefused) {
     until("MainPage", 1);
 }
 
-TEST_F(MainPageJourney, AWindowOpenedWhileADoorWaitsLeavesTheTownBehindIt) {
+// The shop's door asks twice before its screen opens, under the veil, and its way back leads to the town.
+TEST_F(MainPageJourney, TheShopsDoorOpensItsScreenAndLeadsBackToTheTown) {
     logIn();
     tap("btn_zhaHuoDian");
+    until("MysteryShop", 3);
+    tap("MysteryShop/btn_return");
     tap("btn_facebook");
     wait(1);
     tap("Facebook/btn_close");
