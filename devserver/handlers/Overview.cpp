@@ -46,14 +46,6 @@ Json getShop(Call& call) {
     return {{"shopItems", jsonText(shelf)}, {"todayRmbRefreshTimes", 0}};
 }
 
-// Nobody has summoned yet, so a free summon waits.
-Json getLottery(Call& call) {
-    Json counters{
-        {"lastFreeLotteryTime", 0}, {"advancedLotteryTimes", 0}, {"superLotteryTimes", 0}, {"todayFreeTime", 0}};
-    counters.update(call.player().document("lottery"));
-    return counters;
-}
-
 Json getLuckyShop(Call&) {
     return {{"closeTime", 0}, {"shopItems", ""}};
 }
@@ -72,8 +64,7 @@ const Registration registration({
                 {"UserGuild.getUserGuild", getMembership},
                 {"UserMysteryShop.getUserMysteryShopNew", getShop},
                 {"UserEquipShop.getUserEquipShop", getShop},
-                {"UserLuckyShop.getUserLuckyShop", getLuckyShop},
-                {"UserLottery.getUserLottery", getLottery}},
+                {"UserLuckyShop.getUserLuckyShop", getLuckyShop}},
 });
 
 }  // namespace

@@ -70,6 +70,7 @@
 #include "screen/dialogs/MessageBox.h"
 #include "shop/LimitShopViewModel.h"
 #include "shop/LotterRedState.h"
+#include "shop/LotteryController.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -172,7 +173,7 @@ void wireBag() {
 
 void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
-    DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
+    DropListHooks::openSummons = [] { LotteryController::instance().ShowLotteryNew(); };
     DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };
 }
 

@@ -16,6 +16,7 @@ import maps
 import marks
 import skills
 import stages
+import summons
 from canvas import HEIGHT, WIDTH, Canvas
 from pipeline import arguments, write
 
@@ -37,6 +38,10 @@ def main(folder):
     paint_all(folder, stages.ICONS, stages.SIZE, stages.SIZE)
     paint_all(folder, cards.ICONS, cards.SIZE, cards.SIZE)
     paint_all(folder, marks.ICONS, marks.SIZE, marks.SIZE)
+    paint_all(folder, summons.BACKDROPS, WIDTH, HEIGHT)
+    paint_all(folder, summons.ICONS, marks.SIZE, marks.SIZE)
+    for name, (paint, width, height) in summons.POSTERS.items():
+        paint_all(folder, {name: paint}, width, height)
 
 
 if __name__ == "__main__":

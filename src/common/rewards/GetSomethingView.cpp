@@ -80,7 +80,13 @@ void GetSomethingView::ShowView(Reward type, Objs objs) {
 
     popUp.object().setActive(false);
     ShowHero(objs, bind(&popUp, [&popUp, objs] { popUp.fill(Reward::NewHero, objs); }));
-    if (Callback openShop = RewardHooks::limitShopOpener()) onHideView = std::move(openShop);
+    // A feature's own hook, such as the summon screen's way back from its result, runs before the offer opens.
+    if (Callback openShop = RewardHooks::limitShopOpener()) {
+        onHideView = [before = std::move(onHideView), openShop = std::move(openShop)] {
+            before();
+            openShop();
+        };
+    }
 }
 
 void GetSomethingView::showAwards(const GoodsList& awards) {
