@@ -236,12 +236,12 @@ void resetFreeChests(const Player& player) {
     counters(player)["todayFreeTime"] = 0;
 }
 
-/// A veteran has summoned often, and has just opened the chest.
+/// A veteran has summoned often, and opened the chest once today, long enough ago for another free opening.
 void summonedOften(const Player& player) {
-    constexpr int kHoursAgo = 3 * 3600, kEquipmentSummons = 47, kHeroSummons = 63;
+    constexpr int kEquipmentSummons = 47, kHeroSummons = 63;
     constexpr int kKeys = 12, kForgeScrolls = 14, kSummonScrolls = 16, kTokens = 35;
     Json& saved = counters(player);
-    saved.update({{"lastFreeLotteryTime", player.realm.now() - kHoursAgo},
+    saved.update({{"lastFreeLotteryTime", player.realm.now() - freeSummons(player.realm).interval},
                   {"todayFreeTime", 1},
                   {"advancedLotteryTimes", kEquipmentSummons},
                   {"superLotteryTimes", kHeroSummons}});

@@ -60,9 +60,9 @@ void LotterActiveAwards::buildList() {
         get.onClick.clear();
         get.onClick.add(bind(this, [this, id = good["id"].toInt()] {
             LotteryModel::instance().ExchangeItem(lotteryId_, id, bind(this, [this] {
-                buildList();
-                MessageText::AddMessageText(lan("UI_buy_sucess"));
-            }));
+                                                      buildList();
+                                                      MessageText::AddMessageText(lan("UI_buy_sucess"));
+                                                  }));
         }));
     }
     cells.require<Grid>().reposition();

@@ -5,9 +5,9 @@
 #include "common/rewards/GetSomethingView.h"
 #include "equipment/StrengthController.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
-#include "foundation/json/JsonMapper.h"
 #include "foundation/util/CT.h"
 #include "foundation/util/RandomUtil.h"
 #include "heroes/RoleMercenaryController.h"
@@ -66,25 +66,23 @@ constexpr int kSureEvery = 10;
 
 const char* const kBursts[] = {"jingliang", "xiyou", "shishi", "huangse"};
 
-enum class Companion { Clock, Forge, Heroes };
-
 /// What the screen keeps of each row of the summon table, and where its parts stand when no result shows.
 struct RowLooks {
     int count;
     const char* buyKey;
     const char* analyticsName;
-    Companion companion;
+    LotteryView::Companion companion;
     Vec3 home;
 };
 
 constexpr RowLooks kRowLooks[LotteryView::kRows + 1] = {
     {},
-    {1, "UI_lottery_use_key", "summon_free_1", Companion::Clock, {-313, 63, 0}},
-    {1, "UI_lottery_use_one", "summon_equipment_1", Companion::Forge, {331, 60, 0}},
-    {10, "UI_lottery_use_one", "summon_equipment_10", Companion::Forge, {331, -52, 0}},
-    {1, "UI_lottery_use_one", "summon_hero_1", Companion::Heroes, {96, -68, 0}},
-    {10, "UI_lottery_use_one", "summon_hero_10", Companion::Heroes, {403, -68, 0}},
-    {10, "UI_lottery_use_key", "summon_free_10", Companion::Clock, {-313, -52, 0}},
+    {1, "UI_lottery_use_key", "summon_free_1", LotteryView::Companion::Clock, {-313, 63, 0}},
+    {1, "UI_lottery_use_one", "summon_equipment_1", LotteryView::Companion::Forge, {331, 60, 0}},
+    {10, "UI_lottery_use_one", "summon_equipment_10", LotteryView::Companion::Forge, {331, -52, 0}},
+    {1, "UI_lottery_use_one", "summon_hero_1", LotteryView::Companion::Heroes, {96, -68, 0}},
+    {10, "UI_lottery_use_one", "summon_hero_10", LotteryView::Companion::Heroes, {403, -68, 0}},
+    {10, "UI_lottery_use_key", "summon_free_10", LotteryView::Companion::Clock, {-313, -52, 0}},
 };
 
 struct CompanionLooks {
@@ -98,10 +96,6 @@ constexpr CompanionLooks kCompanions[] = {
     {"label_buy_more_2", {169, -199, 0}, {1, -228, 0}},
 };
 
-const CompanionLooks& companionOf(int row) {
-    return kCompanions[int(kRowLooks[row].companion)];
-}
-
 /// A price of the summon table: fields joined by "_", of which the second is the amount and the third, where there is
 /// one, the item that pays.
 struct Price {
@@ -109,9 +103,7 @@ struct Price {
 
     explicit Price(std::string_view text) : fields(text::split(text, '_')) {}
     int amount() const { return fields.size() > 1 ? tryParseInt(fields[1]).value_or(0) : 0; }
-    std::optional<int> item() const {
-        return fields.size() > 2 ? tryParseInt(fields[2]) : std::nullopt;
-    }
+    std::optional<int> item() const { return fields.size() > 2 ? tryParseInt(fields[2]) : std::nullopt; }
 };
 
 int held(std::optional<int> item) {
@@ -137,6 +129,7 @@ bool isFirstLesson() {
 VELMORA_COMPONENT(LotteryView);
 
 void LotteryView::Init() {
+    keepCompanions();
     caption("btn_return").setKey("UI_common_btn_0");
     onClick("btn_return", &LotteryView::OnClose);
     onClick("btn_addRmb", [] { LotteryController::instance().showLottery(kRechargePage); });
@@ -160,6 +153,12 @@ void LotteryView::Init() {
     _gt = std::make_unique<GameTimer>(1);
 }
 
+void LotteryView::keepCompanions() {
+    // The draw panel has parts of the same names, which a search could find once these have moved into the result.
+    for (std::size_t kind = 0; kind < std::size(kCompanions); ++kind)
+        companions_[kind] = object(kCompanions[kind].name);
+}
+
 void LotteryView::bindButtons() {
     constexpr std::pair<const char*, Kind> kTabs[] = {
         {"tab_heroes", Kind::Heroes}, {"tab_forge", Kind::Forge}, {"tab_featured", Kind::Featured}};
@@ -171,7 +170,9 @@ void LotteryView::bindButtons() {
 
     onClick("btn_review", &LotteryView::openPreview);
     onClick("btn_exchange", &LotteryView::openExchange);
-    object("page_featured/RightPart").getOrAdd<RightPartVL>().host(tables().intConstant("lotteryPanel"));
+    RightPartVL& featured = object("page_featured/RightPart").getOrAdd<RightPartVL>();
+    featured.host(tables().intConstant("lotteryPanel"));
+    featured.onDrawn = bind(this, &LotteryView::layOutTopLabels);
 }
 
 void LotteryView::showKind(Kind kind) {
@@ -183,8 +184,10 @@ void LotteryView::showKind(Kind kind) {
     show("page_forge", isForge);
     show("page_heroes", isHeroes);
     show("page_featured", kind == Kind::Featured);
-    if (object("label_buy_more_1").parent() == &object()) show("label_buy_more_1", isForge);
-    if (object("label_buy_more_2").parent() == &object()) show("label_buy_more_2", isHeroes);
+    for (const auto& [kind, shown] : {std::pair{Companion::Forge, isForge}, {Companion::Heroes, isHeroes}}) {
+        SceneObject& words = companion(kind);
+        if (words.parent() == &object()) words.setActive(shown);
+    }
 }
 
 void LotteryView::layOutTopLabels() {
@@ -195,8 +198,12 @@ void LotteryView::layOutTopLabels() {
     }
     label("label_rmb").setText(std::to_string(UserModel::instance().profile().rmb));
     const LotteryModel& counters = LotteryModel::instance();
-    label("label_buy_more_1").setText(lan("UI_lottery_more_1", kSureEvery - counters.advancedLotteryTimes % kSureEvery));
-    label("label_buy_more_2").setText(lan("UI_lottery_more_2", kSureEvery - counters.superLotteryTimes % kSureEvery));
+    companion(Companion::Forge)
+        .require<Label>()
+        .setText(lan("UI_lottery_more_1", kSureEvery - counters.advancedLotteryTimes % kSureEvery));
+    companion(Companion::Heroes)
+        .require<Label>()
+        .setText(lan("UI_lottery_more_2", kSureEvery - counters.superLotteryTimes % kSureEvery));
 }
 
 LotteryView::Offer LotteryView::offerOf(int row, const config_lottery& cl) const {
@@ -230,7 +237,7 @@ void LotteryView::layOutButtons() {
         const SceneObject& buttons = group(row);
         // Set at every layout, so that a row which is again paid in items shows its item again.
         findNamed(buttons, "sprite_icon").require<Sprite>().setSprite(isInDiamonds ? kDiamondSprite : itemIcons_[row]);
-        const std::string& shown = isInDiamonds              ? cl.superPrice
+        const std::string& shown = isInDiamonds           ? cl.superPrice
                                    : cl.normalDropId != 0 ? cl.normalPrice
                                                           : cl.advancePrice;
         Label& cost = findNamed(buttons, "label_buy_num").require<Label>();
@@ -283,7 +290,7 @@ void LotteryView::showFreeSummon() {
     } else {
         time = lan("UI_free_lottery", 0, _refresh_time_count);
     }
-    label("label_time").setText(time);
+    companion(Companion::Clock).require<Label>().setText(time);
     if (label_free) label_free->setText(cost);
 }
 
@@ -322,7 +329,8 @@ void LotteryView::showNeedMore(int row, const Offer& offer) {
     card.setImage(ResUtil::getUITexture("Textures/UI/dt_01"));
     if (auto* tween = card.object().get<TweenScale>()) tween->restart();
     if (!_ir_more) {
-        _ir_more = ItemRender::CreateWithTypeID(card.object(), offer.shortfallItem, kShortfallIconDepth, ItemType::item);
+        _ir_more =
+            ItemRender::CreateWithTypeID(card.object(), offer.shortfallItem, kShortfallIconDepth, ItemType::item);
         _ir_more->object().setLocalPosition(kShortfallIconPlace);
     } else {
         _ir_more->SetInfo(offer.shortfallItem, ItemType::item);
@@ -531,10 +539,9 @@ void LotteryView::resultToFront() {
     buttons.setLocalPosition(kGroupInResult);
     buttons.setActive(true);
     object("top").attachTo(&layer);
-    const CompanionLooks& companion = companionOf(_curr_id);
-    SceneObject& words = object(companion.name);
+    SceneObject& words = companion(kRowLooks[_curr_id].companion);
     words.attachTo(&layer);
-    words.setLocalPosition(companion.inResult);
+    words.setLocalPosition(kCompanions[int(kRowLooks[_curr_id].companion)].inResult);
     words.setActive(true);
 }
 
@@ -549,11 +556,11 @@ void LotteryView::resultBack() {
         buttons.setLocalPosition(kRowLooks[row].home);
     }
     object("top").attachTo(&object());
-    for (const CompanionLooks& companion : kCompanions) {
-        SceneObject& words = object(companion.name);
+    for (std::size_t kind = 0; kind < std::size(kCompanions); ++kind) {
+        SceneObject& words = *companions_[kind];
         if (words.parent() != &layer) continue;
         words.attachTo(&object());
-        words.setLocalPosition(companion.home);
+        words.setLocalPosition(kCompanions[kind].home);
     }
     if (const Toggle* chosen = Toggle::activeIn(toggle("tab_heroes").group, object())) {
         for (const auto& [name, kind] :
@@ -603,6 +610,7 @@ void LotteryView::InitByActivity(const Response& rep) {
     constexpr int kPanelDepth = 23, kPanelQueue = 3199, kBackdropDepth = -10, kRaise = 70;
     constexpr Color kVeil{0, 0, 0, 200.f / 255};
     _is_lua_activity = true;
+    keepCompanions();
     Panel& items = panel("Panel_items");
     items.setDepth(kPanelDepth);
     items.setStartingRenderQueue(kPanelQueue);
@@ -628,6 +636,10 @@ void LotteryView::buyActivity(const Response& rep) {
     resetResult();
     takeDrawn(rep.data);
     burst(kHeroQuality, true);
+}
+
+SceneObject& LotteryView::companion(Companion kind) const {
+    return *companions_[std::size_t(kind)];
 }
 
 SceneObject& LotteryView::group(int row) const {

@@ -44,6 +44,9 @@ public:
     bool return_show_before = false;
     bool _is_lua_activity = false;
 
+    /// The label that goes into a row's result beside its buttons: the chest's clock, or the count to a sure draw.
+    enum class Companion { Clock, Forge, Heroes };
+
     static void describe(Members<LotteryView>& members);
 
 protected:
@@ -61,6 +64,7 @@ private:
     enum class Reveal { Box, Equipment, Hero };
     enum class Kind { Chest, Forge, Heroes, Featured };
 
+    void keepCompanions();
     void bindButtons();
     void showKind(Kind kind);
     void layOutTopLabels();
@@ -96,9 +100,11 @@ private:
     void OnClose();
 
     SceneObject& group(int row) const;
+    SceneObject& companion(Companion kind) const;
     Picture& backdrop() const;
 
     std::array<Offer, kRows + 1> offers_;
+    std::array<Ref<SceneObject>, 3> companions_;
     /// The picture that each row's price shows when it is paid in items.
     std::array<std::string, kRows + 1> itemIcons_;
     int _refresh_time = 0, _refresh_time_count = 0;

@@ -25,7 +25,6 @@
 namespace velmora {
 namespace {
 
-
 constexpr int kOne = 1, kTen = 2;
 constexpr int kTileDepth = 38, kCell = 110, kPerLine = 5, kPropertyRows = 4;
 constexpr float kBetweenTiles = 0.2f;
@@ -76,9 +75,9 @@ void RightPartVL::init() {
     for (const char* idle : {"btn_review_one", "btn_review_ten"})
         part(idle).require<Button>().onClick.add([] {});
     // Found, and kept as the template has them.
-    for (const char* kept : {"effectMask", "items", "texture_haibao", "sprite_zhuangbei", "btn_activity_desc",
-                             "active_other", "label_ten_desc", "btn_get", "texture_guanggao", "review", "label_count",
-                             "label_time"})
+    for (const char* kept :
+         {"effectMask", "items", "texture_haibao", "sprite_zhuangbei", "btn_activity_desc", "active_other",
+          "label_ten_desc", "btn_get", "texture_guanggao", "review", "label_count", "label_time"})
         part(kept);
 }
 
@@ -137,10 +136,11 @@ void RightPartVL::installEquip(const config_equip& ce) {
 void RightPartVL::buy(int type) {
     TutorialGuideController::Instance().ToggleView(false);
     LotteryModel::instance().doLottery(_cl->id, type, bind(this, [this, type](const Response& reply) {
-        if (!reply.isSuccess()) return;
-        awards = reply.data["del"];
-        PlayEffect(type);
-    }));
+                                           if (!reply.isSuccess()) return;
+                                           awards = reply.data["del"];
+                                           onDrawn();
+                                           PlayEffect(type);
+                                       }));
 }
 
 void RightPartVL::PlayEffect(int type) {

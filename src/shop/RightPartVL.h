@@ -45,6 +45,8 @@ public:
     JsonData awards;
     /// False from the start of a draw's animation until its last tile is placed.
     bool isCanClick = true;
+    /// The host's, after each draw that the server has granted.
+    Callback onDrawn;
 
     static void describe(Members<RightPartVL>& members);
 

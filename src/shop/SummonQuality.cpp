@@ -19,10 +19,8 @@ int GetQuality(int itemID, ItemType type) {
             const int rank = tables().itemDic.at(itemID)->rank;
             return rank < kFineRank ? kCommon : rank < kFinestRank ? kFine : kFinest;
         }
-        case ItemType::equip:
-            return std::clamp(tables().equipDic.at(itemID)->lv - 1, kCommon, kFinest);
-        default:
-            return kFine;
+        case ItemType::equip: return std::clamp(tables().equipDic.at(itemID)->lv - 1, kCommon, kFinest);
+        default: return kFine;
     }
 }
 

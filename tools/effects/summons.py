@@ -134,9 +134,14 @@ def chest():
 
 
 def summoning_circle():
-    s = Skeleton('A circle of runes turns and calls a pillar of light (chouka); "ende" is the moment of the flash.')
-    for name in ("floor", "ring", "inner", "pillar", "flash"):
-        s.bone(name, 0, -40 if name != "pillar" else 0)
+    s = Skeleton('A circle of runes turns and calls a pillar of light (chouka); "ende" is the moment of the flash. The '
+                 "circles turn in their plane, which is tilted away.")
+    s.bone("floor", 0, -40)
+    s.bone("tilt", 0, -40)
+    s.bone("ring", parent="tilt")
+    s.bone("inner", parent="tilt")
+    s.bone("pillar")
+    s.bone("flash", 0, -40)
     s.slot("floor", 'picture="Sprites/glow" size="700 260"', "#8aa0ff00", True)
     s.slot("ring", rune_circle_svg(230), "#ffe09000", True)
     s.slot("inner", rune_circle_svg(130), "#c8b8ff00", True)
@@ -146,13 +151,13 @@ def summoning_circle():
                       '<path d="M-90-400H90V400H-90Z" fill="url(#p)"/></svg>'), "#fff0c000", True)
     s.slot("flash", 'picture="Sprites/glow" size="400 400"', "#ffffff00", True)
     s.animation("chouka", 2.1, [
-        key(0, floor="a0 s0.4", ring="sx0.3 sy0.12 r0 a0", inner="sx0.2 sy0.08 r0 a0", pillar="sx0 a0", flash="s0.2 a0"),
-        key(0.4, "out", floor="a0.8 s1", ring="sx1 sy0.36 a1", inner="sx1 sy0.36 a1"),
+        key(0, floor="a0 s0.4", tilt="sx0.3 sy0.1", ring="r0 a0", inner="r0 a0", pillar="sx0 a0", flash="s0.2 a0"),
+        key(0.4, "out", floor="a0.8 s1", tilt="sx1 sy0.36", ring="a1", inner="a1"),
         key(1.0, "linear", ring="r-120", inner="r160"),
         key(1.1, "in", pillar="sx0.2 a0.4"),
-        key(1.5, "out", ring="sx1.15 sy0.42 r-240", inner="r300", pillar="sx1 a1", flash="s2 a0.6"),
+        key(1.5, "out", tilt="sx1.15 sy0.42", ring="r-240", inner="r300", pillar="sx1 a1", flash="s2 a0.6"),
         key(1.8, "out", flash="s6 a1", event="ende"),
-        key(2.1, "linear", floor="a0 s1.3", ring="sx1.4 sy0.5 r-300 a0", inner="sx1.3 r360 a0", pillar="sx1.6 a0",
+        key(2.1, "linear", floor="a0 s1.3", tilt="sx1.4 sy0.5", ring="r-300 a0", inner="r360 a0", pillar="sx1.6 a0",
             flash="s7 a0"),
     ])
     return s.text()
@@ -161,12 +166,14 @@ def summoning_circle():
 def anvil():
     s = Skeleton("The anvil: a blow of the hammer sends out one orb (CJ02) or ten (CJ04) in the colour of each draw's "
                  "quality. The screen empties the slots of the colours not drawn.")
+    s.bone("veil")
     s.bone("anvil", 0, -150)
     s.bone("hammer", 70, -120)
     s.bone("spark", 0, -130)
     s.bone("orb", 0, -120)
     for k, (x, y) in enumerate(TEN_PLACES):
         s.bone(f"ten_{k}", 0, -120)
+    s.slot("veil", 'picture="Sprites/white" size="1136 640"', "#0a082000")
     s.slot("anvil", ANVIL_SVG)
     s.slot("hammer", HAMMER_SVG)
     s.slot("spark", rays_svg(12, 120), "#ffe8a000", True)
@@ -177,8 +184,8 @@ def anvil():
             s.slot(f"ten_{k}___{quality}", orb_svg(24), colour + "00", True, bone=f"ten_{k}")
     ones = {f"one_____{q}": "a0" for q in (1, 2, 3)}
     strike = [
-        key(0, anvil="y-40 a0", hammer="r40 a0", spark="s0.2 a0"),
-        key(0.15, "out", anvil="y0 a1", hammer="r60 a1"),
+        key(0, veil="a0", anvil="y-40 a0", hammer="r40 a0", spark="s0.2 a0"),
+        key(0.15, "out", veil="a0.75", anvil="y0 a1", hammer="r60 a1"),
         key(0.35, "in", hammer="r-12"),
         key(0.4, "out", hammer="r0", spark="s1.4 r30 a1"),
         key(0.7, spark="s1.8 r60 a0"),
@@ -187,7 +194,7 @@ def anvil():
         key(0, orb="y0 s0.2", **ones),
         key(0.4, **{f"one_____{q}": "a1" for q in (1, 2, 3)}),
         key(1.2, "out", orb="y183 s1.4"),
-        key(1.6, orb="y183 s1.6", hammer="r0 a0", anvil="a0", **{f"one_____{q}": "a0.6" for q in (1, 2, 3)}),
+        key(1.6, veil="a0.75", orb="y183 s1.6", hammer="r0 a0", anvil="a0", **{f"one_____{q}": "a0.6" for q in (1, 2, 3)}),
     ])
     flight = [key(0, **{f"ten_{k}": "x0 y0 s0.2" for k in range(10)},
                   **{f"ten_{k}___{q}": "a0" for k in range(10) for q in (1, 2, 3)})]
@@ -195,7 +202,7 @@ def anvil():
         start, end = 0.4 + 0.07 * k, 1.2 + 0.07 * k
         flight.append(key(start, **{f"ten_{k}___{q}": "a1" for q in (1, 2, 3)}, **{f"ten_{k}": "x0 y0 s0.4"}))
         flight.append(key(end, "out", **{f"ten_{k}": f"x{x} y{y + 120} s1.2"}))
-    flight.append(key(2.2, hammer="r0 a0", anvil="a0", **{f"ten_{k}": f"x{x} y{y + 120} s1.3" for k, (x, y) in
+    flight.append(key(2.2, veil="a0.75", hammer="r0 a0", anvil="a0", **{f"ten_{k}": f"x{x} y{y + 120} s1.3" for k, (x, y) in
                                                           enumerate(TEN_PLACES)},
                       **{f"ten_{k}___{q}": "a0.5" for k in range(10) for q in (1, 2, 3)}))
     s.animation("CJ04", 2.2, strike + flight)

@@ -127,9 +127,11 @@ class Canvas:
         with self.shining():
             self.radial(x, y, radius, radius * flat, [color, color + "78", color + "24", color + "00"], opacity)
 
-    def picture(self, name, x, y):
-        """Lays another of the game's pictures in, by its centre. Not for use inside `at`."""
-        self._shapes.append(f'<picture name="{name}" x="{number(x)}" y="{number(y)}"/>')
+    def picture(self, name, x, y, size=None):
+        """Lays another of the game's pictures in, by its centre, at its own size or a square of `size`. Not for use
+        inside `at`."""
+        sized = f' width="{number(size)}" height="{number(size)}"' if size else ""
+        self._shapes.append(f'<picture name="{name}" x="{number(x)}" y="{number(y)}"{sized}/>')
 
     def svg(self):
         gradients = [f'<{kind}Gradient id="{name}" {geometry}>{stops}</{kind}Gradient>'

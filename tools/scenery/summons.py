@@ -182,9 +182,9 @@ def heroes_poster(c, width=620, height=330):
                             (width / 2 + 520 * math.sin(turn + 0.04), height * 0.5 - 520 * math.cos(turn + 0.04))]),
                    ["#ffe8a0", "#ffe8a000"], 0.18)
     floor_circle(c, width / 2, height * 0.86, 270, "#ffe090", 0.9)
-    c.picture("Icons/Figure/celeste", 150, 150)
-    c.picture("Icons/Figure/aldric", 470, 150)
-    c.picture("Icons/Figure/kaida", width / 2, 138)
+    c.picture("Icons/Figure/celeste", 160, 170, 300)
+    c.picture("Icons/Figure/aldric", 460, 170, 300)
+    c.picture("Icons/Figure/kaida", width / 2, 150, 330)
     poster_frame(c, width, height, "#140f2b")
 
 

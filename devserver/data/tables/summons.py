@@ -73,7 +73,7 @@ lottery.add(FEATURED_ROW, normalPrice=price(150), normalDropId=FEATURED_DROP, ad
 constant("lotteryPanel", FEATURED_ROW)
 constant("lotteryCommon", {"coinTex": "Icons/summons/token", "haibaoTexture": "Textures/UI/lottery_forge"})
 # The exchange belongs to the one hero summon; each good is one of the item, for so many tokens.
-GOODS = [(3013, 40), (3007, 40), (3002, 40), (3014, 20), (3006, 20), (3003, 20), (SUMMON_SCROLL, 12), (SKILL_BOOK, 3),
+GOODS = [(3013, 4), (3007, 4), (3002, 4), (3014, 2), (3006, 2), (3003, 2), (SUMMON_SCROLL, 12), (SKILL_BOOK, 3),
          (CORES[0], 5), (CORES[3], 5)]
 constant("lotteryExchange", {"lotteryId": 4, "moneyId": STAR_TOKEN,
                              "goods": [{"id": good, "price": cost} for good, cost in GOODS]})
