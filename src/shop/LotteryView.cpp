@@ -612,6 +612,9 @@ void LotteryView::InitByActivity(const Response& rep) {
     _is_lua_activity = true;
     keepCompanions();
     Panel& items = panel("Panel_items");
+    // Nothing of the summons is wired here, so nothing of it shows behind the result.
+    for (SceneObject* part : object().children())
+        if (part != &items.object() && part != &backdrop().object()) part->setActive(false);
     items.setDepth(kPanelDepth);
     items.setStartingRenderQueue(kPanelQueue);
     hide("ui");
