@@ -88,16 +88,16 @@ def share(weights, of):
 equipment_weights = [weight * len(pieces(grade)) for grade, weight in zip(GRADES, EQUIPMENT_WEIGHTS)]
 hero_weights = {rank: weight * sum(row["rank"] == rank for row in heroes.values()) for rank, weight in HERO_WEIGHTS.items()}
 constant("lotteryDesc2", T(
-    "[f3cf7a]The chest[-]\nOne free opening every 8 hours, three a day. A chest key opens it any time.\n\n"
-    "[f3cf7a]The forge[-]\nFine {0}, rare {1}, epic {2}. Every tenth piece is epic.\n\n"
-    "[f3cf7a]Heroes[-]\n3★ {3}, 4★ {4}, 5★ {5}, 6★ {6}. Every tenth summon calls a hero of 5★ or more. "
+    "[8a2c1c][b]The chest[/b][-]\nOne free opening every 8 hours, three a day. A chest key opens it any time.\n\n"
+    "[8a2c1c][b]The forge[/b][-]\nFine {0}, rare {1}, epic {2}. Every tenth piece is epic.\n\n"
+    "[8a2c1c][b]Heroes[/b][-]\n3★ {3}, 4★ {4}, 5★ {5}, 6★ {6}. Every tenth summon calls a hero of 5★ or more. "
     "A hero you have already comes as shards. Each hero summon earns a Star Token.",
-    "[f3cf7a]宝箱[-]\n每8小时可免费开启一次，每天三次。宝箱钥匙随时可以开启。\n\n"
-    "[f3cf7a]锻造[-]\n精良{0}，稀有{1}，史诗{2}。每第十件必为史诗。\n\n"
-    "[f3cf7a]英雄[-]\n3星{3}，4星{4}，5星{5}，6星{6}。每第十次召唤必得5星或以上英雄。已拥有的英雄会转为碎片。每次英雄召唤可得一枚星辰徽记。",
-    "[f3cf7a]寶箱[-]\n每8小時可免費開啟一次，每天三次。寶箱鑰匙隨時可以開啟。\n\n"
-    "[f3cf7a]鍛造[-]\n精良{0}，稀有{1}，史詩{2}。每第十件必為史詩。\n\n"
-    "[f3cf7a]英雄[-]\n3星{3}，4星{4}，5星{5}，6星{6}。每第十次召喚必得5星或以上英雄。已擁有的英雄會轉為碎片。每次英雄召喚可得一枚星辰徽記。",
+    "[8a2c1c][b]宝箱[/b][-]\n每8小时可免费开启一次，每天三次。宝箱钥匙随时可以开启。\n\n"
+    "[8a2c1c][b]锻造[/b][-]\n精良{0}，稀有{1}，史诗{2}。每第十件必为史诗。\n\n"
+    "[8a2c1c][b]英雄[/b][-]\n3星{3}，4星{4}，5星{5}，6星{6}。每第十次召唤必得5星或以上英雄。已拥有的英雄会转为碎片。每次英雄召唤可得一枚星辰徽记。",
+    "[8a2c1c][b]寶箱[/b][-]\n每8小時可免費開啟一次，每天三次。寶箱鑰匙隨時可以開啟。\n\n"
+    "[8a2c1c][b]鍛造[/b][-]\n精良{0}，稀有{1}，史詩{2}。每第十件必為史詩。\n\n"
+    "[8a2c1c][b]英雄[/b][-]\n3星{3}，4星{4}，5星{5}，6星{6}。每第十次召喚必得5星或以上英雄。已擁有的英雄會轉為碎片。每次英雄召喚可得一枚星辰徽記。",
 ).format(*(share(equipment_weights, weight) for weight in equipment_weights),
          *(share(list(hero_weights.values()), weight) for weight in hero_weights.values())))
 
