@@ -99,10 +99,8 @@ void pay(const Player& player, int rowId, const Json& row, Pay way, bool isFeatu
             const Price price = priceOf(row, "normalPrice");
             return chargeItem(player, price.itemId, price.amount);
         }
-        case Pay::Advanced:
-            return payAdvanced(player, rowId, row);
-        case Pay::Diamonds:
-            return chargeDiamonds(player, priceOf(row, "superPrice").amount);
+        case Pay::Advanced: return payAdvanced(player, rowId, row);
+        case Pay::Diamonds: return chargeDiamonds(player, priceOf(row, "superPrice").amount);
     }
 }
 
@@ -139,7 +137,8 @@ Award drawOne(const Realm& realm, int dropId, bool onlyTheBest) {
     std::vector<int> weights = toInts(rule.at("weight").get<std::string>());
     std::vector<Award> entries;
     for (std::size_t i = 0; i < ids.size(); ++i)
-        entries.push_back({.type = AwardType(types.at(i)), .id = ids[i], .count = realm.random(least.at(i), most.at(i))});
+        entries.push_back(
+            {.type = AwardType(types.at(i)), .id = ids[i], .count = realm.random(least.at(i), most.at(i))});
     if (onlyTheBest) {
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (!isOfTheBest(realm, entries[i])) weights[i] = 0;
@@ -203,8 +202,8 @@ Json doLottery(Call& call) {
     pay(player, rowId, *row, way, isFeatured);
     Json& saved = counters(player);
     const char* counter = isIn(kEquipmentRows, rowId) ? "advancedLotteryTimes"
-                          : isIn(kHeroRows, rowId)     ? "superLotteryTimes"
-                                                       : nullptr;
+                          : isIn(kHeroRows, rowId)    ? "superLotteryTimes"
+                                                      : nullptr;
     Drawn drawn;
     for (int draw = 0; draw < draws; ++draw) {
         const bool isSure = counter && (saved.at(counter).get<int>() + draw + 1) % kSureEvery == 0;

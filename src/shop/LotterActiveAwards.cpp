@@ -33,6 +33,9 @@ void LotterActiveAwards::setDescriptions(JsonData exchange, JsonData common) {
 void LotterActiveAwards::Init(const config_lottery& cl) {
     lotteryId_ = cl.id;
     str_exchange = lan("UI_exchange");
+    _scroll = object("Scroll View");
+    _render = object("render");
+    _grid = object("Grid");
     label("label_title").setText(str_exchange);
     Button& close = button("btn_close1");
     close.onClick.clear();
@@ -41,12 +44,12 @@ void LotterActiveAwards::Init(const config_lottery& cl) {
 }
 
 void LotterActiveAwards::buildList() {
-    SceneObject& cells = object("Grid");
+    SceneObject& cells = *_grid;
     cells.destroyChildren();
     const int held = UserModel::instance().GetItemsCount(_exchange["moneyId"].toInt());
     const auto coin = ResUtil::getOtherTexture(_common["coinTex"].toText());
     for (const JsonData& good : _exchange["goods"].elements()) {
-        SceneObject& cell = object("render").clone(&cells);
+        SceneObject& cell = _render->clone(&cells);
         cell.setActive(true);
         findNamed(cell, "label_good").require<Label>().setText(tables().itemDic.at(good["id"].toInt())->name());
         findNamed(cell, "tex_coin").require<Picture>().setImage(coin);
@@ -66,7 +69,7 @@ void LotterActiveAwards::buildList() {
         }));
     }
     cells.require<Grid>().reposition();
-    scrollView("Scroll View").resetPosition();
+    _scroll->require<ScrollView>().resetPosition();
 }
 
 void LotterActiveAwards::describe(Members<LotterActiveAwards>& members) {

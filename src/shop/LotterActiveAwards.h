@@ -21,6 +21,7 @@ public:
 private:
     void buildList();
 
+    Ref<SceneObject> _grid, _render, _scroll;
     int lotteryId_ = 0;
     JsonData _exchange, _common;
     std::string str_exchange;

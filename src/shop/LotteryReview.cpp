@@ -49,8 +49,11 @@ void LotteryReview::showChances(const config_drop& rule) {
 
 void LotteryReview::Init(const std::vector<std::string>& equips) {
     label("label_title").setKey("UI_lottery_review");
+    _scroll = object("Scroll View");
+    _render = object("render");
+    _table = object("Table");
     onClick("btn_close1", [this] { object().setActive(false); });
-    object("Table").destroyChildren();
+    _table->destroyChildren();
 
     std::map<int, std::vector<int>> byGrade;
     for (const std::string& id : equips) {
@@ -68,7 +71,7 @@ void LotteryReview::Init(const std::vector<std::string>& equips) {
 }
 
 void LotteryReview::addSection(int grade, const std::vector<int>& equips) {
-    SceneObject& section = object("render").clone(&object("Table"));
+    SceneObject& section = _render->clone(_table.get());
     section.setActive(true);
     const auto looks = std::ranges::find(kGrades, grade, &Grade::lv);
     findNamed(section, "Sprite").require<Sprite>().setSprite(looks->sprite);
@@ -97,8 +100,8 @@ void LotteryReview::addSection(int grade, const std::vector<int>& equips) {
 
 Routine LotteryReview::settle() {
     co_await nextFrame();
-    table("Table").reposition();
-    scrollView("Scroll View").setDragAmount({0, 0});
+    _table->require<TableLayout>().reposition();
+    _scroll->require<ScrollView>().setDragAmount({0, 0});
 }
 
 void LotteryReview::describe(Members<LotteryReview>& members) {

@@ -24,6 +24,7 @@ private:
     void addSection(int grade, const std::vector<int>& equips);
     Routine settle();
 
+    Ref<SceneObject> _table, _render, _scroll;
     /// By grade, the weight of its pieces, and of all.
     std::map<int, int> gradeWeights_;
     int totalWeight_ = 0;

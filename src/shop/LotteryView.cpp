@@ -450,7 +450,7 @@ void LotteryView::revealEquipment() {
     if (_curr_id == 2) {
         quality = awards.Count() > 0 ? qualityOf(awards[0]) : 1;
         for (int q = 1; q <= 3; ++q)
-            if (q != quality) skeleton.setAttachment(fmt::format("one_____{}", q), "");
+            if (q != quality) HideSlot(skeleton, fmt::format("one_____{}", q));
         animation = "CJ02";
     } else {
         int k = 0;
@@ -458,7 +458,7 @@ void LotteryView::revealEquipment() {
             const int q = qualityOf(entry);
             quality = std::max(quality, q);
             for (int other = 1; other <= 3; ++other)
-                if (other != q) skeleton.setAttachment(fmt::format("ten_{}___{}", k, other), "");
+                if (other != q) HideSlot(skeleton, fmt::format("ten_{}___{}", k, other));
             ++k;
         }
         animation = "CJ04";

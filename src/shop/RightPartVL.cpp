@@ -149,7 +149,7 @@ void RightPartVL::PlayEffect(int type) {
     SkeletonAnimation& forge = *effect->getInChildren<SkeletonAnimation>();
     const int quality = type == kOne ? (awards.Count() > 0 ? qualityOf(awards[0]) : 1) : bestQualityOf(awards);
     for (int other = 1; other <= 3; ++other)
-        if (other != quality) forge.skeleton().setAttachment(fmt::format("one_____{}", other), "");
+        if (other != quality) HideSlot(forge.skeleton(), fmt::format("one_____{}", other));
 
     const auto hasRun = std::make_shared<bool>(false);
     const Callback skip = bind(this, [this, effect, hasRun, quality] {

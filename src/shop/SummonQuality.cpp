@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/config/ConfigManager.h"
+#include "platform/skeleton/Skeleton.h"
 
 namespace velmora {
 namespace {
@@ -40,6 +41,10 @@ ItemVO drawnItem(const JsonData& drawn) {
             .id = drawn["id"].toInt(),
             .count = drawn["count"].toInt(),
             .level = drawn.Contains("level") ? drawn["level"].toInt() : 0};
+}
+
+void HideSlot(Skeleton& skeleton, const std::string& slot) {
+    skeleton.setAttachment(slot, "");
 }
 
 }  // namespace velmora

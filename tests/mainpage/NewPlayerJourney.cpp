@@ -82,8 +82,8 @@ TEST_F(NewPlayerJourney, ALessonCutShortByARestartGoesOnFromTheStepThatItsCountR
                                             follow(2) + closeTheHero + follow(7) + "until FightSceneNew\n");
     // The summons and the chest, the hero summon and the way back, the map's stage, both cards and the start.
     EXPECT_THAT(printed, testing::StartsWith(lan("UI_tutorial_new_0")));
-    for (const char* place : {"152 -272", "-315 -133", "92 -264", "-470 255", "509 -266", "-312 104", "-256 134",
-                              "-111 134", "475 -257"})
+    for (const char* place :
+         {"152 -272", "-315 -133", "92 -264", "-470 255", "509 -266", "-312 104", "-256 134", "-111 134", "475 -257"})
         EXPECT_THAT(printed, testing::HasSubstr(fmt::format("maskClick at {}", place)));
 }
 

@@ -112,7 +112,8 @@ TEST_F(Summons, TheFreeChestOpensAndItsClockStarts) {
     EXPECT_EQ(text("gobj1/label_buy_num"), lan("UI_lottery_cost", 1));
     const auto countdown = [this] {
         const auto left = LotteryModel::instance().secondsToFreeSummon();
-        return left && *left > 0 && text("label_time") == lan("UI_lottery_free_time", TimeFormatUtil::FormatTimeToHMS(*left));
+        return left && *left > 0 &&
+               text("label_time") == lan("UI_lottery_free_time", TimeFormatUtil::FormatTimeToHMS(*left));
     };
     until(countdown, 3);
     EXPECT_EQ(LotteryModel::instance().todayFreeTime, 1);
@@ -323,7 +324,9 @@ TEST_F(FirstLesson, TheChestAndTheHeroSummonCallBothCompanions) {
     constexpr int kMostTurns = 600;
     logIn();
     Newcomer player(*this);
-    const auto summoned = [this] { return server().received("UserLottery.doLottery").size() == 2 && !sees("LotteryNew"); };
+    const auto summoned = [this] {
+        return server().received("UserLottery.doLottery").size() == 2 && !sees("LotteryNew");
+    };
     for (int turn = 0; turn < kMostTurns && !summoned(); ++turn) {
         player.takeATurn();
         wait(0.7);
