@@ -38,14 +38,6 @@ Json getMembership(Call& call) {
     return {{"uid", call.player().uid}, {"guildId", 0}};
 }
 
-// Nobody has summoned yet, so a free summon waits.
-Json getLottery(Call& call) {
-    Json counters{
-        {"lastFreeLotteryTime", 0}, {"advancedLotteryTimes", 0}, {"superLotteryTimes", 0}, {"todayFreeTime", 0}};
-    counters.update(call.player().document("lottery"));
-    return counters;
-}
-
 // The record of the alchemy's plays, which the forge's game reads.
 Json getAlchemy(Call&) {
     const Json plays{{"buyCoinTime", 0}, {"buyTime", 0}, {"useBuyTime", 0}, {"jobExp", 0}, {"jobLevel", 1}};
@@ -63,7 +55,6 @@ const Registration registration({
                 {"UserSevenDayActivity.getUserSevenDayActivity", getFirstWeek},
                 {"UserVip.getUserVip", getVip},
                 {"UserGuild.getUserGuild", getMembership},
-                {"UserLottery.getUserLottery", getLottery},
                 {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
 });
 

@@ -72,6 +72,7 @@
 #include "shop/LimitShopViewController.h"
 #include "shop/LimitShopViewModel.h"
 #include "shop/LotterRedState.h"
+#include "shop/LotteryController.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -175,7 +176,7 @@ void wireBag() {
 
 void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
-    DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
+    DropListHooks::openSummons = [] { LotteryController::instance().ShowLotteryNew(); };
     DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };
 }
 

@@ -58,7 +58,7 @@ std::vector<Door> doors() {
         {"btn_expediton", Expedition, [] { ExpeditionController::instance().ShowView(); }},
         {"btn_mine", Mine, [] { MineController::instance().showMinePanel(true); }},
         {"btn_task", Task, unavailable("Tasks")},
-        {"btn_zhaohuan", "", [] { LotteryController::instance().showLottery(kSummonPage); }},
+        {"btn_zhaohuan", Lottery, [] { LotteryController::instance().showLottery(kSummonPage); }},
         {"btn_bag", "", [] { BagController::instance().ShowView(); }},
         {"btn_role", "", [] { AvatarPanelController::instance().showAvatarPanel(); }},
         {"btn_group", TeamGroup, [] { TeamGroupController::instance().ShowView(kGuildHomePage); }},

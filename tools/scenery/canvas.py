@@ -128,8 +128,9 @@ class Canvas:
             self.radial(x, y, radius, radius * flat, [color, color + "78", color + "24", color + "00"], opacity)
 
     def picture(self, name, x, y, width=None, height=None):
-        """Lays another of the game's pictures in, by its centre, at its own size or another. Not for use inside `at`."""
-        size = f' width="{number(width)}" height="{number(height)}"' if width else ""
+        """Lays another of the game's pictures in, by its centre, at its own size or another (a square of `width` when
+        no height is given). Not for use inside `at`."""
+        size = f' width="{number(width)}" height="{number(height or width)}"' if width else ""
         self._shapes.append(f'<picture name="{name}" x="{number(x)}" y="{number(y)}"{size}/>')
 
     def svg(self):

@@ -97,7 +97,13 @@ void GetSomethingView::open(Reward type, const Objs& objs) {
 
     popUp.object().setActive(false);
     ShowHero(objs, bind(&popUp, [&popUp, objs] { popUp.fill(Reward::NewHero, objs); }));
-    if (Callback openShop = RewardHooks::limitShopOpener()) onHideView = std::move(openShop);
+    // A feature's own hook, such as the summon screen's way back from its result, runs before the offer opens.
+    if (Callback openShop = RewardHooks::limitShopOpener()) {
+        onHideView = [before = std::move(onHideView), openShop = std::move(openShop)] {
+            before();
+            openShop();
+        };
+    }
 }
 
 void GetSomethingView::resume() {
