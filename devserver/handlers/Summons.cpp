@@ -3,6 +3,7 @@
 
 #include "core/Text.h"
 #include "game/Feature.h"
+#include "handlers/HeroBreakShop.h"
 #include "player/Drops.h"
 #include "player/Heroes.h"
 
@@ -211,6 +212,9 @@ Json doLottery(Call& call) {
         give(player, first ? *first : drawOne(player.realm, dropOf(*row, way), isSure), drawn);
     }
     if (counter) addTo(saved[counter], draws);
+    // A hero who has just joined comes with an offer of the break-through shop.
+    for (const Json& hero : drawn.heroes)
+        breakShop::offerFor(call, hero.at("heroType"));
     if (isIn(kHeroRows, rowId))
         drawn.awards.insert(drawn.awards.end(),
                             grant(player, {{.id = parsed(player.realm.constant("lotteryExchange")).at("moneyId"),

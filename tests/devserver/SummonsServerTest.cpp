@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kChestKey = 141, kSummonScroll = 14, kStarToken = 143;
+constexpr int kChestKey = 151, kSummonScroll = 14, kStarToken = 153;
 
 class SummonsServer : public testing::Test {
 protected:

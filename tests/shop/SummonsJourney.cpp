@@ -20,7 +20,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kChestKey = 141, kForgeScroll = 142, kSummonScroll = 14, kStarToken = 143;
+constexpr int kChestKey = 151, kForgeScroll = 152, kSummonScroll = 14, kStarToken = 153;
 
 class Summons : public VeteranJourney {
 protected:
@@ -59,17 +59,23 @@ protected:
     int drawnIcons() { return find("Panel_items/items").childCount(); }
 
     /// Until the result shows, closing the hero pop-ups on the way. Answers how many there were.
+    /// Dismisses each new hero's pop-up and the break-through shop's offers that follow them, counting the heroes.
     int untilTheResult() {
         int heroes = 0;
         until([&] {
             if (canTap("GetSomething/btn_ok")) {
                 tap("GetSomething/btn_ok");
                 ++heroes;
+            } else if (canTap("LimitShop/PopUp/btn_close")) {
+                tap("LimitShop/PopUp/btn_close");
+                ++offers;
             }
             return canTap("LotteryNew/btn_ok");
         });
         return heroes;
     }
+
+    int offers = 0;
 
     /// The first lesson shows the summons while the campaign stands here.
     void standAtTheFirstLesson() {
@@ -132,6 +138,7 @@ TEST_F(Summons, AHeroTenSummonYieldsTenAndShowsEachNewHero) {
     const std::size_t joined = RoleMercenaryModel::instance().userHeros.size() - roster;
     EXPECT_GT(joined, 0u);
     EXPECT_EQ(std::size_t(shown), joined);
+    EXPECT_EQ(offers, 1) << "the break-through shop offers the last new hero's pack";
     EXPECT_EQ(drawnIcons(), 11) << "ten drawn things, and the light behind them";
     EXPECT_EQ(held(kSummonScroll), scrolls - 10);
     EXPECT_EQ(held(kStarToken), tokens + 10);
@@ -220,15 +227,13 @@ TEST_F(Summons, AtTheFirstLessonAHeroesPopUpEndsTheResultAndTheOfferStillComes) 
     letKaidaBeNew();
     standAtTheFirstLesson();
     openSummons();
-    server().addSys("UserLottery.doLottery", R"({"breakShopData": [{"heroid": 3013, "closetime": 99999999999}]})");
     tap("gobj4/btn_lottery");
     until("GetSomething/btn_ok");
     EXPECT_FALSE(sees("LotteryNew/btn_ok")) << "the hero's pop-up takes the result away";
     tap("GetSomething/btn_ok");
     // Both the result's way back and the offer of the break-through shop run.
-    expectFloated(lan("UI_feature_unavailable"));
+    until("LimitShop");
     EXPECT_EQ(drawnIcons(), 0);
-    EXPECT_TRUE(canTap("gobj4/btn_lottery"));
 }
 
 TEST_F(Summons, ThePreviewListsTheForgeByGradeWithItsChances) {
