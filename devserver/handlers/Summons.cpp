@@ -206,15 +206,19 @@ Json doLottery(Call& call) {
                           : isIn(kHeroRows, rowId)    ? "superLotteryTimes"
                                                       : nullptr;
     Drawn drawn;
+    bool isLesson = false;
     for (int draw = 0; draw < draws; ++draw) {
         const bool isSure = counter && (saved.at(counter).get<int>() + draw + 1) % kSureEvery == 0;
         const std::optional<Award> first = draw == 0 ? firstSummon(player, rowId) : std::nullopt;
+        isLesson = isLesson || first;
         give(player, first ? *first : drawOne(player.realm, dropOf(*row, way), isSure), drawn);
     }
     if (counter) addTo(saved[counter], draws);
-    // A hero who has just joined comes with an offer of the break-through shop.
-    for (const Json& hero : drawn.heroes)
-        breakShop::offerFor(call, hero.at("heroType"));
+    // A hero who has just joined comes with an offer of the break-through shop, but not in the middle of the first
+    // lesson, whose next steps the offer would cover.
+    if (!isLesson)
+        for (const Json& hero : drawn.heroes)
+            breakShop::offerFor(call, hero.at("heroType"));
     if (isIn(kHeroRows, rowId))
         drawn.awards.insert(drawn.awards.end(),
                             grant(player, {{.id = parsed(player.realm.constant("lotteryExchange")).at("moneyId"),

@@ -227,6 +227,10 @@ TEST_F(Summons, AtTheFirstLessonAHeroesPopUpEndsTheResultAndTheOfferStillComes) 
     letKaidaBeNew();
     standAtTheFirstLesson();
     openSummons();
+    // The local server offers nothing during the first lesson; a server may.
+    server().addSys("UserLottery.doLottery",
+                    R"({"breakShopData": {"heroid": 3013, "price": 300, "closetime": 1999999999,
+                                                 "awards": [{"type": 0, "id": 4, "count": 1000}], "attrType": 4}})");
     tap("gobj4/btn_lottery");
     until("GetSomething/btn_ok");
     EXPECT_FALSE(sees("LotteryNew/btn_ok")) << "the hero's pop-up takes the result away";
