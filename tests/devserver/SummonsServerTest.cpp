@@ -20,18 +20,7 @@ class SummonsServer : public testing::Test {
 protected:
     void SetUp() override {
         client.logIn();
-        WebForm form;
-        for (const auto& [name, value] : std::map<std::string, std::string>{{"imei", "x"},
-                                                                            {"name", "Mira"},
-                                                                            {"sex", "2"},
-                                                                            {"skin", "2"},
-                                                                            {"hair", "22"},
-                                                                            {"face", "33"},
-                                                                            {"headIcon", "101"},
-                                                                            {"weapon", "20001"},
-                                                                            {"language", "en_US"}})
-            form.AddField(name, value);
-        ASSERT_EQ(client.post("Create.createUser", form)["code"], 11);
+        ASSERT_EQ(client.createCharacter()["code"], 11);
     }
 
     json summon(int row, int type) {
