@@ -18,6 +18,7 @@
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "player/records/UserHeroVO.h"
+#include "runes/RuneController.h"
 #include "runes/RuneView.h"
 #include "support/Journey.h"
 
@@ -125,6 +126,29 @@ TEST_F(RunePanelJourney, ASetTakenOffAndPutBackReturnsItsRowItsPowerAndItsBuffIn
     ASSERT_NE(fighter, team->fightRoles.end());
     EXPECT_TRUE(
         std::ranges::any_of((*fighter)->buffers(), [](const auto& buff) { return buff->buffId == kBastionBuff; }));
+}
+
+TEST_F(RunePanelJourney, TheMainCharactersRunesComeOffAndGoBackOnWithoutHeroesToPageThrough) {
+    logIn();
+    bool isClosed = false;
+    RuneController::instance().ShowRuneViewForRole([&] { isClosed = true; });
+    until("PlayerRunePanel");
+    untilIdle();
+    EXPECT_FALSE(sees("btn_pre") || sees("btn_next"));
+    const auto worn = UserModel::instance().mainRole().GetRuneByPos(0);
+    ASSERT_TRUE(worn);
+    takeOff(1);
+    EXPECT_EQ(server().received("UserRunes.unloadRunes").at(0).at("heroType"), "0");
+    EXPECT_FALSE(UserModel::instance().mainRole().GetRuneByPos(0));
+
+    tap(fmt::format("\"{}\"", tables().runesDict.at(worn->t)->name()));
+    tap("render_rune[0]/btn_a");
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_EQ(server().received("UserRunes.equipRunesToRole").at(0).at("position"), "0");
+    EXPECT_TRUE(UserModel::instance().mainRole().GetRuneByPos(0));
+    tap("PlayerRunePanel/btn_close");
+    EXPECT_TRUE(isClosed);
 }
 
 TEST_F(RunePanelJourney, TheSetListCountsEveryFreeRuneAndTheCatalogueOpensAtTheChosenSet) {
