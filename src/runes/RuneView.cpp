@@ -141,9 +141,9 @@ void RuneView::showPortrait() {
         show("Sprite_abs", row != nullptr);
         if (row) sprite("Sprite_abs").setSprite(fmt::format("iconx_{}", row->rank));
     }
-    const bool pages = !isRole() && !model().hadHeros.empty();
-    show("btn_pre", pages);
-    show("btn_next", pages);
+    // The paging list comes just after the panel is filled, and a hero pages through none without it.
+    show("btn_pre", !isRole());
+    show("btn_next", !isRole());
 }
 
 void RuneView::SetRuneDetailShow(bool isshow) {

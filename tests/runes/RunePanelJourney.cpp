@@ -128,6 +128,25 @@ TEST_F(RunePanelJourney, ASetTakenOffAndPutBackReturnsItsRowItsPowerAndItsBuffIn
         std::ranges::any_of((*fighter)->buffers(), [](const auto& buff) { return buff->buffId == kBastionBuff; }));
 }
 
+TEST_F(RunePanelJourney, PagingShowsTheNextHeroWhomTheHeroScreenShowsAfterwards) {
+    openRunes();
+    const RuneModel::Heroes heroes = RuneModel::instance().hadHeros;
+    ASSERT_GE(heroes.size(), 2u);
+    const auto first = shownHero();
+    tap("btn_next");
+    untilIdle();
+    // The next one in the list, which wraps round after the last.
+    const auto at = std::ranges::find(heroes, first) - heroes.begin();
+    EXPECT_EQ(shownHero(), heroes[std::size_t(at + 1) % heroes.size()]);
+    EXPECT_EQ(RuneView::instance()->equiped_runes.size(), 6u);
+    tap("btn_pre");
+    EXPECT_EQ(shownHero(), first);
+    tap("btn_next");
+    tap("PlayerRunePanel/btn_close");
+    until("RoleMercenary/btn_runes");
+    EXPECT_TRUE(text("label_role_name").starts_with(shownHero()->config()->name())) << text("label_role_name");
+}
+
 TEST_F(RunePanelJourney, TheMainCharactersRunesComeOffAndGoBackOnWithoutHeroesToPageThrough) {
     logIn();
     bool isClosed = false;
