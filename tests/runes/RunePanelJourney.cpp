@@ -106,6 +106,11 @@ TEST_F(RunePanelJourney, ASetTakenOffAndPutBackReturnsItsRowItsPowerAndItsBuffIn
     EXPECT_EQ(received[1].at("position"), "5");
     EXPECT_EQ(setRows(), (std::vector{rowOf(1), rowOf(1), rowOf(kBastion)}));
     EXPECT_GT(RoleMercenaryModel::instance().hero(heroType)->score, weaker);
+    // Both slots of the completed set play its effect a moment later; the others do not.
+    wait(1);
+    EXPECT_GT(find("gridrune/5/effect").localScale().x, 1);
+    EXPECT_GT(find("gridrune/6/effect").localScale().x, 1);
+    EXPECT_FALSE(sees("gridrune/1/effect"));
 
     // Back on the hero screen, and into a fight whose record carries the set's buff.
     tap("PlayerRunePanel/btn_close");
