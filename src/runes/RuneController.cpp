@@ -53,7 +53,8 @@ void RuneController::RuneViewVisible(bool v) {
 void RuneController::ShowRuneViewForRole(Callback onClose) {
     ShowRuneView();
     OnRuneViewClose(std::move(onClose));
-    RuneModel::instance().RefreshHeroRunes(UserModel::instance().userRoles.front());
+    const RoleList& roles = UserModel::instance().userRoles;
+    RuneModel::instance().RefreshHeroRunes(roles.empty() ? nullptr : roles.front());
 }
 
 void RuneController::ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero,
