@@ -46,16 +46,19 @@ Routine RuneDescView::settle() {
 void RuneDescView::Move() {
     const RuneView* panel = RuneController::instance().runeView();
     const int shown = panel ? panel->suit_id : 0;
+    // The rows stand apart by the table's padding, which counts with each of them.
+    const float gap = table("Table").padding.y;
     float sum = 0, top = 0;
     int index = 0;
     for (const SceneObject* row : object("Table").children()) {
         if (!row->isActiveSelf()) continue;
-        const float height = findNamed(*row, "Sprite").require<Widget>().height();
+        const float height = findNamed(*row, "Sprite").require<Widget>().height() + gap;
         if (++index < shown) top += height;
         sum += height;
     }
     ScrollView& view = scrollView("Scroll View");
     const float visible = view.panel().clipSize.y;
+    sum -= gap;
     if (sum <= visible) return view.resetPosition();
     view.setDragAmount({0, std::clamp(top / (sum - visible), 0.f, 1.f)});
 }
