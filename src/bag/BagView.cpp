@@ -45,6 +45,7 @@ void BagView::Init(int toggle) {
     onClick("btn_get_one", &BagView::useOne);
     onClick("btn_get_ten", &BagView::useTen);
     onClick("btn_sell", &BagView::breakDownChosen);
+    onClick("btn_strengthen", &BagView::strengthenChosen);
     onClick("btn_sellMany", &BagView::breakDownMarked);
     onClick("btn_close1", [] {
         Tooltips::HideTips();
@@ -134,7 +135,9 @@ void BagView::showButtons() {
     const std::size_t marked = pageType == Page::Equipment ? BagModel::instance().equips.size() : 0;
     show("btn_get_one", stack != nullptr);
     show("btn_get_ten", stack && tables().itemDic.at(stack->itemType)->useCount == 0);
-    show("btn_sell", chosen_.as<UserEquipVO>() != nullptr);
+    const auto piece = chosen_.as<UserEquipVO>();
+    show("btn_sell", piece != nullptr);
+    show("btn_strengthen", piece && !piece->config()->isForHeroes());
     show("btn_sellMany", marked > 0);
     label("label_marked").setText(std::to_string(marked));
     grid("buttons").reposition();

@@ -47,6 +47,7 @@ private:
     void use(int stackId, int times, int choice = 0);
     void refreshAfterUse();
     void breakDownChosen();
+    void strengthenChosen();
     void breakDownMarked();
     void refreshAfterBreakDown();
 

@@ -1,0 +1,48 @@
+#include "equipment/EquipStrengthenController.h"
+
+#include "bag/BagController.h"
+#include "equipment/EquipStrengthenModel.h"
+#include "equipment/EquipStrengthenView.h"
+#include "heroes/AvatarPanelController.h"
+#include "lineup/pickers/SelectStrength.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+
+void EquipStrengthenController::ShowView(std::shared_ptr<UserEquipVO> piece, int page, bool worn) {
+    // A second screen would leave the first one open with nothing to close it.
+    HideView(false);
+    _page = page;
+    equipID = piece->id;
+    equipVO = piece;
+    auto& view = openScreen<EquipStrengthenView>("EquipStrengthen/EquipStrengthen");
+    _view = view;
+    view.Init(std::move(piece), worn);
+}
+
+bool EquipStrengthenController::isShown() const {
+    return isOpen(_view);
+}
+
+void EquipStrengthenController::HideView(bool goBack) {
+    if (!isOpen(_view)) return;
+    _view->close();
+    _view = {};
+    SelectStrength::selectDict.clear();
+    if (!goBack) return;
+    switch (_page) {
+        case kBag: BagController::instance().ShowView(BagController::kEquipment); break;
+        case kAvatarPanel: AvatarPanelController::instance().showAvatarPanel(); break;
+        default: break;
+    }
+}
+
+void EquipStrengthenController::RefreshLeftInfo() {
+    if (isOpen(_view)) _view->refresh();
+}
+
+void EquipStrengthenController::UpdateProcess() {
+    if (isOpen(_view)) _view->UpdateExp();
+}
+
+}  // namespace velmora
