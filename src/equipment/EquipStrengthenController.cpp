@@ -1,6 +1,7 @@
 #include "equipment/EquipStrengthenController.h"
 
 #include "bag/BagController.h"
+#include "equipment/ComposeGemView.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipStrengthenView.h"
 #include "heroes/AvatarPanelController.h"
@@ -39,6 +40,20 @@ void EquipStrengthenController::HideView(bool goBack) {
 
 void EquipStrengthenController::RefreshLeftInfo() {
     if (isOpen(_view)) _view->refresh();
+}
+
+void EquipStrengthenController::UpdateResoanteEquip() {
+    if (isOpen(_view)) _view->UpdateResonateEquip();
+}
+
+void EquipStrengthenController::UpdateGemList() {
+    if (isOpen(_view)) _view->UpdateGemList();
+}
+
+void EquipStrengthenController::ShowComposeGemView(int level, int type, int page) {
+    if (isOpen(cgView)) cgView->close();
+    cgView = openScreen<ComposeGemView>("EquipStrengthen/ComposeGem");
+    cgView->Init(level, type, page);
 }
 
 void EquipStrengthenController::UpdateProcess() {

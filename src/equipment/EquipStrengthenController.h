@@ -7,9 +7,11 @@
 
 namespace velmora {
 
+class ComposeGemView;
 class EquipStrengthenView;
 
-/// The screen that works on one piece: feeding it material pieces, with the turn buttons through what its owner wears.
+/// The screen that works on one piece: feeding it, resonance and gems, with the turn buttons through what the main
+/// character wears.
 class EquipStrengthenController {
 public:
     static EquipStrengthenController& instance() {
@@ -31,7 +33,12 @@ public:
     void RefreshLeftInfo();
     /// The bar, after the material picker closed.
     void UpdateProcess();
-    void UpdateResoanteEquip() {}
+    /// After the equipment picker chose a resonance material.
+    void UpdateResoanteEquip();
+    /// After a gem composition.
+    void UpdateGemList();
+    /// Over the screen: merges three gems of that kind and level.
+    void ShowComposeGemView(int level, int type, int page);
 
     int _page = kBag;
     int equipID = 0;
@@ -41,6 +48,7 @@ public:
 
 private:
     Ref<EquipStrengthenView> _view;
+    Ref<ComposeGemView> cgView;
 };
 
 }  // namespace velmora

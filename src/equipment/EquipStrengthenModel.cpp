@@ -54,8 +54,10 @@ void EquipStrengthenModel::LevelUpOneEquip(int equipId, const std::string& mater
          });
 }
 
-void EquipStrengthenModel::resonateOneEquip(int equipId, int useEquipId, Callback callback) {
-    post(ActionConfig::USEREQUIP_RESONATEONEWEQUIP, {{"equipId", equipId}, {"useEquipId", useEquipId}}, kOptions,
+void EquipStrengthenModel::resonateOneEquip(int equipId, int useEquipId, Callback callback, Callback refused) {
+    PostOptions options = kOptions;
+    options.onFailed = [refused](const Response&) { refused(); };
+    post(ActionConfig::USEREQUIP_RESONATEONEWEQUIP, {{"equipId", equipId}, {"useEquipId", useEquipId}}, options,
          [this, callback](const Response& reply) {
              callback();
              if (!reply.data.Contains("gems")) return;

@@ -51,11 +51,12 @@ void EquipStrengthenView::Init(std::shared_ptr<UserEquipVO> equipVO, bool worn) 
     onClick("btn_next", [this] { turn(1); });
     onClick("btn_quick", &EquipStrengthenView::quickChoice);
     onClick("btn_material", &EquipStrengthenView::chooseMaterials);
-    onClick("btn_levelUp", &EquipStrengthenView::levelUp);
+    onClick("strengthenRoot/btn_levelUp", &EquipStrengthenView::levelUp);
     label("label_equipProp").setText(lan("UI_equipStrength_prop"));
     _equipVO = std::move(equipVO);
     UpDateTurnBtn(worn);
     showPiece(_equipVO);
+    TogLock();
 }
 
 void EquipStrengthenView::UpDateTurnBtn(bool worn) {
@@ -86,10 +87,9 @@ void EquipStrengthenView::showPiece(std::shared_ptr<UserEquipVO> piece) {
     auto& controller = EquipStrengthenController::instance();
     controller.equipVO = _equipVO;
     controller.equipID = _equipVO->id;
-    SelectStrength::selectDict.clear();
     UpDateLeftPage();
-    UpDateEquipProp();
-    UpdateExp();
+    const int page = activePage();
+    if (page >= 0) drawPage(page);
 }
 
 void EquipStrengthenView::refresh() {
@@ -120,7 +120,7 @@ void EquipStrengthenView::UpDateEquipProp() {
     for (const NoZero& line : _equipVO->getNoZeroAtts()) {
         SceneObject& row = object("sprite_atts").clone(&rows);
         row.setActive(true);
-        row.require<Sprite>().setSprite(index++ % 2 == 0 ? "dt01" : "dt02");
+        row.require<Sprite>().setSprite(index++ % 2 == 0 ? "row" : "strip");
         findNamed(row, "Label").require<Label>().setText(line.key + "   " + line.value());
     }
     grid("Grid").reposition();

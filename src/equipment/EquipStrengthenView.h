@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "player/GemStock.h"
 #include "player/records/UserEquipVO.h"
 #include "screen/View.h"
 
@@ -23,6 +24,17 @@ public:
     /// The spare material pieces, never the current one.
     EquipList materials() const;
 
+    /// The pieces that the current one can take in: of its own kind or named by its row, never a worn one unless its
+    /// row says that it may be (a worn ring never).
+    EquipList resonanceCandidates() const;
+    /// The highest resonance level: the entries of the multipliers, and never above 20.
+    static int highestResonance();
+
+    void EquipResonate();
+    void UpdateResonateEquip();
+    void UpdateGemPage();
+    void UpdateGemList();
+
 private:
     void UpDateTurnBtn(bool worn);
     void turn(int step);
@@ -30,9 +42,27 @@ private:
     void quickChoice();
     void chooseMaterials();
     void levelUp();
+    void TogLock();
+    /// Draws the page of the toggle that is on.
+    void drawPage(int page);
+    int activePage() const;
+
+    void resonate();
+    void sendResonance();
+    void resonated();
+    void bindResonate();
+    void ShowGemOperate(int index, const SceneObject& socket, const UserGemVO& gem);
+    void OnGemSelected(std::shared_ptr<UserGemVO> gem, SceneObject& cell);
+    void takeOut(int index);
+    void insert(const UserGemVO& gem);
+    /// The first empty socket among those of the piece, from 0; -1 when all are filled.
+    int firstEmptySocket() const;
+    bool socketFilled(int index) const;
 
     std::shared_ptr<UserEquipVO> _equipVO;
     EquipList userEquips;
+    EquipList final;
+    std::shared_ptr<UserEquipVO> urevo;
     int i = 0;
 };
 
