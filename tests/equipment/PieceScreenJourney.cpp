@@ -1,7 +1,10 @@
 #include "bag/BagController.h"
+#include "equipment/ComposeGemView.h"
 #include "equipment/EquipExpBar.h"
 #include "equipment/EquipStrengthenController.h"
+#include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipStrengthenView.h"
+#include "equipment/SortCompare.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "player/UserModel.h"
@@ -111,6 +114,92 @@ TEST_F(PieceScreen, OpeningAgainClosesTheOpenScreenFirst) {
     EXPECT_EQ(count("EquipStrengthen"), 0);
 }
 
+TEST_F(PieceScreen, ResonanceUsesUpTheChosenPieceAndARefusalLeavesTheButtonWorking) {
+    openOn(bodySlot::kTop);
+    const auto piece = worn(bodySlot::kTop);
+    tap("toggle_resonate");
+    tap("btn_add");
+    until("SelectEquips");
+    tap("btn_select");
+    const auto material =
+        *std::ranges::find(store.userEquips, EquipStrengthenController::instance().selectEquipId, &UserEquipVO::id);
+    EXPECT_NE(material, piece);
+
+    server().refuse("UserEquip.resonateOneEquip", 212, "Not now");
+    tap("btn_resonate");
+    until("MessageBox1");
+    tap("MessageBox1/btn_ok");
+    EXPECT_THAT(store.userEquips, Contains(material));
+    EXPECT_EQ(piece->resonateLevel, 0);
+
+    tap("btn_resonate");
+    untilIdle();
+    EXPECT_EQ(posted("UserEquip.resonateOneEquip"), 2u);
+    EXPECT_EQ(server().received("UserEquip.resonateOneEquip").back().at("useEquipId"), std::to_string(material->id));
+    EXPECT_THAT(store.userEquips, Not(Contains(material)));
+    EXPECT_EQ(piece->resonateLevel, material->resonateLevel + 1);
+    EXPECT_EQ(text("label_equipName"), "Knight's Armour+1");
+}
+
+TEST_F(PieceScreen, AWornRingIsNoResonanceMaterial) {
+    const auto ring = [&](int id) { return *std::ranges::find(store.userEquips, id, &UserEquipVO::id); };
+    const int wornRing = store.mainRole().equipRing2;
+    server().grant(fmt::format(R"([{{"type": 1, "id": {}, "count": 1}}])", ring(wornRing)->equipType));
+    store.getUserEquips();
+    untilIdle();
+    const auto spare = store.userEquips.back();
+    EquipStrengthenController::instance().ShowView(spare, EquipStrengthenController::kBag, false);
+    step(2);
+    tap("toggle_resonate");
+    EXPECT_THAT(view().resonanceCandidates(), Not(Contains(ring(wornRing))));
+}
+
+TEST_F(PieceScreen, GemsGoIntoTheFirstFreeSocketAndComeOut) {
+    openOn(bodySlot::kWeapon);
+    const auto weapon = worn(bodySlot::kWeapon);
+    tap("toggle_gem");
+    tap("gem_cell[0]");
+    tap("btn_equip");
+    untilIdle();
+    ASSERT_EQ(posted("UserEquip.insertOneGem"), 1u);
+    EXPECT_EQ(server().received("UserEquip.insertOneGem").at(0).at("index"), "1");
+    EXPECT_NE(weapon->gems_Json()["p1"]["t"].toInt(), 0);
+    EXPECT_TRUE(sees("socket0/ItemPrefab"));
+
+    tap("socket0");
+    tap("btn_equipLeft");
+    untilIdle();
+    EXPECT_EQ(server().received("UserEquip.unInsertOneGem").at(0).at("index"), "1");
+    EXPECT_EQ(weapon->gems_Json()["p1"]["t"].toInt(), 0);
+    EXPECT_FALSE(sees("socket0/ItemPrefab"));
+}
+
+TEST_F(PieceScreen, TheGemViewComposesThreeGemsAndTellsTheOutcome) {
+    openOn(bodySlot::kLow);
+    tap("toggle_gem");
+    tap("gem_cell[1]");
+    tap("GemBtnPanel/btn_levelUp");
+    until("ComposeGem");
+    const auto& offered = find("ComposeGem").getInChildren<ComposeGemView>()->selectCount();
+    EXPECT_EQ(offered, ComposeGemView::kMaterials);
+    tap("btn_compose");
+    untilIdle();
+    ASSERT_EQ(posted("UserGem.composeGem"), 1u);
+    if (EquipStrengthenModel::Instance().success != 0) {
+        until("GetSomething");
+        wait(1);
+        tap("GetSomething/btn_ok");
+    }
+    tap("ComposeGem/btn_close");
+    step(2);
+    EXPECT_TRUE(sees("GemGrid"));
+}
+
+TEST_F(PieceScreen, ResonanceEndsAtTheEntriesOfItsMultipliers) {
+    installTable("config_base", R"([{"id":"resonateMultiple","value":"0.1,0.2,0.3"}])");
+    EXPECT_EQ(EquipStrengthenView::highestResonance(), 3);
+}
+
 }  // namespace
 
 namespace {
@@ -154,6 +243,39 @@ TEST_F(ExperienceBar, ShowsTheGainWithinTheLevelAndWhereTheFoodTakesThePiece) {
     EXPECT_TRUE(atTop.atTop);
     EXPECT_EQ(atTop.progressText(), lan("UI_limit_max"));
     EXPECT_FLOAT_EQ(atTop.green, 1);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using PieceOrder = ModelJourney;
+
+TEST_F(PieceOrder, TheBestPieceComesFirstByGradeLevelPositionAndScore) {
+    installTable("config_equip", R"([{"id":1,"type":6,"lv":5,"score":300},{"id":2,"type":6,"lv":4,"score":900},
+        {"id":3,"type":7,"lv":4,"score":100},{"id":4,"type":4,"lv":4},{"id":5,"type":5,"lv":4},
+        {"id":6,"type":8,"lv":4},{"id":7,"type":6,"lv":4,"score":500}])");
+    const auto piece = [](int kind, int level = 1) {
+        UserEquipVO record;
+        record.equipType = kind;
+        record.level = level;
+        return record;
+    };
+    struct Case {
+        UserEquipVO first, second;
+    };
+    for (const auto& [first, second] : std::vector<Case>{{piece(1), piece(2, 30)},
+                                                         {piece(2, 12), piece(2, 10)},
+                                                         {piece(3), piece(2)},
+                                                         {piece(4), piece(5)},
+                                                         {piece(2), piece(6)},
+                                                         {piece(2), piece(7)}}) {
+        EXPECT_LT(SortCompare::CompareOhter(first, second), 0) << first.equipType << " " << second.equipType;
+        EXPECT_GT(SortCompare::CompareOhter(second, first), 0) << first.equipType << " " << second.equipType;
+    }
+    EXPECT_EQ(SortCompare::CompareOhter(piece(7), piece(7)), 0);
 }
 
 }  // namespace
