@@ -8,10 +8,13 @@
 #include "bag/BagRuneTab.h"
 #include "common/items/ItemRender.h"
 #include "common/tooltips/Tooltips.h"
+#include "equipment/EquipCompareTipsLeft.h"
+#include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"
@@ -45,7 +48,6 @@ void BagView::Init(int toggle) {
     onClick("btn_get_one", &BagView::useOne);
     onClick("btn_get_ten", &BagView::useTen);
     onClick("btn_sell", &BagView::breakDownChosen);
-    onClick("btn_strengthen", &BagView::strengthenChosen);
     onClick("btn_sellMany", &BagView::breakDownMarked);
     onClick("btn_close1", [] {
         Tooltips::HideTips();
@@ -108,17 +110,26 @@ void BagView::choose(Goods entry) {
     show("detail", bool(chosen_));
     auto& icon = component<ItemRender>("itemRender");
     icon.initWithVO(chosen_);
+    icon.AddEquipTips();
 
     if (const auto stack = chosen_.as<UserItemVO>()) {
         showDetail(icon.itemName, descriptionOf(*icon.row<config_item>()), stack->num);
     } else if (const auto piece = chosen_.as<UserEquipVO>()) {
         showDetail(piece->name(), descriptionOf(*piece), std::nullopt);
+        // A piece's tip offers to strengthen it; a material has nothing to strengthen.
+        if (!piece->config()->isForHeroes())
+            icon.object().getOrAdd<Button>().onClick = bind(this, [this, piece] { showPieceTip(piece); });
     } else if (const auto gems = chosen_.as<UserGemVO>()) {
         const std::string tips = icon.GetTips();
         showDetail(icon.itemName, tips.substr(tips.find('\n') + 1), gems->n);
     }
     showButtons();
     list().refresh();
+}
+
+void BagView::showPieceTip(const std::shared_ptr<UserEquipVO>& piece) {
+    const std::string tips = Tooltips::GetEquipTips(&UserModel::instance().mainRole(), *piece, false);
+    EquipCompareTipsLeft::ShowTips_Hero(tips, bind(this, &BagView::strengthenChosen), {});
 }
 
 void BagView::showDetail(std::string name, std::string description, std::optional<int> count) {
@@ -135,9 +146,7 @@ void BagView::showButtons() {
     const std::size_t marked = pageType == Page::Equipment ? BagModel::instance().equips.size() : 0;
     show("btn_get_one", stack != nullptr);
     show("btn_get_ten", stack && tables().itemDic.at(stack->itemType)->useCount == 0);
-    const auto piece = chosen_.as<UserEquipVO>();
-    show("btn_sell", piece != nullptr);
-    show("btn_strengthen", piece && !piece->config()->isForHeroes());
+    show("btn_sell", chosen_.as<UserEquipVO>() != nullptr);
     show("btn_sellMany", marked > 0);
     label("label_marked").setText(std::to_string(marked));
     grid("buttons").reposition();

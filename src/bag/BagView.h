@@ -48,6 +48,7 @@ private:
     void refreshAfterUse();
     void breakDownChosen();
     void strengthenChosen();
+    void showPieceTip(const std::shared_ptr<UserEquipVO>& piece);
     void breakDownMarked();
     void refreshAfterBreakDown();
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/items/ItemRender.h"
+#include "common/tooltips/Tooltips.h"
+#include "equipment/EquipCompareTipsLeft.h"
 #include "equipment/EquipExpBar.h"
 #include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipStrengthenModel.h"
@@ -14,6 +16,7 @@
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"
@@ -109,7 +112,11 @@ void EquipStrengthenView::refresh() {
 void EquipStrengthenView::UpDateLeftPage() {
     label("label_equipLevel").setText(lan("UI_role_level", _equipVO->level));
     label("label_equipName").setText(_equipVO->name() + "+" + std::to_string(_equipVO->resonateLevel));
-    component<ItemRender>("ItemPrefab").initWithVO(_equipVO);
+    auto& icon = component<ItemRender>("ItemPrefab");
+    icon.initWithVO(_equipVO);
+    icon.object().getOrAdd<Button>().onClick = bind(this, [this] {
+        EquipCompareTipsLeft::ShowTips(Tooltips::GetEquipTips(&UserModel::instance().mainRole(), *_equipVO, true));
+    });
 }
 
 void EquipStrengthenView::UpDateEquipProp() {

@@ -46,6 +46,8 @@ TEST_F(PieceScreen, FromTheBagTheQuickChoiceFeedsThePieceAndTheMaterialsAreGone)
     BagController::instance().ShowView(BagController::kEquipment);
     step(2);
     tap(Vec2{-300, 170});
+    tap("itemRender");
+    until("TooltipsEquip");
     tap("btn_strengthen");
     until("EquipStrengthen");
     const auto piece = EquipStrengthenController::instance().equipVO;
