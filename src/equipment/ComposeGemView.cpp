@@ -135,12 +135,18 @@ void ComposeGemView::compose() {
     EquipStrengthenModel::Instance().ComposeGem(ugvo->t, ugvo->l, bind(this, [this] {
                                                     if (EquipStrengthenModel::Instance().success != 0) {
                                                         GetSomethingView::showAwards({vo});
+                                                        flash();
                                                     } else {
                                                         MessageText::AddMessageText(lan("UI_compose_fail", ugvo->l));
                                                     }
                                                     // The three are gone either way.
                                                     UpdateGemList();
                                                 }));
+}
+
+void ComposeGemView::flash() {
+    show("Texture");
+    after(kFlashSeconds, bind(this, [this] { hide("Texture"); }));
 }
 
 void ComposeGemView::onClose() {

@@ -12,6 +12,7 @@ namespace velmora {
 class ComposeGemView : public View {
 public:
     static constexpr int kMaterials = 3;
+    static constexpr float kFlashSeconds = 0.6f;
 
     /// `type` is the gem's kind; `page` 1 also redraws the bag's gems on closing.
     void Init(int level, int type, int page);
@@ -29,6 +30,8 @@ private:
     void emptySlot(int slot);
     void drawProduct();
     void compose();
+    /// The light of a success, for a moment.
+    void flash();
     void onClose();
 
     std::shared_ptr<UserGemVO> ugvo, vo;

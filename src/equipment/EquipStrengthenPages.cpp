@@ -108,7 +108,7 @@ void EquipStrengthenView::drawPage(int page) {
             EquipStrengthenController::instance().selectEquipId = 0;
             urevo = nullptr;
             EquipResonate();
-            UpDateEquipProp();
+            UpDateEquipBaseProp();
             break;
         case kGem:
             UpdateGemPage();
@@ -223,7 +223,7 @@ void EquipStrengthenView::resonated() {
     const auto material = urevo;
     std::erase(UserModel::instance().userEquips, material);
     _equipVO->resonateLevel = std::min(highestResonance(), _equipVO->resonateLevel + material->resonateLevel + 1);
-    UpDateEquipProp();
+    UpDateEquipBaseProp();
     UpDateLeftPage();
     EquipStrengthenController::instance().selectEquipId = 0;
     urevo = nullptr;

@@ -120,11 +120,21 @@ void EquipStrengthenView::UpDateLeftPage() {
 }
 
 void EquipStrengthenView::UpDateEquipProp() {
+    showAttributes(false);
+}
+
+void EquipStrengthenView::UpDateEquipBaseProp() {
+    showAttributes(true);
+}
+
+void EquipStrengthenView::showAttributes(bool baseOnly) {
     SceneObject& rows = object("Grid");
     for (SceneObject* row : rows.children())
         row->destroy();
+    const JsonData base = _equipVO->getStrengthAtt();
     int index = 0;
     for (const NoZero& line : _equipVO->getNoZeroAtts()) {
+        if (baseOnly && !base.Contains(line.fileName)) continue;
         SceneObject& row = object("sprite_atts").clone(&rows);
         row.setActive(true);
         row.require<Sprite>().setSprite(index++ % 2 == 0 ? "row" : "strip");

@@ -15,6 +15,8 @@ public:
 
     void UpDateLeftPage();
     void UpDateEquipProp();
+    /// Only the attributes that strengthening and resonance raise.
+    void UpDateEquipBaseProp();
     void UpdateExp();
     /// After the store's record of the piece may have been replaced.
     void refresh();
@@ -36,6 +38,7 @@ public:
     void UpdateGemList();
 
 private:
+    void showAttributes(bool baseOnly);
     void UpDateTurnBtn(bool worn);
     void turn(int step);
     void showPiece(std::shared_ptr<UserEquipVO> piece);
