@@ -74,6 +74,8 @@ void EquipStrengthenView::TogLock() {
         Toggle& tog = toggleObject.require<Toggle>();
         tog.onChange.clear();
         tog.whenChosen(bind(this, [this, page] { drawPage(page); }));
+        // A locked tab only tells what opens it: the lock lies over it and takes the tap.
+        tog.setEnabled(open);
         if (!open) tog.setValue(false);
         if (open && first < 0) first = page;
     }

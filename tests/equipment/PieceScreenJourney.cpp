@@ -197,6 +197,19 @@ TEST_F(PieceScreen, TheGemViewComposesThreeGemsAndTellsTheOutcome) {
     EXPECT_TRUE(sees("GemGrid"));
 }
 
+TEST_F(PieceScreen, ALockedPageOnlyTellsWhatOpensIt) {
+    store.profile().level = 15;
+    openOn(bodySlot::kTop);
+    EXPECT_TRUE(sees("strengthenRoot"));
+    EXPECT_TRUE(sees("toggle_resonate/Label_lock"));
+    EXPECT_FALSE(sees("toggle_gem/Label_lock"));
+    tap("toggle_resonate");
+    EXPECT_TRUE(sees("strengthenRoot"));
+    EXPECT_FALSE(sees("ResonateRoot"));
+    tap("toggle_gem");
+    EXPECT_TRUE(sees("GemRoot"));
+}
+
 TEST_F(PieceScreen, ResonanceEndsAtTheEntriesOfItsMultipliers) {
     installTable("config_base", R"([{"id":"resonateMultiple","value":"0.1,0.2,0.3"}])");
     EXPECT_EQ(EquipStrengthenView::highestResonance(), 3);
