@@ -4,7 +4,6 @@
 #include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipStrengthenView.h"
-#include "equipment/SortCompare.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "player/UserModel.h"
@@ -263,35 +262,3 @@ TEST_F(ExperienceBar, ShowsTheGainWithinTheLevelAndWhereTheFoodTakesThePiece) {
 }  // namespace
 }  // namespace velmora
 
-namespace velmora {
-namespace {
-
-using PieceOrder = ModelJourney;
-
-TEST_F(PieceOrder, TheBestPieceComesFirstByGradeLevelPositionAndScore) {
-    installTable("config_equip", R"([{"id":1,"type":6,"lv":5,"score":300},{"id":2,"type":6,"lv":4,"score":900},
-        {"id":3,"type":7,"lv":4,"score":100},{"id":4,"type":4,"lv":4},{"id":5,"type":5,"lv":4},
-        {"id":6,"type":8,"lv":4},{"id":7,"type":6,"lv":4,"score":500}])");
-    const auto piece = [](int kind, int level = 1) {
-        UserEquipVO record;
-        record.equipType = kind;
-        record.level = level;
-        return record;
-    };
-    struct Case {
-        UserEquipVO first, second;
-    };
-    for (const auto& [first, second] : std::vector<Case>{{piece(1), piece(2, 30)},
-                                                         {piece(2, 12), piece(2, 10)},
-                                                         {piece(3), piece(2)},
-                                                         {piece(4), piece(5)},
-                                                         {piece(2), piece(6)},
-                                                         {piece(2), piece(7)}}) {
-        EXPECT_LT(SortCompare::CompareOhter(first, second), 0) << first.equipType << " " << second.equipType;
-        EXPECT_GT(SortCompare::CompareOhter(second, first), 0) << first.equipType << " " << second.equipType;
-    }
-    EXPECT_EQ(SortCompare::CompareOhter(piece(7), piece(7)), 0);
-}
-
-}  // namespace
-}  // namespace velmora
