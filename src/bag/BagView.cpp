@@ -7,9 +7,8 @@
 #include "bag/BagModel.h"
 #include "bag/BagRuneTab.h"
 #include "common/items/ItemRender.h"
+#include "common/tooltips/EquipCompareTipsLeft.h"
 #include "common/tooltips/Tooltips.h"
-#include "equipment/EquipCompareTipsLeft.h"
-#include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Text.h"
@@ -129,7 +128,9 @@ void BagView::choose(Goods entry) {
 
 void BagView::showPieceTip(const std::shared_ptr<UserEquipVO>& piece) {
     const std::string tips = Tooltips::GetEquipTips(&UserModel::instance().mainRole(), *piece, false);
-    EquipCompareTipsLeft::ShowTips_Hero(tips, bind(this, &BagView::strengthenChosen), {});
+    EquipCompareTipsLeft::ShowTips_Hero(component<ItemRender>("itemRender").object(), tips,
+                                        bind(this, &BagView::strengthenChosen), {}, Tooltips::kUsualFontSize,
+                                        Tooltips::kUsualSpacing);
 }
 
 void BagView::showDetail(std::string name, std::string description, std::optional<int> count) {

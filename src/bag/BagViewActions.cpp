@@ -8,7 +8,6 @@
 #include "bag/BagRunesBox.h"
 #include "bag/BagView.h"
 #include "common/rewards/GetSomethingView.h"
-#include "equipment/EquipCompareTipsLeft.h"
 #include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
@@ -129,7 +128,7 @@ void BagView::breakDownChosen() {
 
 void BagView::strengthenChosen() {
     const auto piece = chosen_.as<UserEquipVO>();
-    EquipCompareTipsLeft::strengthen(piece, EquipStrengthenController::kBag, false)();
+    EquipStrengthenController::instance().ShowView(piece, EquipStrengthenController::kBag, false);
     BagController::instance().HideView();
 }
 

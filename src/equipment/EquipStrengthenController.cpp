@@ -21,6 +21,10 @@ void EquipStrengthenController::ShowView(std::shared_ptr<UserEquipVO> piece, int
     view.Init(std::move(piece), worn);
 }
 
+Callback EquipStrengthenController::strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, bool worn) {
+    return [piece = std::move(piece), page, worn] { instance().ShowView(piece, page, worn); };
+}
+
 bool EquipStrengthenController::isShown() const {
     return isOpen(_view);
 }

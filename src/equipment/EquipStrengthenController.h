@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/base/Callback.h"
 #include "platform/base/Ref.h"
 #include "player/records/UserEquipVO.h"
 
@@ -25,6 +26,8 @@ public:
     /// `worn` tells whether the main character wears the pieces to step through; otherwise only this one is shown.
     /// An open screen is closed first.
     void ShowView(std::shared_ptr<UserEquipVO> equipVO, int page, bool worn);
+    /// The strengthen action of a piece's tip (`EquipCompareTipsLeft::ShowTips_Hero`): this screen on the piece.
+    static Callback strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, bool worn);
     /// `goBack` returns to where the screen was opened from.
     void HideView(bool goBack = true);
     bool isShown() const;

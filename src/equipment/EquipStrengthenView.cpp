@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/items/ItemRender.h"
+#include "common/tooltips/EquipCompareTipsLeft.h"
 #include "common/tooltips/Tooltips.h"
-#include "equipment/EquipCompareTipsLeft.h"
 #include "equipment/EquipExpBar.h"
 #include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipStrengthenModel.h"
@@ -115,7 +115,9 @@ void EquipStrengthenView::UpDateLeftPage() {
     auto& icon = component<ItemRender>("ItemPrefab");
     icon.initWithVO(_equipVO);
     icon.object().getOrAdd<Button>().onClick = bind(this, [this] {
-        EquipCompareTipsLeft::ShowTips(Tooltips::GetEquipTips(&UserModel::instance().mainRole(), *_equipVO, true));
+        EquipCompareTipsLeft::ShowTips(object("ItemPrefab"),
+                                       Tooltips::GetEquipTips(&UserModel::instance().mainRole(), *_equipVO, true), {},
+                                       Tooltips::kUsualFontSize, Tooltips::kUsualSpacing);
     });
 }
 
