@@ -188,6 +188,21 @@ WHETSTONES = {"whetstone": lambda i: whetstone(i, "#a2a2b4", 0),
               "star_whetstone": lambda i: whetstone(i, "#7464d0", 3)}
 
 
+def scrap(i, color, emblem):
+    """A material piece fed to one body position: a whetstone in that position's colour, with its emblem scratched on."""
+    whetstone(i, color, 0)
+    i.thread(emblem, WHITE, 2.4)
+
+
+# By position: the stone's colour and the emblem's points, about (50, 12).
+SCRAPS = {name: (lambda i, color=color, emblem=emblem: scrap(i, color, emblem)) for name, (color, emblem) in {
+    "hair_scrap": ("#c08a4e", [(42, 16), (50, 6), (58, 16)]),
+    "top_scrap": ("#5aa872", [(43, 7), (57, 7), (57, 15), (50, 20), (43, 15), (43, 7)]),
+    "low_scrap": ("#5e86c8", [(45, 5), (45, 19), (55, 19)]),
+    "weapon_scrap": ("#c45a5a", [(43, 19), (57, 5)]),
+}.items()}
+
+
 ICONS = {f"{grade}_{kind}": lambda i, kind=kind, grade=grade: charm(i, kind, grade)
          for grade in CHARM_GRADES for kind in CHARM_KINDS}
 ICONS |= {f"{name}_mote": lambda i, element=element: mote(i, element) for element, name in enumerate(ELEMENTS)}
