@@ -306,6 +306,9 @@ void StrengthModel::LevelUpOneRolePart(int part, const std::string& equips, Call
 void StrengthModel::EvoloveOneRolePart(int part, const std::vector<ItemVO>& need, Callback callback) {
     post(ActionConfig::STRENGTH_EVOLOVEONEROLEPART, {{"part", part}}, [need, callback](const Response& reply) {
         UserModel::instance().mainRole().strength = reply.data["strength"].toText();
+        // The piece worn there advances with its body part.
+        if (const JsonData& advanced = reply.data["newEquip"]; !advanced.isAbsent())
+            if (const Piece piece = pieceById(advanced["id"].toInt())) takeGrowth(*piece, advanced);
         takeOffItems(need);
         if (callback) callback();
     });
