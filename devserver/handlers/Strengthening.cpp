@@ -10,6 +10,7 @@ namespace velmora::server {
 namespace {
 
 constexpr int kFodder = 3;
+
 /// By body position: where the main character wears a piece, and the stages of its advance.
 const std::map<int, std::pair<const char*, const char*>> kBodyParts{{4, {"equipHair", "rolePartEvoHair"}},
                                                                     {5, {"equipTop", "rolePartEvoTop"}},
@@ -218,6 +219,16 @@ Json evoloveOneRolePart(Call& call) {
     return reply;
 }
 
+/// Materials for every body part: six plain ones and two finer.
+void seedVeteran(const Player& player) {
+    constexpr int kFirstMaterial = 95001, kPlain = 6, kFine = 2;
+    for (const auto& [part, where] : kBodyParts) {
+        const int plain = kFirstMaterial + 100 * part;
+        for (int made = 0; made < kPlain + kFine; ++made)
+            addPiece(player, made < kPlain ? plain : plain + 1);
+    }
+}
+
 const Registration registration({
     .name = "strengthening",
     .actions = {{"Strength.strengthOneEquip", strengthOneEquip},
@@ -226,6 +237,7 @@ const Registration registration({
                 {"Strength.equipAddStar", equipAddStar},
                 {"Strength.levelUpOneRolePart", levelUpOneRolePart},
                 {"Strength.evoloveOneRolePart", evoloveOneRolePart}},
+    .seedVeteran = seedVeteran,
 });
 
 }  // namespace
