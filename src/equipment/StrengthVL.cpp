@@ -79,7 +79,7 @@ void StrengthVL::Init() {
     StrengthCheckUtil::instance().CheckComplete.add(bind(this, &StrengthVL::RefreshIcon));
     for (int kind = kFirstKind; kind <= kLastKind; ++kind) {
         const std::string name = "filter_" + std::to_string(kind);
-        show(name + "/mark", isFilterEquip(kind));
+        show(name + "/mark", !filter.contains(kind) || filter.at(kind));
         onClick(name, [this, kind, name] {
             const auto entry = filter.find(kind);
             filter[kind] = entry == filter.end() ? false : !entry->second;
