@@ -101,14 +101,14 @@ StrengthModel& StrengthModel::instance() {
     return model;
 }
 
-std::string StrengthModel::BodyLevelIconPath(int pos, int evolveLevel) {
+std::string StrengthModel::GetBodyLevelIcon(int pos, int evolveLevel) {
     if (pos < bodySlot::kHair || pos > bodySlot::kWeapon) return {};
     return fmt::format("bodyLv/{1}{0}", evolveLevel, prefix.at(std::size_t(pos - bodySlot::kHair)));
 }
 
-std::string StrengthModel::BodyLevelIconPath(const UserEquipVO* piece, const UserRoleVO& role) {
+std::string StrengthModel::GetBodyLevelIcon(const UserEquipVO* piece, const UserRoleVO& role) {
     if (!piece) return {};
-    return BodyLevelIconPath(role.GetSlotBody(*piece), piece->evolveLevel);
+    return GetBodyLevelIcon(role.GetSlotBody(*piece), piece->evolveLevel);
 }
 
 int StrengthModel::LevelReached(const UserEquipVO& piece, int addedExp) {

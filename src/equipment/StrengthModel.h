@@ -54,9 +54,9 @@ public:
     int playerIndex = 0;
 
     /// "bodyLv/w3" for the weapon at advance level 3.
-    static std::string BodyLevelIconPath(int pos, int evolveLevel);
+    static std::string GetBodyLevelIcon(int pos, int evolveLevel);
     /// For a piece that `role` wears on a body part; empty otherwise.
-    static std::string BodyLevelIconPath(const UserEquipVO* piece, const UserRoleVO& role);
+    static std::string GetBodyLevelIcon(const UserEquipVO* piece, const UserRoleVO& role);
 
     // The rules by which the screens prepare a strengthening.
     /// The level the piece would reach with that much more experience. Unscaled by the piece's tier.

@@ -156,8 +156,6 @@ void StrengthVL::OnRoleSelect(int index) {
 }
 
 void StrengthVL::RefreshIcon() {
-    // The badges follow what can be done now.
-    StrengthCheckUtil::instance().CheckAllEquips();
     UpdateRoles();
     OnRoleSelect(_index);
 }

@@ -6,8 +6,10 @@
 #include "equipment/StrengthVL.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/ItemRows.h"
+#include "foundation/json/JsonMapper.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "platform/engine/SceneObject.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/ModelJourney.h"
 
@@ -70,20 +72,34 @@ TEST_F(StrengthJourney, TheListShowsARolesPiecesOrTheUnwornOnesAndSellsOnlyThese
     EXPECT_EQ(StrengthModel::instance().playerIndex, StrengthVL::kUnwornTab);
 
     // A refusal keeps the piece; a break-down takes it away and says what it gave.
-    const std::size_t held = store().userEquips.size();
+    const std::size_t count = store().userEquips.size();
     server().refuse("UserEquip.decomposeOneEquip", 212, "Not now.");
     tap("\"Salvage\"");
     tap("\"OK\"");
     untilIdle();
     tap("\"Close\"");
-    EXPECT_EQ(store().userEquips.size(), held);
+    EXPECT_EQ(store().userEquips.size(), count);
 
     tap("\"Salvage\"");
     tap("\"OK\"");
     untilIdle();
     EXPECT_EQ(posted("UserEquip.decomposeOneEquip"), 2u);
-    EXPECT_EQ(store().userEquips.size(), held - 1);
+    EXPECT_EQ(store().userEquips.size(), count - 1);
     expectFloated("Salvaged!");
+
+    // A piece that a hero holds is not for sale either.
+    std::string held = "[";
+    for (const auto& piece : store().userEquips)
+        if (!StrengthCheckUtil::isEquiped(*piece)) held += std::to_string(piece->id) + ",";
+    held.back() = ']';
+    // The roster outlasts this test, as it outlasts a reload.
+    const auto hero = RoleMercenaryModel::instance().userHeros.begin()->second;
+    const JsonData wearing = hero->equips;
+    hero->equips = JsonMapper::ToObject(held);
+    StrengthCheckUtil::instance().CheckAllStrength();
+    untilIdle();
+    EXPECT_FALSE(sees("items_list/btn_sell"));
+    hero->equips = wearing;
 
     // The tab and the filter outlive the screen.
     tap("filter_8");
@@ -198,6 +214,9 @@ TEST_F(StrengthJourney, TheRulesThatPrepareAStrengthening) {
     const EquipList spare = StrengthModel::SparePieces(*piece);
     ASSERT_FALSE(spare.empty());
     EXPECT_EQ(spare.front()->config()->sex, 3) << "materials first";
+
+    EXPECT_EQ(StrengthModel::GetBodyLevelIcon(bodySlot::kTop, 2), "bodyLv/k2");
+    EXPECT_EQ(StrengthModel::GetBodyLevelIcon(bodySlot::kLow, 0), "bodyLv/x0");
 
     // The bar: nothing fed, and a feed that lifts it two levels.
     piece->exp = int(tables().levelDic.at(1)->equipExp);
