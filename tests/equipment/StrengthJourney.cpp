@@ -92,6 +92,9 @@ TEST_F(StrengthJourney, TheListShowsARolesPiecesOrTheUnwornOnesAndSellsOnlyThese
     for (const auto& piece : store().userEquips)
         if (!StrengthCheckUtil::isEquiped(*piece)) held += std::to_string(piece->id) + ",";
     held.back() = ']';
+    RoleMercenaryModel::instance().GetUserHeros();
+    untilIdle();
+    ASSERT_FALSE(RoleMercenaryModel::instance().userHeros.empty());
     // The roster outlasts this test, as it outlasts a reload.
     const auto hero = RoleMercenaryModel::instance().userHeros.begin()->second;
     const JsonData wearing = hero->equips;
