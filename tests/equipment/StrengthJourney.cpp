@@ -191,6 +191,23 @@ TEST_F(StrengthJourney, TheBadgesLightWhileAWornPieceCanAdvanceAndClearWhenNothi
     EXPECT_FALSE(StrengthCheckUtil::instance().mainpage_state);
 }
 
+TEST_F(StrengthJourney, ALevelUpUsesUpThePiecesSentNotThoseChosenSince) {
+    const auto hair = worn(bodySlot::kHair);
+    const EquipList materials = piecesOf(kHairMaterial);
+    ASSERT_GE(materials.size(), 2u);
+    const int experience = hair->exp;
+    StrengthModel::Piece levelled;
+    StrengthModel::instance().EquipLevelUp(hair->id, std::to_string(materials[0]->id),
+                                           [&](const StrengthModel::Piece& piece) { levelled = piece; });
+    SelectStrength::selectDict.set(materials[1]->id, materials[1]);
+    untilIdle();
+    EXPECT_EQ(levelled, hair);
+    EXPECT_EQ(hair->exp, experience + materials[0]->config()->exp);
+    EXPECT_EQ(piecesOf(kHairMaterial).size(), materials.size() - 1);
+    EXPECT_NE(std::ranges::find(store().userEquips, materials[1]), store().userEquips.end()) << "chosen after sending";
+    EXPECT_TRUE(SelectStrength::selectDict.empty());
+}
+
 TEST_F(StrengthJourney, TheRulesThatPrepareAStrengthening) {
     auto piece = std::make_shared<UserEquipVO>(*worn(bodySlot::kHair));
     piece->equipType = kPlainHair;
