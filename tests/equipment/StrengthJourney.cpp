@@ -208,6 +208,18 @@ TEST_F(StrengthJourney, ALevelUpUsesUpThePiecesSentNotThoseChosenSince) {
     EXPECT_TRUE(SelectStrength::selectDict.empty());
 }
 
+TEST_F(StrengthJourney, AnAdvanceOfAPieceTakesItsCharmsOnceAndTheMaterialItUsed) {
+    constexpr int kHairCharm = 105, kCharms = 2;
+    const auto hair = worn(bodySlot::kHair);
+    const int charms = store().GetItemsCount(kHairCharm);
+    const std::size_t materials = piecesOf(kHairMaterial).size();
+    StrengthModel::instance().StrengthOneEquip(hair->id, 1, {{.id = kHairCharm, .count = kCharms}}, {});
+    untilIdle();
+    EXPECT_EQ(hair->evolveLevel, 1);
+    EXPECT_EQ(store().GetItemsCount(kHairCharm), charms - kCharms);
+    EXPECT_EQ(piecesOf(kHairMaterial).size(), materials - 1);
+}
+
 TEST_F(StrengthJourney, TheRulesThatPrepareAStrengthening) {
     auto piece = std::make_shared<UserEquipVO>(*worn(bodySlot::kHair));
     piece->equipType = kPlainHair;
