@@ -17,7 +17,7 @@ constexpr int kFodder = 3;
 /// Gems that one composition takes.
 constexpr int kGemsPerComposition = 3;
 /// Sample spares for the veteran: a material piece of each position and pieces to resonate with.
-constexpr std::array kVeteranSpares{95004, 95005, 95006, 95007, 95004, 95005, 95006, 95007,
+constexpr std::array kVeteranSpares{95401, 95501, 95601, 95701, 95401, 95501, 95601, 95701,
                                     40011, 50011, 60011, 10002, 20002, 30002};
 
 const Json& kindOf(const Player& player, const Json& piece) {

@@ -188,19 +188,11 @@ WHETSTONES = {"whetstone": lambda i: whetstone(i, "#a2a2b4", 0),
               "star_whetstone": lambda i: whetstone(i, "#7464d0", 3)}
 
 
-def scrap(i, color, emblem):
-    """A material piece fed to one body position: a whetstone in that position's colour, with its emblem scratched on."""
-    whetstone(i, color, 0)
-    i.thread(emblem, WHITE, 2.4)
 
-
-# By position: the stone's colour and the emblem's points, about (50, 12).
-SCRAPS = {name: (lambda i, color=color, emblem=emblem: scrap(i, color, emblem)) for name, (color, emblem) in {
-    "hair_scrap": ("#c08a4e", [(42, 16), (50, 6), (58, 16)]),
-    "top_scrap": ("#5aa872", [(43, 7), (57, 7), (57, 15), (50, 20), (43, 15), (43, 7)]),
-    "low_scrap": ("#5e86c8", [(45, 5), (45, 19), (55, 19)]),
-    "weapon_scrap": ("#c45a5a", [(43, 19), (57, 5)]),
-}.items()}
+# The scraps fed to a piece of one body part: a whetstone in the part's colour, starrier by grade.
+SCRAP_COLORS = {"hair": "#b88a5a", "top": "#6aa86e", "low": "#8a7ac0", "weapon": "#c06a5a"}
+SCRAPS = {f"scraps_{part}_{grade}": (lambda i, color=color, stars=stars: whetstone(i, color, stars))
+          for part, color in SCRAP_COLORS.items() for grade, stars in enumerate((0, 1, 3))}
 
 
 ICONS = {f"{grade}_{kind}": lambda i, kind=kind, grade=grade: charm(i, kind, grade)
