@@ -188,8 +188,6 @@ WHETSTONES = {"whetstone": lambda i: whetstone(i, "#a2a2b4", 0),
               "fine_whetstone": lambda i: whetstone(i, "#6e9ed0", 1),
               "star_whetstone": lambda i: whetstone(i, "#7464d0", 3)}
 
-
-
 # The scraps fed to a piece of one body part: a whetstone in the part's colour, starrier by grade.
 SCRAP_COLORS = {"hair": "#b88a5a", "top": "#6aa86e", "low": "#8a7ac0", "weapon": "#c06a5a"}
 SCRAPS = {f"scraps_{part}_{grade}": (lambda i, color=color, stars=stars: whetstone(i, color, stars))
