@@ -182,8 +182,16 @@ void RuneModel::BathRunes(int targetRunes, Callback callback) {
     });
 }
 
-void RuneModel::SaveRunes(int targetRunes, Callback callback) {
-    postForRunes(ActionConfig::USERRUNES_SAVEBATHRUNES, {{"runeid", targetRunes}}, callback);
+void RuneModel::SaveRunes(int targetRunes, Callback callback, Callback onRefused) {
+    post(ActionConfig::USERRUNES_SAVEBATHRUNES, {{"runeid", targetRunes}},
+         {.onRefused =
+              [onRefused](const Response&) {
+                  if (onRefused) onRefused();
+              }},
+         [this, callback](const Response& reply) {
+             replaceRunes(listIn(reply.data, "runes"));
+             if (callback) callback();
+         });
 }
 
 void RuneModel::EnchantRune(int targetRunes, int attrid, int itemid, Callback callback) {

@@ -79,7 +79,8 @@ public:
     void StrengthRunes(int targetRunes, CallbackOf<bool> callback = {});
     /// Rolls new extra attributes, which only `SaveRunes` makes the rune's own.
     void BathRunes(int targetRunes, Callback callback = {});
-    void SaveRunes(int targetRunes, Callback callback = {});
+    /// `onRefused` runs after the refusal has been shown.
+    void SaveRunes(int targetRunes, Callback callback = {}, Callback onRefused = {});
     void EnchantRune(int targetRunes, int attrid, int itemid, Callback callback = {});
     void ChangeSecondAttrRune(int targetRunes, int attrid, int itemid, Callback callback = {});
 
