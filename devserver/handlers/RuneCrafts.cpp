@@ -106,11 +106,17 @@ Json keepRecast(Call& call) {
     return runesReply(player);
 }
 
+/// The veteran keeps a free rune that is ready for recasting.
+void seedVeteran(const Player& player) {
+    addRune(player, {.kind = 3, .stars = 5, .slot = 2, .extras = 3, .level = kCraftLevel});
+}
+
 const Registration registration({
     .name = "rune crafts",
     .actions = {{"UserRunes.strengthRunes", strengthen},
                 {"UserRunes.recastRune", recast},
                 {"UserRunes.saverecastRune", keepRecast}},
+    .seedVeteran = seedVeteran,
 });
 
 }  // namespace
