@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Text.h"
 #include "game/Feature.h"
 #include "player/Runes.h"
@@ -14,6 +17,8 @@ constexpr int kMaxLevel = 15;
 constexpr int kCraftLevel = 12;
 /// From this level on, each level takes one failed attempt before it succeeds, so that luck never decides a run.
 constexpr int kFirstHardLevel = 2;
+/// Enchanting stones, as the sample tables name them.
+constexpr int kGrowthStone = 77, kChangeStone = 78;
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -106,16 +111,86 @@ Json keepRecast(Call& call) {
     return runesReply(player);
 }
 
+/// The "injection" or "change" entry of the enchanting settings for that stone kind.
+Json stoneEntry(const Realm& realm, const char* list, int itemType) {
+    for (const Json& entry : parsed(realm.constant("runeEnchantingConf")).value(list, Json::array()))
+        if (entry.at("id") == itemType) return entry;
+    throw Refusal("That stone does not serve here.");
+}
+
+Json& extraOf(Json& rune, int attrid) {
+    for (Json& extra : rune.at("e"))
+        if (extra.at("a") == attrid) return extra;
+    throw Refusal("The rune has no such trait.");
+}
+
+/// Pays one stone of the stack and the gold of its entry, and gives the entry.
+Json payForStone(Call& call, const char* list, Json& rune) {
+    const Player player = call.player();
+    require(rune.at("l") >= kCraftLevel, "Only a rune of +12 or more can be enchanted.");
+    const int stack = call.integer("itemid");
+    const int itemType = itemOfStack(player, stack);
+    Json entry = stoneEntry(player.realm, list, itemType);
+    chargeItem(player, itemType, 1);
+    chargeGold(player, std::stoi(entry.at("coin").get<std::string>()));
+    return entry;
+}
+
+double rounded(double value) {
+    return value >= 1 ? std::round(value) : std::round(value * 1000) / 1000;
+}
+
+Json enchant(Call& call) {
+    const Player player = call.player();
+    Json& rune = runeById(player, call.integer("runeid"));
+    Json& extra = extraOf(rune, call.integer("attrid"));
+    const Json entry = payForStone(call, "injection", rune);
+    const double base = extra.contains("b") ? extra.at("b").get<double>() : extra.at("v").get<double>();
+    const int share = player.realm.random(entry.at("min"), entry.at("max"));
+    extra["b"] = base;
+    extra["v"] = rounded(extra.at("v").get<double>() + std::max(base * share / 100, base >= 1 ? 1.0 : 0.001));
+    return runesReply(player);
+}
+
+Json changeExtra(Call& call) {
+    const Player player = call.player();
+    Json& rune = runeById(player, call.integer("runeid"));
+    extraOf(rune, call.integer("attrid"));
+    const Json entry = payForStone(call, "change", rune);
+    bool fits = false;
+    for (const std::string& star : split(entry.at("star").get<std::string>(), ','))
+        fits = fits || std::stoi(star) >= rune.at("s").get<int>();
+    require(fits, "This stone cannot change a rune of so many stars.");
+    std::vector<int> taken{rune.at("m").at("a").get<int>()};
+    if (rune.at("f").contains("a")) taken.push_back(rune.at("f").at("a"));
+    for (const Json& other : rune.at("e"))
+        taken.push_back(other.at("a"));
+    const RuneOrder order{.kind = rune.at("t"), .stars = rune.at("s"), .slot = rune.at("p"), .extras = 5};
+    const int id = rune.at("i");
+    Json rolled = addRune(player, order).at("e");
+    runes(player).erase(runes(player).end() - 1);
+    Json& changed = extraOf(runeById(player, id), call.integer("attrid"));
+    for (const Json& roll : rolled) {
+        if (std::ranges::find(taken, roll.at("a").get<int>()) != taken.end()) continue;
+        changed = roll;
+        break;
+    }
+    return runesReply(player);
+}
+
 /// The veteran keeps a free rune that is ready for recasting.
 void seedVeteran(const Player& player) {
     addRune(player, {.kind = 3, .stars = 5, .slot = 2, .extras = 3, .level = kCraftLevel});
+    grant(player, {{.id = kGrowthStone, .count = 5}, {.id = kChangeStone, .count = 2}});
 }
 
 const Registration registration({
     .name = "rune crafts",
     .actions = {{"UserRunes.strengthRunes", strengthen},
                 {"UserRunes.recastRune", recast},
-                {"UserRunes.saverecastRune", keepRecast}},
+                {"UserRunes.saverecastRune", keepRecast},
+                {"UserRunes.enchantingRune", enchant},
+                {"UserRunes.changeSecondAttrRune", changeExtra}},
     .seedVeteran = seedVeteran,
 });
 

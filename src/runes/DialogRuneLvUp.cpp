@@ -95,6 +95,7 @@ void DialogRuneLvUp::Init() {
         InitStrengthInfo();
     }));
     wireTab("tog_bath", "RunesReset", &DialogRuneLvUp::InitBathInfo);
+    wireTab("tog_enchant", "RunesEnchantment", &DialogRuneLvUp::InitEnchantInfo);
     label("label_title").setKey("UI_runes_36");
     label("Con_Strength/label_btn").setKey("UI_runes_35");
     show("Con_Strength/btn_a");

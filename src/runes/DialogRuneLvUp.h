@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/base/Callback.h"
+#include "player/records/PlainRecords.h"
 #include "player/records/RuneVO.h"
 #include "screen/Screens.h"
 #include "screen/View.h"
@@ -41,6 +42,20 @@ public:
     void OnClickBath();
     void OnClickSave();
 
+    void InitEnchantInfo();
+    void UpdateAttrib(bool isRefresh);
+    void UpdateStoneList(bool isRefresh);
+    void UpdateRuneVo() { takeRune(); }
+    int GetRuneEnchantCost() const;
+    bool IsCanEnchant() const;
+    bool IsCanChange() const;
+    void OnClickEnchant();
+    void OnClickChange();
+    /// A tap on an attribute row: chooses it, or lets it go.
+    void OnAttribClick(int index);
+    /// A tap on a stone: chooses it, or lets it go.
+    void OnStoneClick(int stackId);
+
     /// Taken at the start of an auto run, for the comparison; no recast proposal ever lands here.
     std::shared_ptr<RuneVO> old_runeVO;
     /// The recast proposal: a copy of the rune whose extras are what was rolled, or empty text.
@@ -48,6 +63,12 @@ public:
     std::shared_ptr<RuneVO> runeVO;
     int target_lv = 3;
     int _result = 0;
+    /// 1 makes an extra attribute grow, 2 changes it.
+    int cur_Select_Type = 1;
+    /// 0, or the row of the chosen extra attribute, from 3.
+    int cur_Select_Attrib = 0;
+    /// 0, or the stack id of the chosen stone; below 0 for one that the player lacks.
+    int cur_Select_Stone = 0;
     bool isShow = false, isFailedShow = false, IsAuto = false, IsLvUp = false, isShowRes = false;
     /// A save is on its way.
     bool isSaving = false;
@@ -63,6 +84,15 @@ private:
     void ShowResult();
     void stopTweens();
     void fillStrengthRow(SceneObject& row, int index);
+    void setEnchantMode(int mode);
+    bool canSendEnchant(bool growth) const;
+    /// The configuration entries of the current mode.
+    JsonData stoneEntries() const;
+    void drawStone(SceneObject& cell, const UserItemVO& stack);
+    std::string attribRange(const JsonData& attribute, const JsonData& entry) const;
+
+    /// The stones listed, one stack or placeholder for each configured kind.
+    std::vector<UserItemVO> stones_;
 
     Callback _c;
     static inline Ref<DialogRuneLvUp> shown_;

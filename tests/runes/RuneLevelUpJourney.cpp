@@ -128,5 +128,46 @@ TEST_F(RuneLevelUpJourney, ARecastIsKeptOnlyOnceTheServerHasSavedIt) {
     EXPECT_EQ(posted("UserRunes.saverecastRune"), 2u);
 }
 
+TEST_F(RuneLevelUpJourney, AnExtraTraitGrowsAndIsChangedWithStones) {
+    logIn();
+    const auto rune = freeRune(DialogRuneLvUp::kCraftLevel);
+    ASSERT_TRUE(rune);
+    const int id = rune->i;
+    const JsonData first = rune->e[0];
+    openOn(id);
+    tap("tog_enchant");
+    tap("Con_Rune/btn_a");
+    expectFloated("Choose a trait to grow.");
+    EXPECT_FALSE(sees("row_1/btn")) << "the main trait cannot be enchanted";
+    tap("row_3/btn");
+    const int stones = std::stoi(text("stone_77/Label_Num"));
+    tap("stone_77/bg");
+    EXPECT_TRUE(sees("Con_tip"));
+    EXPECT_THAT(text("Con_tip/Label_attrib"), testing::HasSubstr("~"));
+
+    server().refuse("UserRunes.enchantingRune", 1, "Not now.");
+    tap("Con_Rune/btn_a");
+    tap("\"Close\"");
+    EXPECT_EQ(model().rune(id)->e[0].ToJson(), first.ToJson());
+    EXPECT_TRUE(sees("row_3/select")) << "the choices stay";
+
+    tap("Con_Rune/btn_a");
+    untilIdle();
+    const auto sent = server().received("UserRunes.enchantingRune");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.back().at("attrid"), std::to_string(first["a"].toInt()));
+    const JsonData grown = model().rune(id)->e[0];
+    EXPECT_EQ(grown["b"].toDouble(), first["v"].toDouble()) << "the base is kept";
+    EXPECT_GT(grown["v"].toDouble(), first["v"].toDouble());
+    EXPECT_EQ(text("stone_77/Label_Num"), std::to_string(stones - 1));
+
+    tap("tog_change");
+    tap("stone_78/bg");
+    tap("Con_Stone/btn_a");
+    untilIdle();
+    EXPECT_EQ(posted("UserRunes.changeSecondAttrRune"), 1u);
+    EXPECT_NE(model().rune(id)->e[0]["a"].toInt(), first["a"].toInt());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -144,6 +144,19 @@ def soul_shard(c):
     sparkle(c, 59, 52, 3.4)
 
 
+def crystal(c, color, light, ink):
+    """A cut stone of enchanting, standing on its point."""
+    glow(c, 36, 38, 32, color, 0.7)
+    outline = [(36, 6), (54, 24), (36, 66), (18, 24)]
+    solid(c, outline, color, by=3)
+    c.fill(polygon([(36, 6), (54, 24), (36, 28), (18, 24)]), light, 0.75)
+    c.stroke(path([(18, 24), (36, 28), (54, 24)]), ink, 1.4)
+    c.stroke(path([(36, 28), (36, 66)]), ink, 1.2)
+    c.stroke(polygon(outline), INK, 2.2)
+    sparkle(c, 30, 18, 4.5)
+    sparkle(c, 58, 50, 3.4)
+
+
 # Rings: a band of the ring's metal with its stone on top.
 
 def finger_ring(c, metal, stone, sun=False):
@@ -200,4 +213,6 @@ ICONS = {f"{grade}_{kind}": lambda c, kind=kind, grade=grade: charm(c, kind, gra
          for grade in CHARM_GRADES for kind in CHARM_KINDS}
 ICONS |= {f"{name}_mote": lambda c, element=element: mote(c, element) for element, name in enumerate(ELEMENTS)}
 ICONS |= {f"{name}_core": lambda c, element=element: core(c, element) for element, name in enumerate(ELEMENTS)}
-ICONS |= {"soul_shard": soul_shard}
+ICONS |= {"soul_shard": soul_shard,
+          "growth_crystal": lambda c: crystal(c, "#5fdc7a", "#d4ffd8", "#2a8c44"),
+          "shift_crystal": lambda c: crystal(c, "#c070f0", "#f0d8ff", "#7034a0")}
