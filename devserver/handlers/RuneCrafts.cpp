@@ -41,11 +41,47 @@ int strengthenCost(const Realm& realm, const Json& rune) {
     return level < int(list.size()) ? std::stoi(list[std::size_t(level)]) : 0;
 }
 
+/// One level up, with the main attribute that the level gives.
+void raiseLevel(const Player& player, Json& rune) {
+    const int level = rune.at("l").get<int>() + 1;
+    rune["l"] = level;
+    Json& main = rune["m"];
+    const Json& curve = player.realm.table("config_runes_mainAtt")
+                            .row(fmt::format("{}_{}", rune.at("s").get<int>(), main.at("a").get<int>()));
+    const double grown = level == kMaxLevel
+                             ? curve.at("maxVal").get<double>()
+                             : curve.at("initVal").get<double>() + level * curve.at("growVal").get<double>();
+    main["v"] = grown >= 1 ? std::round(grown) : std::round(grown * 1000) / 1000;
+}
+
 Json runesReply(const Player& player) {
     return {{"runes", jsonText(runes(player))}};
 }
 
+/// Three free runes of one kind and level (the target may be worn) become the target, a level higher.
+Json combine(Call& call) {
+    const Player player = call.player();
+    const int id = call.integer("targetRunes");
+    const Json target = runeById(player, id);
+    std::vector<int> partners;
+    for (const Json& rune : runes(player)) {
+        if (partners.size() == 2) break;
+        if (rune.at("i") == id || rune.at("t") != target.at("t") || rune.at("l") != target.at("l")) continue;
+        if (!slotHolding(player, rune.at("i"))) partners.push_back(rune.at("i"));
+    }
+    require(partners.size() == 2, "Three runes of one kind and level are needed.");
+    const int level = target.at("l");
+    require(level < kMaxLevel, "This rune is at its highest level.");
+    const auto costs = split(player.realm.constant("runesStrengthNeedCoin"), ',');
+    if (level >= 1 && level <= int(costs.size())) chargeGold(player, std::stoi(costs[std::size_t(level - 1)]));
+    for (const int partner : partners)
+        removeRune(player, partner);
+    raiseLevel(player, runeById(player, id));
+    return runesReply(player);
+}
+
 Json strengthen(Call& call) {
+    if (call.integer("combine", 0) == 1) return combine(call);
     const Player player = call.player();
     const int id = call.integer("targetRunes");
     Json& rune = runeById(player, id);
@@ -178,10 +214,86 @@ Json changeExtra(Call& call) {
     return runesReply(player);
 }
 
+// Divination. A draw at a rank lights the next rank, and a draw at a lit rank above the first puts it out again; every
+// fourth draw at the first rank fails and gives part of its price back. Nothing is left to chance but the rune drawn.
+
+constexpr int kRanks = 5;
+constexpr int kBatchDraws = 10;
+constexpr int kFailingEvery = 4;
+
+Json& divination(const Player& player) {
+    Json& state = player.document("divination");
+    if (!state.contains("divineLevel"))
+        state = {{"divineLevel", 1}, {"divineExp", 0}, {"divineStatus", 0}, {"divineTimes", 0}};
+    return state;
+}
+
+bool isLit(const Json& state, int rank) {
+    return rank == 1 || (state.at("divineStatus").get<int>() >> (rank - 2) & 1) != 0;
+}
+
+int highestLit(const Json& state) {
+    int highest = 1;
+    for (int rank = 2; rank <= kRanks; ++rank)
+        if (isLit(state, rank)) highest = rank;
+    return highest;
+}
+
+Json drawOnce(const Player& player, Json& state, int rank) {
+    require(rank >= 1 && rank <= kRanks && isLit(state, rank), "That rank is not lit.");
+    const Realm& realm = player.realm;
+    const int level = state.at("divineLevel");
+    const Json& row = realm.table("config_runes_divine").row(100 * rank + level);
+    chargeGold(player, row.at("price"));
+    const int times = state.at("divineTimes").get<int>() + 1;
+    state["divineTimes"] = times;
+    int status = state.at("divineStatus");
+    if (rank >= 2) status &= ~(1 << (rank - 2));
+    if (rank < kRanks) status |= 1 << (rank - 1);
+    state["divineStatus"] = status;
+    int exp = state.at("divineExp").get<int>() + row.value("exp", 0);
+    state["divineExp"] = exp;
+    std::vector<int> thresholds;
+    for (const std::string& part : split(realm.constant("runesDivineLevelupExp"), ','))
+        thresholds.push_back(std::stoi(part));
+    int grown = level;
+    while (grown + 1 < int(thresholds.size()) && exp >= thresholds[std::size_t(grown)])
+        ++grown;
+    state["divineLevel"] = grown;
+    if (rank == 1 && times % kFailingEvery == 0) {
+        const int back = row.value("failGiveBack", 0);
+        grant(player, {{.id = item::kGold, .count = back}});
+        return {{"type", 0}, {"giveBack", back}};
+    }
+    std::vector<int> kinds;
+    for (const Json& kind : realm.table("config_runes").rows())
+        kinds.push_back(kind.at("id"));
+    const Json& rune = addRune(player, {.kind = realm.draw(kinds), .stars = rank, .extras = rank - 1});
+    return {{"type", 2}, {"f", {{"id", rune.at("i")}}}};
+}
+
+Json divine(Call& call) {
+    const Player player = call.player();
+    Json& state = divination(player);
+    Json progress = Json::array();
+    if (call.integer("divineType") == 2) {
+        for (int draw = 0; draw < kBatchDraws; ++draw)
+            progress.push_back(drawOnce(player, state, highestLit(state)));
+    } else {
+        progress.push_back(drawOnce(player, state, call.integer("divineRank")));
+    }
+    Json userRunes = state;
+    userRunes["runes"] = jsonText(runes(player));
+    return {{"progress", progress}, {"userRunes", userRunes}};
+}
+
 /// The veteran keeps a free rune that is ready for recasting.
 void seedVeteran(const Player& player) {
     addRune(player, {.kind = 3, .stars = 5, .slot = 2, .extras = 3, .level = kCraftLevel});
     grant(player, {{.id = kGrowthStone, .count = 5}, {.id = kChangeStone, .count = 2}});
+    // And three alike, to combine.
+    for (int made = 0; made < 3; ++made)
+        addRune(player, {.kind = 6, .stars = 3, .slot = 4, .level = 2});
 }
 
 const Registration registration({
@@ -190,6 +302,7 @@ const Registration registration({
                 {"UserRunes.recastRune", recast},
                 {"UserRunes.saverecastRune", keepRecast},
                 {"UserRunes.enchantingRune", enchant},
+                {"UserRunes.divine", divine},
                 {"UserRunes.changeSecondAttrRune", changeExtra}},
     .seedVeteran = seedVeteran,
 });

@@ -91,6 +91,13 @@ void RuneModel::takeRoleSlots(const JsonData& data) {
     if (_userRoleVO) _userRoleVO->runes = slots;
 }
 
+void RuneModel::takeDivination(const JsonData& record) {
+    // Each is kept as it was when the record lacks it.
+    if (record.Contains("divineLevel")) divineLevel = record["divineLevel"].toInt();
+    if (record.Contains("divineExp")) divineExp = record["divineExp"].toInt();
+    if (record.Contains("divineStatus")) divineStatus = record["divineStatus"].toInt();
+}
+
 void RuneModel::takeHeroSlots(int heroType, const JsonData& data) {
     for (const JsonData& record : listIn(data, "heros").elements()) {
         if (record["heroType"].toInt() != heroType) continue;
@@ -102,7 +109,11 @@ void RuneModel::takeHeroSlots(int heroType, const JsonData& data) {
 }
 
 void RuneModel::GetUserRunes(Callback callback) {
-    postForRunes(ActionConfig::USERRUNES_GETUSERRUNES, {}, callback);
+    post(ActionConfig::USERRUNES_GETUSERRUNES, {}, [this, callback](const Response& reply) {
+        takeDivination(reply.data);
+        replaceRunes(listIn(reply.data, "runes"));
+        callback();
+    });
 }
 
 void RuneModel::Decompress(const std::string& runesIds, Callback callback) {
@@ -153,9 +164,7 @@ void RuneModel::Divine(int divineType, int divineRank, Callback callback) {
          [this, callback](const Response& reply) {
              const JsonData userRunes = reply.data["userRunes"];
              divineData = reply.data["progress"];
-             divineLevel = userRunes["divineLevel"].toInt();
-             divineExp = userRunes["divineExp"].toInt();
-             divineStatus = userRunes["divineStatus"].toInt();
+             takeDivination(userRunes);
              replaceRunes(listIn(userRunes, "runes"));
              callback();
          });
@@ -172,6 +181,10 @@ void RuneModel::StrengthRunes(int targetRunes, CallbackOf<bool> callback) {
              replaceRunes(listIn(reply.data, "runes"));
              finish(true);
          });
+}
+
+void RuneModel::CombineRunes(int targetRunes, Callback callback) {
+    postForRunes(ActionConfig::USERRUNES_STRENGTHRUNES, {{"targetRunes", targetRunes}, {"combine", 1}}, callback);
 }
 
 void RuneModel::BathRunes(int targetRunes, Callback callback) {

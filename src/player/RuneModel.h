@@ -77,6 +77,9 @@ public:
     void Divine(int divineType, int divineRank, Callback callback = {});
     /// A refusal is a failed attempt: it is not shown, and calls back with false.
     void StrengthRunes(int targetRunes, CallbackOf<bool> callback = {});
+    /// Makes the rune and two free ones of its kind and level into one a level higher. Unlike `StrengthRunes`, a
+    /// refusal is shown with the server's message, and there is no call back.
+    void CombineRunes(int targetRunes, Callback callback = {});
     /// Rolls new extra attributes, which only `SaveRunes` makes the rune's own.
     void BathRunes(int targetRunes, Callback callback = {});
     /// `onRefused` runs after the refusal has been shown.
@@ -87,6 +90,7 @@ public:
 private:
     void takeRoleSlots(const JsonData& data);
     void takeHeroSlots(int heroType, const JsonData& data);
+    void takeDivination(const JsonData& record);
 };
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
-"""What strengthening and recasting a rune cost."""
+"""What strengthening, recasting, enchanting, combining and divining runes cost."""
 
 import json
 
-from authoring import T, constant, joined
+from authoring import T, constant, joined, table
 from items import item
 
 # By stars: the gold for each level, from +0 to +1 onwards.
@@ -23,3 +23,22 @@ constant("runeEnchantingConf", json.dumps({
     "injection": [{"id": 77, "coin": "5000", "min": 5, "max": 15}],
     "change": [{"id": 78, "coin": "20000", "star": "1,2,3,4,5,6"}],
 }))
+
+# Combining three runes of a level into one: the gold, by the level from +1 on.
+constant("runesStrengthNeedCoin", joined(2000 + 1500 * level for level in range(1, 15)))
+
+# Divination: the experience at which each level ends, and for each rank and level a price in gold, the experience of
+# a draw, and the gold that a failed draw gives back.
+DIVINE_EXP = [0, 20, 60, 120, 200, 300]
+constant("runesDivineLevelupExp", joined(DIVINE_EXP))
+for rank in range(1, 6):
+    for level in range(1, len(DIVINE_EXP)):
+        price = int(1000 * rank * (1 + 0.2 * (level - 1)))
+        table("config_runes_divine").add(100 * rank + level, price=price, exp=2 * rank, failGiveBack=price // 2,
+                                         drop="", failWeight=0, upWeight=0, getRunesWeight=1)
+
+constant("runesDesc2", T("Draw runes with gold. A draw lights the next rank; a lit rank draws better runes and goes out "
+                         "again.", "消耗金币占卜符文。每次占卜会点亮下一级，已点亮的等级可占卜出更好的符文，占卜后熄灭。",
+                         "消耗金幣占卜符文。每次占卜會點亮下一級，已點亮的等級可占卜出更好的符文，占卜後熄滅。"))
+constant("runesDesc3", T("Three free runes of one kind and level make one rune a level higher.",
+                         "三个同类同级的空闲符文可合成一个高一级的符文。", "三個同類同級的空閒符文可合成一個高一級的符文。"))
