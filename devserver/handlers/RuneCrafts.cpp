@@ -5,6 +5,7 @@
 
 #include "core/Text.h"
 #include "game/Feature.h"
+#include "handlers/Divination.h"
 #include "player/Runes.h"
 
 namespace velmora::server {
@@ -221,12 +222,16 @@ constexpr int kRanks = 5;
 constexpr int kBatchDraws = 10;
 constexpr int kFailingEvery = 4;
 
+}  // namespace
+
 Json& divination(const Player& player) {
     Json& state = player.document("divination");
     if (!state.contains("divineLevel"))
         state = {{"divineLevel", 1}, {"divineExp", 0}, {"divineStatus", 0}, {"divineTimes", 0}};
     return state;
 }
+
+namespace {
 
 bool isLit(const Json& state, int rank) {
     return rank == 1 || (state.at("divineStatus").get<int>() >> (rank - 2) & 1) != 0;
