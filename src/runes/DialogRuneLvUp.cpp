@@ -21,6 +21,7 @@
 #include "player/UserModel.h"
 #include "player/records/RuneTexts.h"
 #include "runes/DialogRuneStrength.h"
+#include "runes/SonItemAttribLvUp.h"
 #include "screen/dialogs/MessageText.h"
 
 namespace velmora {
@@ -39,10 +40,6 @@ std::string constantOr(std::string_view name) {
 
 std::string haveNeed(const std::string& have, const std::string& need, bool isShort) {
     return fmt::format("[{2}]{0}[-]/{1}", have, need, isShort ? kRed : kGreen);
-}
-
-bool isFlatValue(std::string_view name) {
-    return name.ends_with('V') && name != "criOddsV";
 }
 
 /// The row widgets of a grid, in child order.
@@ -166,33 +163,8 @@ void DialogRuneLvUp::InitStrengthInfo() {
     SceneObject& grid = object("Con_Strength/Grid");
     int index = 0;
     for (SceneObject* row : rowsOf(grid))
-        fillStrengthRow(*row, ++index);
+        row->require<SonItemAttribLvUp>().InitData(++index);
     if (Grid* layout = grid.get<Grid>()) layout->reposition();
-}
-
-void DialogRuneLvUp::fillStrengthRow(SceneObject& row, int index) {
-    const RuneVO& rune = *runeVO;
-    Label& att = findNamed(row, "label_att").require<Label>();
-    Label& growth = findNamed(row, "label_att_lvup").require<Label>();
-    SceneObject& then = findNamed(row, "then");
-    att.setText(RunesAttToStr(&rune, index));
-    growth.setText("");
-    then.setActive(false);
-    if (index == runeLine::kMain) {
-        const auto mainAtt = tables().runesMainAtt.find(fmt::format("{}_{}", rune.s, rune.m["a"].toInt()));
-        if (!mainAtt || rune.l >= kMaxLevel) return;
-        const bool last = rune.l == kMaxLevel - 1;
-        const double value = last ? mainAtt->maxVal - (mainAtt->initVal + mainAtt->growVal * 14) : mainAtt->growVal;
-        const std::string shown =
-            isFlatValue(rune.m["n"].toText()) ? fmt::format("{}", value) : fmt::format("{:.2f}%", value * 100);
-        growth.setText(fmt::format("[{}]+{}[-]", last ? kRed : kGreen, shown));
-        then.setActive(true);
-    } else if (index >= runeLine::kFirstExtra && index < runeLine::kSetRule) {
-        if (3 * index == rune.l + 7 && rune.e.Count() < index - 2)
-            att.setText("    [FFC600]" + lan("UI_runes_38") + "[-]");
-    } else if (index >= runeLine::kSetRule) {
-        att.setText(rune.l == kMaxLevel - 1 ? "    [FFC600]" + lan("UI_runes_37") + "[-]" : "");
-    }
 }
 
 int DialogRuneLvUp::GetRuneLvCost() const {

@@ -83,7 +83,6 @@ private:
     void OnFailedEnd(float value);
     void ShowResult();
     void stopTweens();
-    void fillStrengthRow(SceneObject& row, int index);
     void setEnchantMode(int mode);
     bool canSendEnchant(bool growth) const;
     /// The configuration entries of the current mode.

@@ -19,6 +19,7 @@
 #include "player/UserModel.h"
 #include "player/records/RuneTexts.h"
 #include "runes/DialogRuneLvUp.h"
+#include "runes/SonItemAttribLvUp.h"
 #include "screen/dialogs/MessageText.h"
 
 namespace velmora {
@@ -99,28 +100,18 @@ void DialogRuneLvUp::setEnchantMode(int mode) {
     UpdateStoneList(true);
 }
 
-void DialogRuneLvUp::UpdateAttrib(bool /*isRefresh*/) {
+void DialogRuneLvUp::UpdateAttrib(bool isRefresh) {
     if (!runeVO) return;
     int index = 0;
     SceneObject* chosenRow = nullptr;
     for (SceneObject* row : object("Con_Rune/Grid").children()) {
-        ++index;
-        const bool chosen = index == cur_Select_Attrib;
-        if (chosen) chosenRow = row;
-        findNamed(*row, "then").setActive(chosen && cur_Select_Type == kChange);
-        findNamed(*row, "select").setActive(chosen);
-        Label& text = findNamed(*row, "label_att").require<Label>();
-        SceneObject& button = findNamed(*row, "btn");
-        if (index < runeLine::kFirstExtra) {
-            text.setText(RunesAttToStr(runeVO.get(), index));
-            button.setActive(false);
-            continue;
+        auto& cell = row->require<SonItemAttribLvUp>();
+        if (isRefresh) {
+            cell.InitRuneEnchantData(++index);
+        } else {
+            cell.UpdateSelect();
         }
-        text.setText(RunesGrowthAttToStr(*runeVO, index, chosen));
-        button.setActive(runeVO->e.Count() >= index - 2);
-        Button& tap = button.require<Button>();
-        tap.onClick.clear();
-        tap.onClick.add(bind(this, [this, index] { OnAttribClick(index); }));
+        if (cell.attrib_index == cur_Select_Attrib) chosenRow = row;
     }
     const bool tipShown = cur_Select_Stone != 0 && chosenRow && cur_Select_Type == kGrowth;
     show("Con_tip", tipShown);
