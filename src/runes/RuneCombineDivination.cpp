@@ -13,6 +13,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/layout/Grid.h"
 #include "player/FreeRunes.h"
 #include "player/PlayerHooks.h"
 #include "player/RuneModel.h"
@@ -192,6 +193,8 @@ void RuneCombineDivination::ShowCombine() {
         ready_combine.clear();
         UpdateGrid3();
     });
+    caption("go_combine/btn_filter").setKey("UI_filter");
+    onClick("go_combine/btn_filter", &RuneCombineDivination::ShowFilter);
     onClick("go_combine/btn_prev", [this] {
         if (current_page > 0) UpdateList(current_page - 1);
     });
@@ -286,6 +289,52 @@ void RuneCombineDivination::UpdateSelected() {
     const int chosen = ready_combine.empty() ? 0 : ready_combine.front()->i;
     for (const auto& [key, mark] : _boring_dict)
         mark->setActive(key == chosen);
+}
+
+bool RuneCombineDivination::IsOwnedRune(int runeId) const {
+    return std::ranges::any_of(RuneModel::instance().myRune, [runeId](const auto& rune) { return rune->t == runeId; });
+}
+
+void RuneCombineDivination::ShowFilter() {
+    _filter_type = 0;
+    if (_filter) {
+        _filter->setActive(true);
+        for (const auto& [type, icon] : _filter_list) {
+            const float shade = IsOwnedRune(type) ? 1.f : 0.5f;
+            icon->require<ItemRender>().SetColor(shade, shade, shade, 1);
+        }
+        return;
+    }
+    _filter = &object("go_combine/Panel_filter");
+    _filter->setActive(true);
+    const auto closeAndShow = [this] {
+        _filter->setActive(false);
+        AddPageCtrl();
+    };
+    onClick("Panel_filter/btn_close1", closeAndShow);
+    label("Panel_filter/label_t1").setKey("UI_filter");
+    label("Panel_filter/label_t2").setKey("UI_runes_19");
+    label("Panel_filter/label_t3").setKey("UI_runes_18");
+    for (const auto& row : tables().runesDict.rows()) {
+        SceneObject& cell = addCopyOf("Panel_filter/scroll_black/Grid/render");
+        cell.setName("filter_" + std::to_string(row->id));
+        SceneObject& icon = findNamed(cell, "ItemPrefab");
+        ItemRender& render = icon.require<ItemRender>();
+        render.SetInfo(row->id, ItemType::rune);
+        render.SetLabel(row->name());
+        const float shade = IsOwnedRune(row->id) ? 1.f : 0.5f;
+        render.SetColor(shade, shade, shade, 1);
+        _filter_list.emplace_back(row->id, &icon);
+        Button& tap = cell.require<Button>();
+        tap.onClick.add(bind(this, [this, type = row->id] {
+            _filter_type = type;
+            _filter->setActive(false);
+            AddPageCtrl();
+        }));
+    }
+    for (const std::string_view grid : {"Panel_filter/scroll_black/Grid", "Panel_filter/scroll_white/Grid"})
+        if (has(grid))
+            if (Grid* layout = object(grid).get<Grid>()) layout->reposition();
 }
 
 void RuneCombineDivination::OnCombine() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "player/records/RuneVO.h"
 #include "screen/Screens.h"
@@ -35,6 +36,8 @@ public:
     void UpdateSelected();
     void PutInRune(const std::shared_ptr<RuneVO>& rvo);
     void OnCombine();
+    void ShowFilter();
+    bool IsOwnedRune(int runeId) const;
     /// Whether a rank's draw button may be used; rank 1 always may.
     bool isLit(int rank) const;
 
@@ -45,6 +48,9 @@ public:
     int _filter_type = 0;
     int _active_state = 0;
     int current_page = 0;
+    /// Built on first use.
+    SceneObject* _filter = nullptr;
+    std::vector<std::pair<int, SceneObject*>> _filter_list;
 
 private:
     void showPage(Page page);

@@ -124,6 +124,17 @@ TEST_F(RuneDivinationJourney, TheCombinePageOpensWithNothingChosen) {
     EXPECT_EQ(posted("UserRunes.strengthRunes"), 0u);
     tap("cell_0");
     EXPECT_FALSE(screen().ready_combine.empty());
+
+    tap("btn_filter");
+    tap("filter_6");
+    EXPECT_FALSE(sees("Panel_filter"));
+    ASSERT_FALSE(screen().page_data.empty());
+    for (const auto& rune : screen().page_data)
+        EXPECT_EQ(rune->t, 6);
+    EXPECT_FALSE(screen().ready_combine.empty()) << "the choice survives a filter";
+    tap("btn_filter");
+    tap("Panel_filter/btn_close1");
+    EXPECT_EQ(screen().page_data.size(), model().myRune.size()) << "closing shows every set";
     tap("go_combine/btn_change");
     EXPECT_TRUE(sees("btn_divinate"));
     tap("btn_close1");
