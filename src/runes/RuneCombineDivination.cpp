@@ -104,7 +104,9 @@ bool RuneCombineDivination::isLit(int rank) const {
 
 void RuneCombineDivination::ShowDivination() {
     const RuneModel& model = RuneModel::instance();
-    label("go_divination/label_1").setText(lan("UI_role_level", model.divineLevel));
+    // Levels count from 1; before the server has told it, the player stands at the first.
+    const int level = std::max(1, model.divineLevel);
+    label("go_divination/label_1").setText(lan("UI_role_level", level));
     label("go_divination/label_2").setText(lan("UI_runes_13", ""));
     label("go_divination/label_4").setKey("UI_runes_12");
     label("label_3").setText(CT::FormatMoney(UserModel::instance().GetItemsCount(RuneModel::ITEM_DUST_ID)));
@@ -113,7 +115,7 @@ void RuneCombineDivination::ShowDivination() {
     const std::vector<int> thresholds = numbersIn(constantOr("runesDivineLevelupExp"));
     int progress = 0, span = 0;
     if (!thresholds.empty()) {
-        const int b = std::min(model.divineLevel, int(thresholds.size()) - 1);
+        const int b = std::min(level, int(thresholds.size()) - 1);
         const int from = thresholds[std::size_t(std::max(0, b - 1))];
         span = thresholds[std::size_t(b)] - from;
         progress = model.divineExp - from;
@@ -130,7 +132,7 @@ void RuneCombineDivination::ShowDivination() {
         SceneObject& button = *buttons[std::size_t(i)];
         findNamed(button, "light").setActive(isLit(rank));
         if (i < int(prices.size())) {
-            const auto row = tables().runesDivineDict.find(100 * rank + model.divineLevel);
+            const auto row = tables().runesDivineDict.find(100 * rank + level);
             prices[std::size_t(i)]->require<Label>().setText(row ? std::to_string(row->price) : "");
         }
         Button& tap = button.require<Button>();
