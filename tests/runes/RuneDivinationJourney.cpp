@@ -85,6 +85,22 @@ TEST_F(RuneDivinationJourney, ABatchDrawsTenAtTheHighestLitRank) {
     dismissAwards();
 }
 
+TEST_F(RuneDivinationJourney, ARefusedDrawChangesNothing) {
+    logIn();
+    RuneCombineDivination::ShowCombine(RuneCombineDivination::Divination);
+    untilIdle();
+    const std::size_t held = model().myRune.size();
+    const int status = model().divineStatus;
+    const std::string experience = text("label_5");
+    server().refuse("UserRunes.divine", 1, "Not now.");
+    tap("rank_1");
+    tap("\"Close\"");
+    EXPECT_EQ(model().myRune.size(), held);
+    EXPECT_EQ(model().divineStatus, status);
+    EXPECT_EQ(text("label_5"), experience);
+    EXPECT_FALSE(GetSomethingView::isShowing());
+}
+
 TEST_F(RuneDivinationJourney, ThreeRunesBecomeOneALevelHigher) {
     logIn();
     const auto rune = combinable();

@@ -104,9 +104,15 @@ TEST_F(RuneLevelUpJourney, ARecastIsKeptOnlyOnceTheServerHasSavedIt) {
     EXPECT_EQ(posted("UserRunes.saverecastRune"), 0u);
 
     const int before = coins();
+    server().refuse("UserRunes.recastRune", 1, "Not now.");
+    tap("Con_RuneBefore/btn_a");
+    tap("\"Close\"");
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(trimmed(text("Con_RuneAfter/Grid/line_3")), kNoProposal);
+
     tap("Con_RuneBefore/btn_a");
     untilIdle();
-    EXPECT_EQ(posted("UserRunes.recastRune"), 1u);
+    EXPECT_EQ(posted("UserRunes.recastRune"), 2u);
     EXPECT_EQ(coins(), before - 1000);
     const std::string proposed = text("Con_RuneAfter/Grid/line_3");
     EXPECT_NE(trimmed(proposed), kNoProposal);
