@@ -14,6 +14,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/layout/Grid.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "player/FreeRunes.h"
 #include "player/PlayerHooks.h"
 #include "player/RuneModel.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr std::string_view kTemplate = "Rune/RunePanel2";
 /// Where a page stands when it is off the screen.
 constexpr Vec3 kOnScreen{0, 0, 0}, kDivinationAway{0, -637, 0}, kCombineAway{1202, 0, 0};
+constexpr float kSlideTime = 0.3f;
 /// The colour of the message that a rank has lit, for ranks 2 to 5.
 constexpr const char* kRankColours[] = {"00FF00", "0000FF", "FF00FF", "FEEB05"};
 
@@ -72,11 +74,11 @@ void RuneCombineDivination::Init(int page, std::shared_ptr<RuneVO> rvo) {
             MessageBox::showMessage(text, MessageBox::kOk);
     });
     onClick("go_divination/btn_change", [this] {
-        showPage(Combine);
+        slide(Combine);
         ShowCombine();
     });
     onClick("go_combine/btn_change", [this] {
-        showPage(Divination);
+        slide(Divination);
         ShowDivination();
     });
     if (page == Combine || rvo) {
@@ -94,8 +96,29 @@ void RuneCombineDivination::Init(int page, std::shared_ptr<RuneVO> rvo) {
 void RuneCombineDivination::showPage(Page page) {
     object("go_divination").setLocalPosition(page == Divination ? kOnScreen : kDivinationAway);
     object("go_combine").setLocalPosition(page == Combine ? kOnScreen : kCombineAway);
-    show("go_divination", page == Divination);
-    show("go_combine", page == Combine);
+    show("go_divination");
+    show("go_combine");
+}
+
+void RuneCombineDivination::slide(Page to) {
+    SceneObject& divination = object("go_divination");
+    SceneObject& combine = object("go_combine");
+    // The page that leaves goes at once; the other comes in once it has gone.
+    SceneObject& leaving = to == Combine ? divination : combine;
+    SceneObject& coming = to == Combine ? combine : divination;
+    leaving.setLocalPosition(kOnScreen);
+    coming.setLocalPosition(to == Combine ? kCombineAway : kDivinationAway);
+    TweenPosition::begin(leaving, kSlideTime, to == Combine ? kDivinationAway : kCombineAway).delay = 0;
+    TweenPosition::begin(coming, kSlideTime, kOnScreen).delay = kSlideTime;
+}
+
+void RuneCombineDivination::onUpdate() {
+    // Neither way back shows while a page is on its way.
+    for (const std::string_view page : {"go_divination", "go_combine"}) {
+        SceneObject& change = object(std::string(page) + "/btn_change");
+        const bool standing = object(page).localPosition() == kOnScreen;
+        if (change.isActiveSelf() != standing) change.setActive(standing);
+    }
 }
 
 bool RuneCombineDivination::isLit(int rank) const {

@@ -52,8 +52,12 @@ public:
     SceneObject* _filter = nullptr;
     std::vector<std::pair<int, SceneObject*>> _filter_list;
 
+protected:
+    void onUpdate() override;
+
 private:
     void showPage(Page page);
+    void slide(Page to);
     void divine(int divineType, int divineRank);
     int pages() const;
 

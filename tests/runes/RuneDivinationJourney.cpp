@@ -152,7 +152,12 @@ TEST_F(RuneDivinationJourney, TheCombinePageOpensWithNothingChosen) {
     tap("Panel_filter/btn_close1");
     EXPECT_EQ(screen().page_data.size(), model().myRune.size()) << "closing shows every set";
     tap("go_combine/btn_change");
-    EXPECT_TRUE(sees("btn_divinate"));
+    EXPECT_FALSE(sees("go_divination/btn_change")) << "no way back while the pages slide";
+    wait(1);
+    EXPECT_EQ(find("go_divination").localPosition(), Vec3(0, 0, 0));
+    EXPECT_TRUE(sees("go_divination/btn_change"));
+    EXPECT_FALSE(sees("go_combine/btn_change"));
+    EXPECT_TRUE(canTap("btn_divinate"));
     tap("btn_close1");
     EXPECT_FALSE(RuneCombineDivination::isShown());
 }
