@@ -126,6 +126,7 @@ bool RuneCombineDivination::isLit(int rank) const {
 }
 
 void RuneCombineDivination::ShowDivination() {
+    label("label_title").setKey("UI_runes_12");
     const RuneModel& model = RuneModel::instance();
     // Levels count from 1; before the server has told it, the player stands at the first.
     const int level = std::max(1, model.divineLevel);
@@ -211,6 +212,7 @@ void RuneCombineDivination::PlayEffect() {
 }
 
 void RuneCombineDivination::ShowCombine() {
+    label("label_title").setKey("UI_runes_3");
     caption("go_combine/btn_levelUp").setKey("UI_runes_3");
     onClick("go_combine/btn_levelUp", &RuneCombineDivination::OnCombine);
     caption("go_combine/btn_input").setKey("UI_runes_0");
