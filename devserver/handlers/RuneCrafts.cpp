@@ -215,8 +215,9 @@ Json changeExtra(Call& call) {
     return runesReply(player);
 }
 
-// Divination. A draw at a rank lights the next rank, and a draw at a lit rank above the first puts it out again; every
-// fourth draw at the first rank fails and gives part of its price back. Nothing is left to chance but the rune drawn.
+// Divination. A draw at a rank lights the next rank, and a draw at a lit rank above the first puts it out again; a draw
+// at the first rank that is the player's fourth, eighth … fails and gives half its price back. Nothing is left to chance
+// but the rune drawn.
 
 constexpr int kRanks = 5;
 constexpr int kBatchDraws = 10;
