@@ -184,6 +184,10 @@ void RuneModel::StrengthRunes(int targetRunes, CallbackOf<bool> callback) {
          });
 }
 
+void RuneModel::CombineRunes(int targetRunes, Callback callback) {
+    postForRunes(ActionConfig::USERRUNES_STRENGTHRUNES, {{"targetRunes", targetRunes}, {"combine", 1}}, callback);
+}
+
 void RuneModel::BathRunes(int targetRunes, Callback callback) {
     post(ActionConfig::USERRUNES_BATHRUNES, {{"runeid", targetRunes}}, [this, callback](const Response& reply) {
         const auto preview = recastPreview.lock();
@@ -192,8 +196,16 @@ void RuneModel::BathRunes(int targetRunes, Callback callback) {
     });
 }
 
-void RuneModel::SaveRunes(int targetRunes, Callback callback) {
-    postForRunes(ActionConfig::USERRUNES_SAVEBATHRUNES, {{"runeid", targetRunes}}, callback);
+void RuneModel::SaveRunes(int targetRunes, Callback callback, Callback onRefused) {
+    post(ActionConfig::USERRUNES_SAVEBATHRUNES, {{"runeid", targetRunes}},
+         {.onRefused =
+              [onRefused](const Response&) {
+                  if (onRefused) onRefused();
+              }},
+         [this, callback](const Response& reply) {
+             replaceRunes(listIn(reply.data, "runes"));
+             if (callback) callback();
+         });
 }
 
 void RuneModel::EnchantRune(int targetRunes, int attrid, int itemid, Callback callback) {

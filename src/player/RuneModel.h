@@ -77,9 +77,13 @@ public:
     void Divine(int divineType, int divineRank, Callback callback = {});
     /// A refusal is a failed attempt: it is not shown, and calls back with false.
     void StrengthRunes(int targetRunes, CallbackOf<bool> callback = {});
+    /// Makes the rune and two free ones of its kind and level into one a level higher. Unlike `StrengthRunes`, a
+    /// refusal is shown with the server's message, and there is no call back.
+    void CombineRunes(int targetRunes, Callback callback = {});
     /// Rolls new extra attributes, which only `SaveRunes` makes the rune's own.
     void BathRunes(int targetRunes, Callback callback = {});
-    void SaveRunes(int targetRunes, Callback callback = {});
+    /// `onRefused` runs after the refusal has been shown.
+    void SaveRunes(int targetRunes, Callback callback = {}, Callback onRefused = {});
     void EnchantRune(int targetRunes, int attrid, int itemid, Callback callback = {});
     void ChangeSecondAttrRune(int targetRunes, int attrid, int itemid, Callback callback = {});
 

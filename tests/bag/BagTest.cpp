@@ -216,7 +216,7 @@ TEST_F(BagJourney, RunesOfAStarTurnToTheDustThatWasPromised) {
     EXPECT_THAT(text("label_message"), HasSubstr("9600")) << "four runes of two stars";
     answer("MessageBox1/btn_ok");
     EXPECT_EQ(store.profile().coin, gold + 9600);
-    EXPECT_EQ(bagContents::spareRunes().size(), 20u);
+    EXPECT_EQ(bagContents::spareRunes().size(), 24u);
 
     tap("btn_batch");
     tap("rune_root/render[0]");
@@ -224,7 +224,7 @@ TEST_F(BagJourney, RunesOfAStarTurnToTheDustThatWasPromised) {
     tap("btn_split");
     answer("MessageBox1/btn_ok");
     EXPECT_FALSE(sees("rune_select_info"));
-    EXPECT_EQ(bagContents::spareRunes().size(), 19u);
+    EXPECT_EQ(bagContents::spareRunes().size(), 23u);
 }
 
 TEST_F(BagJourney, RefusalsChangeNothing) {

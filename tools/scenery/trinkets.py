@@ -139,6 +139,19 @@ def soul_shard(i):
     i.sparkle(59, 52, 3.4)
 
 
+def crystal(i, color, light, ink):
+    """A cut stone of enchanting, standing on its point."""
+    i.glow(36, 38, 32, color, 0.7)
+    outline = [(36, 6), (54, 24), (36, 66), (18, 24)]
+    i.body(outline, color, outline=None)
+    i.flat([(36, 6), (54, 24), (36, 28), (18, 24)], light, 0.75)
+    i.thread([(18, 24), (36, 28), (54, 24)], ink, 1.4)
+    i.thread([(36, 28), (36, 66)], ink, 1.2)
+    i.thread(outline + outline[:1], OUTLINE, 2.2)
+    i.sparkle(30, 18, 4.5)
+    i.sparkle(58, 50, 3.4)
+
+
 # Rings: a band of the ring's metal with its stone on top.
 
 def finger_ring(i, metal, stone, sun=False):
@@ -258,7 +271,9 @@ ICONS = {f"{grade}_{kind}": lambda i, kind=kind, grade=grade: charm(i, kind, gra
          for grade in CHARM_GRADES for kind in CHARM_KINDS}
 ICONS |= {f"{name}_mote": lambda i, element=element: mote(i, element) for element, name in enumerate(ELEMENTS)}
 ICONS |= {f"{name}_core": lambda i, element=element: core(i, element) for element, name in enumerate(ELEMENTS)}
-ICONS |= {"soul_shard": soul_shard}
+ICONS |= {"soul_shard": soul_shard,
+          "growth_crystal": lambda i: crystal(i, "#5fdc7a", "#d4ffd8", "#2a8c44"),
+          "shift_crystal": lambda i: crystal(i, "#c070f0", "#f0d8ff", "#7034a0")}
 ICONS |= {f"star_dust_{n + 1}": lambda i, color=color: star_dust(i, color) for n, color in enumerate(ELEMENT_COLORS)}
 ICONS |= {"star_dust_all": prismatic_dust, "talent_point": talent_point, "recall_charm": recall_charm,
           "merchant_seal": merchant_seal}

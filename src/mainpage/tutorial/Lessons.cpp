@@ -307,7 +307,9 @@ Steps Dungeon1050() {
         steps.push_back(page(54, Path_dwags));
         return steps;
     }
-    append(steps, {at(-1, -202, 138, 41), at(-87, -59, 120, 34), at(0, -114, 120, 34)});
+    // The panel's way into strengthening, then the level-up dialog's automatic strengthening, and the start of a run
+    // to the level that the target dialog offers first.
+    append(steps, {at(-1, -202, 138, 41), at(290, -180, 170, 56), at(0, -140, 200, 56)});
     TimeDelayUtil::instance().waitForName("DialogRuneStrength(Clone)/Con_StrengthRes", &runesStrengthResult, true);
     return steps;
 }
