@@ -3,6 +3,8 @@
 #include "mainpage/MainPageController.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
+#include "runes/DialogRuneLvUp.h"
+#include "runes/RuneCombineDivination.h"
 #include "runes/RuneDescView.h"
 #include "runes/RuneView.h"
 #include "screen/Screens.h"
@@ -66,11 +68,11 @@ void RuneController::ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero
 
 void RuneController::ShowRuneLvUp() {
     if (RuneView* view = runeView()) view->SetRuneDetailShow(false);
-    featureUnavailable("Rune level-up");
+    DialogRuneLvUp::open();
 }
 
-void RuneController::ShowCombine(int /*page*/, const std::shared_ptr<RuneVO>& /*rvo*/) {
-    featureUnavailable("Divination");
+void RuneController::ShowCombine(int page, const std::shared_ptr<RuneVO>& rvo) {
+    RuneCombineDivination::ShowCombine(page, rvo);
 }
 
 void RuneController::ShowDesc() {

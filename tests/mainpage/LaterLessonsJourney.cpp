@@ -51,7 +51,7 @@ const LessonCase kLessons[] = {
     {"Bag", "dungeon_1082", Cue::Win, 1082, 7, "Bag/btn_close1"},
     {"BagWithoutTheGift", "dungeon_1082", Cue::Win, 1082, 3, "MainPage/btn_bag", true},
     {"RunesOfTheSecondHero", "dungeon_1042", Cue::Win, 1042, 7, "PlayerRunePanel/btn_close"},
-    {"StrengtheningARune", "dungeon_1050", Cue::Win, 1050, 8, "PlayerRunePanel/btn_close"},
+    {"StrengtheningARune", "dungeon_1050", Cue::Win, 1050, 10, "DialogRuneStrength/btn_a"},
     {"AfterTheSecondBoss",
      "dungeon_1054",
      Cue::Win,
