@@ -14,6 +14,7 @@ import goods
 import hero_badges
 import hero_frames
 import jewels
+import leader
 import maps
 import marks
 import skills
@@ -41,6 +42,7 @@ def main(folder):
     paint_all(folder, marks.ICONS, marks.SIZE, marks.SIZE)
     paint_all(folder, hero_badges.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
     paint_all(folder, goods.ICONS, goods.SIZE, goods.SIZE)
+    paint_all(folder, leader.ICONS, leader.SIZE, leader.SIZE)
 
 
 if __name__ == "__main__":
