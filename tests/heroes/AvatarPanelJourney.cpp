@@ -181,6 +181,78 @@ TEST_F(AvatarPanelJourney, ARefusedLevelUpLeavesTheStoreAsItWas) {
     EXPECT_EQ(server().received("UserRole.levelUp").back().at("exp"), std::to_string(experience + kElixirExperience));
 }
 
+TEST_F(AvatarPanelJourney, EveryRefusalLeavesAWorkingPanelAndTheStoreAsItWas) {
+    logIn();
+    standAtLevel(36);
+    openPanel();
+    const auto snapshot = [] {
+        const UserRoleVO& now = role();
+        std::vector<int> numbers{now.level,
+                                 now.exp,
+                                 now.evolveLv,
+                                 now.breakThrough,
+                                 now.atkType,
+                                 now.equipHair,
+                                 now.equipTop,
+                                 now.equipLow,
+                                 now.equipWeapon,
+                                 player().profile().rmb,
+                                 player().profile().coin};
+        for (const auto& skill : player().userSkills)
+            numbers.push_back(skill->level);
+        for (const auto& stack : player().userItems)
+            numbers.push_back(stack->num);
+        return std::pair(numbers, now.fuwen);
+    };
+    const std::pair<const char*, std::function<void()>> kCases[] = {
+        {"UserRole.changeEquip",
+         [this] {
+             tap("ItemPrefab_4");
+             until("\"Replace\"");
+             tap("\"Replace\"");
+             until("SelectEquips");
+             answer("btn_discharge");
+         }},
+        {"UserRole.levelUp", [this] { answer(kSageElixir); }},
+        {"UserRole.composeRune",
+         [this] {
+             tap("btn_player2");
+             answer("p2/slot0/ItemPrefab");
+         }},
+        {"UserRole.breakThrough",
+         [this] {
+             tap("btn_player3");
+             answer("btn_tupo");
+         }},
+        {"UserRole.levelupOneSkill",
+         [this] {
+             tap("btn_player4");
+             tap("btn_skill_up");
+             until("SelectOne");
+             answer("btn_select");
+         }},
+        {"UserRole.changeRoleAtkType",
+         [this] {
+             tap("btn_change_type");
+             until("SelectOne");
+             tap("cell1/item");
+             answer("btn_select");
+         }},
+    };
+    for (const auto& [action, ask] : kCases) {
+        const auto before = snapshot();
+        server().refuse(action, 1, "Not now.");
+        ask();
+        ASSERT_EQ(posted(action), 1u) << action;
+        tap("\"Close\"");
+        EXPECT_EQ(snapshot(), before) << action;
+        for (const char* picker : {"SelectEquips", "SelectOne"})
+            if (sees(picker)) tap(fmt::format("{}/btn_close", picker));
+        tap("btn_player1");
+        EXPECT_TRUE(sees("base0/label_att_value1")) << action << ": the panel works on";
+    }
+}
+
 TEST_F(AvatarPanelJourney, FiveCharmsAdvanceTheLeaderAndTheBreakThroughPageCountsFromThere) {
     logIn();
     openPanel();
@@ -208,6 +280,18 @@ TEST_F(AvatarPanelJourney, FiveCharmsAdvanceTheLeaderAndTheBreakThroughPageCount
     tap("btn_player1");
     // The attributes page rounds the runes' share apart.
     EXPECT_NEAR(sumShown("base0/label_att_value1"), hpAfter, 1);
+}
+
+TEST_F(AvatarPanelJourney, ALockedPageSaysWhatOpensIt) {
+    server().patchTable("config_module", R"({"3": {"lvOrId": 99}})");
+    logIn();
+    openPanel();
+    EXPECT_TRUE(sees("btn_player2/Label_lock"));
+    EXPECT_FALSE(sees("btn_player3/Label_lock"));
+    tap("btn_player2");
+    expectFloated("Opens at level 99");
+    EXPECT_FALSE(sees("p2"));
+    EXPECT_TRUE(sees("p0"));
 }
 
 TEST_F(AvatarPanelJourney, TheLeaderStudiesASkillAndChangesElement) {
