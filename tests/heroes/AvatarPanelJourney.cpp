@@ -14,6 +14,7 @@
 #include "mainpage/MainPageController.h"
 #include "mainpage/MainPageVL.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
@@ -127,6 +128,25 @@ TEST_F(AvatarPanelJourney, TheLeaderIsRedressedFromAnEmptySlot) {
     EXPECT_NE(role().score, bare);
     step();
     EXPECT_EQ(powerShown(), role().score);
+}
+
+TEST_F(AvatarPanelJourney, TheAttributesPageShowsTheRunesShareAndEveryOtherAttributeThatCounts) {
+    logIn();
+    openPanel();
+    EXPECT_THAT(text("base0/label_att_value1"), testing::MatchesRegex("[0-9]+ [+][0-9]+")) << "the runes' share of HP";
+    // English writes the decimal with a comma; the critical chance has no share of runes.
+    EXPECT_THAT(text("base4/label_att_value1"), testing::MatchesRegex("[0-9]+,[0-9]%"));
+    EXPECT_TRUE(sees("base1/damage_type"));
+    EXPECT_FALSE(sees("base0/damage_type"));
+
+    // The two shares of damage taken and dealt are 0, and not listed.
+    const SceneObject& grid = find("p0/Scroll View/Grid");
+    ASSERT_EQ(grid.childCount(), 8);
+    for (int row = 5; row < grid.childCount(); ++row) {
+        const std::string_view stripe = row % 2 == 1 ? "dt02" : "dt01";
+        EXPECT_EQ(findNamed(grid.childAt(row), "Sprite2").require<Sprite>().spriteName(), stripe) << row;
+    }
+    EXPECT_EQ(findNamed(grid.childAt(7), "label").require<Label>().text(), "[b]Resistance");
 }
 
 TEST_F(AvatarPanelJourney, FeedingStopsAtTheCapAndABreakThroughStartsTheLevelsAgain) {
