@@ -5,9 +5,7 @@
 #include "game/Feature.h"
 #include "handlers/Friends.h"
 #include "player/Drops.h"
-#include "player/Equipment.h"
 #include "player/Heroes.h"
-#include "player/Runes.h"
 
 namespace velmora::server {
 namespace {
@@ -333,17 +331,6 @@ Json getFightRecords(Call& call) {
     return names;
 }
 
-Json getDetails(Call& call) {
-    const Player other = call.realm().player(call.integer("targetId"));
-    return {{"user", other.profile()},
-            {"roles", Json::array({roleRecord(other, mainRole(other))})},
-            {"equips", pieces(other)},
-            {"skills", roleSkills(other)},
-            {"hero", {{"heros", jsonText(heroRecords(other))}}},
-            {"runes", jsonText(runes(other))},
-            {"defence", other.document("defences").value("arena", "")}};
-}
-
 void resetTries(const Player& player) {
     campaign(player).update({{"hardTries", Json::array()}, {"activityTries", Json::array()}});
 }
@@ -382,8 +369,7 @@ const Registration registration({
                 {"UserDungeon.buyOneDungeonTime", buyActivityTry},
                 {"UserDungeon.getChapterStartAward", collectChapterAward},
                 {"UserDungeon.getDungeonStarAward", collectStageAward},
-                {"UserDungeon.getDungeonFightRecord", getFightRecords},
-                {"UserDungeon.getOneUserDetailInfo", getDetails}},
+                {"UserDungeon.getDungeonFightRecord", getFightRecords}},
     .seedPlayer = beginCampaign,
     .seedVeteran = advanceVeteran,
     .beginDay = resetTries,

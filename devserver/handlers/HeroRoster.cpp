@@ -1,4 +1,9 @@
+#include <cmath>
+
+#include "core/Text.h"
+#include "game/Awards.h"
 #include "game/Feature.h"
+#include "handlers/EvolveActivity.h"
 #include "handlers/Growth.h"
 #include "player/Equipment.h"
 #include "player/Fighter.h"
@@ -8,6 +13,12 @@ namespace velmora::server {
 namespace {
 
 constexpr int kBooks = 3;
+/// Sending a hero back takes it to level 1, from level 10 on.
+constexpr int kLeastLevelToSendBack = 10;
+constexpr int kDiamondsPerSendBackStep = 30;
+/// What pays for a send-back in place of diamonds.
+constexpr int kRecallCharm = 73;
+enum class SendBackPayment { Diamonds = 0, Charms = 1 };
 
 Json getHeroes(Call& call) {
     return {{"heros", heroRecords(call.player())}};
@@ -27,6 +38,97 @@ Fighter namedHero(Call& call) {
 }
 
 using HeroGrowth = Growth<namedHero>;
+
+Json evolve(Call& call) {
+    Json record = HeroGrowth::evolve(call);
+    offerEvolveGifts(call, call.integer("heroId"));
+    return record;
+}
+
+/// A break-through lifts the level cap and starts the hero again from level 1.
+Json breakThrough(Call& call) {
+    HeroGrowth::breakThrough(call);
+    const Player player = call.player();
+    Json& hero = heroByType(player, call.integer("heroId"));
+    hero["lv"] = 1;
+    hero["exp"] = player.realm.table("config_level").row(1).at("heroExp");
+    return heroRecord(player, hero);
+}
+
+void addCount(Json& counts, int item, int count) {
+    if (count != 0) addTo(counts[std::to_string(item)], count);
+}
+
+/// What the hero's growth cost in gold and items, and its experience as experience items, largest first.
+Json refundOf(const Player& player, const Json& hero) {
+    const Json& row = player.realm.table("config_hero").row(hero.at("heroType"));
+    Json refund{{"coin", 0}, {"btItem", Json::object()}, {"evItem", Json::object()}, {"expItem", Json::object()}};
+
+    for (const Json& step : parsed(row.at("breakThrough"))) {
+        if (step.at("lv") > hero.at("breakThrough")) continue;
+        addTo(refund["coin"], step.at("needCoin"));
+        for (const Json& need : step.at("need"))
+            addCount(refund["btItem"], need.at("itemId"), need.at("count"));
+    }
+    const int grade = hero.at("evolveLv");
+    const std::vector<int> inserted = toInts(hero.at("funwen").get<std::string>());
+    for (const Json& step : parsed(row.at("advanced"))) {
+        const int lv = step.at("lv");
+        if (lv > grade + 1) continue;
+        for (int slot = 1; slot <= std::ssize(step.at("rune")); ++slot) {
+            const Json& charm = step.at("rune")[slot - 1];
+            if (lv <= grade || std::ranges::count(inserted, slot) > 0)
+                addCount(refund["evItem"], charm.at("id"), charm.at("num"));
+        }
+    }
+    std::vector<std::pair<int, int>> tonics;
+    for (const std::string& entry : split(player.realm.constant("itemExp"), ",")) {
+        const std::vector<int> pair = toInts(entry, "_");
+        tonics.emplace_back(pair.at(1), pair.at(0));
+    }
+    std::ranges::sort(tonics, std::greater<>());
+    int experience = hero.at("exp");
+    for (const auto& [amount, item] : tonics) {
+        addCount(refund["expItem"], item, experience / amount);
+        experience %= amount;
+    }
+    return refund;
+}
+
+/// Pays in diamonds, 30 for each step of growth, or in recall charms, one for each step.
+void chargeSendBack(const Player& player, const Json& hero, SendBackPayment payment) {
+    const float growth = hero.at("lv").get<float>() / 10 + hero.at("breakThrough").get<float>() +
+                         hero.at("evolveLv").get<float>() * 0.5f;
+    const int steps = int(std::nearbyint(growth));
+    if (payment == SendBackPayment::Charms) return chargeItem(player, kRecallCharm, steps);
+    chargeDiamonds(player, steps * kDiamondsPerSendBackStep);
+}
+
+/// With `noSave` 1 only tells what would come back.
+Json sendBack(Call& call) {
+    const Player player = call.player();
+    Json& hero = heroByType(player, call.integer("heroType"));
+    require(hero.at("lv") >= kLeastLevelToSendBack, "A hero must reach level 10 before it can be sent back.");
+    const auto payment = static_cast<SendBackPayment>(call.integer("itemType"));
+    require(payment == SendBackPayment::Diamonds || payment == SendBackPayment::Charms, "That choice is not possible.");
+    Json refund = refundOf(player, hero);
+    if (call.integer("noSave") != 0) return refund;
+
+    chargeSendBack(player, hero, payment);
+    std::vector<Award> given{{.id = item::kGold, .count = refund.at("coin")}};
+    for (const char* kind : {"btItem", "evItem", "expItem"})
+        for (const auto& [item, count] : refund.at(kind).items())
+            given.push_back({.id = toInt(item), .count = count});
+    std::erase_if(given, [](const Award& award) { return award.count == 0; });
+    grant(player, given);
+    hero.update({{"lv", 1},
+                 {"exp", player.realm.table("config_level").row(1).at("heroExp")},
+                 {"evolveLv", 0},
+                 {"breakThrough", 0},
+                 {"funwen", ""}});
+    refund["hero"] = heroRecord(player, hero);
+    return refund;
+}
 
 /// The hero's own book, the one made for its rank and element, and the universal one.
 std::array<int, kBooks> booksFor(const Realm& realm, int heroType) {
@@ -98,10 +200,10 @@ const Registration registration({
     .actions = {{"UserHero.getUserHero", getHeroes},
                 {"UserHero.composeOneHero", recruit},
                 {"UserHero.levelUp", HeroGrowth::levelUp},
-                {"UserHero.addStar", HeroGrowth::addStar},
                 {"UserHero.composeRune", HeroGrowth::setCharm},
-                {"UserHero.doEvolve", HeroGrowth::evolve},
-                {"UserHero.breakThrough", HeroGrowth::breakThrough},
+                {"UserHero.doEvolve", evolve},
+                {"UserHero.breakThrough", breakThrough},
+                {"UserHero.backOneHero", sendBack},
                 {"UserHero.sublimation", HeroGrowth::sublimate},
                 {"UserHero.addOneSublimationAtta", HeroGrowth::placePoint},
                 {"UserHero.resetSublimation", HeroGrowth::resetSublimation},

@@ -1,6 +1,8 @@
 // What the main page asks of the features that have no screen in this build: each is as a new player finds it.
 
 #include "game/Feature.h"
+#include "handlers/EvolveActivity.h"
+#include "handlers/HeroBreakShop.h"
 
 namespace velmora::server {
 namespace {
@@ -17,17 +19,13 @@ Json getGifts(Call& call) {
     return {{"uid", call.player().uid}, {"canGet", ""}};
 }
 
-Json getActivities(Call&) {
-    return {{"activityData", "{}"}};
-}
-
 Json getFirstWeek(Call& call) {
     const Player player = call.player();
     const Json record{{"uid", std::to_string(player.uid)}, {"data", {{"progress", 0}}}};
     return {{"userSevenDayActivity", record},
             {"startTime", player.profile().at("ct")},
-            {"evolveActData", Json::object()},
-            {"breakShopData", Json::array()}};
+            {"evolveActData", evolveTracks(player)},
+            {"breakShopData", breakShop::currentOffers(player)}};
 }
 
 Json getVip(Call& call) {
@@ -40,22 +38,10 @@ Json getMembership(Call& call) {
     return {{"uid", call.player().uid}, {"guildId", 0}};
 }
 
-Json getShop(Call& call) {
-    const int interval = toInt(call.realm().constant("mysteryShopCD"));
-    const Json shelf{{"nextRefreshTime", (call.realm().now() / interval + 1) * interval}, {"items", Json::array()}};
-    return {{"shopItems", jsonText(shelf)}, {"todayRmbRefreshTimes", 0}};
-}
-
-// Nobody has summoned yet, so a free summon waits.
-Json getLottery(Call& call) {
-    Json counters{
-        {"lastFreeLotteryTime", 0}, {"advancedLotteryTimes", 0}, {"superLotteryTimes", 0}, {"todayFreeTime", 0}};
-    counters.update(call.player().document("lottery"));
-    return counters;
-}
-
-Json getLuckyShop(Call&) {
-    return {{"closeTime", 0}, {"shopItems", ""}};
+// The record of the alchemy's plays, which the forge's game reads.
+Json getAlchemy(Call&) {
+    const Json plays{{"buyCoinTime", 0}, {"buyTime", 0}, {"useBuyTime", 0}, {"jobExp", 0}, {"jobLevel", 1}};
+    return {{"data", jsonText(plays)}};
 }
 
 const Registration registration({
@@ -66,14 +52,10 @@ const Registration registration({
                 {"UserLevelUpAward.getUserLevelUpAward", getGifts},
                 {"UserArenaLiBao.getUserArenaLiBao", getGifts},
                 {"UserChengZhangJiJin.getUserChengZhangJiJin", getGifts},
-                {"UserActivity.getUserActivity", getActivities},
                 {"UserSevenDayActivity.getUserSevenDayActivity", getFirstWeek},
                 {"UserVip.getUserVip", getVip},
                 {"UserGuild.getUserGuild", getMembership},
-                {"UserMysteryShop.getUserMysteryShopNew", getShop},
-                {"UserEquipShop.getUserEquipShop", getShop},
-                {"UserLuckyShop.getUserLuckyShop", getLuckyShop},
-                {"UserLottery.getUserLottery", getLottery}},
+                {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
 });
 
 }  // namespace

@@ -56,7 +56,12 @@ Json createUser(Call& call) {
     return player.profile();
 }
 
+void awardAchievements(Call& call);
+
+// The achievements that the last action earned are in the reply's side channel, which the client cannot apply before it
+// has a profile; so the profile it loads must have them already.
 Json getUser(Call& call) {
+    awardAchievements(call);
     return call.player().profile();
 }
 

@@ -54,7 +54,7 @@ JsonData published(std::string_view global) {
 }
 
 JsonData dataOf(const config_activity* row) {
-    return row ? JsonMapper::ToObject(row->data) : JsonData();
+    return row ? JsonMapper::ToObject(row->data()) : JsonData();
 }
 
 Row<config_activity> activity(int id) {

@@ -28,6 +28,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "heroes/HeroInfoView.h"
 #include "lineup/FightParterModel.h"
 #include "lineup/TrialHooks.h"
 #include "lineup/pickers/SelectOneHeroVL.h"
@@ -68,8 +69,10 @@
 #include "screen/SoundManager.h"
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/LimitShopViewController.h"
 #include "shop/LimitShopViewModel.h"
 #include "shop/LotterRedState.h"
+#include "shop/LotteryController.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -157,6 +160,7 @@ void wireSideChannelToStore() {
 }
 
 void wireSharedWidgets() {
+    RewardHooks::showHeroDetails = [](std::shared_ptr<UserHeroVO> hero) { HeroInfoView::ShowHeroDetails(hero); };
     AchievementController& banners = AchievementController::instance();
     PlayerHooks::showRewards = &GetSomethingView::showAwardEntries;
     PlayerHooks::showAchievement = [&](Row<config_achievement> reached) { banners.ShowAchievement(*reached); };
@@ -172,7 +176,7 @@ void wireBag() {
 
 void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
-    DropListHooks::openSummons = [] { featureUnavailable("Summons"); };
+    DropListHooks::openSummons = [] { LotteryController::instance().ShowLotteryNew(); };
     DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };
 }
 
@@ -231,7 +235,7 @@ void wireVip() {
         const auto [level, price, timesPerDay] = vip.BuyEnergyMoney(timesBought);
         return EnergyHooks::Offer{level >= 0 ? std::optional(level) : std::nullopt, price, timesPerDay};
     };
-    EnergyHooks::showVip = bind(&VIPController::instance(), &VIPController::ShowView);
+    EnergyHooks::showVip = [] { VIPController::instance().ShowView(); };
 }
 
 void wireActivities() {
@@ -244,10 +248,12 @@ void wireActivities() {
 
 void wireShops() {
     SideChannel& channel = SideChannel::instance();
-    channel.breakShopData = [](const JsonData& offer) { LimitShopViewModel::instance().simpleItemJD = offer; };
+    channel.breakShopData = [](const JsonData& offer) { LimitShopViewModel::Instance().simpleItemJD = offer; };
+    // The pop-up takes the offer, and so shows it once.
     RewardHooks::limitShopOpener = []() -> Callback {
-        if (std::exchange(LimitShopViewModel::instance().simpleItemJD, {}).toText().empty()) return {};
-        return [] { featureUnavailable("Limited Shop"); };
+        const JsonData offer = LimitShopViewModel::Instance().simpleItemJD;
+        if (offer.toText().empty()) return {};
+        return [offer] { LimitShopViewController::Instance().ShowView(offer, false); };
     };
     channel.luckyShopStocked = bind(&MysteryShopModel::instance(), &MysteryShopModel::stockLuckyShop);
     channel.luckyShopOpened = [] {

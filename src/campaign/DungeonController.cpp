@@ -11,6 +11,7 @@
 #include "common/items/ItemVO.h"
 #include "foundation/config/ConfigManager.h"
 #include "guild/TeamGroupModel.h"
+#include "heroes/OtherRoleInfoVL.h"
 #include "lineup/FightParterModel.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -147,7 +148,17 @@ void DungeonController::endFight(FightOutcome result, const FightResultCallBack&
 }
 
 void DungeonController::ShowOtherRoleInfoVL(int uid, int /*aa*/) {
-    if (uid != 0) featureUnavailable("Player details");
+    if (uid == 0) return;
+    DungeonModel::instance().GetOtherUserInfo(uid, [this](const JsonData& details) {
+        HideOtherRoleInfo();
+        otherRoleInfo = openScreen<OtherRoleInfoVL>(OtherRoleInfoVL::kTemplate);
+        otherRoleInfo->Init(details);
+    });
+}
+
+void DungeonController::HideOtherRoleInfo() {
+    if (isOpen(otherRoleInfo)) otherRoleInfo->close();
+    otherRoleInfo = {};
 }
 
 }  // namespace velmora

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "battle/scene/FightController.h"
+#include "platform/base/Ref.h"
 
 namespace velmora {
 
+class OtherRoleInfoVL;
 struct config_dungeon;
 
 /// Turns a stage that the server has let the player start into a fight, and reports how it ended.
@@ -20,8 +22,10 @@ public:
 
     /// Scripts call it when they close; there is no such screen.
     void ShowDungeonVL() {}
-    /// Another player's details. A non-zero `aa` offers to challenge that player.
+    /// Another player's card, in place of one that is open. A non-zero `aa` would offer to challenge that player, once
+    /// there is an arena to do it in.
     void ShowOtherRoleInfoVL(int uid, int aa);
+    void HideOtherRoleInfo();
 
 private:
     std::shared_ptr<TeamModel> buildPlayerTeam();
@@ -31,6 +35,7 @@ private:
     /// The main character's portrait, which the server keeps with the record of an activity fight.
     int typeAtt = 0;
     bool is_use_friend = false;
+    Ref<OtherRoleInfoVL> otherRoleInfo;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "campaign/WayBack.h"
 
+#include "battle/scene/FightController.h"
 #include "campaign/DungeonMainController.h"
 #include "equipment/StrengthController.h"
 #include "heroes/RoleMercenaryController.h"
@@ -18,8 +19,11 @@ void closeWaitingScreens(bool isForced) {
 }
 
 void toMysteryShop() {
+    // The map comes back when the shop cannot open.
+    const FightType track = FightController::instance().currFightType;
     DungeonMainController::instance().HideDungeonMainVL();
-    MysteryShopController::instance().ShowView(0, false);
+    MysteryShopController::instance().ShowView(0, false,
+                                               [track] { DungeonMainController::instance().ShowDungeonMainVL(track); });
 }
 
 }  // namespace velmora::wayBack

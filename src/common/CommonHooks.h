@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 // What the shared widgets need of the features that are built on them. The application fills these.
 namespace velmora {
 
+class UserHeroVO;
 struct config_chapter;
 struct config_dungeon;
 
@@ -18,6 +20,8 @@ struct RewardHooks {
     static inline Delegate<std::vector<std::string>()> newlyOpenedFeatures;
     /// Gives what opens the limited shop, or nothing while it has no offer.
     static inline Delegate<Callback()> limitShopOpener;
+    /// Opens the details of a hero that the pop-up presents.
+    static inline CallbackOf<std::shared_ptr<UserHeroVO>> showHeroDetails;
 };
 
 /// In the order of their fight types.

@@ -14,6 +14,10 @@ void EvaluateView::showIfUnrated() {
     open_->Init();
 }
 
+void EvaluateView::hide() {
+    if (isOpen(open_)) open_->close();
+}
+
 void EvaluateView::Init() {
     onClick("btn_close", &EvaluateView::OnClose);
     onClick("btn_evaluate", &EvaluateView::OnEvaluate);

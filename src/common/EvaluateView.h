@@ -9,6 +9,7 @@ class EvaluateView : public View {
 public:
     /// Does nothing for a player who has rated it already.
     static void showIfUnrated();
+    static void hide();
 
     void Init();
     /// Opens the game's page in the store.

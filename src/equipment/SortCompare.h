@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <tuple>
 
 #include "player/records/UserHeroVO.h"
@@ -8,12 +9,14 @@ namespace velmora {
 
 class UserEquipVO;
 
-/// The orders of lists. Each is negative when `a` comes first.
+/// The orders of lists. Each is negative when `a` comes first, and is a strict order fit for a stable sort.
 struct SortCompare {
-    /// The strongest first.
+    /// The strongest first: by grade, break-throughs, power and stars. A star value that is not a number ranks below
+    /// every other, so that one broken record cannot upset the order of the rest.
     static int CompareHero(const UserHeroVO& a, const UserHeroVO& b) {
         const auto rank = [](const UserHeroVO& hero) {
-            return std::tie(hero.evolveLv, hero.breakThrough, hero.score, hero.star);
+            const bool isNumber = !std::isnan(hero.star);
+            return std::tuple(hero.evolveLv, hero.breakThrough, hero.score, isNumber, isNumber ? hero.star : 0.0);
         };
         return int(rank(a) < rank(b)) - int(rank(b) < rank(a));
     }

@@ -46,7 +46,7 @@ bool hasBetterRune(const UserHeroVO* hero, const UserRoleVO* role) {
 
 JsonData activityData(int activity) {
     const auto row = tables().cfgActivityDict.find(activity);
-    return row ? JsonMapper::ToObject(row->data) : JsonData();
+    return row ? JsonMapper::ToObject(row->data()) : JsonData();
 }
 
 bool isRunning(int activity) {

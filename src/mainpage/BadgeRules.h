@@ -16,6 +16,8 @@ struct TimedActivity {
 
 inline constexpr TimedActivity kTimedActivities[] = {
     {"btn_zhuanpan", 28}, {"btn_moban", 29}, {"btn_xunbao", 30}, {"btn_xunbao2", 31}, {"btn_card", 33}};
+/// It shows only while the server's record of it is running too.
+inline constexpr TimedActivity kLimitedSummon{"btn_xianshi", 25};
 
 /// Absent without such a `config_activity` row.
 JsonData activityData(int activity);

@@ -19,6 +19,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "screen/ResUtil.h"
+#include "shop/LotteryHeroController.h"
 #include "shop/VIPModel.h"
 #include "social/chat/ChatController.h"
 #include "social/mail/MailModel.h"
@@ -78,6 +79,8 @@ void MainPageVL::UpdateTask() {
 void MainPageVL::UpdateTimedActivities() {
     for (const auto& [button, activity] : badgeRules::kTimedActivities)
         offer(button, badgeRules::isRunning(activity));
+    const auto& [summonButton, summon] = badgeRules::kLimitedSummon;
+    offer(summonButton, badgeRules::isRunning(summon) && LotteryHeroController::instance().isOffered());
     const JsonData welfare = LuckyWheelModel::instance().activityJD29;
     if (welfare.isPresent()) light("btn_moban", welfare["redpoint"].toInt() == 1);
 }

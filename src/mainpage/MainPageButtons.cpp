@@ -1,6 +1,7 @@
 // Where the town's buttons lead.
 
 #include "activities/ActivityController.h"
+#include "activities/SevendaysModel.h"
 #include "bag/BagController.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/tower/SkyTowerController.h"
@@ -10,7 +11,9 @@
 #include "guild/TeamGroupModel.h"
 #include "heroes/AvatarPanelController.h"
 #include "heroes/RoleMercenaryController.h"
+#include "heroes/RoleSignController.h"
 #include "login/LoginModel.h"
+#include "mainpage/BadgeRules.h"
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/MainPageVL.h"
@@ -20,7 +23,9 @@
 #include "pvp/mine/MineController.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/LimitShopViewController.h"
 #include "shop/LotteryController.h"
+#include "shop/LotteryHeroController.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -53,7 +58,7 @@ std::vector<Door> doors() {
         {"btn_expediton", Expedition, [] { ExpeditionController::instance().ShowView(); }},
         {"btn_mine", Mine, [] { MineController::instance().showMinePanel(true); }},
         {"btn_task", Task, unavailable("Tasks")},
-        {"btn_zhaohuan", "", [] { LotteryController::instance().showLottery(kSummonPage); }},
+        {"btn_zhaohuan", Lottery, [] { LotteryController::instance().showLottery(kSummonPage); }},
         {"btn_bag", "", [] { BagController::instance().ShowView(); }},
         {"btn_role", "", [] { AvatarPanelController::instance().showAvatarPanel(); }},
         {"btn_group", TeamGroup, [] { TeamGroupController::instance().ShowView(kGuildHomePage); }},
@@ -64,7 +69,9 @@ std::vector<Door> doors() {
         {"btn_cangKu", "", unavailable("Mail")},
         {"btn_libao", "", unavailable("Monthly gifts")},
         {"btn_rank", "", unavailable("Rankings")},
-        {"btn_limitShop", "", unavailable("Limited Shop")},
+        {"btn_limitShop", "",
+         [] { LimitShopViewController::Instance().ShowView(SevendaysModel::instance().limitShopJD, true); }},
+        {badgeRules::kLimitedSummon.button, "", [] { LotteryHeroController::instance().openIfOffered(); }},
         {"btn_luckbox", LuckBox, unavailable("Lucky Chest")},
         {"btn_zhuanpan", "", unavailable("Lucky Wheel")},
         {"btn_card", "", unavailable("Card flip")},
@@ -131,9 +138,10 @@ void MainPageVL::bindOffers() {
 
 void MainPageVL::bindTopBar() {
     constexpr int kDiamondPage = 2;
-    onClick("Sprite_zhiye", unavailable("Profile"));
+    // The settings hold the editors of the player's profile until the friends' screens give them a card of their own.
+    onClick("Sprite_zhiye", [] { RoleSignController::instance().ShowView(); });
     onClick("btn_addRmb", [] { LotteryController::instance().showLottery(kDiamondPage); });
-    onClick("btn_setting", unavailable("Settings"));
+    onClick("btn_setting", [] { RoleSignController::instance().ShowView(); });
     onClick("btn_server_t", &OnServerTime);
 }
 

@@ -105,6 +105,8 @@ void MainPageVL::OnLanChange() {
         const JsonData data = badgeRules::activityData(activity);
         if (data.isPresent()) caption(button).setText(data["name"].toText());
     }
+    const JsonData summon = badgeRules::activityData(badgeRules::kLimitedSummon.activity);
+    if (summon.isPresent()) caption(badgeRules::kLimitedSummon.button).setText(summon["name"].toText());
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 namespace velmora::ModuleName {
 
 inline constexpr const char* Shop = "shop";
+inline constexpr const char* Lottery = "Lottery";
 inline constexpr const char* Strength = "Strength";
 inline constexpr const char* Jinjie = "Jinjie";
 inline constexpr const char* Battle = "Battle";

@@ -72,9 +72,12 @@ void RoleMercenaryModel::AddStar(int heroId, Callback callback) {
     growHero(ActionConfig::USERHERO_ADDSTAR, {{"heroId", heroId}}, callback);
 }
 
-void RoleMercenaryModel::LevelUp(int heroId, int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> callback) {
+void RoleMercenaryModel::LevelUp(int heroId, int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> callback,
+                                 Callback refused) {
+    PostOptions options;
+    if (refused) options.onRefused = [refused](const Response&) { refused(); };
     post(ActionConfig::USERHERO_LEVELUP,
-         {{"heroId", heroId}, {"newLevel", newLevel}, {"exp", exp}, {"itemId", itemId}, {"itemNum", itemNum}},
+         {{"heroId", heroId}, {"newLevel", newLevel}, {"exp", exp}, {"itemId", itemId}, {"itemNum", itemNum}}, options,
          [callback](const Response& reply) {
              storeChanged(reply.data);
              callback(reply.code);

@@ -37,8 +37,10 @@ public:
     /// Unlocks a hero from its shards.
     void ComposeOneHero(int heroId, HeroCallback callback = {});
     void AddStar(int heroId, Callback callback = {});
-    /// `itemId` names a stack. Calls back with the reply's code.
-    void LevelUp(int heroId, int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> callback = {});
+    /// `itemId` names a stack. Calls back with the reply's code, or runs `refused` once the player has been told why
+    /// not.
+    void LevelUp(int heroId, int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> callback = {},
+                 Callback refused = {});
     /// `index` counts the runes of the next evolve grade from 1.
     void ComposeRune(int heroId, int index, Callback callback = {});
     void DoEvolve(int heroId, Callback callback = {});

@@ -1,14 +1,73 @@
 #include "shop/LotteryController.h"
 
+#include "mainpage/MainPageController.h"
 #include "platform/base/Members.h"
 #include "platform/script/ScriptClass.h"
+#include "screen/GCUtil.h"
+#include "screen/Screens.h"
+#include "shop/LotteryModel.h"
+#include "shop/LotteryView.h"
 
 namespace velmora {
+namespace {
+
+constexpr int kSummonPage = 0;
+constexpr std::string_view kScreen = "Lottery/LotteryNew";
+
+}  // namespace
+
+LotteryController& LotteryController::instance() {
+    static LotteryController controller;
+    return controller;
+}
+
+void LotteryController::showLottery(int selectPage, bool isLimitShop) {
+    _islimitShop = isLimitShop;
+    hideLottery();
+    if (selectPage == kSummonPage) return ShowLotteryNew();
+    featureUnavailable("Recharge");
+}
+
+void LotteryController::hideLottery() {
+    // Only the recharge page, which this build lacks, would be closed here.
+}
+
+void LotteryController::ShowLotteryNew() {
+    HideLotteryNew();
+    MainPageController::instance().hideMainPage();
+    LotteryModel::instance().getUserLottery([this] {
+        _lv_new = openScreen<LotteryView>(kScreen);
+        _lv_new->Init();
+    });
+}
+
+void LotteryController::HideLotteryNew() {
+    if (!isOpen(_lv_new)) return;
+    _lv_new->close();
+    _lv_new = nullptr;
+    GCUtil::UnloadUnusedAssets();
+}
+
+bool LotteryController::isSummonScreenOpen() const {
+    return isOpen(_lv_new);
+}
+
+void LotteryController::ShowLotteryNewLua(int type, int itemType) {
+    HideLotteryNew();
+    MainPageController::instance().hideMainPage();
+    LotteryModel::instance().DoXianShiLottery(type, itemType, [this](const Response& reply) {
+        _lv_new = openScreen<LotteryView>(kScreen);
+        _lv_new->InitByActivity(reply);
+    });
+}
 
 void LotteryController::describe(Members<LotteryController>& members) {
     VELMORA_GETTERS(members, instance);
+    VELMORA_FIELDS(members, EventHideLotteryVL);
     members.method("showLottery",
                    [](LotteryController& self, int page, bool isLimitShop) { self.showLottery(page, isLimitShop); });
+    VELMORA_METHODS(members, hideLottery, ShowLotteryNew, HideLotteryNew, ShowLotteryNewLua, ShowHeroReview,
+                    IsViewOpen);
 }
 
 VELMORA_SCRIPT_CLASS(LotteryController);

@@ -1,13 +1,23 @@
 #include "shop/LotteryHeroModel.h"
 
+#include "common/rewards/GetSomethingView.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
 #include "player/PlayerScope.h"
+#include "player/UserModel.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kActivityId = "25";
+
+RequestCallBack awarding(Callback callback) {
+    return [callback](const Response& reply) {
+        UserModel::instance().doWithAward(reply.data);
+        GetSomethingView::showAwardEntries(reply.data["del"]);
+        callback();
+    };
+}
 
 }  // namespace
 
@@ -34,6 +44,14 @@ void LotteryHeroModel::getUserActivity(Callback callback) {
         if (entry.IsObject()) lhvo = entry.GetType<LotteryHeroVO>();
         callback();
     });
+}
+
+void LotteryHeroModel::buyHero(int activityId, const std::string& key, Callback callback) {
+    post(ActionConfig::USERACTIVITY_BUYHERO, {{"activityId", activityId}, {"key", key}}, awarding(std::move(callback)));
+}
+
+void LotteryHeroModel::getAwardUseJiFen(int activityId, Callback callback) {
+    post(ActionConfig::USERACTIVITY_GETAWARDUSEJIFEN, {{"activityId", activityId}}, awarding(std::move(callback)));
 }
 
 }  // namespace velmora

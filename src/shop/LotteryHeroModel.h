@@ -31,7 +31,12 @@ public:
     /// Null until a reply has carried the event.
     std::shared_ptr<LotteryHeroVO> lhvo;
 
+    /// Keeps the old record when the reply carries none.
     void getUserActivity(Callback callback = {});
+    /// `key` is "one" or "ten". Shows what the summons brought; no hero comes whole.
+    void buyHero(int activityId, const std::string& key, Callback callback);
+    /// Opens the next point chest, and shows what it held.
+    void getAwardUseJiFen(int activityId, Callback callback);
 };
 
 }  // namespace velmora

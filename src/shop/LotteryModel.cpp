@@ -1,26 +1,33 @@
 #include "shop/LotteryModel.h"
 
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "net/Post.h"
+#include "net/SideChannel.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/PlayerScope.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/UserModel.h"
 
 namespace velmora {
 namespace {
 
-/// "28800_3": a free summon every eight hours, three a day. Without the constant there is none.
-struct FreeSummons {
-    int interval = 0, perDay = 0;
-};
+/// Summons speak of a lost login and of a refusal with these words.
+const PostOptions kSummonWords{.refusalWord = MessageBox::kOk, .reloadWord = MessageBox::kRestart};
 
-FreeSummons freeSummons() {
+/// "28800_3": a free summon every eight hours, three a day. Without the constant there is none.
+int freeSummonsPart(std::size_t index) {
     const auto parts = text::split(tables().findConstant("freeLotteryTime").value_or(""), '_');
-    const auto number = [&](std::size_t index) {
-        return index < parts.size() ? tryParseInt(parts[index]).value_or(0) : 0;
-    };
-    return {number(0), number(1)};
+    return index < parts.size() ? tryParseInt(parts[index]).value_or(0) : 0;
+}
+
+/// The same options, but calling back after the box of a failure too.
+PostOptions reportingFailures(const RequestCallBack& callback) {
+    PostOptions options = kSummonWords;
+    options.onFailed = callback;
+    return options;
 }
 
 }  // namespace
@@ -39,25 +46,76 @@ void LotteryModel::forgetPlayer() {
     hasAskedForCounters_ = false;
 }
 
+void LotteryModel::takeCounters(const JsonData& counters) {
+    lastFreeLotteryTime = counters["lastFreeLotteryTime"].toInt();
+    advancedLotteryTimes = counters["advancedLotteryTimes"].toInt();
+    superLotteryTimes = counters["superLotteryTimes"].toInt();
+    todayFreeTime = counters["todayFreeTime"].toInt();
+}
+
 void LotteryModel::getUserLottery(Callback callback) {
     const RequestCallBack callBack = [callback](const Response&) { callback(); };
-    const PostOptions options{.refusalWord = MessageBox::kOk, .reloadWord = MessageBox::kRestart, .onFailed = callBack};
-    post(ActionConfig::USERLOTTERY_GETUSERLOTTERY, {}, options, [this, callback](const Response& reply) {
-        lastFreeLotteryTime = reply.data["lastFreeLotteryTime"].toInt();
-        advancedLotteryTimes = reply.data["advancedLotteryTimes"].toInt();
-        superLotteryTimes = reply.data["superLotteryTimes"].toInt();
-        todayFreeTime = reply.data["todayFreeTime"].toInt();
-        callback();
-    });
+    post(ActionConfig::USERLOTTERY_GETUSERLOTTERY, {}, reportingFailures(callBack),
+         [this, callback](const Response& reply) {
+             takeCounters(reply.data);
+             callback();
+         });
 }
 
 void LotteryModel::fetchCountersOnce() {
     if (!std::exchange(hasAskedForCounters_, true) && lastFreeLotteryTime == 0) getUserLottery();
 }
 
+void LotteryModel::takeSummon(const Response& reply) {
+    UserModel::instance().doWithAward(reply.data);
+    for (const JsonData& record : reply.data["heros"].elements())
+        if (const auto hero = record.GetType<UserHeroVO>())
+            RoleMercenaryModel::instance().userHeros[hero->heroType] = hero;
+    // The side channel has kept it once already; a hero shown from this reply offers it when its pop-up closes.
+    if (reply.sys.Contains("breakShopData")) SideChannel::instance().breakShopData(reply.sys["breakShopData"]);
+}
+
+void LotteryModel::doLottery(int lotteryId, int type, CallbackOf<const Response&> callback) {
+    post(ActionConfig::USERLOTTERY_DOLOTTERY, {{"lotteryId", lotteryId}, {"type", type}}, reportingFailures(callback),
+         [this, callback](const Response& reply) {
+             takeSummon(reply);
+             takeCounters(reply.data["userLottery"]);
+             callback(reply);
+         });
+}
+
+void LotteryModel::DoXianShiLottery(int type, int itemType, CallbackOf<const Response&> callback) {
+    post(ActionConfig::USERACTIVITY_DOXIANSHILOTTERY, {{"type", type}, {"itemType", itemType}}, kSummonWords,
+         [callback](const Response& reply) {
+             takeSummon(reply);
+             callback(reply);
+         });
+}
+
+void LotteryModel::ExchangeItem(int lotteryId, int exchangeId, Callback callback) {
+    post(ActionConfig::USERLOTTERY_EXCHANGEITEM, {{"lotteryId", lotteryId}, {"exchangeId", exchangeId}}, kSummonWords,
+         [callback](const Response& reply) {
+             UserModel::instance().doWithAward(reply.data);
+             callback();
+         });
+}
+
+int LotteryModel::freeSummonInterval() {
+    return freeSummonsPart(0);
+}
+
+int LotteryModel::freeSummonsADay() {
+    return freeSummonsPart(1);
+}
+
+std::optional<int> LotteryModel::secondsToFreeSummon() const {
+    if (todayFreeTime >= freeSummonsADay()) return std::nullopt;
+    return std::max(0, lastFreeLotteryTime + freeSummonInterval() - int(TimeFormatUtil::serverTime()));
+}
+
 bool LotteryModel::hasFreeSummon() const {
-    const FreeSummons free = freeSummons();
-    return todayFreeTime < free.perDay && lastFreeLotteryTime + free.interval - TimeFormatUtil::serverTime() < 1;
+    return todayFreeTime < freeSummonsADay() &&
+           lastFreeLotteryTime + freeSummonInterval() - TimeFormatUtil::serverTime() < 1;
 }
 
 }  // namespace velmora

@@ -1,21 +1,40 @@
 #pragma once
 
+#include <optional>
+
+#include "net/http/Response.h"
 #include "platform/base/Callback.h"
 
 namespace velmora {
 
-/// The player's summon counters and free-summon clock, as the server last told them, and the purchases' news.
+/// The player's summon counters and free-summon clock, as the server last told them, and the requests that summon; and
+/// the purchases' news.
 class LotteryModel {
 public:
+    /// How the summon screen pays for a row: its normal price (and the free summon), its advanced price, or diamonds.
+    /// The draw panel asks for one draw with the first and for ten with the second.
+    enum class Pay { Normal = 1, Advanced = 2, Diamonds = 3 };
+
     static LotteryModel& instance();
 
     /// Calls back after a refusal too, with the counters as they were.
     void getUserLottery(Callback callback = {});
     /// Fetches the counters once for each player, unless a reply has brought them already.
     void fetchCountersOnce();
+    /// Summons from a row of the summon table. Calls back with the reply whatever its code, after the box of a refusal.
+    void doLottery(int lotteryId, int type, CallbackOf<const Response&> callback = {});
+    /// The summon of an activity that a script starts. Calls back on success only.
+    void DoXianShiLottery(int type, int itemType, CallbackOf<const Response&> callback = {});
+    /// Trades summon currency for a good of the row's exchange. Calls back on success only.
+    void ExchangeItem(int lotteryId, int exchangeId, Callback callback = {});
 
-    /// Whether the daily free summon may be taken now.
+    /// Whether a free summon may be taken now.
     bool hasFreeSummon() const;
+    /// Seconds until the next free summon; 0 while one waits, and none once the day's are taken.
+    std::optional<int> secondsToFreeSummon() const;
+    /// From the constant "freeLotteryTime"; 0 and 0 without it.
+    static int freeSummonInterval();
+    static int freeSummonsADay();
 
     /// Server seconds of the last free summon.
     int lastFreeLotteryTime = 0;
@@ -31,6 +50,9 @@ private:
     LotteryModel();
     /// The counters are the player's; the purchases' handlers stay with the screens that added them.
     void forgetPlayer();
+    void takeCounters(const JsonData& counters);
+    /// What a summon grants goes to the player's things and the roster before the screen hears of it.
+    static void takeSummon(const Response& reply);
 
     bool hasAskedForCounters_ = false;
 };

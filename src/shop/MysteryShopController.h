@@ -1,18 +1,28 @@
 #pragma once
 
-#include "screen/Screens.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Ref.h"
 
 namespace velmora {
 
-/// The way into the shop screen, which is not in this build.
+class MysteryShopView;
+
+/// Opens and closes the shop screen, of which there is at most one.
 class MysteryShopController {
 public:
-    static MysteryShopController& instance() {
-        static MysteryShopController controller;
-        return controller;
-    }
+    static MysteryShopController& instance();
 
-    void ShowView(int /*toggleIndex*/ = 0, bool /*isLucky*/ = false) { featureUnavailable("Shop"); }
+    /// Fetches the lucky shop first, and opens the screen on its answer. `toggleIndex` is a tab of `MysteryShopView`;
+    /// the mine panel asks for `MysteryShopView::kFromMine`. When the screen cannot open, `whenNotOpened` brings back
+    /// the screen that the opener has put away.
+    void ShowView(int toggleIndex = 0, bool isLucky = false, Callback whenNotOpened = {});
+    void HideView();
+    bool isShowing() const;
+
+private:
+    void open(int toggleIndex, bool isLucky);
+
+    Ref<MysteryShopView> _view;
 };
 
 }  // namespace velmora

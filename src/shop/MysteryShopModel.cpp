@@ -86,12 +86,14 @@ void MysteryShopModel::BuyOneEquip(int index, Bought callback) {
     buy(ActionConfig::USEREQUIPSHOP_BUYONEITEM, index, restock, callback);
 }
 
-void MysteryShopModel::GetLuckyShop(Callback callback) {
-    const auto stock = [](MysteryShopModel& model, const JsonData& shop) {
-        model.closeTime = shop["closeTime"].toInt();
-        if (const JsonData shelf = shelfOf(shop); shelf.isPresent()) model.luckyItems = ShopVO::listOf(shelf["items"]);
-    };
-    fetch(ActionConfig::USERLUCKYSHOP_GETUSERLUCKYSHOP, stock, callback);
+void MysteryShopModel::GetLuckyShop(Callback callback, Callback onFailed) {
+    const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
+    post(ActionConfig::USERLUCKYSHOP_GETUSERLUCKYSHOP, {}, options, [this, callback](const Response& reply) {
+        closeTime = reply.data["closeTime"].toInt();
+        // The goods stay as they were while the shop is shut.
+        if (const JsonData shelf = shelfOf(reply.data); shelf.isPresent()) luckyItems = ShopVO::listOf(shelf["items"]);
+        callback();
+    });
 }
 
 void MysteryShopModel::BuyOneLuckyItem(int index, Bought callback) {

@@ -6,7 +6,8 @@
 namespace velmora {
 
 /// The three shops that the server stocks for each player, and the diamond shop's purchase. Times are the server's.
-/// Requests call back on success only.
+/// Requests call back on success only. Every update refills the lists in place, so that a screen that holds one
+/// sees the new goods.
 class MysteryShopModel {
 public:
     /// Given the reply's data, whose "del" lists what was bought.
@@ -30,7 +31,8 @@ public:
 
     ShopList luckyItems;
     int closeTime = 0;
-    void GetLuckyShop(Callback callback = {});
+    /// `onFailed` runs once the player has been told that the server refused or that the login is lost.
+    void GetLuckyShop(Callback callback = {}, Callback onFailed = {});
     void BuyOneLuckyItem(int index, Bought callback = {});
     /// The side channel has opened the lucky shop with this array of goods.
     void stockLuckyShop(const JsonData& goods, int closesAt);

@@ -12,7 +12,8 @@ public:
         return controller;
     }
 
-    void ShowView() { featureUnavailable("VIP"); }
+    /// `onJump` closes the screen beneath when the VIP screen leads the player elsewhere.
+    void ShowView(Callback /*onJump*/ = {}) { featureUnavailable("VIP"); }
 };
 
 }  // namespace velmora

@@ -105,10 +105,15 @@ TEST_F(TowerJourney, ALostCellMustBeFoughtAgainAndCardsActInTheNextFight) {
     fightAt(2, {3013, 3007, 2005, 3006, 3014});
     ASSERT_EQ(lastFinish().at("win"), "1");
     tap(kResultPage);
+    GetSomethingView::ShowView(Reward::PlayerLevel);
+    EXPECT_FALSE(GetSomethingView::isShowing())
+        << "a level reached is told once the card is chosen, not over the choice";
     tap("buff3_root/damage_type[1]");
     tap("btn_select");
     untilGone("SkyTowerSelect");
     untilIdle();
+    until(&GetSomethingView::isShowing);
+    GetSomethingView::HideView();
     EXPECT_EQ(cardsOf(model.climb().userdataJson()), std::vector{cardsOf(model.fightData).at(1)});
     tap(kResultPage);
     wait(1);

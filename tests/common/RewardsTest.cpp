@@ -58,6 +58,32 @@ TEST_F(RewardJourney, PopUpsWaitTheirTurnAndTheHookRunsAfterTheLast) {
     EXPECT_TRUE(overlayShown);
 }
 
+TEST_F(RewardJourney, BannersAndPopUpsTakeTurnsSoThatNoneCoversAnothersTitle) {
+    const auto achievements = tables().achievementDict.rows();
+    GetSomethingView::ShowView(Reward::Awards, {ItemVO{.id = 4, .count = 70}});
+    banners.ShowStr("Power +30");
+    banners.ShowAchievement(*achievements[0]);
+    GetSomethingView::ShowView(Reward::PlayerLevel);
+    wait(2);
+    EXPECT_FALSE(sees("Panel_Achievement")) << "the banners wait for the rewards";
+    dismiss();
+    EXPECT_TRUE(sees("level_up")) << "the level behind the rewards comes first";
+    dismiss();
+    wait(0.5);
+    EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre("Power +30")) << "one banner at a time";
+
+    GetSomethingView::ShowView(Reward::Awards, {ItemVO{.id = 5, .count = 9}});
+    step();
+    EXPECT_THAT(texts("items_drop"), testing::Contains("9"));
+    EXPECT_FALSE(sees("Panel_Achievement")) << "the banner in the air makes way for a reward";
+    dismiss();
+    wait(0.5);
+    EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre("Power +30")) << "and comes again after it";
+    untilGone("Panel_Achievement");
+    wait(0.5);
+    EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre(achievements[0]->name()));
+}
+
 TEST_F(RewardJourney, APopUpWithTheWrongRecordsDoesNotHoldUpTheNext) {
     GetSomethingView::ShowView(Reward::HeroAdvance, {ItemVO{.id = 4}});
     expectLogged("was not given the records");
@@ -76,10 +102,13 @@ TEST_F(RewardJourney, ALevelUpReplyUpdatesTheStoreAndShowsItsBanners) {
 
     EXPECT_EQ(store.GetItemsCount(30), 42);
     EXPECT_GT(store.profile().level, 4);
-    wait(1.8);
-    EXPECT_THAT(texts("Panel_Achievement/label_name"), testing::Contains(HasSubstr("Power +")));
     EXPECT_FALSE(server().received("User.saveFightScore").empty());
     dismiss();
+    // The banners follow the rewards, one after another.
+    until([this] {
+        return testing::Value(texts("Panel_Achievement/label_name"), testing::Contains(HasSubstr("Power +")));
+    });
+    untilGone("Panel_Achievement");
 
     RewardHooks::newlyOpenedFeatures = [] { return std::vector<std::string>{"Arena", "Runes"}; };
     GetSomethingView::ShowView(Reward::PlayerLevel);

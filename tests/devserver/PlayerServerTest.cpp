@@ -10,24 +10,9 @@ using nlohmann::json;
 
 class PlayerServer : public testing::Test {
 protected:
-    static json create(WireClient& client, std::map<std::string, std::string> changes = {}) {
-        changes.merge(std::map<std::string, std::string>{{"imei", "x"},
-                                                         {"name", "Mira"},
-                                                         {"sex", "2"},
-                                                         {"skin", "2"},
-                                                         {"hair", "22"},
-                                                         {"face", "33"},
-                                                         {"headIcon", "101"},
-                                                         {"weapon", "20001"},
-                                                         {"language", "en_US"}});
-        WebForm form;
-        for (const auto& [name, value] : changes)
-            form.AddField(name, value);
-        return client.post("Create.createUser", form);
-    }
     void SetUp() override {
         client.logIn();
-        ASSERT_EQ(create(client)["code"], 11);
+        ASSERT_EQ(client.createCharacter()["code"], 11);
     }
     json data(const std::string& action, WebForm form = {}) { return client.post(action, std::move(form))["data"]; }
 
@@ -44,14 +29,14 @@ TEST_F(PlayerServer, ANewCharacterIsWhatThePlayerChose) {
 
     WireClient other(server);
     other.logIn("other");
-    EXPECT_EQ(create(other)["message"], "That name is taken.");
+    EXPECT_EQ(other.createCharacter()["message"], "That name is taken.");
     for (const auto& [field, value] : std::map<std::string, std::string>{
              {"name", "Fifteen letters"}, {"weapon", "10003"}, {"hair", "11"}, {"sex", "3"}, {"headIcon", "0"}}) {
         std::map<std::string, std::string> changes{{"name", "Nell"}};
         changes[field] = value;
-        EXPECT_EQ(create(other, changes)["code"], 1) << field;
+        EXPECT_EQ(other.createCharacter(changes)["code"], 1) << field;
     }
-    EXPECT_EQ(create(other, {{"name", "十四个字的名字十四个字的名字"}})["code"], 11);
+    EXPECT_EQ(other.createCharacter({{"name", "十四个字的名字十四个字的名字"}})["code"], 11);
 }
 
 TEST_F(PlayerServer, EnergyComesBackUpToItsLimit) {

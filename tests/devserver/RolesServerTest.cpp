@@ -12,16 +12,7 @@ class RolesServer : public testing::Test {
 protected:
     void SetUp() override {
         client.logIn();
-        const json created = client.post("Create.createUser", {{"imei", "x"},
-                                                               {"name", "Mira"},
-                                                               {"sex", "2"},
-                                                               {"skin", "2"},
-                                                               {"hair", "22"},
-                                                               {"face", "33"},
-                                                               {"headIcon", "101"},
-                                                               {"weapon", "20001"},
-                                                               {"language", "en_US"}});
-        ASSERT_EQ(created["code"], 11);
+        ASSERT_EQ(client.createCharacter()["code"], 11);
     }
     std::string refusal(const std::string& action, WebForm form = {}) {
         return client.post(action, std::move(form))["message"];

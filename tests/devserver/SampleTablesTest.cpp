@@ -93,6 +93,10 @@ const std::vector<Reference> kReferences{
     {"config_recharge", "icon", kWhole, "Icons/"},
     {"config_vip", "dailyAward", kAwardedItems, "config_item"},
     {"config_arenaAward", "award", kAwardedItems, "config_item"},
+    {"config_star", "icon", kWhole, "Icons/"},
+    {"config_star", "preStar", R"(^(\d+)_)", "config_star"},
+    {"config_star_group", "stars", kList, "config_star"},
+    {"config_base", "value", R"("produceId":(\d+))", "config_item"},
 };
 
 const JsonData& rowsOf(const std::string& table) {

@@ -85,10 +85,12 @@ TEST_F(StartedUp, AnotherPlayerInheritsNothing) {
     VIPModel::activeConfig = "[]";
     LuckBoxModel::instance().myLuck = std::make_shared<LuckVO>();
     LotteryModel::instance().todayFreeTime = 2;
+    LotteryModel::instance().lastFreeLotteryTime = 77;
 
     const int uid = UserModel::instance().profile().uid;
     PlayerScope::enter(UrlConfig::server, uid);
     EXPECT_FALSE(FriendsModel::instance().friendsList.empty());
+    EXPECT_EQ(LotteryModel::instance().lastFreeLotteryTime, 77);
 
     PlayerScope::enter(UrlConfig::server, uid + 1);
     EXPECT_TRUE(FriendsModel::instance().friendsList.empty());
@@ -97,6 +99,7 @@ TEST_F(StartedUp, AnotherPlayerInheritsNothing) {
     EXPECT_EQ(VIPModel::activeConfig, "[]");
     EXPECT_FALSE(LuckBoxModel::instance().myLuck);
     EXPECT_EQ(LotteryModel::instance().todayFreeTime, 0);
+    EXPECT_EQ(LotteryModel::instance().lastFreeLotteryTime, 0);
 }
 
 // The badge is registered once for the whole run, but each player's summons are their own.

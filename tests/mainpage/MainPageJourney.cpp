@@ -106,15 +106,19 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
 TEST_F(MainPageJourney, AnAwardWaitingAfterTheNoticeOpensTheEventsBeforeTheHeroAwards) {
     logInUpToTheNotice();
     ScriptState& scripts = standInForTheEvents("shownPage = page");
-    RoleMercenaryModel::instance().evolveActData = JsonParse::decode(R"([{"heroType": 1001}])");
+    RoleMercenaryModel::instance().evolveActData = JsonParse::decode(
+        R"({"1001": {"finishtime": 1, "able": "0", "finish": "", "config": [[{"type": 0, "id": 4, "count": 5}]]}})");
 
     tap("PopUpNotice/btn_ok");
     step();
     EXPECT_FALSE(sees("MainPage"));
+    EXPECT_FALSE(sees("RoleMercenaryAwards"));
     EXPECT_EQ(scripts.global("shownPage").toText(), "0");
     scripts.run("closeActivity()");
-    expectFloated(lan("UI_feature_unavailable"));
+    until("RoleMercenaryAwards");
     EXPECT_TRUE(sees("MainPage"));
+    tap("RoleMercenaryAwards/btn_close");
+    untilGone("RoleMercenaryAwards");
 
     ActivityController::instance().showActivity(0);
     scripts.run("closeActivity()");
@@ -171,9 +175,12 @@ TEST_F(MainPageJourney, ItComesBackWhenTheWayOutIsRefused) {
     until("MainPage", 1);
 }
 
-TEST_F(MainPageJourney, AWindowOpenedWhileADoorWaitsLeavesTheTownBehindIt) {
+// The shop's door asks twice before its screen opens, under the veil, and its way back leads to the town.
+TEST_F(MainPageJourney, TheShopsDoorOpensItsScreenAndLeadsBackToTheTown) {
     logIn();
     tap("btn_zhaHuoDian");
+    until("MysteryShop", 3);
+    tap("MysteryShop/btn_return");
     tap("btn_facebook");
     wait(1);
     tap("Facebook/btn_close");

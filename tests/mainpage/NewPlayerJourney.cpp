@@ -70,13 +70,20 @@ TEST_F(NewPlayerJourney, ALessonCutShortByARestartGoesOnFromTheStepThatItsCountR
     playUntil([this] { return sees("MainPage") && sees("maskClick"); });
     ASSERT_EQ(stepCount(), 2);
 
-    std::string commands = "login\nuntil maskClick\ntext label_desc\n";
-    for (int step = 0; step < 6; ++step)
-        commands += "until maskClick\ntree TutorialGuide/maskClick\ntap maskClick\n";
-    const std::string printed = restartWith(commands + "until FightSceneNew\n");
-    // The summons, the map's stage, both cards and the start.
+    const auto follow = [](int steps) {
+        std::string commands;
+        for (int step = 0; step < steps; ++step)
+            commands += "until maskClick\ntree TutorialGuide/maskClick\ntap maskClick\n";
+        return commands;
+    };
+    // Each summon calls a hero, whose pop-up hides the lesson until it is closed.
+    const std::string closeTheHero = "until GetSomething/btn_ok\ntap GetSomething/btn_ok\n";
+    const std::string printed = restartWith("login\nuntil maskClick\ntext label_desc\n" + follow(2) + closeTheHero +
+                                            follow(2) + closeTheHero + follow(7) + "until FightSceneNew\n");
+    // The summons and the chest, the hero summon and the way back, the map's stage, both cards and the start.
     EXPECT_THAT(printed, testing::StartsWith(lan("UI_tutorial_new_0")));
-    for (const char* place : {"152 -272", "509 -266", "-312 104", "-256 134", "-111 134", "475 -257"})
+    for (const char* place :
+         {"152 -272", "-315 -133", "92 -264", "-470 255", "509 -266", "-312 104", "-256 134", "-111 134", "475 -257"})
         EXPECT_THAT(printed, testing::HasSubstr(fmt::format("maskClick at {}", place)));
 }
 

@@ -1,5 +1,10 @@
+#include "net/UrlConfig.h"
 #include "platform/script/ScriptState.h"
+#include "player/PlayerScope.h"
 #include "player/UserModel.h"
+#include "shop/GoldenTouchModel.h"
+#include "shop/LimitShopViewModel.h"
+#include "shop/LotteryHeroModel.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPModel.h"
 #include "support/InstallTable.h"
@@ -44,6 +49,8 @@ TEST_F(Shops, TheSideChannelUpdatesVipAndOpensTheLuckyShop) {
 
     MysteryShopModel& shops = MysteryShopModel::instance();
     EXPECT_EQ(shops.closeTime, 77);
+    // Shut, the shop sends no goods, and those of the side channel stay.
+    server().patchSave("luckyShop", R"({"closeTime": 0})");
     shops.GetLuckyShop();
     untilIdle();
     EXPECT_EQ(shops.closeTime, 0);
@@ -65,6 +72,62 @@ TEST_F(Shops, EachPurchaseRestocksItsOwnShop) {
     EXPECT_EQ(shops.nextRefreshEquipsTime, 5);
     for (const ShopList& goods : {shops.shopItems, shops.equips, shops.luckyItems})
         EXPECT_EQ(ShopVO::ConvertItemVO(*goods.at(0)).as<RuneVO>()->s, 4);
+}
+
+// A reload of the same player keeps the shops, the pending offer and the event; another player starts afresh.
+TEST_F(Shops, AnotherPlayerInheritsNoShopOfferOrEvent) {
+    MysteryShopModel& shops = MysteryShopModel::instance();
+    shops.GetUserMysteryShop();
+    LotteryHeroModel::instance().getUserActivity();
+    GoldenTouchModel::instance().GetUserBuyCoin();
+    untilIdle();
+    LimitShopViewModel::Instance().simpleItemJD = JsonData::object({{"heroid", 3013}});
+    const ShopList* shelf = &shops.shopItems;
+    ASSERT_FALSE(shops.shopItems.empty());
+    ASSERT_TRUE(LotteryHeroModel::instance().lhvo);
+
+    const int uid = UserModel::instance().profile().uid;
+    PlayerScope::enter(UrlConfig::server, uid);
+    EXPECT_FALSE(shops.shopItems.empty());
+    EXPECT_TRUE(LotteryHeroModel::instance().lhvo);
+    EXPECT_TRUE(LimitShopViewModel::Instance().simpleItemJD.isPresent());
+
+    PlayerScope::enter(UrlConfig::server, uid + 1);
+    EXPECT_TRUE(shops.shopItems.empty() && shops.luckyItems.empty() && shops.equips.empty());
+    EXPECT_EQ(shops.nextRefreshTime, 0);
+    EXPECT_EQ(shops.closeTime, 0);
+    EXPECT_EQ(&shops.shopItems, shelf) << "a screen that holds the list sees the new player's";
+    EXPECT_FALSE(LotteryHeroModel::instance().lhvo);
+    EXPECT_FALSE(LimitShopViewModel::Instance().simpleItemJD.isPresent());
+    EXPECT_FALSE(GoldenTouchModel::instance().goldVO);
+}
+
+TEST_F(Shops, TheEventsOffersArriveAsTextAndARecordWithoutTheEventKeepsTheLastOne) {
+    answer(
+        "UserActivity.getUserActivity",
+        R"({"activityData": "{\"25\": {\"heroId\": 3013, \"one\": \"{\\\"price\\\": 280}\", \"low\": {\"jifen\": 100}}}"})");
+    LotteryHeroModel& event = LotteryHeroModel::instance();
+    event.getUserActivity();
+    untilIdle();
+    ASSERT_TRUE(event.lhvo);
+    EXPECT_EQ(event.lhvo->one["price"].toInt(), 280);
+    EXPECT_EQ(event.lhvo->low["jifen"].toInt(), 100);
+
+    answer("UserActivity.getUserActivity", R"({"activityData": "{\"28\": {}}"})");
+    const auto kept = event.lhvo;
+    event.getUserActivity();
+    untilIdle();
+    EXPECT_EQ(event.lhvo, kept);
+}
+
+TEST(ShopEntries, GoodsOtherThanPiecesAndRunesAreItemEntriesOfTheirType) {
+    for (const ItemType type : {ItemType::item, ItemType::skill, ItemType::gem}) {
+        const Goods goods = ShopVO::ConvertItemVO(ShopVO{.type = type, .changeID = 62, .level = 2});
+        ASSERT_TRUE(goods.as<ItemVO>());
+        EXPECT_EQ(goods.as<ItemVO>()->type, type);
+        EXPECT_EQ(goods.as<ItemVO>()->level, 2);
+        EXPECT_EQ(goods.rowId(), 62);
+    }
 }
 
 }  // namespace

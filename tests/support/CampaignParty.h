@@ -33,12 +33,22 @@ public:
 
     void win(const config_dungeon& stage) {
         for (const JsonData& recruit : recruits_[std::to_string(stage.id)].elements())
-            if (members_.size() < kPartySize) members_.emplace_back(recruit.toText(), 0);
+            join(recruit.toText());
+        // The lesson after the first stage summons the first two.
+        if (stage.id == kFirstStage)
+            for (const char* row : {"1", "4"})
+                join(summoned_[row].toText());
         for (auto& member : members_)
             member.second += heroExperienceOf(stage);
     }
 
 private:
+    static constexpr int kFirstStage = 1011;
+
+    void join(const std::string& hero) {
+        if (members_.size() < kPartySize) members_.emplace_back(hero, 0);
+    }
+
     static int levelAt(int experience) {
         int level = 1;
         while (level < kLevelCap && tables().levelDic.at(level + 1)->heroExp <= experience)
@@ -56,6 +66,7 @@ private:
 
     std::vector<std::pair<std::string, int>> members_{{"blade", 0}};
     JsonData recruits_ = JsonMapper::ToObject(tables().constant("stageRecruits"));
+    JsonData summoned_ = JsonMapper::ToObject(tables().constant("firstSummons"));
     JsonData drops_ = JsonMapper::ToObject(files::read(sampleTableFolder() / "config_drop.json"));
 };
 

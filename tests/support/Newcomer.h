@@ -15,8 +15,9 @@ public:
 
     void takeATurn() {
         if (driver_.sees("TutorialGuide")) return followTheFinger();
-        for (const char* way : {"btn_skip", "ShowLine", "GetSomething/btn_ok", "CreateUser/btn_ok", "btn_replay (2)",
-                                "FightResultDungeon/Panel/Sprite", "btn_bossClose", "btn_fight"})
+        for (const char* way :
+             {"btn_skip", "ShowLine", "GetSomething/btn_ok", "CreateUser/btn_ok", "btn_replay (2)",
+              "FightResultDungeon/Panel/Sprite", "btn_bossClose", "RoleMercenary/btn_return", "btn_fight"})
             if (driver_.canTap(way)) return driver_.tap(way);
         if (driver_.sees("sprite_curr")) return tapBelow("sprite_curr", 60);
         if (driver_.sees("FightSceneNew/arrow")) return tapBelow("FightSceneNew/arrow", 100);

@@ -27,6 +27,22 @@ json WireClient::logIn(const std::string& device) {
     return post("Login.loginWithSid", {{"imei", device}, {"sid", json{{"uid", device}}.dump()}});
 }
 
+json WireClient::createCharacter(std::map<std::string, std::string> changes) {
+    changes.merge(std::map<std::string, std::string>{{"imei", "x"},
+                                                     {"name", "Mira"},
+                                                     {"sex", "2"},
+                                                     {"skin", "2"},
+                                                     {"hair", "22"},
+                                                     {"face", "33"},
+                                                     {"headIcon", "101"},
+                                                     {"weapon", "20001"},
+                                                     {"language", "en_US"}});
+    WebForm form;
+    for (const auto& [name, value] : changes)
+        form.AddField(name, value);
+    return post("Create.createUser", form);
+}
+
 json WireClient::post(const std::string& action, WebForm form) {
     const std::string root = settings.at("serverRoot");
     return postTo(root.substr(0, root.rfind('/') + 1) + serverId_, action, std::move(form));

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <string>
+
 #include "driver/LocalServer.h"
 #include "platform/network/WebForm.h"
 
@@ -14,6 +17,8 @@ public:
 
     /// As the guest with this device id.
     nlohmann::json logIn(const std::string& device = "device");
+    /// Makes the logged-in guest's character, Mira, with these fields of the creation form changed. The whole reply.
+    nlohmann::json createCharacter(std::map<std::string, std::string> changes = {});
     /// The whole reply; null when none came.
     nlohmann::json post(const std::string& action, WebForm form = {});
     nlohmann::json postToAccountServer(const std::string& action, WebForm form = {});

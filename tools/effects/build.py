@@ -10,6 +10,7 @@ import auras
 import blows
 import field
 import particles
+import summons
 from effect import skeleton
 from pipeline import arguments, write
 
@@ -38,6 +39,9 @@ def main(output):
         write(output / f"{path}.xml",
               f'<Object><SkeletonAnimation name="weather" {player} scale="{1 / ZONE_SCALE}" zIndex="3179"/></Object>\n'
               if path in zones else f"<SkeletonAnimation {player}/>\n")
+    for path, make in summons.EFFECTS.items():
+        write(output / f"{path}.skeleton", make())
+        write(output / f"{path}.xml", summons.player(path))
     for picture, particle in used.items():
         write(output / f"{picture}.svg", particles.svg(particle.shape, particle.palette))
 

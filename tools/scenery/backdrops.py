@@ -2,7 +2,7 @@
 
 from buildings import (BLUE_ROOF, RED_ROOF, airship, castle, colosseum, fountain, house, mine, portal, wall,
                        wizard_tower)
-from canvas import WIDTH, oval
+from canvas import HEIGHT, WIDTH, oval
 from nature import (clouds, flowers, foliage, grass, hills, mist, moon, motes, mountains, patches, pine,
                     rock, shafts, sky, stars, sun, toadstool, tree, treeline, undergrowth, vignette)
 
@@ -132,3 +132,5 @@ def town(c):
 
 PICTURES = {"Backgrounds/login": login, "Backgrounds/page": page, "Backgrounds/town": town,
             "Icons/lihui/game_loading_1": loading}
+
+PAINTS = [(PICTURES, WIDTH, HEIGHT)]

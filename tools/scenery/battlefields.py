@@ -1,7 +1,7 @@
 """Fight backgrounds. Fighters stand between y = 350 and 530, so the ground begins above that and stays clear."""
 
 from buildings import (banner, brazier, castle, column, flagstones, flame, floor_seal, house, masonry, pennant, wall)
-from canvas import WIDTH, arch, lit, oval, polygon, shaded
+from canvas import HEIGHT, WIDTH, arch, lit, oval, polygon, shaded
 from nature import (cloud, clouds, crystals, flowers, foliage, grass, great_tree, hills, mist, moon, motes, mountains,
                     patches, pine, rock, shafts, sky, stars, sun, toadstool, tree, treeline, undergrowth, vignette)
 
@@ -258,3 +258,5 @@ def tower_frost_hall(c):
 PICTURES = {f"Textures/bg_{number:03}/tuceng02": paint for number, paint in {
     1: forest, 2: desert, 3: snowfield, 4: cavern, 5: arena, 8: meadow, 9: meadow_by_night, 13: burning_keep,
     23: sky_arena, 25: tower_gate_hall, 26: tower_frost_hall, 27: tower_summit}.items()}
+
+PAINTS = [(PICTURES, WIDTH, HEIGHT)]

@@ -127,9 +127,11 @@ class Canvas:
         with self.shining():
             self.radial(x, y, radius, radius * flat, [color, color + "78", color + "24", color + "00"], opacity)
 
-    def picture(self, name, x, y):
-        """Lays another of the game's pictures in, by its centre. Not for use inside `at`."""
-        self._shapes.append(f'<picture name="{name}" x="{number(x)}" y="{number(y)}"/>')
+    def picture(self, name, x, y, width=None, height=None):
+        """Lays another of the game's pictures in, by its centre, at its own size or another (a square of `width` when
+        no height is given). Not for use inside `at`."""
+        size = f' width="{number(width)}" height="{number(height or width)}"' if width else ""
+        self._shapes.append(f'<picture name="{name}" x="{number(x)}" y="{number(y)}"{size}/>')
 
     def svg(self):
         gradients = [f'<{kind}Gradient id="{name}" {geometry}>{stops}</{kind}Gradient>'

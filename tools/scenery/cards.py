@@ -69,3 +69,5 @@ CARDS = {
 }
 
 ICONS = {f"Icons/skytower/{id}": partial(card, draw=draw, glow=glow) for id, (draw, glow) in CARDS.items()}
+
+PAINTS = [(ICONS, SIZE, SIZE)]

@@ -102,3 +102,5 @@ HALVES = {"Textures/UI/expedition_west": half_from(0), "Textures/UI/expedition_e
 FORTS = {f"Sprites/expedition_fort{land}": fort(*colors) for land, colors in enumerate(
     [("#d05848", "#e8dcc8"), ("#7c54b8", "#c8c0a8"), ("#2ca0a0", "#f4d8a4"), ("#3c6cc8", "#b0b8dc"),
      ("#c83838", "#786888")])}
+
+PAINTS = [(HALVES, HALF_WIDTH, HEIGHT), (FORTS, FORT_SIZE, FORT_SIZE)]

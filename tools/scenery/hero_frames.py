@@ -3,6 +3,7 @@
 from functools import partial
 
 from canvas import lit, star
+from pieces import OUTLINE
 
 SIZE = 88
 GRADES = 16
@@ -15,7 +16,7 @@ QUALITIES = [(0, "grey", "#c9cddb"), (1, "green", "#4cae45"), (3, "blue", "#3b86
 def studs(c, count, y, color):
     for i in range(count):
         stud = star(SIZE / 2 + (i - (count - 1) / 2) * 10, y, 5, 3.5)
-        c.stroke(stud, "#140f2b", 2)
+        c.stroke(stud, OUTLINE, 2)
         c.fill(stud, [lit(color, 0.8), color])
 
 
@@ -28,3 +29,5 @@ def frame(c, grade, break_throughs):
 
 FRAMES = {f"Sprites/yxks_{grade}_{count}": partial(frame, grade=grade, break_throughs=count)
           for grade in range(GRADES) for count in range(MOST_BREAK_THROUGHS + 1)}
+
+PAINTS = [(FRAMES, SIZE, SIZE)]

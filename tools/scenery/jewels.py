@@ -4,9 +4,9 @@ import math
 from functools import partial
 
 from canvas import lit, mix, oval, polygon, shaded, star
+from pieces import GOLD_INK, OUTLINE
 
 SIZE = 80
-OUTLINE = "#140f2b"
 GOLD = ["#fff3c4", "#f0c868", "#b57e30"]
 
 GEM_COLORS = {"ruby": "#f03850", "sapphire": "#3884f4", "emerald": "#28c470", "topaz": "#ffb428",
@@ -40,7 +40,7 @@ def gem(c, color, level):
     if level >= FIRST_SET_LEVEL:
         setting = star(40, 40, 38, radius + (level - FIRST_SET_LEVEL), corners)
         c.fill(setting, GOLD)
-        c.stroke(setting, "#4a2a0c", 1.5)
+        c.stroke(setting, GOLD_INK, 1.5)
     c.stroke(polygon(rim), OUTLINE, 4)
     for i in range(corners):
         facing = math.cos((i + 0.5) * math.tau / corners + 0.8)
@@ -68,3 +68,5 @@ ICONS = {f"Icons/gem/{name}_{level}": partial(gem, color=color, level=level)
          for name, color in GEM_COLORS.items() for level in range(1, len(GEM_CUTS) + 1)}
 ICONS |= {f"Icons/Runes/f_{kind}_{count}": partial(rune, kind=kind, enchantments=count)
           for kind in range(1, len(RUNE_SIGNS) + 1) for count in range(MOST_ENCHANTMENTS + 1)}
+
+PAINTS = [(ICONS, SIZE, SIZE)]

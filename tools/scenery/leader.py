@@ -1,5 +1,5 @@
-"""The main character's panel: the outlines of the four empty body positions, and the marks of the four classes that
-a character's weapon gives it."""
+"""The outlines of the main character's four empty body positions, and the marks of the four classes: what a hero is
+for, or what the main character's weapon makes it."""
 
 from functools import partial
 
@@ -57,3 +57,4 @@ ICONS = {
     "Icons/marks/class_helper": on("green", t.leaf, 0.85, 4),
     "Icons/marks/class_trickster": on("purple", t.mask, 0.85, 4),
 }
+PAINTS = [(ICONS, SIZE, SIZE)]

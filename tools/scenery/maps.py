@@ -198,3 +198,5 @@ def world(c):
 
 PICTURES = {"Textures/UI/ditu001": greenwood, "Textures/UI/ditu002": dunes, "Textures/UI/ditu003": frostmarch,
             "Backgrounds/world": world}
+
+PAINTS = [(PICTURES, WIDTH, HEIGHT)]

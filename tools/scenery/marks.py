@@ -7,7 +7,7 @@ from functools import partial
 import things as t
 from cards import winged_boot
 from pieces import GOLD, OUTLINE, WHITE, Ink, box, circle, curve, smooth, spikes
-from skills import skill
+from skills import crossed, skill
 from stages import column_temple, medal
 
 SIZE = 80
@@ -27,10 +27,7 @@ def on(plate, draw, scale=0.9, width=3):
     return partial(medal, plate=plate, draw=draw, scale=scale, width=width)
 
 
-def crossed_swords(i, blade="#d4dbe8"):
-    for turn, flip in ((-38, False), (38, True)):
-        with i.at(0, 0, 0.9, turn, flip):
-            t.sword(i, blade=blade)
+crossed_swords = crossed(t.sword)
 
 
 def flaming_sword(i):
@@ -116,10 +113,6 @@ def target(i):
         t.arrow_(i)
 
 
-def speed(i):
-    winged_boot(i)
-
-
 ICONS = {
     # The line-up.
     "Icons/marks/leader": on("red", t.crown, 0.85, 5),
@@ -128,7 +121,7 @@ ICONS = {
     "Icons/marks/occupy": bold(t.pickaxe),
     "Icons/marks/health": bold(t.heart),
     "Icons/marks/defence": bold(partial(t.shield, face="#4a78d0")),
-    "Icons/marks/speed": bold(speed),
+    "Icons/marks/speed": bold(winged_boot),
     "Icons/marks/critical": bold(partial(t.burst, color="#ff8a3a")),
     # Fights and their results.
     "Icons/jjc/icon_4": on("red", t.crown),
@@ -173,3 +166,5 @@ ICONS["Icons/marks/silenced"] = partial(bare, draw=sealed_mouth, scale=1.05)
 EMBLEMS = {"trident": t.trident, "lion": lion, "wolf": t.wolf, "eagle": eagle, "dragon": t.dragon, "moon": t.moon,
            "flame": t.flame, "crown": t.crown, "oak": t.oak, "star": t.star_}
 ICONS |= {f"Icons/emblem/{name}": bold(draw, 1.05) for name, draw in EMBLEMS.items()}
+
+PAINTS = [(ICONS, SIZE, SIZE)]

@@ -1,26 +1,20 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, maps, gems, runes, hero frames and icons as SVG files. Usage: paint.py OUTPUT_FOLDER"""
+"""Paints the backgrounds, maps, gems, runes, hero frames and icons as SVG files. Usage: paint.py OUTPUT_FOLDER
 
+Every module of this folder that has a `PAINTS` list is painted: each entry is a dictionary from picture name to a
+function that paints it on a canvas, with the canvas's width and height. A module's `FILES` maps the name of a file
+that goes beside the pictures to a function that gives its text."""
+
+import importlib
 import sys
 from pathlib import Path
 
 sys.path.append(str(Path(__file__).resolve().parent.parent))
 
-import backdrops
-import battlefields
-import cards
-import expedition
-import goods
-import hero_badges
-import hero_frames
-import jewels
-import leader
-import maps
-import marks
-import skills
-import stages
-from canvas import HEIGHT, WIDTH, Canvas
+from canvas import Canvas
 from pipeline import arguments, write
+
+HERE = Path(__file__).resolve().parent
 
 
 def paint_all(folder, pictures, width, height):
@@ -31,18 +25,14 @@ def paint_all(folder, pictures, width, height):
 
 
 def main(folder):
-    paint_all(folder, backdrops.PICTURES | battlefields.PICTURES | maps.PICTURES, WIDTH, HEIGHT)
-    paint_all(folder, expedition.HALVES, expedition.HALF_WIDTH, HEIGHT)
-    paint_all(folder, expedition.FORTS, expedition.FORT_SIZE, expedition.FORT_SIZE)
-    paint_all(folder, jewels.ICONS, jewels.SIZE, jewels.SIZE)
-    paint_all(folder, hero_frames.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
-    paint_all(folder, skills.ICONS, skills.SIZE, skills.SIZE)
-    paint_all(folder, stages.ICONS, stages.SIZE, stages.SIZE)
-    paint_all(folder, cards.ICONS, cards.SIZE, cards.SIZE)
-    paint_all(folder, marks.ICONS, marks.SIZE, marks.SIZE)
-    paint_all(folder, hero_badges.FRAMES, hero_frames.SIZE, hero_frames.SIZE)
-    paint_all(folder, goods.ICONS, goods.SIZE, goods.SIZE)
-    paint_all(folder, leader.ICONS, leader.SIZE, leader.SIZE)
+    for source in sorted(HERE.glob("*.py")):
+        if source.stem == "paint":
+            continue
+        module = importlib.import_module(source.stem)
+        for pictures, width, height in getattr(module, "PAINTS", []):
+            paint_all(folder, pictures, width, height)
+        for name, text in getattr(module, "FILES", {}).items():
+            write(folder / name, text())
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@ from contextlib import contextmanager
 from canvas import lit, oval, pairs, polygon, shaded, spline, star
 
 OUTLINE = "#140f2b"
+# The outline around gold, where the ink would look dirty.
+GOLD_INK = "#4a2a0c"
 GOLD = "#f0c050"
 STEEL = "#d4dbe8"
 WOOD = "#9a6440"
@@ -26,14 +28,14 @@ def arc(x, y, rx, ry, first, last, corners=24):
     return [(x + rx * math.sin(t), y - ry * math.cos(t)) for t in turns]
 
 
-def box(x, y, width, height, radius=0):
-    """By its centre."""
+def box(x, y, width, height, radius=0, corners=6):
+    """By its centre; `corners` is how many edges round each corner."""
     if not radius:
         return [(x - width / 2, y - height / 2), (x + width / 2, y - height / 2), (x + width / 2, y + height / 2),
                 (x - width / 2, y + height / 2)]
     left, top, right, bottom = x - width / 2 + radius, y - height / 2 + radius, x + width / 2 - radius, y + height / 2 - radius
-    return (arc(right, top, radius, radius, 0, 90, 6) + arc(right, bottom, radius, radius, 90, 180, 6)
-            + arc(left, bottom, radius, radius, 180, 270, 6) + arc(left, top, radius, radius, 270, 360, 6))
+    return (arc(right, top, radius, radius, 0, 90, corners) + arc(right, bottom, radius, radius, 90, 180, corners)
+            + arc(left, bottom, radius, radius, 180, 270, corners) + arc(left, top, radius, radius, 270, 360, corners))
 
 
 def smooth(points, steps=6):
@@ -146,17 +148,37 @@ class Ink:
         if len(points) > 2:
             self.c.fill(polygon(points), color, opacity)
 
-    def line(self, points, color, width, outline=OUTLINE, light=0.5, opacity=1):
-        """A stroke of paint with an outline, such as a bolt, a string or a handle."""
+    def line(self, points, color, width, outline=OUTLINE, light=0.5, opacity=1, line=None):
+        """A stroke of paint with an outline, such as a bolt, a string or a handle; `line` is the outline's width on
+        each side."""
         points = self.map(points)
         width *= self.scale
         path = "M" + pairs(points)
         if outline:
-            self.c.stroke(path, outline, width + 2 * self.width, opacity)
+            self.c.stroke(path, outline, width + 2 * (line or self.width), opacity)
         self.c.stroke(path, color, width, opacity)
         if light and width > 2.5:
             self.c.stroke("M" + pairs([(x - width * 0.18, y - width * 0.18) for x, y in points]), lit(color, light),
                           width * 0.32, opacity)
+
+    def outline(self, points, line=None, color=OUTLINE):
+        """The outline of shapes that are drawn as one: it stays outside each of them, so draw them next with
+        `outline=None`."""
+        self.c.stroke(polygon(self.map(points)), color, 2 * (line or self.width))
+
+    def sign(self, path, side, size, color, outline=OUTLINE, line=None, stroke=0):
+        """An SVG path drawn on a square of `side`, centred here and `size` across: filled, or as a stroke `stroke`
+        wide in the square's units; with an outline `line` wide around it. Signs are placed and scaled, never turned."""
+        (x, y), = self.map([(0, 0)])
+        scale = size / side * self.scale
+        edge = 2 * (line or self.width) / scale
+        with self.c.at(x - side / 2 * scale, y - side / 2 * scale, scale):
+            if stroke:
+                self.c.stroke(path, outline, stroke + edge)
+                self.c.stroke(path, color, stroke)
+            else:
+                self.c.stroke(path, outline, edge)
+                self.c.fill(path, color)
 
     def thread(self, points, color, width, opacity=1):
         """A thin stroke with no outline."""

@@ -249,3 +249,5 @@ MONSTERS = [
 EXTRA = [("suijijineng", "indigo", at(0, 0, 1.0, t.die))]
 
 ICONS = {f"Icons/skill/{name}": partial(skill, plate=plate, draw=draw) for name, plate, draw in MAIN + HEROES + MONSTERS + EXTRA}
+
+PAINTS = [(ICONS, SIZE, SIZE)]

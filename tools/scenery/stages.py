@@ -349,3 +349,5 @@ ICONS |= {
     "Icons/map/forge": guide(t.hammer),
     "Icons/map/diamond": guide(partial(t.gem, color="#ff6aa8")),
 }
+
+PAINTS = [(ICONS, SIZE, SIZE)]

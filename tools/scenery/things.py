@@ -9,6 +9,27 @@ LEATHER = "#7a4a36"
 RED = "#e8483c"
 BONE = "#efe4c8"
 NIGHT = "#4a3a7a"
+SILVER = "#c9d2e4"
+BRONZE = "#c8844a"
+PARCHMENT = "#f3e2b8"
+
+# The elements, from physical to holy, in the colours and signs of their badges. The signs are SVG paths on a square
+# of `SIGN_SIDE`.
+ELEMENT_COLORS = ["#a4abc4", "#f25a3c", "#58a8f2", "#34c8b4", "#ac62ea", "#f8b838"]
+ELEMENT_SIGNS = [
+    "M27 8L28 9L27 14L19 22L22 25L20 26.5L16.5 23L11.5 28L8 24.5L13 19.5L9.5 16L11 14L14 17L22 9Z",
+    "M18 6Q19 12 24 16Q29 22 24 27Q18 32 12 27Q7 22 12 14Q13 18 15 18Q14 11 18 6Z",
+    "M18 6 20 14.5 28.4 12 22 18 28.4 24 20 21.5 18 30 16 21.5 7.6 24 14 18 7.6 12 16 14.5Z",
+    "M21 6L10 20H17L15 30L26 15H19Z",
+    "M21 7.5A11 11 0 1 0 28.5 21A8.5 8.5 0 0 1 21 7.5Z",
+    "M18 5.5 21.2 14.8 30.5 18 21.2 21.2 18 30.5 14.8 21.2 5.5 18 14.8 14.8Z",
+]
+SIGN_SIDE = 36
+
+
+def element_sign(i, element, size, color=WHITE):
+    """An element's sign, `size` across."""
+    i.sign(ELEMENT_SIGNS[element], SIGN_SIDE, size, color, line=1.3)
 
 
 # Blades and weapons, points upward.
@@ -686,6 +707,19 @@ def gem(i, color="#4adcff"):
     i.flat([(-24, -8), (24, -8), (0, 26)], shaded(color, 0.15))
     i.flat([(-12, -22), (12, -22), (6, -8), (-6, -8)], lit(color, 0.45))
     i.thread([(-24, -8), (24, -8)], OUTLINE, 1.5)
+
+
+def cut_stone(i, color="#58d0ff", corners=6):
+    """A cut stone seen from above: a rim of facets around its table."""
+    rim = circle(0, 0, 24, corners=corners)
+    table = circle(0, 0, 13.2, corners=corners)
+    i.body(rim, shaded(color, 0.3), shade=0, light=0)
+    for k in range(corners):
+        facing = math.cos((k + 0.5) * math.tau / corners + 0.8)
+        if facing > 0:
+            i.flat([rim[k], rim[(k + 1) % corners], table[(k + 1) % corners], table[k]], lit(color, facing * 0.55))
+    i.flat(table, color)
+    i.sparkle(-7.2, -8.4, 10.8)
 
 
 def die(i, color=WHITE, pips=OUTLINE):

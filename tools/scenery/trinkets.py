@@ -2,63 +2,58 @@
 
 import math
 
-from canvas import mix, polygon, shaded, star
-from wares import (BRONZE, ELEMENT_COLORS, GOLD, GOLD_INK, INK, SILVER, WHITE, arc, curve, disc, edged, element_sign,
-                   ellipse, gem, glow, line, path, rounded, shine, solid, sparkle, turned)
+import things as t
+from canvas import lit, mix, shaded
+from pieces import GOLD, GOLD_INK, OUTLINE, WHITE, arc, box, circle, smooth, spikes
+from things import BRONZE, ELEMENT_COLORS, SILVER
 
 
-# The emblems on the charms' faces, centred, some 26 across.
+# The emblems on the charms' faces, each drawn about its middle, some 26 across.
 
-def clover(c, x, y, color):
-    line(c, [(x + 1, y + 2), (x + 4, y + 8), (x + 7, y + 12)], shaded(color, 0.2), 2.4)
+def clover(i, color):
+    i.line([(1, 2), (4, 8), (7, 12)], shaded(color, 0.2), 2.4, line=1.2)
     # Each leaf is a heart whose point is at the middle.
-    heart = [(0, 0), (-5.5, -4), (-6.2, -8.6), (-3, -11), (0, -9), (3, -11), (6.2, -8.6), (5.5, -4)]
-    leaves = [turned(curve([(x + px, y - 1 + py) for px, py in heart], 3), 45 + 90 * i, (x, y - 1)) for i in range(4)]
-    edged(c, leaves, 1.2)
-    for leaf in leaves:
-        solid(c, leaf, color, by=1.4, width=0)
-    for i in range(4):
-        c.stroke(path(turned([(x, y - 1), (x, y - 7)], 45 + 90 * i, (x, y - 1))), shaded(color, 0.35), 1.2)
+    leaf = smooth([(0, 0), (-5.5, -4), (-6.2, -8.6), (-3, -11), (0, -9), (3, -11), (6.2, -8.6), (5.5, -4)], 3)
+    turns = [45 + 90 * k for k in range(4)]
+    for turn in turns:
+        with i.at(0, -1, 1, turn):
+            i.outline(leaf, line=1.2)
+    for turn in turns:
+        with i.at(0, -1, 1, turn):
+            i.body(leaf, color, outline=None)
+    for turn in turns:
+        with i.at(0, -1, 1, turn):
+            i.thread([(0, 0), (0, -6)], shaded(color, 0.35), 1.2)
 
 
-def fang(c, x, y, color):
-    # A canine, hooked towards its tip, below a band of cord.
-    tooth = curve([(x - 6, y - 9), (x + 6.5, y - 9), (x + 7, y - 1), (x + 4, y + 7), (x - 3.5, y + 13),
-                   (x - 1.5, y + 5), (x - 5, y - 1)], 4)
-    solid(c, tooth, color, by=2, width=2)
-    solid(c, rounded(x - 8, y - 13, 17, 5, 2), "#b86a3c", by=1, width=1.6)
+def fang(i, color):
+    """A canine, hooked towards its tip, below a band of cord."""
+    i.body(smooth([(-6, -9), (6.5, -9), (7, -1), (4, 7), (-3.5, 13), (-1.5, 5), (-5, -1)], 4), color, line=2)
+    i.body(box(0.5, -10.5, 17, 5, 2, corners=3), "#b86a3c", line=1.6)
 
 
-def shell(c, x, y, color):
-    rim = []
-    for i in range(15):
-        angle = 180 + i * 180 / 14
-        radius = 12.6 if i % 2 else 11.2
-        rim.append((x + radius * math.cos(math.radians(angle)), y + 3 + radius * math.sin(math.radians(angle))))
-    outline = [*rim, (x + 5, y + 8), (x + 7, y + 11), (x - 7, y + 11), (x - 5, y + 8)]
-    solid(c, outline, color, by=2, width=2)
+def shell(i, color):
+    rim = [((12.6 if k % 2 else 11.2) * math.cos(math.radians(180 + k * 180 / 14)),
+            3 + (12.6 if k % 2 else 11.2) * math.sin(math.radians(180 + k * 180 / 14))) for k in range(15)]
+    i.body([*rim, (5, 8), (7, 11), (-7, 11), (-5, 8)], color, line=2)
     for angle in range(205, 345, 28):
-        end = (x + 10 * math.cos(math.radians(angle)), y + 3 + 10 * math.sin(math.radians(angle)))
-        c.stroke(path([(x, y + 9), end]), shaded(color, 0.35), 1.3)
+        end = (10 * math.cos(math.radians(angle)), 3 + 10 * math.sin(math.radians(angle)))
+        i.thread([(0, 9), end], shaded(color, 0.35), 1.3)
 
 
-def feather(c, x, y, color):
-    def bent(points):
-        return turned(points, 38, (x, y))
-
-    line(c, bent([(x, y + 6), (x, y + 16)]), "#f4ead6", 2)
-    vane = bent(curve([(x, y - 14), (x + 5.2, y - 6), (x + 4.2, y + 4), (x, y + 10), (x - 4.2, y + 4),
-                       (x - 5.2, y - 6)], 4))
-    solid(c, vane, color, by=1.8, width=2)
-    c.stroke(path(bent([(x, y - 11), (x, y + 12)])), "#f4ead6", 1.4)
-    for dy in (-3, 3):
-        c.stroke(path(bent([(x + 2, y + dy), (x + 5.5, y + dy - 2)])), shaded(color, 0.45), 1.2)
+def feather(i, color):
+    with i.at(0, 0, 1, 38):
+        i.line([(0, 6), (0, 16)], "#f4ead6", 2, line=1.2)
+        i.body(smooth([(0, -14), (5.2, -6), (4.2, 4), (0, 10), (-4.2, 4), (-5.2, -6)], 4), color, line=2)
+        i.thread([(0, -11), (0, 12)], "#f4ead6", 1.4)
+        for dy in (-3, 3):
+            i.thread([(2, dy), (5.5, dy - 2)], shaded(color, 0.45), 1.2)
 
 
-def orb(c, x, y, color):
-    glow(c, x, y, 15, color, 0.8)
-    disc(c, x, y, 10, color, by=2)
-    shine(c, x - 3.6, y - 3.6, 2.8, 2, 0.85)
+def orb(i, color):
+    i.glow(0, 0, 15, color, 0.8)
+    i.body(circle(0, 0, 10, corners=28), color)
+    i.flat(circle(-3.6, -3.6, 2.8, 2, corners=12), WHITE, 0.85)
 
 
 CHARM_KINDS = {"clover": (clover, "#5ccf4e"), "fang": (fang, "#f4ead2"), "shell": (shell, "#ff9a78"),
@@ -67,137 +62,134 @@ CHARM_KINDS = {"clover": (clover, "#5ccf4e"), "fang": (fang, "#f4ead2"), "shell"
 CHARM_GRADES = {"plain": (BRONZE, None), "fine": (SILVER, "#4c9cf4"), "radiant": (GOLD, "#f04858")}
 
 
-def charm(c, kind, grade):
+def charm(i, kind, grade):
     emblem, color = CHARM_KINDS[kind]
     metal, stones = CHARM_GRADES[grade]
-    ink = GOLD_INK if metal == GOLD else INK
-    x, y, radius = 36, 40, 24.5
-    if grade == "radiant":
-        glow(c, x, y, 36, GOLD, 0.6)
-        burst = star(x, y, radius + 9, radius + 2, 12)
-        c.stroke(burst, GOLD_INK, 2.2)
-        c.fill(burst, "#ffe08a")
-    c.stroke(polygon(ellipse(x, 11.5, 5, 5, 16)), ink, 5.6)
-    c.stroke(polygon(ellipse(x, 11.5, 5, 5, 16)), metal, 2.8)
-    disc(c, x, y, radius, metal, ink=ink)
-    disc(c, x, y, radius - 4.5, shaded(color, 0.6), by=2, width=1.6)
-    if stones:
-        for angle in (45, 135, 225, 315):
-            sx, sy = (x + (radius - 2.5) * math.cos(math.radians(angle)),
-                      y + (radius - 2.5) * math.sin(math.radians(angle)))
-            disc(c, sx, sy, 2.6, stones, by=0.8, width=1.4)
-            c.fill(polygon(ellipse(sx - 0.8, sy - 0.8, 0.9, 0.9, 6)), WHITE)
-    with c.at(x * -0.3, y * -0.3, 1.3):
-        emblem(c, x, y, color)
+    ink = GOLD_INK if metal == GOLD else OUTLINE
+    radius = 24.5
+    with i.at(36, 40):
+        if grade == "radiant":
+            i.glow(0, 0, 36, GOLD, 0.6)
+            i.body(spikes(0, 0, radius + 9, radius + 2, 12), "#ffe08a", outline=GOLD_INK, line=1.1, shade=0, light=0)
+        loop = circle(0, -28.5, 5, corners=16)
+        i.line(loop + loop[:1], metal, 2.8, outline=ink, line=1.4, light=0)
+        i.body(circle(0, 0, radius, corners=28), metal, outline=ink)
+        i.body(circle(0, 0, radius - 4.5, corners=28), shaded(color, 0.6), line=1.6)
+        if stones:
+            for angle in (45, 135, 225, 315):
+                x, y = (radius - 2.5) * math.cos(math.radians(angle)), (radius - 2.5) * math.sin(math.radians(angle))
+                i.body(circle(x, y, 2.6, corners=16), stones, line=1.4, light=0)
+                i.flat(circle(x - 0.8, y - 0.8, 0.9, corners=6), WHITE)
+        with i.at(0, 0, 1.3):
+            emblem(i, color)
 
 
 # The elements' motes (a drop of their light) and cores (a sphere in a golden orbit), marked with their signs.
 
-def mote(c, element):
+def mote(i, element):
     color = ELEMENT_COLORS[element]
-    glow(c, 36, 44, 32, color, 0.8)
+    i.glow(36, 44, 32, color, 0.8)
     tip, x, y, radius = 9, 36, 45, 19
     turn = math.degrees(math.asin(radius / (y - tip)))
-    drop = [(x, tip), *arc(x, y, radius, radius, -turn, 180 + turn, 22)]
-    solid(c, drop, color, by=3)
-    inner = [(x, tip + 9), *arc(x, y + 2, radius - 7, radius - 7, -turn, 180 + turn, 16)]
-    c.fill(polygon(inner), mix(color, WHITE, 0.22))
-    element_sign(c, element, x, y + 1, 27)
-    shine(c, x - 9, y - 9, 2.4, 3.4, 0.8)
-    sparkle(c, 14, 22, 4.5)
-    sparkle(c, 58, 30, 3.5)
+    i.body([(x, tip), *arc(x, y, radius, radius, 90 - turn, 270 + turn, 22)], color)
+    i.flat([(x, tip + 9), *arc(x, y + 2, radius - 7, radius - 7, 90 - turn, 270 + turn, 16)], mix(color, WHITE, 0.22))
+    with i.at(x, y + 1):
+        t.element_sign(i, element, 27)
+    i.flat(circle(x - 9, y - 9, 2.4, 3.4, corners=12), WHITE, 0.8)
+    i.sparkle(14, 22, 4.5)
+    i.sparkle(58, 30, 3.5)
 
 
-def core(c, element):
+def core(i, element):
     color = ELEMENT_COLORS[element]
-    x, y, radius = 36, 37, 18
-    glow(c, x, y, 36, color, 0.9)
-    orbit = turned(ellipse(x, y, 29, 9, 32), -22, (x, y))
-    behind = [point for point in orbit if point[1] < y + (point[0] - x) * math.tan(math.radians(-22))]
-    c.stroke(path(behind), GOLD_INK, 5)
-    c.stroke(path(behind), GOLD, 2.6)
-    disc(c, x, y, radius, color, by=3)
-    c.fill(polygon(ellipse(x + 1, y + 1, radius - 5, radius - 5, 24)), mix(color, WHITE, 0.18))
-    element_sign(c, element, x, y, 25)
-    shine(c, x - 8, y - 8, 3, 2.2, 0.85)
-    front = orbit[orbit.index(behind[-1]) + 1:] + orbit[:orbit.index(behind[0])]
-    c.stroke(path(front), GOLD_INK, 5)
-    c.stroke(path(front), GOLD, 2.6)
-    for sx, sy, size in ((12, 14, 4.5), (60, 58, 4), (62, 16, 3)):
-        sparkle(c, sx, sy, size)
+    radius = 18
+    # The orbit from its right end on, tilted: its upper half runs behind the sphere.
+    orbit = circle(0, 0, 29, 9, corners=32, start=math.pi / 2)
+    behind, front = orbit[17:], orbit[:17]
+    with i.at(36, 37):
+        i.glow(0, 0, 36, color, 0.9)
+        with i.at(0, 0, 1, -22):
+            i.line(behind, GOLD, 2.6, outline=GOLD_INK, line=1.2, light=0)
+        i.body(circle(0, 0, radius, corners=28), color)
+        i.flat(circle(1, 1, radius - 5, corners=24), mix(color, WHITE, 0.18))
+        t.element_sign(i, element, 25)
+        i.flat(circle(-8, -8, 3, 2.2, corners=12), WHITE, 0.85)
+        with i.at(0, 0, 1, -22):
+            i.line(front, GOLD, 2.6, outline=GOLD_INK, line=1.2, light=0)
+    for x, y, size in ((12, 14, 4.5), (60, 58, 4), (62, 16, 3)):
+        i.sparkle(x, y, size)
 
 
 ELEMENTS = ["stone", "flame", "frost", "storm", "dusk", "dawn"]
 
 
-def soul_shard(c):
-    glow(c, 36, 38, 34, "#7ae8ff", 0.8)
-    outline = turned([(36, 5), (48, 20), (47, 54), (36, 67), (25, 54), (24, 19)], 14)
-    solid(c, outline, "#5fd4f0", by=3)
-    ridge = turned([(36, 5), (37, 30), (36, 67)], 14)
-    c.fill(polygon([*turned([(36, 5), (24, 19), (25, 54), (36, 67)], 14), *ridge[::-1]]), "#bff2ff", 0.55)
-    c.stroke(path(ridge), "#2c8cb4", 1.4)
-    c.stroke(polygon(outline), INK, 2.2)
-    c.glow(37, 36, 10, WHITE, 0.9)
-    sparkle(c, 37, 36, 5)
-    sparkle(c, 14, 20, 4)
-    sparkle(c, 59, 52, 3.4)
+def soul_shard(i):
+    i.glow(36, 38, 34, "#7ae8ff", 0.8)
+    outline = [(0, -31), (12, -16), (11, 18), (0, 31), (-11, 18), (-12, -17)]
+    ridge = [(0, -31), (1, -6), (0, 31)]
+    with i.at(36, 36, 1, 14):
+        i.body(outline, "#5fd4f0", outline=None)
+        i.flat([(0, -31), (-12, -17), (-11, 18), (0, 31), *ridge[::-1]], "#bff2ff", 0.55)
+        i.thread(ridge, "#2c8cb4", 1.4)
+        i.thread(outline + outline[:1], OUTLINE, 2.2)
+    i.glow(37, 36, 10, WHITE, 0.9)
+    i.sparkle(37, 36, 5)
+    i.sparkle(14, 20, 4)
+    i.sparkle(59, 52, 3.4)
 
 
 # Rings: a band of the ring's metal with its stone on top.
 
-def finger_ring(c, metal, stone, sun=False):
-    band = polygon(ellipse(36, 46, 19, 15, 32))
-    c.stroke(band, INK, 10)
-    c.stroke(band, shaded(metal, 0.3), 7)
-    c.stroke(path(arc(36, 46, 19, 15, 140, 300, 12)), mix(metal, WHITE, 0.3), 5)
-    c.stroke(path(arc(36, 46, 19, 15, 180, 250, 6)), WHITE, 1.6, 0.8)
+def finger_ring(i, metal, stone, sun=False):
+    band = circle(36, 46, 19, 15, corners=32)
+    i.line(band + band[:1], shaded(metal, 0.3), 7, line=1.5, light=0)
+    i.thread(arc(36, 46, 19, 15, 230, 390, 12), lit(metal, 0.3), 5)
+    i.thread(arc(36, 46, 19, 15, 270, 340, 6), WHITE, 1.6, 0.8)
     if sun:
-        rays = star(36, 26, 17, 10, 10)
-        c.stroke(rays, GOLD_INK, 2.4)
-        c.fill(rays, "#ffd860")
+        i.body(spikes(36, 26, 17.6, 10.3, 10), "#ffd860", outline=GOLD_INK, line=1.2, shade=0, light=0)
     for dx in (-7, 7):
-        line(c, [(36 + dx, 34), (36 + dx * 1.2, 24)], metal, 2.4)
-    solid(c, rounded(27, 29, 18, 7, 2), metal, by=1.2, width=2)
-    gem(c, 36, 24, 10 if sun else 9, stone)
+        i.line([(36 + dx, 34), (36 + dx * 1.2, 24)], metal, 2.4, line=1.2)
+    i.body(box(36, 32.5, 18, 7, 2, corners=3), metal, line=2)
+    with i.at(36, 24, (10 if sun else 9) / 24):
+        t.cut_stone(i, stone)
 
 
-RINGS = {"copper_ring": lambda c: finger_ring(c, "#d08a52", "#e8484a"),
-         "silver_ring": lambda c: finger_ring(c, SILVER, "#4a9cf4"),
-         "sun_ring": lambda c: finger_ring(c, GOLD, "#ff8a2a", sun=True)}
+RINGS = {"copper_ring": lambda i: finger_ring(i, "#d08a52", "#e8484a"),
+         "silver_ring": lambda i: finger_ring(i, SILVER, "#4a9cf4"),
+         "sun_ring": lambda i: finger_ring(i, GOLD, "#ff8a2a", sun=True)}
 
 
 # Whetstones: one block of stone with a coarse and a fine face, brighter and starrier by grade.
 
-def whetstone(c, color, grade):
+def whetstone(i, color, grade):
     top = [(7, 35), (45, 19), (64, 28), (26, 44)]
     drop = 13
     end = [top[0], top[3], (26, 44 + drop), (7, 35 + drop)]
     side = [top[3], top[2], (64, 28 + drop), (26, 44 + drop)]
-    c.stroke(polygon([top[0], top[1], top[2], side[2], side[3], end[3]]), INK, 4.4)
-    c.fill(polygon(end), mix(color, WHITE, 0.08))
-    c.fill(polygon(side), shaded(color, 0.32))
-    fine = mix(color, WHITE, 0.45)
-    c.fill(polygon(top), mix(color, WHITE, 0.22))
-    c.fill(polygon([top[0], top[1], (54.5, 23.5), (16.5, 39.5)]), fine)
+    i.outline([top[0], top[1], top[2], side[2], side[3], end[3]])
+    i.flat(end, mix(color, WHITE, 0.08))
+    i.flat(side, shaded(color, 0.32))
+    i.flat(top, mix(color, WHITE, 0.22))
+    i.flat([top[0], top[1], (54.5, 23.5), (16.5, 39.5)], mix(color, WHITE, 0.45))
     for x, y in ((33, 36), (42, 31), (50, 30), (40, 35.5)):
-        c.fill(polygon(ellipse(x, y, 1.2, 0.9, 8)), shaded(color, 0.3))
+        i.flat(circle(x, y, 1.2, 0.9, corners=8), shaded(color, 0.3))
     for edge in ([top[0], top[3], top[2]], [top[3], side[3]]):
-        c.stroke(path(edge), INK, 1.6)
-    c.stroke(path([(10, 35), (44, 20.5)]), WHITE, 1.4, 0.7)
+        i.thread(edge, OUTLINE, 1.6)
+    i.thread([(10, 35), (44, 20.5)], WHITE, 1.4, 0.7)
     for x, y, size in [(54, 12, 6), (14, 58, 5), (60, 54, 4)][:grade]:
-        shape = star(x, y, size, size * 0.45, 5) if grade == 3 else star(x, y, size + 1.5, size * 0.3)
-        c.stroke(shape, INK if grade < 3 else GOLD_INK, 2)
-        c.fill(shape, WHITE if grade < 3 else GOLD)
+        if grade == 3:
+            i.body(spikes(x, y, size + 0.5, size * 0.45 + 0.25, 5), GOLD, outline=GOLD_INK, line=1, shade=0, light=0)
+        else:
+            i.body(spikes(x, y, size + 2, size * 0.3 + 0.25, 4), WHITE, line=1, shade=0, light=0)
 
 
-WHETSTONES = {"whetstone": lambda c: whetstone(c, "#a2a2b4", 0),
-              "fine_whetstone": lambda c: whetstone(c, "#6e9ed0", 1),
-              "star_whetstone": lambda c: whetstone(c, "#7464d0", 3)}
+WHETSTONES = {"whetstone": lambda i: whetstone(i, "#a2a2b4", 0),
+              "fine_whetstone": lambda i: whetstone(i, "#6e9ed0", 1),
+              "star_whetstone": lambda i: whetstone(i, "#7464d0", 3)}
 
 
-ICONS = {f"{grade}_{kind}": lambda c, kind=kind, grade=grade: charm(c, kind, grade)
+ICONS = {f"{grade}_{kind}": lambda i, kind=kind, grade=grade: charm(i, kind, grade)
          for grade in CHARM_GRADES for kind in CHARM_KINDS}
-ICONS |= {f"{name}_mote": lambda c, element=element: mote(c, element) for element, name in enumerate(ELEMENTS)}
-ICONS |= {f"{name}_core": lambda c, element=element: core(c, element) for element, name in enumerate(ELEMENTS)}
+ICONS |= {f"{name}_mote": lambda i, element=element: mote(i, element) for element, name in enumerate(ELEMENTS)}
+ICONS |= {f"{name}_core": lambda i, element=element: core(i, element) for element, name in enumerate(ELEMENTS)}
 ICONS |= {"soul_shard": soul_shard}

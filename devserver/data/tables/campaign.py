@@ -32,9 +32,9 @@ SWEEP_TICKET = item(47, "item/sweep_ticket", 3, T("Sweep Ticket", "扫荡券", "
                     T("Clears a three-star stage without a fight.", "无需战斗即可通关三星关卡。", "無需戰鬥即可通關三星關卡。"),
                     sources=[STAGES])
 constant("fullStarAward", [award(SWEEP_TICKET, 3)])
-# Who joins the party at the first win of a stage.
-constant("stageRecruits", {"1011": [3014, 3013], "1022": [1002], "1030": [2001], "1042": [1001], "1054": [3006], "1082": [3002]})
-GIFTS = {1011: [Loot(STARTER_PACK)], 1014: [Loot(RINGS[0], type=EQUIPMENT)], 1022: [Loot(charm) for charm in CHARMS[0][1:]],
+# Who joins the party at the first win of a stage. The first two come from the summons that the first lesson shows.
+constant("stageRecruits", {"1022": [1002], "1030": [2001], "1042": [1001], "1054": [3006], "1082": [3002]})
+GIFTS = {1011: [Loot(STARTER_PACK), Loot(SUMMON_SCROLL)], 1014: [Loot(RINGS[0], type=EQUIPMENT)], 1022: [Loot(charm) for charm in CHARMS[0][1:]],
          1026: [Loot(kind, type=RUNE, stars=1) for kind in (1, 2)], 1030: [Loot(SUMMON_SCROLL), Loot(ROAST, 2)],
          1054: [Loot(RINGS[1], type=EQUIPMENT), Loot(ROAST, 2)], 1082: [Loot(RINGS[2], type=EQUIPMENT)]}
 # A story has the id of its stage, with a digit for before (1) or after (2).

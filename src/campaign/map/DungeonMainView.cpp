@@ -16,6 +16,7 @@
 #include "common/story/StoryController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
+#include "heroes/RoleSignController.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/ModuleName.h"
 #include "mainpage/ModuleOpenController.h"
@@ -102,6 +103,7 @@ void DungeonMainView::bindControls() {
     onClick("btn_preChapter", &DungeonMainView::showPreChapter);
     onClick("btn_nextChapter", &DungeonMainView::showNextChapter);
     onClick("btn_lucky", &wayBack::toMysteryShop);
+    onClick("btn_setting", [] { RoleSignController::instance().ShowView(); });
 
     toggle("tab_0").whenChosen(bind(this, [this] { chooseTrack(FightType::Main); }));
     toggle("tab_1").whenChosen(bind(this, [this] { chooseTrack(FightType::Hard); }));

@@ -8,6 +8,7 @@
 #include "campaign/tower/SkyTowerModel.h"
 #include "common/items/ItemRender.h"
 #include "common/rewards/AwardList.h"
+#include "common/rewards/GetSomethingView.h"
 #include "common/tooltips/Tooltips.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
@@ -22,6 +23,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollView.h"
+#include "platform/widgets/layout/FitContent.h"
 #include "platform/widgets/layout/Grid.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "player/RoleMercenaryModel.h"
@@ -62,6 +64,11 @@ Vec3 cardPosition(std::size_t index, float pitch, float y = kCardY) {
     return {pitch * (float(index) - 1), y};
 }
 
+/// Where the row of cards stands so that so many of them are centred: the places above leave room for three.
+Vec3 rowPosition(std::size_t count, float pitch) {
+    return {pitch * (1 - float(std::max<std::size_t>(count, 1) - 1) / 2), 0};
+}
+
 /// The living heroes whom the building has not improved yet, the rarest first.
 std::vector<std::shared_ptr<UserHeroVO>> candidatesFor(tower::Building building) {
     const CarriedHp carried = model().climb().GetDieHerosHp();
@@ -83,6 +90,8 @@ void SkyTowerSelectView::ShowView(Form type, Callback cb, bool isReview) {
     if (type == Form::OwnCards) return ShowViewType2();
     if (isOpen(_view)) return;
     _view = openScreen<SkyTowerSelectView>(kTemplate);
+    // A level reached in the fight is told once the card is chosen, rather than over the choice.
+    GetSomethingView::holdWhileOpen(_view->object());
     _view->type_ = type;
     _view->_callback = std::move(cb);
     _view->Init(isReview);
@@ -175,6 +184,7 @@ void SkyTowerSelectView::showCardChoice() {
     onClick("btn_own_buffs (1)", ShowViewType2);
 
     offered_ = cardsOf(model().fightData);
+    object("card_row").setLocalPosition(rowPosition(offered_.size(), kChoicePitch));
     for (std::size_t index = 0; index < offered_.size(); ++index)
         addCard(offered_[index], object("buff3_root")).onClick("damage_type", bind(this, [this, index] {
                                                                    chooseCard(index);
@@ -208,7 +218,7 @@ void SkyTowerSelectView::EffCard() {
     button("Sprite_bg").setEnabled(false);
     hide("btn_select");
 
-    TweenPosition::begin(card, kFlightSeconds, deck.localPosition());
+    TweenPosition::begin(card, kFlightSeconds, card.parent()->worldToLocal(deck.worldPosition()));
     TweenRotation::begin(card, kFlightSeconds, kFlownTilt);
     TweenScale::begin(card, kFlightSeconds, kFlownScale).onFinished = [&card] { card.setActive(false); };
     after(kPulseDelay, [=, &deck] { TweenScale::begin(deck, kPulseSeconds, kPulseScale); });
@@ -272,7 +282,7 @@ void SkyTowerSelectView::chooseHero(int heroType, const SceneObject& chosen) {
         viewOf(*cell).show("sprite_s", cell == &chosen);
 }
 
-SkyTowerSelectView& SkyTowerSelectView::openList() {
+SkyTowerSelectView& SkyTowerSelectView::openList(std::string titleKey) {
     constexpr int kQueueAbove = 20, kDepthAbove = 2;
     auto& list = openScreen<SkyTowerSelectView>(kTemplate);
     Panel& root = list.object().require<Panel>();
@@ -281,7 +291,8 @@ SkyTowerSelectView& SkyTowerSelectView::openList() {
     for (const char* part : {"btn_close", "btn_select", "title", "Texture_bg"})
         list.hide(part);
     list.show("list_shade");
-    list.show("btn_return (1)");
+    list.show("list");
+    list.label("list_title").setKey(std::move(titleKey));
     for (const char* closer : {"Sprite_bg", "btn_return (1)"})
         list.onClick(closer, &SkyTowerSelectView::HideView);
     return list;
@@ -290,7 +301,7 @@ SkyTowerSelectView& SkyTowerSelectView::openList() {
 void SkyTowerSelectView::ShowViewType2() {
     std::vector<int> cards = cardsOf(model().climb().userdataJson());
     std::ranges::sort(cards, std::greater(), [](int id) { return std::to_string(id); });
-    const SkyTowerSelectView& list = openList();
+    const SkyTowerSelectView& list = openList("UI_skytower_cards");
     if (cards.empty()) return list.show("label_none");
 
     list.show("Scroll View (1)");
@@ -298,17 +309,23 @@ void SkyTowerSelectView::ShowViewType2() {
     for (const int id : cards)
         list.addCard(id, grid.object()).object().setLocalScale(Vec3::all(kListedScale));
     grid.reposition();
+    list.component<FitContent>("list_window").fit();
     list.scrollView("Scroll View (1)").resetPosition();
 }
 
 void SkyTowerSelectView::ShowBuffReview() {
-    const SkyTowerSelectView& list = openList();
+    const SkyTowerSelectView& list = openList("UI_skytower_offered");
     const std::vector<int> cards = cardsOf(model().fightData);
+    list.object("card_row").setLocalPosition(rowPosition(cards.size(), kReviewPitch));
     for (std::size_t index = 0; index < cards.size(); ++index) {
         const View& card = list.addCard(cards[index], list.object("buff3_root"));
         card.object().setLocalPosition(cardPosition(index, kReviewPitch));
         card.button("damage_type").setEnabled(false);
     }
+    // The window holds the row of cards, which stands centred already, in place of a list.
+    auto& window = list.component<FitContent>("list_window");
+    window.content = list.object("buff3_root");
+    window.keepCentred = nullptr;
 }
 
 }  // namespace velmora

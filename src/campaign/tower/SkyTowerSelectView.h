@@ -23,7 +23,7 @@ public:
     void HideView();
 
 private:
-    static SkyTowerSelectView& openList();
+    static SkyTowerSelectView& openList(std::string titleKey);
 
     void Init(bool isReview);
     void OnSelect();

@@ -1,6 +1,7 @@
 #include "common/banners/AchievementController.h"
 
 #include "common/HeadPortrait.h"
+#include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
@@ -52,6 +53,11 @@ private:
         show("Sprite");
         onClick("Sprite", [this] { close(); });
     }
+
+    // It goes at the end of a frame, when nothing new should be opened.
+    void onDestroy() override {
+        TimeDelayUtil::instance().delaySeconds(0, [] { AchievementController::instance().next(); });
+    }
 };
 
 /// Of the highest level that the skill has reached. Nothing when its `str` holds no such list.
@@ -75,20 +81,55 @@ AchievementController& AchievementController::instance() {
     return controller;
 }
 
+AchievementController::AchievementController() {
+    GetSomethingView::afterLast.add([this] { next(); });
+    GetSomethingView::beforeOpen.add([this] { makeWay(); });
+}
+
+void AchievementController::whenFree(Opener open) {
+    waiting_.push_back(std::move(open));
+    next();
+}
+
+void AchievementController::next() {
+    if (GetSomethingView::isBusy() || isOpen(released_) || waiting_.empty()) return;
+    releasedBy_ = std::move(waiting_.front());
+    waiting_.pop_front();
+    released_ = releasedBy_();
+}
+
+void AchievementController::makeWay() {
+    if (!isOpen(released_)) return;
+    // An achievement that waits again still keeps others out.
+    if (released_.get() == _tran.get()) achievementWaits_ = true;
+    released_->close();
+    released_ = nullptr;
+    waiting_.push_front(std::move(releasedBy_));
+}
+
 void AchievementController::ShowAchievement(const config_achievement& ca) {
-    if (isOpen(_tran)) return;
-    Banner& banner = Banner::open();
-    _tran = &banner;
-    banner.show("render_tx");
-    if (Picture* frame = AddHeadAchievement(banner.widget("render_tx"), std::to_string(ca.id)))
-        frame->object().setLocalPosition({});
-    banner.announce(ca.name());
+    if (isOpen(_tran) || achievementWaits_) return;
+    achievementWaits_ = true;
+    whenFree([this, id = ca.id]() -> View& {
+        achievementWaits_ = false;
+        const config_achievement& reached = *tables().achievementDict.at(id);
+        Banner& banner = Banner::open();
+        _tran = &banner;
+        banner.show("render_tx");
+        if (Picture* frame = AddHeadAchievement(banner.widget("render_tx"), std::to_string(reached.id)))
+            frame->object().setLocalPosition({});
+        banner.announce(reached.name());
+        return banner;
+    });
 }
 
 void AchievementController::ShowStr(std::string str, float x, float y) {
-    Banner& banner = Banner::open();
-    banner.object().setLocalPosition({x, y, 0});
-    banner.announce(std::move(str));
+    whenFree([str = std::move(str), x, y]() -> View& {
+        Banner& banner = Banner::open();
+        banner.object().setLocalPosition({x, y, 0});
+        banner.announce(str);
+        return banner;
+    });
 }
 
 void AchievementController::showStrWithDelay(std::string str, float delay, float x, float y) {
@@ -105,6 +146,8 @@ void AchievementController::ShowSkill(const UserHeroSkillVo& skillVO) {
 
 void AchievementController::showSkill(const config_skill& skill, int level) {
     Banner& banner = Banner::open();
+    // It waits for a tap, and the rewards wait for it.
+    GetSomethingView::holdWhileOpen(banner.object());
     banner.show("skill_shade");
     banner.show("skill_render");
     banner.picture("skill_icon").setImage(ResUtil::getIconTexture(skill.icon));

@@ -34,7 +34,7 @@ void GetHeroEffect::Init(const UserHeroVO& uhvo, Callback onClose) {
 }
 
 void GetHeroEffect::showPortrait(int heroId) {
-    if (!text::contains(tables().findConstant("lihui").value_or(""), std::to_string(heroId))) return;
+    if (!text::listHas(tables().findConstant("lihui").value_or(""), std::to_string(heroId))) return;
     const auto portrait = ResUtil::getIconTexture(fmt::format("lihui/{}_d", heroId));
     show("Sprite", portrait != nullptr);
     picture("d").setImage(portrait);

@@ -4,9 +4,11 @@
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetHeroEffect.h"
 #include "common/rewards/RewardBlocks.h"
+#include "foundation/time/TimeDelayUtil.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/layout/FitContent.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/UserEquipVO.h"
@@ -66,21 +68,62 @@ void showFromScript(Reward type, const Value::List& records) {
     GetSomethingView::ShowView(type, std::move(objs));
 }
 
+/// Keeps the pop-ups waiting while its window is open.
+class RewardHold : public Component {
+    // The window goes at the end of a frame, when nothing new should be opened.
+    void onDestroy() override {
+        TimeDelayUtil::instance().delaySeconds(0, [] { GetSomethingView::resume(); });
+    }
+};
+
 }  // namespace
 
 VELMORA_SCRIPT_CLASS(GetSomethingView);
 
 void GetSomethingView::ShowView(Reward type, Objs objs) {
     RewardHooks::showTutorialOverlay(false);
-    if (isShowing()) return popCache.push_back({type, std::move(objs)});
+    if (isShowing() || isHeld() || !popCache.empty()) {
+        popCache.push_back({type, std::move(objs)});
+        return resume();
+    }
+    open(type, objs);
+}
 
+void GetSomethingView::open(Reward type, const Objs& objs) {
+    beforeOpen();
     GetSomethingView& popUp = openScreen<GetSomethingView>("GetSomething/GetSomething");
     _this = popUp;
     if (type != Reward::NewHero) return popUp.fill(type, objs);
 
     popUp.object().setActive(false);
     ShowHero(objs, bind(&popUp, [&popUp, objs] { popUp.fill(Reward::NewHero, objs); }));
-    if (Callback openShop = RewardHooks::limitShopOpener()) onHideView = std::move(openShop);
+    // A feature's own hook, such as the summon screen's way back from its result, runs before the offer opens.
+    if (Callback openShop = RewardHooks::limitShopOpener()) {
+        onHideView = [before = std::move(onHideView), openShop = std::move(openShop)] {
+            before();
+            openShop();
+        };
+    }
+}
+
+void GetSomethingView::resume() {
+    if (isShowing() || isHeld() || popCache.empty()) return;
+    const GetObj next = std::move(popCache.front());
+    popCache.pop_front();
+    open(next.type, next.objs);
+}
+
+bool GetSomethingView::isBusy() {
+    return isShowing() || !popCache.empty();
+}
+
+bool GetSomethingView::isHeld() {
+    std::erase_if(holds_, [](const Ref<Component>& hold) { return !hold; });
+    return !holds_.empty();
+}
+
+void GetSomethingView::holdWhileOpen(SceneObject& window) {
+    holds_.push_back(window.add<RewardHold>());
 }
 
 void GetSomethingView::showAwards(const GoodsList& awards) {
@@ -107,14 +150,11 @@ void GetSomethingView::HideView() {
         _this->close();
     }
     _this = nullptr;
-    if (!popCache.empty()) {
-        GetObj next = std::move(popCache.front());
-        popCache.pop_front();
-        return ShowView(next.type, std::move(next.objs));
-    }
+    if (!popCache.empty()) return resume();
     // After a level-up the announcement of new features brings the tutorial back itself.
     if (_type != Reward::PlayerLevel) RewardHooks::showTutorialOverlay(true);
     std::exchange(onHideView, {})();
+    afterLast();
 }
 
 void GetSomethingView::fill(Reward type, const Objs& objs) {
@@ -127,6 +167,9 @@ void GetSomethingView::fill(Reward type, const Objs& objs) {
     bool isFilled = false;
     log::guarded([&] { isFilled = fillBlock(type, objs); });
     if (!isFilled) return HideView();
+    // The icons pop up once the band has taken the room that they fill at their full size.
+    component<FitContent>("band").fit();
+    if (auto* awards = object("items_drop").get<AwardsBlock>()) awards->popIn();
 
     const bool isGift = type == Reward::Awards || type == Reward::AwardsAndText;
     SoundManager::Instance().playEffect(isGift ? "sound/ui/reward" : "sound/ui/ui_lvup");
@@ -177,6 +220,7 @@ bool GetSomethingView::fillBlock(Reward type, const Objs& objs) {
             openBlock<HeroUpBlock>("hero_up", "UI_get_something_5").showSublimation(hero(0));
             return true;
         case Reward::NewHero:
+            widget("sp_title").releaseAnchors();
             object("sp_title").setLocalPosition(kNewHeroCrestPlace);
             openBlock<NewHeroBlock>("got_hero", "UI_get_something_hero").introduce(hero(0));
             return true;

@@ -28,7 +28,8 @@ enum class Reward {
     RuneLevel = 14,      ///< The rune, before it rises.
 };
 
-/// The pop-up that tells the outcome of an action. One is open at a time, and further ones wait their turn.
+/// The pop-up that tells the outcome of an action. One is open at a time, and further ones wait their turn, as they
+/// do while a window that holds them is open.
 class GetSomethingView : public View {
 public:
     using Obj = std::variant<Goods, std::shared_ptr<UserHeroVO>, std::string>;
@@ -42,11 +43,21 @@ public:
     /// Goes on to the next that waits.
     static void HideView();
     static bool isShowing();
+    /// Showing, or with some waiting their turn.
+    static bool isBusy();
+    /// Those asked for while the window is open wait until it has gone, so that none covers its title.
+    static void holdWhileOpen(SceneObject& window);
+    /// Opens the first that waits, unless something holds them.
+    static void resume();
     /// The card that spins before a new hero is shown.
     static void ShowHero(const Objs& objs, Callback onClose);
 
     /// Runs once, when a pop-up closes and none waits.
     static inline Callback onHideView;
+    /// Runs as each opens, for what flies over the screen to make way.
+    static inline CallbackList<> beforeOpen;
+    /// Runs whenever the last of a chain has closed.
+    static inline CallbackList<> afterLast;
 
     static bool IsBaseAttInt(std::string_view baseKey);
     /// The name of the fighter's value that an attribute raises.
@@ -60,6 +71,9 @@ private:
         Objs objs;
     };
 
+    static void open(Reward type, const Objs& objs);
+    static bool isHeld();
+
     void fill(Reward type, const Objs& objs);
     bool fillBlock(Reward type, const Objs& objs);
     template <class Block>
@@ -68,6 +82,7 @@ private:
     static inline Ref<GetSomethingView> _this;
     static inline Reward _type = Reward::Awards;
     static inline std::deque<GetObj> popCache;
+    static inline std::vector<Ref<Component>> holds_;
 };
 
 }  // namespace velmora

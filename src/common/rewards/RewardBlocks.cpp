@@ -54,6 +54,10 @@ constexpr int kFewAwards = 10;
 constexpr AwardLayout kRoomy{130, 120, 5}, kTight{100, 120, 10};
 /// More rows than this are scaled down to fit.
 constexpr float kRowsInView = 2.5f;
+/// Room under an icon's frame: for the names, between the rows, and above the description.
+constexpr float kIconHalf = 44, kRowGap = 10, kDescriptionGap = 18;
+/// Between the names of two icons side by side.
+constexpr int kNameGap = 10;
 /// The icons arrive one after another.
 constexpr float kFirstIconDelay = 0.15f, kAllIconsSeconds = 0.4f, kIconPopSeconds = 0.3f;
 
@@ -105,8 +109,9 @@ const config_hero& rowOf(const UserHeroVO& hero) {
     return *tables().heroDic.at(hero.heroType);
 }
 
-/// The hero strikes a blow and then stands idle, beside the badge of its rank.
-void presentHero(const View& block, const UserHeroVO& hero) {
+/// The hero strikes a blow and then stands idle, beside the badge of its rank. A button opens its details.
+void presentHero(View& block, const UserHeroVO& hero) {
+    block.onClick("btn_details", [shown = hero.copy()] { RewardHooks::showHeroDetails(shown); });
     block.sprite("sprite_x").setSprite(fmt::format("iconx_{}", rowOf(hero).rank));
     SceneObject* figure = RoleCreate::createHero(rowOf(hero).model, &block.object("roles"));
     if (!figure) return;
@@ -133,7 +138,9 @@ void LevelUpBlock::showPlayer() {
     if (oldCap < newCap) add(2, oldCap, newCap);
     showLines(lines);
 
-    if (const std::vector<std::string> opened = RewardHooks::newlyOpenedFeatures(); !opened.empty())
+    const std::vector<std::string> opened = RewardHooks::newlyOpenedFeatures();
+    show("label_module", !opened.empty());
+    if (!opened.empty())
         label("label_module").setText(lan("UI_open_new_module") + "[00ff00]" + text::join(opened, ",") + "[-]");
     store.DiffUserInfo();
 }
@@ -185,24 +192,48 @@ void EquipUpBlock::showPiece(std::string_view iconName, const UserEquipVO& piece
 }
 
 void AwardsBlock::showAwards(const GoodsList& awards, std::string description) {
-    label("label_att_desc").setText(std::move(description));
     const int count = int(awards.size());
     const AwardLayout layout = count <= kFewAwards ? kRoomy : kTight;
-    const int rows = (count + layout.perRow - 1) / layout.perRow;
-    if (rows > kRowsInView) object("icons").setLocalScale(Vec3::all(kRowsInView / float(rows)));
     // Other languages' names are too long to stand under an icon.
     const bool showsNames = Lan::instance().getLannguage().starts_with("zh");
 
-    for (int i = 0; i < count; ++i) {
+    std::vector<SceneObject*> cells;
+    float namesReach = 0;
+    for (const Goods& award : awards) {
         SceneObject& cell = addCopyOf("ItemPrefab");
         auto& icon = cell.require<ItemRender>();
-        icon.showAward(awards[std::size_t(i)]);
-        icon.caption("label_name").setText(showsNames ? icon.itemName : "");
-        cell.setLocalPosition(CT::GetPosWithZero(layout.cellWidth, layout.cellHeight, layout.perRow, count, i));
-        cell.setLocalScale({});
-        TweenScale& arrival = TweenScale::begin(cell, kIconPopSeconds, Vec3::all(1));
+        icon.showAward(award);
+        Label& name = icon.caption("label_name");
+        name.setWidth(float(layout.cellWidth - kNameGap));
+        name.setText(showsNames ? icon.itemName : "");
+        if (!name.text().empty()) namesReach = std::max(namesReach, name.height() - name.object().localPosition().y);
+        cells.push_back(&cell);
+    }
+
+    // A name on two lines moves the next row down, rather than into its icons.
+    const int rowPitch = std::max(layout.cellHeight, int(std::ceil(namesReach + kRowGap + kIconHalf)));
+    for (int i = 0; i < count; ++i)
+        cells[std::size_t(i)]->setLocalPosition(
+            CT::GetPosWithZero(layout.cellWidth, rowPitch, layout.perRow, count, i));
+    const int rows = (count + layout.perRow - 1) / layout.perRow;
+    if (rows > kRowsInView) object("icons").setLocalScale(Vec3::all(kRowsInView / float(rows)));
+
+    show("label_att_desc", !description.empty());
+    label("label_att_desc").setText(std::move(description));
+    if (const auto icons = Widget::boundsOf(object("icons"), object()))
+        object("label_att_desc").setLocalPosition({0, icons->min.y - kDescriptionGap, 0});
+}
+
+void AwardsBlock::popIn() {
+    const std::vector<SceneObject*> cells = object("icons").children();
+    const auto shown = float(std::ranges::count_if(cells, &SceneObject::isActiveSelf));
+    float index = 0;
+    for (SceneObject* cell : cells) {
+        if (!cell->isActiveSelf()) continue;
+        cell->setLocalScale({});
+        TweenScale& arrival = TweenScale::begin(*cell, kIconPopSeconds, Vec3::all(1));
         arrival.ease = Ease::BounceIn;
-        arrival.delay = kFirstIconDelay + kAllIconsSeconds * float(i) / float(count);
+        arrival.delay = kFirstIconDelay + kAllIconsSeconds * index++ / shown;
     }
 }
 

@@ -36,6 +36,8 @@ private:
 class AwardsBlock : public View {
 public:
     void showAwards(const GoodsList& awards, std::string description);
+    /// The icons arrive one after another.
+    void popIn();
 };
 
 /// "hero_up"

@@ -264,6 +264,13 @@ Steps Dungeon1014() {
     return steps;
 }
 
+/// Whether the player holds what the first slot of the hero's next grade takes.
+bool holdsFirstAdvanceItem(const UserHeroVO& hero) {
+    const JsonData slots = hero.GetRune(hero.evolveLv + 1);
+    if (slots.Count() == 0) return true;
+    return UserModel::instance().GetItemsCount(slots[0]["id"].toInt()) >= slots[0]["num"].toInt();
+}
+
 Steps Dungeon1022() {
     if (!heroOf(zuziId)) return {};
     constexpr float kSlotHeights[] = {136, 63, -10, -83, -156};
@@ -274,7 +281,8 @@ Steps Dungeon1022() {
     Steps steps{kBack, heroesWithFirst(zuziId), kFirstHero, page(40, Path_zuzi), at(366, 220, 88, 58)};
     for (std::size_t slot = 1; slot < std::size(kSlotHeights); ++slot)
         if (isFree(slot)) steps.push_back(icon(478, kSlotHeights[slot]));
-    if (isFree(0)) {
+    // The detour to where the first item drops is for a player who lacks it.
+    if (isFree(0) && !holdsFirstAdvanceItem(*heroOf(zuziId))) {
         append(steps,
                {firstSlot.saying(line(43), Path_zuzi), at(248, 154, 110, 58),
                 kFirstMainStage.saying(line(44), Path_zuzi, Right), at(296, -15, 136, 64).saying(line(45), Path_zuzi),
@@ -295,19 +303,19 @@ Steps Dungeon1026() {
 }
 
 Steps Dungeon1030() {
-    return {
-        kBack,
-        heroesToFeed(),
-        kFirstHero,
-        at(0, -193, 136, 68),
-        page(21, Path_dwags, Right),
-        kFeed.saying(line(22), Path_dwags, Right),
-        kFeed,
-        kBack,
-        kBack,
-        at(-441, 53, 60, 60).saying(line(47), Path_dwags, Right),
-        TutorialVO().as(StepKind::End).checking(finishFirstChapter),
-    };
+    Steps steps{kBack, heroesToFeed(), kFirstHero};
+    // A hero that is still to be recruited from its shards asks first.
+    if (!heroOf(dwagsId)) steps.push_back(at(0, -193, 136, 68));
+    append(steps, {
+                      page(21, Path_dwags, Right),
+                      kFeed.saying(line(22), Path_dwags, Right),
+                      kFeed,
+                      kBack,
+                      kBack,
+                      at(-441, 53, 60, 60).saying(line(47), Path_dwags, Right),
+                      TutorialVO().as(StepKind::End).checking(finishFirstChapter),
+                  });
+    return steps;
 }
 
 Steps Dungeon1034() {

@@ -55,6 +55,12 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return split(text, std::string_view(&separator, 1));
 }
 
+bool listHas(std::string_view list, std::string_view entry, char separator) {
+    for (const std::string& piece : split(list, separator))
+        if (trim(piece) == entry) return true;
+    return false;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
     for (std::size_t found; !separator.empty() && (found = text.find(separator)) != text.npos;) {

@@ -16,6 +16,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 /// Splits at each of the characters of `separators`, keeping empty pieces.
 std::vector<std::string> splitAny(std::string_view text, std::string_view separators);
 std::vector<std::string> withoutEmpty(std::vector<std::string> pieces);
+/// Whether one of the pieces of a list such as "3013, 1002" is `entry` whole, white space aside: "301" is not in it.
+bool listHas(std::string_view list, std::string_view entry, char separator = ',');
 
 template <class Texts>
 std::string join(const Texts& pieces, std::string_view separator) {

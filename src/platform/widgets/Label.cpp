@@ -74,7 +74,8 @@ Overflow Label::overflow() const {
 
 Vec2 Label::size() const {
     switch (overflow()) {
-        case Overflow::GrowFreely: return printedSize();
+        case Overflow::GrowFreely:
+        case Overflow::Wrap: return printedSize();
         case Overflow::GrowHeight: return {sizeOr(printedSize()).x, printedSize().y};
         default: return sizeOr(printedSize());
     }

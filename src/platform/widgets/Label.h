@@ -21,8 +21,10 @@ enum class Overflow {
     GrowHeight,
     /// Takes the text's size; only a line feed starts a new line.
     GrowFreely,
+    /// Wraps, and takes the text's size: a short text is narrower than the width.
+    Wrap,
 };
-VELMORA_ENUM_NAMES(Overflow, Shrink, Clamp, GrowHeight, GrowFreely);
+VELMORA_ENUM_NAMES(Overflow, Shrink, Clamp, GrowHeight, GrowFreely, Wrap);
 
 enum class Alignment { ByPivot, Left, Center, Right };
 VELMORA_ENUM_NAMES(Alignment, ByPivot, Left, Center, Right);

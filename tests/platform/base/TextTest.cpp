@@ -16,6 +16,14 @@ TEST(Text, SplittingKeepsEmptyPieces) {
     EXPECT_EQ(text::replaceAll("abc", "", "x"), "abc");
 }
 
+TEST(Text, AListHasOnlyWholeEntries) {
+    EXPECT_TRUE(text::listHas("1001,3013,2001", "3013"));
+    EXPECT_TRUE(text::listHas("1001, 3013", "3013"));
+    EXPECT_FALSE(text::listHas("3013,2001", "301"));
+    EXPECT_FALSE(text::listHas("13013", "3013"));
+    EXPECT_FALSE(text::listHas("", "3013"));
+}
+
 TEST(Text, TrimsWholeCharacters) {
     EXPECT_EQ(text::trim("\u3000 勇 者\t\n"), "勇 者");
     EXPECT_EQ(text::trim("  "), "");

@@ -8,6 +8,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/SpriteAnimation.h"
+#include "platform/widgets/layout/FitContent.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {
@@ -48,6 +49,12 @@ DrawList drawFrame() {
     DrawList list;
     Drawable::drawAll(list);
     return list;
+}
+
+/// In its parent's space.
+Rect placed(const Widget& widget) {
+    const Vec2 at = widget.object().localPosition().xy();
+    return {widget.localRect().min + at, widget.localRect().max + at};
 }
 
 Rect extentOf(const DrawList& list) {
@@ -118,6 +125,41 @@ TEST(Widget, FollowsItsAnchorsAndAddsUpToBounds) {
     EXPECT_EQ(Widget::boundsOf(frame.object(), frame.object()), (Rect{{-5, 0}, {105, 50}}));
     band.object().setActive(false);
     EXPECT_EQ(Widget::boundsOf(frame.object(), frame.object()), frame.localRect());
+}
+
+TEST(FitContent, CoversItsContentWithinLimitsAndKeepsTheWindowCentred) {
+    auto& window = make<Widget>("window");
+    auto& frame = make<Widget>("frame", &window);
+    frame.setSize({400, 300});
+    SceneObject& held = SceneObject::create("held", &window.object());
+    auto& line = SceneObject::create("line", &held).add<Widget>();
+    line.setSize({100, 20});
+    line.object().setLocalPosition({50, 30});
+    auto& button = make<Widget>("button", &window);
+    button.setSize({80, 40});
+    button.anchors = {.target = frame, .bottom = Vec2{0, 10}};
+
+    auto& fitting = frame.object().add<FitContent>();
+    fitting.content = held;
+    fitting.margin = {{20, 60}, {20, 10}};
+    fitting.fit();
+    EXPECT_EQ(placed(frame), (Rect{{-20, -40}, {120, 50}}));
+    EXPECT_EQ(button.object().localPosition().y, -40 + 10 + 20) << "what is anchored to it follows at once";
+
+    fitting.minSize = {200, 0};
+    fitting.maxSize = {0, 50};
+    fitting.keepCentred = window.object();
+    fitting.fit();
+    EXPECT_EQ(frame.size(), (Vec2{200, 50}));
+    EXPECT_EQ(window.object().localPosition().xy(), (Vec2{-50, -5})) << "the frame's centre is back where it began";
+    fitting.staysPut = true;
+    fitting.maxSize = {};
+    line.object().setLocalPosition({300, 30});
+    fitting.fit();
+    EXPECT_EQ(placed(frame), (Rect{{-50, -40}, {150, 50}})) << "a frame that holds its content grows where it is";
+    line.object().setActive(false);
+    fitting.fit();
+    EXPECT_EQ(frame.size(), (Vec2{200, 0})) << "nothing to hold";
 }
 
 TEST(Picture, SlicesAndFills) {

@@ -21,8 +21,8 @@ void config_weituo_task::describe(Members<config_weituo_task>& members) {
 }
 
 void config_activity::describe(Members<config_activity>& members) {
-    VELMORA_FIELDS(members, id, type, data, endtime);
-    VELMORA_LOCALISED(members, desc);
+    VELMORA_FIELDS(members, id, type, endtime);
+    VELMORA_LOCALISED(members, data, desc);
 }
 
 void config_sevenDayActivity::describe(Members<config_sevenDayActivity>& members) {

@@ -67,10 +67,11 @@ struct config_weituo_task {
 struct config_activity {
     int id = 0;
     int type = 0;
-    std::string data;  ///< JSON
+    std::string _data;  ///< JSON, whose names may be translated
     std::string _desc;
     std::string endtime;
 
+    std::string data() const { return localised("config_activity__data__", id, _data); }
     std::string desc() const { return localised("config_activity__desc__", id, _desc); }
     static void describe(Members<config_activity>& members);
 };

@@ -9,11 +9,13 @@ void config_babel_level::describe(Members<config_babel_level>& members) {
 }
 
 void config_star::describe(Members<config_star>& members) {
-    VELMORA_FIELDS(members, id, name, icon, maxL, desc, upneed, moreAtt, preStar, position, preValue);
+    VELMORA_FIELDS(members, id, icon, maxL, upneed, moreAtt, preStar, position, preValue);
+    VELMORA_LOCALISED(members, name, desc);
 }
 
 void config_star_group::describe(Members<config_star_group>& members) {
-    VELMORA_FIELDS(members, id, name, needLevel, openPoint, stars, levelExp);
+    VELMORA_FIELDS(members, id, needLevel, openPoint, stars, levelExp);
+    VELMORA_LOCALISED(members, name);
 }
 
 void config_expedition::describe(Members<config_expedition>& members) {

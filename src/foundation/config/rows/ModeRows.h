@@ -22,28 +22,31 @@ struct config_babel_level {
 /// A talent.
 struct config_star {
     int id = 0;
-    std::string name;
+    std::string _name;
     std::string icon;  ///< Under Icons/.
     int maxL = 0;
-    std::string desc;
+    std::string _desc;  ///< "{0}" stands for what the talent's levels add up to.
     std::string upneed;
     std::string moreAtt;  ///< JSON: the attributes that each level adds.
     std::string preStar;  ///< Split by "_".
     int position = 0;
-    std::string preValue;
+    std::string preValue;  ///< What each level adds, as the text shows it.
 
+    std::string name() const { return localised("config_star__name__", id, _name); }
+    std::string desc() const { return localised("config_star__desc__", id, _desc); }
     static void describe(Members<config_star>& members);
 };
 
 /// A page of talents.
 struct config_star_group {
     int id = 0;
-    std::string name;
+    std::string _name;
     int needLevel = 0;
     int openPoint = 0;
     std::string stars;  ///< Split by ",", as is `levelExp`.
     std::string levelExp;
 
+    std::string name() const { return localised("config_star_group__name__", id, _name); }
     static void describe(Members<config_star_group>& members);
 };
 
