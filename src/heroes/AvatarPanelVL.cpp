@@ -247,7 +247,7 @@ void AvatarPanelVL::Toggle4() {
     if (role.star == kTopStars) return;
     show("p4/btn_star");
     star.onClick.add(bind(this, [this] {
-        if (!_isOtherRole) RoleMercenaryController::instance().ShowStarsView(*_hero_vo);
+        if (!_isOtherRole) RoleMercenaryController::instance().ShowStarsView(_hero_vo);
     }));
 }
 
