@@ -39,6 +39,8 @@ public:
     std::string message;
     /// What the reply's side channel carries beyond the profile and the item stacks.
     Json sys = Json::object();
+    /// The client lowers the item stacks by itself for this action, so the side channel leaves them out.
+    bool itemsCountedByClient = false;
     /// When set, this JSON text is sent as `data`: for the few replies in which the order of members counts.
     std::optional<std::string> dataText;
 

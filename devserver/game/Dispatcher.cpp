@@ -74,6 +74,7 @@ Reply Dispatcher::run(const Post& post, const Json& extraSys) {
     // After a login the old cookie's player is no longer the one who reads the reply.
     const bool staysLoggedIn = call.isLoggedIn() && call.newCookie().empty();
     if (staysLoggedIn) call.sys.update(call.player().changes());
+    if (call.itemsCountedByClient) call.sys.erase("userItems");
     call.sys.update(extraSys);
 
     const Reply reply{replyText(post, call, data), call.newCookie()};

@@ -18,37 +18,8 @@ Json getPieces(Call& call) {
     return pieces(call.player());
 }
 
-Json getRunes(Call& call) {
-    return {{"runes", jsonText(runes(call.player()))}};
-}
-
 Json getGems(Call& call) {
     return {{"data", jsonText(gems(call.player()))}};
-}
-
-/// What the client needs after a change of anybody's rune slots.
-Json runeSlots(const Player& player) {
-    return {{"runes", jsonText(mainRole(player).at("runes"))}, {"heros", jsonText(heroRecords(player))}};
-}
-
-Json& runeWearer(const Call& call) {
-    const int heroType = call.integer("heroType", 0);
-    return heroType > 0 ? heroByType(call.player(), heroType) : mainRole(call.player());
-}
-
-Json putOnRune(Call& call) {
-    const int id = call.integer("runesId");
-    require(runeById(call.player(), id).at("p").get<int>() - 1 == call.integer("position"),
-            "That rune does not fit there.");
-    wearRune(call.player(), runeWearer(call), id);
-    return runeSlots(call.player());
-}
-
-Json takeOffRune(Call& call) {
-    Json& slot = runeWearer(call).at("runes").at(call.integer("position"));
-    require(slot == call.text("runesId"), "You do not have that rune.");
-    slot = kNoRune;
-    return runeSlots(call.player());
 }
 
 std::vector<Json> givePieces(const Player& player, const Award& award) {
@@ -78,11 +49,7 @@ const Registration registration({
     .name = "belongings",
     .actions = {{"UserItem.getUserItems", getItems},
                 {"UserEquip.getUserEquips", getPieces},
-                {"UserGem.getUserGem", getGems},
-                {"UserRunes.getUserRunes", getRunes},
-                {"UserRunes.equipRunesToRole", putOnRune},
-                {"UserRunes.equipRunesToHero", putOnRune},
-                {"UserRunes.unloadRunes", takeOffRune}},
+                {"UserGem.getUserGem", getGems}},
     .awards = {{AwardType::Equipment, givePieces}, {AwardType::Rune, giveRunes}, {AwardType::Gem, giveGems}},
 });
 

@@ -64,6 +64,7 @@
 #include "player/records/RankVO.h"
 #include "player/records/UserVO.h"
 #include "pvp/arena/BattleAreaModel.h"
+#include "runes/RuneController.h"
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
 #include "screen/SoundManager.h"
@@ -122,6 +123,7 @@ void wirePlayerStore() {
     LocalPlayer::profile = [] { return UserModel::instance().userInfo(); };
     LocalPlayer::roles = [] { return UserModel::instance().userRoles; };
     LocalPlayer::runes = [] { return RuneModel::instance().myRune; };
+    PlayerHooks::refreshRuneView = [] { RuneController::instance().RefreshRuneView(); };
     CrashReportLog::takeOperations = [] {
         const auto operations = UserOperations::instance().getOps();
         UserOperations::instance().clearOps();

@@ -7,11 +7,13 @@
 #include "bag/BagModel.h"
 #include "bag/BagRuneTab.h"
 #include "common/items/ItemRender.h"
+#include "common/tooltips/EquipCompareTipsLeft.h"
 #include "common/tooltips/Tooltips.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"
@@ -107,17 +109,28 @@ void BagView::choose(Goods entry) {
     show("detail", bool(chosen_));
     auto& icon = component<ItemRender>("itemRender");
     icon.initWithVO(chosen_);
+    icon.AddEquipTips();
 
     if (const auto stack = chosen_.as<UserItemVO>()) {
         showDetail(icon.itemName, descriptionOf(*icon.row<config_item>()), stack->num);
     } else if (const auto piece = chosen_.as<UserEquipVO>()) {
         showDetail(piece->name(), descriptionOf(*piece), std::nullopt);
+        // A piece's tip offers to strengthen it; a material has nothing to strengthen.
+        if (!piece->config()->isForHeroes())
+            icon.object().getOrAdd<Button>().onClick = bind(this, [this, piece] { showPieceTip(piece); });
     } else if (const auto gems = chosen_.as<UserGemVO>()) {
         const std::string tips = icon.GetTips();
         showDetail(icon.itemName, tips.substr(tips.find('\n') + 1), gems->n);
     }
     showButtons();
     list().refresh();
+}
+
+void BagView::showPieceTip(const std::shared_ptr<UserEquipVO>& piece) {
+    const std::string tips = Tooltips::GetEquipTips(&UserModel::instance().mainRole(), *piece, false);
+    EquipCompareTipsLeft::ShowTips_Hero(component<ItemRender>("itemRender").object(), tips,
+                                        bind(this, &BagView::strengthenChosen), {}, Tooltips::kUsualFontSize,
+                                        Tooltips::kUsualSpacing);
 }
 
 void BagView::showDetail(std::string name, std::string description, std::optional<int> count) {

@@ -47,6 +47,8 @@ private:
     void use(int stackId, int times, int choice = 0);
     void refreshAfterUse();
     void breakDownChosen();
+    void strengthenChosen();
+    void showPieceTip(const std::shared_ptr<UserEquipVO>& piece);
     void breakDownMarked();
     void refreshAfterBreakDown();
 

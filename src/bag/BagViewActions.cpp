@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "bag/BagController.h"
 #include "bag/BagHooks.h"
 #include "bag/BagModel.h"
 #include "bag/BagRunesBox.h"
 #include "bag/BagView.h"
 #include "common/rewards/GetSomethingView.h"
+#include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "platform/widgets/Label.h"
@@ -122,6 +124,12 @@ void BagView::breakDownChosen() {
     confirmBreakDown(piece->name(), bind(this, [this, piece] {
                          BagModel::instance().SellOneEquip(piece, bind(this, &BagView::refreshAfterBreakDown));
                      }));
+}
+
+void BagView::strengthenChosen() {
+    const auto piece = chosen_.as<UserEquipVO>();
+    EquipStrengthenController::instance().ShowView(piece, EquipStrengthenController::kBag, false);
+    BagController::instance().HideView();
 }
 
 void BagView::breakDownMarked() {

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/base/Callback.h"
+#include "platform/base/Ref.h"
+#include "player/records/UserEquipVO.h"
+
 namespace velmora {
 
-/// What the pickers report to the strengthening screen. It is not in this build, so it is never open.
+class ComposeGemView;
+class EquipStrengthenView;
+
+/// The screen that works on one piece: feeding it, resonance and gems, with the turn buttons through what the main
+/// character wears.
 class EquipStrengthenController {
 public:
     static EquipStrengthenController& instance() {
@@ -10,11 +20,38 @@ public:
         return controller;
     }
 
+    /// Where closing the screen returns to.
+    enum Page { kBag = 0, kAvatarPanel = 1, kHeroScreen = 2 };
+
+    /// `worn` tells whether the main character wears the pieces to step through; otherwise only this one is shown.
+    /// An open screen is closed first.
+    void ShowView(std::shared_ptr<UserEquipVO> equipVO, int page, bool worn);
+    /// The strengthen action of a piece's tip (`EquipCompareTipsLeft::ShowTips_Hero`): this screen on the piece.
+    static Callback strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, bool worn);
+    /// `goBack` returns to where the screen was opened from.
+    void HideView(bool goBack = true);
+    bool isShown() const;
+
+    /// After a level-up: redraws the piece, its attributes and the bar.
+    void RefreshLeftInfo();
+    /// The bar, after the material picker closed.
+    void UpdateProcess();
+    /// After the equipment picker chose a resonance material.
+    void UpdateResoanteEquip();
+    /// After a gem composition.
+    void UpdateGemList();
+    /// Over the screen: merges three gems of that kind and level.
+    void ShowComposeGemView(int level, int type, int page);
+
+    int _page = kBag;
+    int equipID = 0;
     /// The piece chosen as resonance material; 0 for none.
     int selectEquipId = 0;
+    std::shared_ptr<UserEquipVO> equipVO;
 
-    void UpdateProcess() {}
-    void UpdateResoanteEquip() {}
+private:
+    Ref<EquipStrengthenView> _view;
+    Ref<ComposeGemView> cgView;
 };
 
 }  // namespace velmora

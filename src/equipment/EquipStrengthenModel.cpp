@@ -1,8 +1,10 @@
 #include "equipment/EquipStrengthenModel.h"
 
 #include "common/rewards/GetSomethingView.h"
+#include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "lineup/pickers/SelectStrength.h"
 #include "net/Post.h"
 #include "platform/base/Text.h"
 #include "player/PlayerScope.h"
@@ -36,20 +38,26 @@ EquipStrengthenModel& EquipStrengthenModel::Instance() {
 }
 
 void EquipStrengthenModel::LevelUpOneEquip(int equipId, const std::string& materialIds, Callback callback) {
+    // The pieces that are sent, whatever the choice holds by the time the reply comes.
+    const EquipList materials = piecesNamed(materialIds);
     post(ActionConfig::USEREQUIP_LEVELUPONEEQUIP, {{"equipId", equipId}, {"materialIds", materialIds}}, kOptions,
-         [equipId, materialIds, callback](const Response& reply) {
+         [equipId, materials, callback](const Response& reply) {
              for (const auto& piece : piecesNamed(std::to_string(equipId))) {
                  piece->exp = reply.data["exp"].toInt();
                  piece->level = reply.data["level"].toInt();
              }
-             UserModel::instance().delEquips(piecesNamed(materialIds));
+             UserModel::instance().delEquips(materials);
+             SelectStrength::selectDict.clear();
              pieceLevelled();
+             EquipStrengthenController::instance().RefreshLeftInfo();
              callback();
          });
 }
 
-void EquipStrengthenModel::resonateOneEquip(int equipId, int useEquipId, Callback callback) {
-    post(ActionConfig::USEREQUIP_RESONATEONEWEQUIP, {{"equipId", equipId}, {"useEquipId", useEquipId}}, kOptions,
+void EquipStrengthenModel::resonateOneEquip(int equipId, int useEquipId, Callback callback, Callback refused) {
+    PostOptions options = kOptions;
+    options.onFailed = [refused](const Response&) { refused(); };
+    post(ActionConfig::USEREQUIP_RESONATEONEWEQUIP, {{"equipId", equipId}, {"useEquipId", useEquipId}}, options,
          [this, callback](const Response& reply) {
              callback();
              if (!reply.data.Contains("gems")) return;

@@ -24,7 +24,8 @@ public:
     /// `materialIds` lists the pieces that it is fed, "7,9".
     void LevelUpOneEquip(int equipId, const std::string& materialIds, Callback callback = {});
     /// The caller removes the used piece and raises the other's resonance. Its gems come back to the player.
-    void resonateOneEquip(int equipId, int useEquipId, Callback callback = {});
+    /// `refused` runs once the player has been told of a refusal.
+    void resonateOneEquip(int equipId, int useEquipId, Callback callback = {}, Callback refused = {});
     /// `index` counts the sockets from 1.
     void insertOneGem(int equipId, int gemType, int gemLevel, int index, Callback callback = {});
     void unInsertOneGem(int equipId, int index, Callback callback = {});

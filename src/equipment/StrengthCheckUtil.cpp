@@ -115,6 +115,11 @@ std::string StrengthCheckUtil::ADVANCE_3() {
     return lan("UI_advance_3");
 }
 
+void StrengthCheckUtil::CheckAllStrength() {
+    CheckAllEquips();
+    CheckComplete();
+}
+
 void StrengthCheckUtil::CheckRoleRedPoint() {
     role_state = false;
     roleRedPoints.clear();
@@ -149,8 +154,10 @@ void StrengthCheckUtil::CheckAllEquips() {
     for (const auto& role : UserModel::instance().userRoles)
         role->state = false;
     for (const auto& piece : UserModel::instance().userEquips) {
+        const auto row = tables().equipDic.find(piece->equipType);
+        if (!row) continue;
         const auto wearer = isEquiped(*piece);
-        if (isCanAdvance(*piece, *piece->config()) && wearer) wearer->state = mainpage_state = true;
+        if (isCanAdvance(*piece, *row) && wearer) wearer->state = mainpage_state = true;
     }
 }
 

@@ -42,8 +42,9 @@ public:
     /// The open screens that show what can be afforded.
     CallbackList<> CheckComplete;
 
-    /// The player's items, gold or equipment have changed.
-    void CheckAllStrength() const { CheckComplete(); }
+    /// The player's items, gold or equipment have changed: looks at every piece again, so that the badges light and
+    /// clear with what can be done now, and tells the open screens.
+    void CheckAllStrength();
     void CheckRoleRedPoint();
     void CheckWeituoState();
     /// Whether a commission is free to start or ready to collect.

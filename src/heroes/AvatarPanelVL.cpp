@@ -11,6 +11,7 @@
 #include "common/items/ItemRender.h"
 #include "common/tooltips/EquipCompareTipsLeft.h"
 #include "common/tooltips/Tooltips.h"
+#include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipsFilter.h"
 #include "equipment/SortCompare.h"
 #include "foundation/config/ConfigManager.h"
@@ -149,9 +150,8 @@ void AvatarPanelVL::OpenChangeRoleAtk() {
 
 void AvatarPanelVL::OnRunes() {
     if (_isOtherRole || !isUnlocked(ModuleName::Runes, false)) return;
-    AvatarPanelController& panels = AvatarPanelController::instance();
+    AvatarPanelController::instance().SetViewVisible(false);
     RuneController& runes = RuneController::instance();
-    panels.SetViewVisible(false);
     runes.ShowRuneView();
     runes.OnRuneViewClose(bind(this, [this] {
         AvatarPanelController::instance().SetViewVisible(true);
@@ -161,8 +161,6 @@ void AvatarPanelVL::OnRunes() {
         UpdateRunesRed();
     }));
     RuneModel::instance().RefreshHeroRunes(_hero_vo);
-    // Where the rune panel cannot open, the player stays here.
-    if (!runes.isViewOpen()) panels.SetViewVisible(true);
 }
 
 void AvatarPanelVL::InitRole() {
@@ -286,7 +284,12 @@ void AvatarPanelVL::ShowTips(SceneObject& icon, int position, const std::shared_
     if (_isOtherRole)
         return EquipCompareTipsLeft::ShowTips(icon, std::move(tips), {}, Tooltips::kUsualFontSize,
                                               Tooltips::kUsualSpacing);
-    EquipCompareTipsLeft::ShowTips_Hero(icon, std::move(tips), {},
+    // The piece's screen takes this panel's place, and brings it back when it closes.
+    const Callback strengthen = [piece] {
+        EquipStrengthenController::strengthenAction(piece, EquipStrengthenController::kAvatarPanel, true)();
+        AvatarPanelController::instance().closeAvatarPanel();
+    };
+    EquipCompareTipsLeft::ShowTips_Hero(icon, std::move(tips), strengthen,
                                         bind(this,
                                              [this, position, piece] {
                                                  SelectEquip::ShowView(piece, GetFilterEquips(position),

@@ -418,8 +418,27 @@ void RoleMercenaryView::Lihui() {
 
 void RoleMercenaryView::OnRunes() {
     if (!_hero_vo || !isUnlocked(ModuleName::Runes, false)) return;
-    RuneModel::instance().RefreshHeroRunes(_hero_vo, &hadHeros);
-    RuneController::instance().ShowRuneView();
+    RoleMercenaryController::instance().SetViewVisible(false);
+    RuneController::instance().ShowRuneViewForHero(_hero_vo, hadHeros, bind(this, &RoleMercenaryView::OnRunesClosed));
+}
+
+void RoleMercenaryView::OnRunesClosed() {
+    RoleMercenaryController::instance().SetViewVisible(true);
+    const auto edited = RuneModel::instance()._hero_vo;
+    if (!edited || !isHeroMode()) return;
+    if (roster().currSelected && roster().currSelected->id == edited->heroType) {
+        UpdateHeroVo();
+        UpdateBaseAtt();
+        UpdateRoleInfo();
+        if (object("p6").isActive()) object("p6").getOrAdd<HeroBreakThroughPage>().Toggle6();
+        UpdateRunesRed();
+        return;
+    }
+    // The rune panel paged on to another hero, who is shown now.
+    if (const Row<config_hero> row = edited->config()) {
+        roster().currSelected = row;
+        SelectOneRender(nullptr);
+    }
 }
 
 void RoleMercenaryView::OnTujian() {

@@ -94,6 +94,7 @@ private:
     void OnBefore() { stepThroughHeroes(-1); }
     void stepThroughHeroes(int direction);
     void OnRunes();
+    void OnRunesClosed();
     void OnTujian();
     void OnDetails();
     void Lihui();

@@ -101,8 +101,20 @@ void RuneModel::takeHeroSlots(int heroType, const JsonData& data) {
     }
 }
 
+void RuneModel::takeDivination(const JsonData& userRunes) {
+    for (const auto& [key, field] :
+         {std::pair{"divineLevel", &RuneModel::divineLevel}, std::pair{"divineExp", &RuneModel::divineExp},
+          std::pair{"divineStatus", &RuneModel::divineStatus}})
+        if (userRunes.Contains(key)) this->*field = userRunes[key].toInt();
+}
+
 void RuneModel::GetUserRunes(Callback callback) {
-    postForRunes(ActionConfig::USERRUNES_GETUSERRUNES, {}, callback);
+    post(ActionConfig::USERRUNES_GETUSERRUNES, {}, [this, callback](const Response& reply) {
+        // The divination ranks come with the runes, or they would never light above the first.
+        takeDivination(reply.data);
+        replaceRunes(listIn(reply.data, "runes"));
+        callback();
+    });
 }
 
 void RuneModel::Decompress(const std::string& runesIds, Callback callback) {
@@ -153,9 +165,7 @@ void RuneModel::Divine(int divineType, int divineRank, Callback callback) {
          [this, callback](const Response& reply) {
              const JsonData userRunes = reply.data["userRunes"];
              divineData = reply.data["progress"];
-             divineLevel = userRunes["divineLevel"].toInt();
-             divineExp = userRunes["divineExp"].toInt();
-             divineStatus = userRunes["divineStatus"].toInt();
+             takeDivination(userRunes);
              replaceRunes(listIn(userRunes, "runes"));
              callback();
          });

@@ -86,6 +86,8 @@ public:
 private:
     void takeRoleSlots(const JsonData& data);
     void takeHeroSlots(int heroType, const JsonData& data);
+    /// The divination level, experience and status, of those that the record names.
+    void takeDivination(const JsonData& userRunes);
 };
 
 }  // namespace velmora

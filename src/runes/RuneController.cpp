@@ -1,16 +1,86 @@
 #include "runes/RuneController.h"
 
+#include "mainpage/MainPageController.h"
+#include "player/RuneModel.h"
+#include "player/UserModel.h"
+#include "runes/RuneDescView.h"
+#include "runes/RuneView.h"
 #include "screen/Screens.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view kPanelTemplate = "Rune/PlayerRunePanel";
+constexpr std::string_view kCatalogueTemplate = "Rune/RuneDesc";
+
+}  // namespace
 
 RuneController& RuneController::instance() {
     static RuneController controller;
     return controller;
 }
 
+RuneView* RuneController::runeView() const {
+    return isOpen(_rune_view) ? _rune_view.get() : nullptr;
+}
+
 void RuneController::ShowRuneView() {
-    featureUnavailable("Runes");
+    HideRuneView();
+    _onRuneViewClose = {};
+    RuneModel::instance().cur_select_Pos = RuneModel::kNoSlot;
+    _rune_view = openScreen<RuneView>(kPanelTemplate);
+    _rune_view->Init();
+}
+
+void RuneController::HideRuneView() {
+    if (!isOpen(_rune_view)) return;
+    HideDesc();
+    std::exchange(_rune_view, {})->close();
+    if (_onRuneViewClose) std::exchange(_onRuneViewClose, {})();
+}
+
+void RuneController::RefreshRuneView() {
+    if (RuneView* view = runeView()) view->InitBaseInfo();
+}
+
+void RuneController::RuneViewVisible(bool v) {
+    RuneView* view = runeView();
+    if (!view) return MainPageController::instance().showMainPage(true);
+    view->object().setActive(v);
+    if (v) view->InitBaseInfo();
+}
+
+void RuneController::ShowRuneViewForRole(Callback onClose) {
+    ShowRuneView();
+    OnRuneViewClose(std::move(onClose));
+    const RoleList& roles = UserModel::instance().userRoles;
+    RuneModel::instance().RefreshHeroRunes(roles.empty() ? nullptr : roles.front());
+}
+
+void RuneController::ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero,
+                                         const std::vector<std::shared_ptr<UserHeroVO>>& heroes, Callback onClose) {
+    ShowRuneView();
+    OnRuneViewClose(std::move(onClose));
+    RuneModel::instance().RefreshHeroRunes(hero, &heroes);
+}
+
+void RuneController::ShowRuneLvUp() {
+    if (RuneView* view = runeView()) view->SetRuneDetailShow(false);
+    featureUnavailable("Rune level-up");
+}
+
+void RuneController::ShowCombine(int /*page*/, const std::shared_ptr<RuneVO>& /*rvo*/) {
+    featureUnavailable("Divination");
+}
+
+void RuneController::ShowDesc() {
+    HideDesc();
+    runeDescView = openScreen<RuneDescView>(kCatalogueTemplate);
+    runeDescView->Init();
+}
+
+void RuneController::HideDesc() {
+    if (isOpen(runeDescView)) std::exchange(runeDescView, {})->close();
 }
 
 }  // namespace velmora

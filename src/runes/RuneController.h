@@ -1,23 +1,54 @@
 #pragma once
 
 #include "platform/base/Callback.h"
+#include "platform/base/Ref.h"
+#include "player/records/RuneVO.h"
 
 namespace velmora {
 
-/// The way into the rune screens, which are not in this build. What runes add and how they read is in
-/// player/records/RuneAttributes.h and RuneTexts.h, and who wears them in player/FreeRunes.h.
+class RuneDescView;
+class RuneView;
+class UserHeroVO;
+class UserRoleVO;
+
+/// Opens and closes the rune screens. What runes add and how they read is in player/records/RuneAttributes.h and
+/// RuneTexts.h, and who wears them in player/FreeRunes.h.
 class RuneController {
 public:
     static RuneController& instance();
 
-    /// Opens the rune panel; `RuneModel::RefreshHeroRunes` then says whose.
+    /// Opens the rune panel, empty until `RuneModel::RefreshHeroRunes` says whose slots it shows. An open panel is
+    /// closed first, and the close callback forgotten: register it afterwards.
     void ShowRuneView();
-    bool isViewOpen() const { return false; }
-    /// Runs once when the rune panel closes.
-    void OnRuneViewClose(Callback callback) { onClose_ = std::move(callback); }
+    /// Runs the close callback and closes the panel; nothing when none is open.
+    void HideRuneView();
+    void OnRuneViewClose(Callback c) { _onRuneViewClose = std::move(c); }
+    /// Fills the open panel again for the unit that the model names.
+    void RefreshRuneView();
+    /// Without an open panel the town opens instead.
+    void RuneViewVisible(bool v);
+    /// The panel, or null.
+    RuneView* runeView() const;
+
+    /// The main character's way in: the panel on the player's own slots, and `onClose` when it closes.
+    void ShowRuneViewForRole(Callback onClose);
+    /// A hero's, with the heroes that the panel may page through.
+    void ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero,
+                             const std::vector<std::shared_ptr<UserHeroVO>>& heroes, Callback onClose);
+
+    /// The level-up dialog on `RuneModel::_cur_Rune_Id`; the panel's detail box hides first.
+    void ShowRuneLvUp();
+    /// Divination (page 0) and combining (page 1), on a rune or none.
+    void ShowCombine(int page, const std::shared_ptr<RuneVO>& rvo);
+
+    /// The catalogue of every set, opened at the set that the panel shows.
+    void ShowDesc();
+    void HideDesc();
 
 private:
-    Callback onClose_;
+    Ref<RuneView> _rune_view;
+    Callback _onRuneViewClose;
+    Ref<RuneDescView> runeDescView;
 };
 
 }  // namespace velmora

@@ -71,7 +71,7 @@ TEST_F(PlayerState, EverythingTheVeteranOwnsCanBeWorkedOut) {
     EXPECT_GT(role.GetRoleAttJson()["hpMaxV"].toDouble(), 1000);
     EXPECT_THAT(role.GetRunes(), testing::AllOf(testing::SizeIs(6), testing::Each(testing::NotNull())));
     for (const auto& piece : store.userEquips)
-        EXPECT_EQ(piece->GetAttJson().Count() > 0, piece->config()->type != 0) << piece->name();
+        EXPECT_EQ(piece->GetAttJson().Count() > 0, !piece->config()->isForHeroes()) << piece->name();
     ASSERT_EQ(roster.userHeros.size(), 12u);
     for (const auto& [type, hero] : roster.userHeros) {
         EXPECT_GT(hero->GetHeroAttJson()["atkV"].toDouble(), 100) << type;

@@ -43,6 +43,20 @@ TEST_F(Dialogs, TheOkWordChoosesTheCaption) {
     }
 }
 
+TEST_F(Dialogs, TheButtonsStayWhereTheLessonsPointWhateverTheMessage) {
+    for (const std::string& message : {std::string("Sell it?"), std::string(400, 'x') + " " + std::string(400, 'y')}) {
+        MessageBox::showMessage(message, MessageBox::kOk, {}, MessageBox::kCancel);
+        step();
+        const Vec3 ok = find("btn_ok").worldPosition(), cancel = find("btn_cancel").worldPosition();
+        EXPECT_NEAR(ok.x, 113, 0.5) << message.size();
+        EXPECT_NEAR(ok.y, -193, 0.5) << message.size();
+        EXPECT_NEAR(cancel.x, -113, 0.5) << message.size();
+        EXPECT_NEAR(cancel.y, -193, 0.5) << message.size();
+        tap("btn_cancel");
+        untilGone("label_message");
+    }
+}
+
 TEST_F(Dialogs, ARaisedBoxStaysAboveALaterOne) {
     const Ref<MessageBox> raised = MessageBox::showMessage("Retry?", MessageBox::kRetry, countCall, "", 1200);
     EXPECT_EQ(raised->panel("Scroll View").depth(), raised->object().require<Panel>().depth() + 1);

@@ -20,6 +20,7 @@ def item(c, draw):
 
 ICONS = {f"Icons/item/{name}": partial(item, draw=draw) for family in (provisions, trinkets, containers)
          for name, draw in family.ICONS.items()}
-ICONS |= {f"Icons/equip/{name}": partial(item, draw=draw) for name, draw in (trinkets.RINGS | trinkets.WHETSTONES).items()}
+ICONS |= {f"Icons/equip/{name}": partial(item, draw=draw)
+          for name, draw in (trinkets.RINGS | trinkets.WHETSTONES | trinkets.SCRAPS).items()}
 
 PAINTS = [(ICONS, SIZE, SIZE)]

@@ -188,6 +188,13 @@ WHETSTONES = {"whetstone": lambda i: whetstone(i, "#a2a2b4", 0),
               "star_whetstone": lambda i: whetstone(i, "#7464d0", 3)}
 
 
+
+# The scraps fed to a piece of one body part: a whetstone in the part's colour, starrier by grade.
+SCRAP_COLORS = {"hair": "#b88a5a", "top": "#6aa86e", "low": "#8a7ac0", "weapon": "#c06a5a"}
+SCRAPS = {f"scraps_{part}_{grade}": (lambda i, color=color, stars=stars: whetstone(i, color, stars))
+          for part, color in SCRAP_COLORS.items() for grade, stars in enumerate((0, 1, 3))}
+
+
 ICONS = {f"{grade}_{kind}": lambda i, kind=kind, grade=grade: charm(i, kind, grade)
          for grade in CHARM_GRADES for kind in CHARM_KINDS}
 ICONS |= {f"{name}_mote": lambda i, element=element: mote(i, element) for element, name in enumerate(ELEMENTS)}

@@ -109,7 +109,7 @@ for id, (sex, hair) in enumerate([(MALE, 11), (FEMALE, 21), (MALE, 12), (FEMALE,
 
 for id, (icon, slot, name, first, title) in enumerate([
     ("ruby", WEAPON, "atkV", 8, T("Ruby", "红宝石", "紅寶石")),
-    ("sapphire", LOW, "defenceV", 4, T("Sapphire", "蓝宝石", "藍寶石")),
+    ("sapphire", HAT, "defenceV", 4, T("Sapphire", "蓝宝石", "藍寶石")),
     ("emerald", TOP, "hpMaxV", 50, T("Emerald", "绿宝石", "綠寶石")),
     ("topaz", LOW, "speedV", 1, T("Topaz", "黄玉", "黃玉")),
     ("amethyst", HAT, "atkV", 6, T("Amethyst", "紫水晶")),
@@ -122,7 +122,7 @@ for id, (icon, slot, name, first, title) in enumerate([
 constant("ring1Level", 10)
 constant("ring2Level", 20)
 constant("equipExpMultile", "1,1.5,2")
-constant("resonateMultiple", "0.1,0.2,0.35,0.5,0.7")
+constant("resonateMultiple", joined(round(0.05 * level * (level + 1) / 2, 3) for level in range(1, 21)))
 constant("resonateMore", {f"r_{WEAPON}_{RANKS[-1]}_{LEVEL_CAPS[-1]}": [{"criOddsV": 0.01 * step} for step in range(1, 6)]})
 constant("randomAttScore", {
     f"l{LEVEL_CAPS[grade]}": [{name: {mark: joined([best * (grade + 1) * step / 4, best * (grade + 1) * (step + 1) / 4], "_")

@@ -7,15 +7,16 @@
 
 namespace velmora {
 
-/// The tip of a worn piece beside the equipment, with a button to replace it when the piece is the player's own. One
-/// is open at a time; a tap anywhere else closes it.
+/// The tip of a piece beside the equipment, with buttons to strengthen it and to replace it when the piece is the
+/// player's own. One is open at a time; a tap anywhere else closes it.
 class EquipCompareTipsLeft : public View {
 public:
     static constexpr std::string_view kTemplate = "Tooltips/TooltipsEquip";
 
     /// Without a button.
     static void ShowTips(const SceneObject& target, std::string str, Callback changeFun, int fontSiz, int spacingY);
-    /// With the replace button, whose action runs once. The strengthen action is kept for the screen that shows it.
+    /// With a strengthen button when `strengthenFun` is given, and a replace button when `replaceFun2` is. Each action
+    /// runs once, and closes the tip.
     static void ShowTips_Hero(const SceneObject& target, std::string str, Callback strengthenFun, Callback replaceFun2,
                               int fontSiz, int spacingY);
     static void HideTips();
@@ -25,6 +26,7 @@ private:
     static EquipCompareTipsLeft& open(std::string str, Callback changeFun, int fontSiz);
     void layOut(bool withButton);
     void OnReplace();
+    void OnStrengthen();
 
     static inline Ref<EquipCompareTipsLeft> _go;
     Callback _changeFun, _replaceFun;

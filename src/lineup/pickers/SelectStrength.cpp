@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/items/ItemRender.h"
+#include "equipment/EquipExpBar.h"
 #include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/EconomyRows.h"
@@ -30,23 +31,6 @@ int experienceOf(const SelectStrength::Materials& materials) {
     for (const auto& [id, piece] : materials)
         sum += piece->config()->exp;
     return sum;
-}
-
-/// The experience at which that piece reaches a level; nothing beyond the last.
-std::optional<float> experienceFor(const UserEquipVO& piece, int level) {
-    const auto row = tables().levelDic.find(level);
-    if (!row) return std::nullopt;
-    const float multiple =
-        parseFloat(text::split(tables().constant("equipExpMultile"), ',').at(piece.config()->lv - 1));
-    return multiple * float(row->equipExp);
-}
-
-/// Experience exactly at a threshold does not count as having passed it.
-int levelWith(const UserEquipVO& piece, int experience) {
-    int level = piece.level;
-    while (experienceFor(piece, level + 1).value_or(float(experience)) < float(experience))
-        ++level;
-    return level;
 }
 
 }  // namespace
@@ -111,23 +95,12 @@ bool SelectStrength::toggleMaterial(const std::shared_ptr<UserEquipVO>& piece) {
 }
 
 void SelectStrength::UpdateExp() {
-    const UserEquipVO& piece = *_data;
-    const int add = GetTempAddExp();
-    const int level = levelWith(piece, piece.exp + add);
-    const bool reachesLimit = !experienceFor(piece, level + 1);
-    label("label_a").setText(lan("UI_role_level", piece.level));
-    label("label_b").setText(lan("UI_role_level", level));
-    label("label_p").setText(lan("UI_limit_max"));
-    const std::optional<float> next = experienceFor(piece, piece.level + 1);
-    if (!next) return;
-
-    const int threshold = truncateToInt(experienceFor(piece, piece.level).value_or(0));
-    const int have = piece.exp - threshold;
-    const int span = std::max(1, truncateToInt(*next - float(threshold)));
-    sprite("p_green").setFillAmount(float(have) / float(span));
-    show("p_blue", add > 0 || reachesLimit);
-    slider("p_blue").setValue(level > piece.level ? 1 : std::min(1.f, float(have + add) / float(span)));
-    if (!reachesLimit) label("label_p").setText(fmt::format("{}/{}", have + add, span));
+    const EquipExpBar bar = EquipExpBar::of(*_data, GetTempAddExp());
+    label("label_a").setText(lan("UI_role_level", _data->level));
+    label("label_b").setText(lan("UI_role_level", bar.reached));
+    label("label_p").setText(bar.progressText());
+    // At the top the bars keep what they showed.
+    if (!bar.atTop) bar.paint(sprite("p_green"), slider("p_blue"));
 }
 
 void SelectStrength::OnSelected() {

@@ -43,7 +43,7 @@ void FitContent::onCreate() {
     panel_ = object().get<Panel>();
     if (!widget_ && !(panel_ && panel_->clips()))
         throw NullError("A fitted object needs a widget or a window to fit: " + object().name());
-    home_ = centreOf(placedRect());
+    home_ = keptPointOf(placedRect());
 }
 
 void FitContent::onStart() {
@@ -54,8 +54,8 @@ void FitContent::onLateUpdate() {
     if (live) fit();
 }
 
-Vec2 FitContent::centreOf(const Rect& inParent) const {
-    Vec3 point(inParent.center());
+Vec2 FitContent::keptPointOf(const Rect& inParent) const {
+    Vec3 point(inParent.min + (inParent.max - inParent.min) * keptPoint);
     if (!keepCentred) return point.xy();
     for (const SceneObject* space = object().parent(); space && space != keepCentred->parent(); space = space->parent())
         point = space->toParent().point(point);
@@ -81,7 +81,7 @@ void FitContent::fit() {
     }
 
     if (keepCentred) {
-        const Vec2 shift = home_ - centreOf(placedRect());
+        const Vec2 shift = home_ - keptPointOf(placedRect());
         keepCentred->setLocalPosition(keepCentred->localPosition() + Vec3(shift));
     }
     if (widget_) followers();
@@ -103,7 +103,7 @@ void FitContent::followers() const {
 
 void FitContent::describe(Members<FitContent>& members) {
     members.inherit<Component>();
-    VELMORA_SETTINGS(members, content, margin, minSize, maxSize, staysPut, live, keepCentred);
+    VELMORA_SETTINGS(members, content, margin, minSize, maxSize, staysPut, live, keepCentred, keptPoint);
     VELMORA_METHODS(members, fit);
 }
 

@@ -31,6 +31,9 @@ public:
     /// An ancestor that is moved so that the widget stays centred where it stood when it was made: a window that
     /// stays in the middle of the screen, whatever it holds. Nothing between the two may be scaled.
     Ref<SceneObject> keepCentred;
+    /// The point of the widget, as fractions of its width and height from its lower left corner, that `keepCentred`
+    /// keeps in place: its centre unless set; "0.5 0" keeps its bottom edge, and what stands on it, where it was.
+    Vec2 keptPoint{0.5f, 0.5f};
 
     static void describe(Members<FitContent>& members);
 
@@ -43,8 +46,8 @@ private:
     /// In the parent's space.
     Rect placedRect() const;
     void resize(Vec2 size);
-    /// In the space of `keepCentred`'s parent.
-    Vec2 centreOf(const Rect& inParent) const;
+    /// The kept point of the rectangle, in the space of `keepCentred`'s parent.
+    Vec2 keptPointOf(const Rect& inParent) const;
     void followers() const;
 
     Ref<Widget> widget_;

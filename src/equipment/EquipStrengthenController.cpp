@@ -1,0 +1,67 @@
+#include "equipment/EquipStrengthenController.h"
+
+#include "bag/BagController.h"
+#include "equipment/ComposeGemView.h"
+#include "equipment/EquipStrengthenModel.h"
+#include "equipment/EquipStrengthenView.h"
+#include "heroes/AvatarPanelController.h"
+#include "lineup/pickers/SelectStrength.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+
+void EquipStrengthenController::ShowView(std::shared_ptr<UserEquipVO> piece, int page, bool worn) {
+    // A second screen would leave the first one open with nothing to close it.
+    HideView(false);
+    _page = page;
+    equipID = piece->id;
+    equipVO = piece;
+    auto& view = openScreen<EquipStrengthenView>("EquipStrengthen/EquipStrengthen");
+    _view = view;
+    view.Init(std::move(piece), worn);
+}
+
+Callback EquipStrengthenController::strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, bool worn) {
+    return [piece = std::move(piece), page, worn] { instance().ShowView(piece, page, worn); };
+}
+
+bool EquipStrengthenController::isShown() const {
+    return isOpen(_view);
+}
+
+void EquipStrengthenController::HideView(bool goBack) {
+    if (!isOpen(_view)) return;
+    _view->close();
+    _view = {};
+    SelectStrength::selectDict.clear();
+    if (!goBack) return;
+    switch (_page) {
+        case kBag: BagController::instance().ShowView(BagController::kEquipment); break;
+        case kAvatarPanel: AvatarPanelController::instance().showAvatarPanel(); break;
+        default: break;
+    }
+}
+
+void EquipStrengthenController::RefreshLeftInfo() {
+    if (isOpen(_view)) _view->refresh();
+}
+
+void EquipStrengthenController::UpdateResoanteEquip() {
+    if (isOpen(_view)) _view->UpdateResonateEquip();
+}
+
+void EquipStrengthenController::UpdateGemList() {
+    if (isOpen(_view)) _view->UpdateGemList();
+}
+
+void EquipStrengthenController::ShowComposeGemView(int level, int type, int page) {
+    if (isOpen(cgView)) cgView->close();
+    cgView = openScreen<ComposeGemView>("EquipStrengthen/ComposeGem");
+    cgView->Init(level, type, page);
+}
+
+void EquipStrengthenController::UpdateProcess() {
+    if (isOpen(_view)) _view->UpdateExp();
+}
+
+}  // namespace velmora

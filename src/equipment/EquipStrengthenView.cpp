@@ -1,0 +1,189 @@
+#include "equipment/EquipStrengthenView.h"
+
+#include <algorithm>
+
+#include "common/items/ItemRender.h"
+#include "common/tooltips/EquipCompareTipsLeft.h"
+#include "common/tooltips/Tooltips.h"
+#include "equipment/EquipExpBar.h"
+#include "equipment/EquipStrengthenController.h"
+#include "equipment/EquipStrengthenModel.h"
+#include "equipment/EquipsFilter.h"
+#include "foundation/config/ConfigManager.h"
+#include "foundation/config/rows/ItemRows.h"
+#include "foundation/text/Lan.h"
+#include "lineup/pickers/SelectStrength.h"
+#include "platform/base/Text.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/layout/Grid.h"
+#include "player/UserModel.h"
+#include "screen/dialogs/MessageText.h"
+
+namespace velmora {
+namespace {
+
+/// The body positions in the order of the turn buttons, from each position on.
+std::vector<int> positionsFrom(int position) {
+    const std::vector<int> order{bodySlot::kHair, bodySlot::kTop, bodySlot::kLow, bodySlot::kWeapon};
+    const auto start = std::ranges::find(order, position);
+    if (start == order.end()) return {};
+    std::vector<int> turned(start, order.end());
+    turned.insert(turned.end(), order.begin(), start);
+    return turned;
+}
+
+int wornAt(const UserRoleVO& role, int position) {
+    switch (position) {
+        case bodySlot::kHair: return role.equipHair;
+        case bodySlot::kTop: return role.equipTop;
+        case bodySlot::kLow: return role.equipLow;
+        case bodySlot::kWeapon: return role.equipWeapon;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void EquipStrengthenView::Init(std::shared_ptr<UserEquipVO> equipVO, bool worn) {
+    SelectStrength::selectDict.clear();
+    onClick("btn_return", [] { EquipStrengthenController::instance().HideView(); });
+    onClick("btn_last", [this] { turn(-1); });
+    onClick("btn_next", [this] { turn(1); });
+    onClick("btn_quick", &EquipStrengthenView::quickChoice);
+    onClick("btn_material", &EquipStrengthenView::chooseMaterials);
+    onClick("strengthenRoot/btn_levelUp", &EquipStrengthenView::levelUp);
+    label("label_equipProp").setText(lan("UI_equipStrength_prop"));
+    _equipVO = std::move(equipVO);
+    UpDateTurnBtn(worn);
+    showPiece(_equipVO);
+    TogLock();
+}
+
+void EquipStrengthenView::UpDateTurnBtn(bool worn) {
+    userEquips.clear();
+    i = 0;
+    if (worn) {
+        const UserRoleVO& role = UserModel::instance().mainRole();
+        for (const int position : positionsFrom(_equipVO->config()->type))
+            for (const auto& piece : UserModel::instance().userEquips)
+                if (piece->id == wornAt(role, position)) userEquips.push_back(piece);
+    }
+    if (userEquips.empty()) userEquips.push_back(_equipVO);
+    // With nothing to step to, a tap would only find the same piece.
+    const bool canTurn = userEquips.size() > 1;
+    show("btn_last", canTurn);
+    show("btn_next", canTurn);
+}
+
+void EquipStrengthenView::turn(int step) {
+    if (userEquips.empty()) return;
+    const int count = int(userEquips.size());
+    i = ((i + step) % count + count) % count;
+    showPiece(userEquips[i]);
+}
+
+void EquipStrengthenView::showPiece(std::shared_ptr<UserEquipVO> piece) {
+    _equipVO = std::move(piece);
+    auto& controller = EquipStrengthenController::instance();
+    controller.equipVO = _equipVO;
+    controller.equipID = _equipVO->id;
+    UpDateLeftPage();
+    const int page = activePage();
+    if (page >= 0) drawPage(page);
+}
+
+void EquipStrengthenView::refresh() {
+    const EquipList& store = UserModel::instance().userEquips;
+    const int id = EquipStrengthenController::instance().equipID;
+    const auto found = std::ranges::find_if(store, [id](const auto& piece) { return piece->id == id; });
+    if (found != store.end() && *found != _equipVO) {
+        std::ranges::replace(userEquips, _equipVO, *found);
+        _equipVO = *found;
+        EquipStrengthenController::instance().equipVO = _equipVO;
+    }
+    UpDateLeftPage();
+    UpDateEquipProp();
+    UpdateExp();
+}
+
+void EquipStrengthenView::UpDateLeftPage() {
+    label("label_equipLevel").setText(lan("UI_role_level", _equipVO->level));
+    label("label_equipName").setText(_equipVO->name() + "+" + std::to_string(_equipVO->resonateLevel));
+    auto& icon = component<ItemRender>("ItemPrefab");
+    icon.initWithVO(_equipVO);
+    icon.object().getOrAdd<Button>().onClick = bind(this, [this] {
+        EquipCompareTipsLeft::ShowTips(object("ItemPrefab"),
+                                       Tooltips::GetEquipTips(&UserModel::instance().mainRole(), *_equipVO, true), {},
+                                       Tooltips::kUsualFontSize, Tooltips::kUsualSpacing);
+    });
+}
+
+void EquipStrengthenView::UpDateEquipProp() {
+    showAttributes(false);
+}
+
+void EquipStrengthenView::UpDateEquipBaseProp() {
+    showAttributes(true);
+}
+
+void EquipStrengthenView::showAttributes(bool baseOnly) {
+    SceneObject& rows = object("Grid");
+    for (SceneObject* row : rows.children())
+        row->destroy();
+    const JsonData base = _equipVO->getStrengthAtt();
+    int index = 0;
+    for (const NoZero& line : _equipVO->getNoZeroAtts()) {
+        if (baseOnly && !base.Contains(line.fileName)) continue;
+        SceneObject& row = object("sprite_atts").clone(&rows);
+        row.setActive(true);
+        row.require<Sprite>().setSprite(index++ % 2 == 0 ? "row" : "strip");
+        findNamed(row, "Label").require<Label>().setText(line.key + "   " + line.value());
+    }
+    grid("Grid").reposition();
+}
+
+void EquipStrengthenView::UpdateExp() {
+    const EquipExpBar bar = EquipExpBar::of(*_equipVO, SelectStrength::GetAddExp());
+    label("label_p2").setText(lan("UI_role_level", _equipVO->level));
+    label("label_p").setText(bar.progressText());
+    bar.paint(sprite("p_green"), slider("p_blue"));
+    label("label_chosen")
+        .setText(lan("UI_equip_chosen", SelectStrength::selectDict.size(), int(SelectStrength::kMaxMaterials)));
+}
+
+EquipList EquipStrengthenView::materials() const {
+    EquipList spare = EquipsFilter::FilterEquips(EquipsFilter::FilterUnequipedEquips(UserModel::instance().userEquips));
+    std::erase_if(spare, [this](const auto& piece) {
+        const auto kind = tables().equipDic.find(piece->equipType);
+        return piece->id == _equipVO->id || !kind || !kind->isForHeroes();
+    });
+    return spare;
+}
+
+void EquipStrengthenView::quickChoice() {
+    const EquipList spare = materials();
+    if (spare.empty()) return MessageText::AddMessageText(lan("UI_not_enough_mats"));
+    SelectStrength::selectDict.clear();
+    for (const auto& piece : spare) {
+        if (int(SelectStrength::selectDict.size()) >= SelectStrength::kMaxMaterials) break;
+        SelectStrength::selectDict.set(piece->id, piece);
+    }
+    UpdateExp();
+}
+
+void EquipStrengthenView::chooseMaterials() {
+    SelectStrength::ShowView(_equipVO, materials(), bind(this, &EquipStrengthenView::UpdateExp));
+}
+
+void EquipStrengthenView::levelUp() {
+    if (SelectStrength::selectDict.empty()) return MessageText::AddMessageText(lan("UI_strength_2"));
+    std::vector<std::string> ids;
+    for (const auto& [id, piece] : SelectStrength::selectDict)
+        ids.push_back(std::to_string(id));
+    EquipStrengthenModel::Instance().LevelUpOneEquip(_equipVO->id, text::join(ids, ","), {});
+}
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "player/GemStock.h"
+#include "player/records/UserEquipVO.h"
+#include "screen/View.h"
+
+namespace velmora {
+
+/// One piece on the left, with the turn buttons; on the right its attributes, the bar and the feeding controls.
+class EquipStrengthenView : public View {
+public:
+    void Init(std::shared_ptr<UserEquipVO> equipVO, bool worn);
+
+    void UpDateLeftPage();
+    void UpDateEquipProp();
+    /// Only the attributes that strengthening and resonance raise.
+    void UpDateEquipBaseProp();
+    void UpdateExp();
+    /// After the store's record of the piece may have been replaced.
+    void refresh();
+
+    /// The pieces that the turn buttons step through, the current one first.
+    const EquipList& turnList() const { return userEquips; }
+    /// The spare material pieces, never the current one.
+    EquipList materials() const;
+
+    /// The pieces that the current one can take in: of its own kind or named by its row, never a worn one unless its
+    /// row says that it may be (a worn ring never).
+    EquipList resonanceCandidates() const;
+    /// The highest resonance level: the entries of the multipliers, and never above 20.
+    static int highestResonance();
+
+    void EquipResonate();
+    void UpdateResonateEquip();
+    void UpdateGemPage();
+    void UpdateGemList();
+
+private:
+    void showAttributes(bool baseOnly);
+    void UpDateTurnBtn(bool worn);
+    void turn(int step);
+    void showPiece(std::shared_ptr<UserEquipVO> piece);
+    void quickChoice();
+    void chooseMaterials();
+    void levelUp();
+    void TogLock();
+    /// Draws the page of the toggle that is on.
+    void drawPage(int page);
+    int activePage() const;
+
+    void resonate();
+    void sendResonance();
+    void resonated();
+    void bindResonate();
+    void ShowGemOperate(int index, const SceneObject& socket, const UserGemVO& gem);
+    void OnGemSelected(std::shared_ptr<UserGemVO> gem, SceneObject& cell);
+    void takeOut(int index);
+    void insert(const UserGemVO& gem);
+    /// The first empty socket among those of the piece, from 0; -1 when all are filled.
+    int firstEmptySocket() const;
+    bool socketFilled(int index) const;
+
+    std::shared_ptr<UserEquipVO> _equipVO;
+    EquipList userEquips;
+    EquipList final;
+    std::shared_ptr<UserEquipVO> urevo;
+    int i = 0;
+};
+
+}  // namespace velmora
