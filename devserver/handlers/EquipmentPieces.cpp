@@ -16,9 +16,8 @@ namespace {
 constexpr int kFodder = 3;
 /// Gems that one composition takes.
 constexpr int kGemsPerComposition = 3;
-/// Sample spares for the veteran: a material piece of each position and pieces to resonate with.
-constexpr std::array kVeteranSpares{95401, 95501, 95601, 95701, 95401, 95501, 95601, 95701,
-                                    40011, 50011, 60011, 10002, 20002, 30002};
+/// Sample spares for the veteran to resonate with; the material pieces come with the strengthening.
+constexpr std::array kVeteranSpares{40011, 50011, 60011, 10002, 20002, 30002};
 
 const Json& kindOf(const Player& player, const Json& piece) {
     return player.realm.table("config_equip").row(piece.at("equipType").get<int>());

@@ -152,30 +152,6 @@ BIG_BURSTS = {f"Sprites/tx2_{frame + 1}": partial(burst, size=220, color="#ffd27
 
 
 ICON = 80
-ELEMENT_COLORS = {1: "#b8a488", 2: "#ff7048", 3: "#68c8ff", 4: "#ffd848", 5: "#b070f0", 6: "#fff0a0"}
-PRISM = ["#ff7a7a", "#ffd36a", "#8fe868", "#7cc8ff", "#d49cff"]
-
-
-def star_dust(c, colors):
-    """A heap of glittering dust under the star that it was shaken from."""
-    heap = "M8 66C14 48 28 40 40 40C52 40 66 48 72 66Q40 74 8 66Z"
-    c.glow(40, 46, 38, colors[len(colors) // 2], 0.45)
-    c.fill(heap, [mix(colors[0], "#ffffff", 0.45), *colors, shaded(colors[-1], 0.45)], across=len(colors) > 2)
-    c.stroke(heap, OUTLINE, 3)
-    for x, y, r in [(22, 58, 2.2), (34, 50, 1.6), (47, 56, 2.4), (58, 61, 1.8), (40, 63, 1.4), (28, 64, 1.2)]:
-        c.fill(oval(x, y, r), "#ffffff", 0.9)
-    tip = star(40, 24, 20, 7)
-    c.glow(40, 24, 24, "#ffffff", 0.5)
-    c.fill(tip, ["#ffffff", mix(colors[0], "#ffffff", 0.3)])
-    c.stroke(tip, OUTLINE, 2.5)
-
-
-def talent_point(c):
-    rim = star(40, 41, 36, 16, 5)
-    c.glow(40, 40, 40, "#ffd27a", 0.5)
-    c.fill(rim, ["#fff3c4", "#e8c170", "#b57e30"])
-    c.stroke(rim, "#4a2a0c", 3)
-    c.fill(star(40, 41, 16, 7, 5), ["#ffffff", "#ffe6a0"])
 
 
 # The marks of the talents, on a medallion of their page's colour. Paths in an 80 by 80 box.
@@ -199,11 +175,7 @@ def talent(c, mark):
     c.stroke(TALENT_MARKS[mark], OUTLINE, 2.5)
 
 
-ICONS = {f"Icons/item/star_dust_{element}": partial(star_dust, colors=[color, shaded(color, 0.3)])
-         for element, color in ELEMENT_COLORS.items()}
-ICONS["Icons/item/star_dust_all"] = partial(star_dust, colors=PRISM)
-ICONS["Icons/item/talent_point"] = talent_point
-ICONS |= {f"Icons/talent/{mark}": partial(talent, mark=mark) for mark in TALENT_MARKS}
+ICONS = {f"Icons/talent/{mark}": partial(talent, mark=mark) for mark in TALENT_MARKS}
 
 PAINTS = [(SKIES, *SIZE), (ICONS, ICON, ICON), (BURSTS, 120, 120), (BIG_BURSTS, 220, 220)]
 FILES = {"RoleMercenary/Constellations.json": geometry}

@@ -1,5 +1,4 @@
-"""The hero screen's own pictures: the frames of the hero cards and of the stage, the charm that pays for sending a hero
-back, and the hall behind a hero."""
+"""The hero screen's own pictures: the frames of the hero cards and of the stage, and the hall behind a hero."""
 
 from functools import partial
 
@@ -13,7 +12,6 @@ MOST_BREAK_THROUGHS = 6
 QUALITIES = [(0, "#c9cddb"), (1, "#4cae45"), (3, "#3b86e0"), (6, "#9a50dc"), (11, "#f2a92e")]
 CARD = (146, 366)
 STAGE = (352, 354)
-ICON = 80
 
 
 def rounded(x, y, width, height, radius):
@@ -52,25 +50,6 @@ def frame(c, width, height, grade, break_throughs, radius):
         corner(c, x, y, fx, fy, color)
     studs(c, grade - first, width / 2, height - 5, color)
     studs(c, break_throughs, width / 2, 5, "#f04848")
-
-
-def recall_charm(c):
-    """An hourglass of gold and glass, with the sand running upwards."""
-    c.glow(40, 40, 40, "#8fd0ff", 0.45)
-    glass = "M24 16H56Q56 32 44 40Q56 48 56 64H24Q24 48 36 40Q24 32 24 16Z"
-    c.fill(glass, ["#e8f6ff", "#8fc4f0", "#4a78c8"], 0.85)
-    c.stroke(glass, OUTLINE, 3)
-    c.fill("M30 58Q34 50 40 47Q46 50 50 58Z", ["#ffe9a0", "#e0a040"])
-    c.fill("M34 24H46Q44 30 40 33Q36 30 34 24Z", ["#ffe9a0", "#e0a040"], 0.8)
-    c.stroke("M40 36V46", "#ffe9a0", 2)
-    for y in (12, 64):
-        cap = f"M18 {y}H62V{y + 5}H18Z"
-        c.fill(cap, ["#fff3c4", "#f0c868", "#b57e30"])
-        c.stroke(cap, "#4a2a0c", 2)
-    for x in (21, 59):
-        c.stroke(f"M{x} 17V63", "#4a2a0c", 5)
-        c.stroke(f"M{x} 17V63", "#e8b95a", 2.5)
-    c.fill(star(58, 24, 7, 2.4), "#ffffff")
 
 
 def pillar(c, x, top, bottom, color):
@@ -129,4 +108,4 @@ def frames(prefix, size, radius):
 
 
 PAINTS = [(frames("yxkm", CARD, 16), *CARD), (frames("yxkb", STAGE, 22), *STAGE),
-          ({"Icons/item/recall_charm": recall_charm}, ICON, ICON), ({"Textures/UI/ditubg": hall}, WIDTH, HEIGHT)]
+          ({"Textures/UI/ditubg": hall}, WIDTH, HEIGHT)]

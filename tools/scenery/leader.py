@@ -1,10 +1,7 @@
-"""The outlines of the main character's four empty body positions, and the marks of the four classes: what a hero is
-for, or what the main character's weapon makes it."""
+"""The outlines of the main character's four empty body positions, pale as if pressed into the slot."""
 
 from functools import partial
 
-import things as t
-from marks import crossed_swords, on
 from pieces import Ink, box, mirrored, smooth
 
 SIZE = 80
@@ -51,10 +48,5 @@ ICONS = {
     "Icons/marks/slot_top": partial(ghost, draw=tunic),
     "Icons/marks/slot_low": partial(ghost, draw=boots),
     "Icons/marks/slot_weapon": partial(ghost, draw=blade),
-    # What a class is for: guard, striker, helper, trickster.
-    "Icons/marks/class_guard": on("blue", partial(t.shield, face="#4a78d0"), 0.8, 4),
-    "Icons/marks/class_striker": on("red", crossed_swords, 0.85, 4),
-    "Icons/marks/class_helper": on("green", t.leaf, 0.85, 4),
-    "Icons/marks/class_trickster": on("purple", t.mask, 0.85, 4),
 }
 PAINTS = [(ICONS, SIZE, SIZE)]

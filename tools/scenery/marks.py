@@ -6,7 +6,7 @@ from functools import partial
 
 import things as t
 from cards import winged_boot
-from pieces import GOLD, OUTLINE, WHITE, Ink, box, circle, curve, smooth, spikes
+from pieces import GOLD, GOLD_INK, OUTLINE, WHITE, Ink, arc, box, circle, curve, smooth, spikes
 from skills import crossed, skill
 from stages import column_temple, medal
 
@@ -113,6 +113,57 @@ def target(i):
         t.arrow_(i)
 
 
+def portrait(i):
+    i.body(box(0, 0, 44, 52, 4), GOLD, outline=GOLD_INK)
+    i.body(box(0, 0, 32, 40, 2), "#9ad0f0", shade=0.2, light=0)
+    with i.at(0, 2, 0.55):
+        t.face(i, skin="#f0c090", mood="calm")
+
+
+def magnifier(i):
+    i.line([(8, 8), (24, 24)], "#8a5a3a", 8)
+    i.body(circle(-4, -4, 18), "#b8bcd0")
+    i.body(circle(-4, -4, 12), "#bfe8ff", shade=0.2, light=0.3)
+
+
+def bonds(i):
+    for side in (-1, 1):
+        with i.at(side * 10, side * 4, 0.62, side * 12):
+            t.heart(i, color="#ff6a8a" if side < 0 else "#ff9a5a")
+
+
+def send_back(i):
+    """A round arrow that turns back on itself, about the hero's star."""
+    i.line(arc(0, 2, 20, 20, 84, 330), "#ffe0a0", 7)
+    i.body([(28, -8), (10, -2), (14, -18)], "#ffe0a0", light=0.3)
+    with i.at(0, 3, 0.45):
+        t.star_(i)
+
+
+def scales(i):
+    i.line([(0, -20), (0, 20)], "#8a5a3a", 5)
+    i.line([(-22, -14), (22, -14)], GOLD, 5)
+    for side in (-1, 1):
+        i.thread([(side * 22, -14), (side * 22, 2)], OUTLINE, 1.8)
+        i.body(arc(side * 22, 2, 12, 8, 90, 270), GOLD)
+    i.body(box(0, 22, 26, 6, 2), "#8a5a3a")
+
+
+def contract(i):
+    """What a hire is sealed with: a scroll and its price."""
+    with i.at(-4, -4, 0.85, -15):
+        t.scroll(i)
+    with i.at(14, 16, 0.5):
+        t.coin(i)
+
+
+def sublimation(i):
+    with i.at(0, 2, 0.8):
+        t.star_(i, color="#e0b8ff")
+    with i.at(0, 0, 1):
+        t.sparks(i, color="#fff4a0")
+
+
 ICONS = {
     # The line-up.
     "Icons/marks/leader": on("red", t.crown, 0.85, 5),
@@ -159,6 +210,20 @@ ICONS = {
     "Icons/trial/quarry": partial(bare, draw=quarry),
     "Icons/trial/gods": partial(bare, draw=holy_temple),
     "Icons/trial/rift": partial(bare, draw=rift),
+    # The round buttons beside a hero's figure.
+    "Icons/marks/hero_portrait": on("gold", portrait, 0.85),
+    "Icons/marks/hero_details": on("indigo", magnifier, 0.85),
+    "Icons/marks/hero_handbook": on("blue", partial(t.book, cover="#c8483c"), 0.85),
+    "Icons/marks/hero_bonds": on("teal", bonds, 0.85),
+    "Icons/marks/hero_send_back": on("red", send_back, 0.85),
+    "Icons/marks/hero_sublimation": on("purple", sublimation, 0.85),
+    "Icons/marks/hero_points": on("gold", scales, 0.85),
+    "Icons/marks/hero_employ": on("green", contract, 0.85),
+    # What a hero is for, shown small beside the name.
+    "Icons/marks/guard": on("blue", partial(t.shield, face="#4a78d0"), 0.85, 5),
+    "Icons/marks/striker": on("red", crossed_swords, 0.85, 5),
+    "Icons/marks/helper": on("green", t.leaf, 0.85, 5),
+    "Icons/marks/trickster": on("purple", t.mask, 0.85, 5),
 }
 ICONS["Icons/marks/silenced"] = partial(bare, draw=sealed_mouth, scale=1.05)
 

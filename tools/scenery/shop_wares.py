@@ -1,12 +1,12 @@
-"""The shops' pictures: the point chests of the limited summon, the packs of the break-through shop by element, the
-merchant's seal, and the banners of featured heroes."""
+"""The shops' pictures: the point chests of the limited summon, the packs of the break-through shop by element, and the
+banners of featured heroes."""
 
 import math
 from functools import partial
 
 import things as t
 from canvas import lit, mix, shaded, star
-from pieces import GOLD, WHITE, Ink, box, circle, smooth, spikes
+from pieces import GOLD, WHITE, Ink, box
 
 SIZE = 80
 CHEST_SIZE = 110
@@ -37,19 +37,6 @@ def chest(c, wood, trim, is_open):
 
 CHESTS = {f"Sprites/box0{2 * level + 1 + is_open}": partial(chest, wood=wood, trim=trim, is_open=bool(is_open))
           for level, (wood, trim) in enumerate(CHEST_LOOKS) for is_open in (0, 1)}
-
-
-def wax(i, color="#c83a4a"):
-    i.body(smooth(spikes(0, 0, 27, 24, 9), 3), color, gloss=True)
-    i.thread(circle(0, 0, 18) + circle(0, 0, 18)[:1], shaded(color, 0.3), 2)
-
-
-def merchant_seal(c):
-    i = Ink(c, 3)
-    with i.at(SIZE / 2, SIZE / 2 + 2, 1.05):
-        wax(i)
-        with i.at(0, 1, 0.5):
-            t.crown(i, gold=GOLD, jewel="#4ab0ff")
 
 
 # A pack for each element, in the order of the break-through shop's pictures: ice, fire, thunder, holy, chaos, and
@@ -119,6 +106,6 @@ def summon_mark(c):
     i.sparkle(SIZE / 2 - 20, SIZE / 2 - 16, 5, WHITE)
 
 
-ICONS = {"Icons/item/merchant_seal": merchant_seal, "Sprites/menu_limitedSummon": summon_mark} | PACK_ICONS
+ICONS = {"Sprites/menu_limitedSummon": summon_mark} | PACK_ICONS
 
 PAINTS = [(ICONS, SIZE, SIZE), (CHESTS, CHEST_SIZE, CHEST_SIZE), (BANNERS, BANNER_WIDTH, BANNER_HEIGHT)]

@@ -1,4 +1,5 @@
-"""Small precious things: the advance charms, the elements' motes and cores, the soul shard, rings and whetstones."""
+"""Small precious things: the advance charms, the elements' motes and cores, the soul shard, rings and whetstones, the
+star dust, the talent point, the recall charm and the merchant's seal."""
 
 import math
 
@@ -187,12 +188,70 @@ WHETSTONES = {"whetstone": lambda i: whetstone(i, "#a2a2b4", 0),
               "fine_whetstone": lambda i: whetstone(i, "#6e9ed0", 1),
               "star_whetstone": lambda i: whetstone(i, "#7464d0", 3)}
 
-
-
 # The scraps fed to a piece of one body part: a whetstone in the part's colour, starrier by grade.
 SCRAP_COLORS = {"hair": "#b88a5a", "top": "#6aa86e", "low": "#8a7ac0", "weapon": "#c06a5a"}
 SCRAPS = {f"scraps_{part}_{grade}": (lambda i, color=color, stars=stars: whetstone(i, color, stars))
           for part, color in SCRAP_COLORS.items() for grade, stars in enumerate((0, 1, 3))}
+
+
+# Star dust, a heap of grains under the star it was shaken from: of an element's colour, or of all of them.
+
+PRISM = ["#ff7a7a", "#ffd36a", "#8fe868", "#7cc8ff", "#d49cff"]
+GRAINS = [(20, 56, 2.0), (30, 50, 1.6), (42, 54, 2.2), (52, 58, 1.8), (36, 60, 1.5), (26, 61, 1.3), (47, 47, 1.4)]
+
+
+def star_dust(i, color, grains=(WHITE,)):
+    i.glow(36, 44, 34, color, 0.55)
+    heap = [(6, 61), *arc(36, 62, 30, 22, 280, 440, 16), (66, 61), *arc(36, 61, 30, 4, 90, 270, 8)]
+    i.body(heap, color)
+    for n, (x, y, radius) in enumerate(GRAINS):
+        i.spot(x, y, radius, grains[n % len(grains)], 0.9)
+    i.glow(36, 22, 18, WHITE, 0.6)
+    with i.at(36, 20, 0.62):
+        t.star_(i, color=mix(color, WHITE, 0.6))
+    i.sparkle(14, 30, 3.6)
+    i.sparkle(60, 28, 3)
+
+
+def prismatic_dust(i):
+    """The heap runs through the colours of all the elements, in bands."""
+    star_dust(i, "#f4ecff", PRISM[::-1])
+    for n, color in enumerate(PRISM):
+        i.line(arc(36, 63, 25 - 4.6 * n, 19 - 3.8 * n, 282 + 4 * n, 438 - 4 * n, 12), color, 3.4, outline=None, light=0,
+               opacity=0.85)
+
+
+def talent_point(i):
+    """A golden star with a pale one at its heart."""
+    i.glow(36, 37, 36, "#ffd27a", 0.6)
+    with i.at(36, 37):
+        i.body(spikes(0, 0, 32, 15, 5), GOLD, outline=GOLD_INK, gloss=True)
+        i.body(spikes(0, 0, 14, 6.5, 5), "#fff4cc", shade=0, light=0, line=1.4)
+    i.sparkle(60, 14, 4)
+
+
+def recall_charm(i):
+    """An hourglass of gold and glass, with its sand running upwards."""
+    i.glow(36, 36, 34, "#8fd0ff", 0.6)
+    with i.at(36, 36, 0.96):
+        i.body([(-16, -26), (16, -26), (2, 0), (16, 26), (-16, 26), (-2, 0)], "#bfe2ff", shade=0.15)
+        i.flat([(-9, -24), (9, -24), (1, -8), (-1, -8)], "#f0c060")
+        i.flat([(0, 6), (11, 24), (-11, 24)], "#f0c060", 0.85)
+        i.thread([(0, 4), (0, -8)], "#ffe9a0", 1.6)
+        for x in (-19, 19):
+            i.line([(x, -26), (x, 26)], GOLD, 3.6, outline=GOLD_INK)
+        for y in (-28, 28):
+            i.body(box(0, y, 44, 7, 3), GOLD, outline=GOLD_INK)
+    i.sparkle(58, 20, 4.5)
+
+
+def merchant_seal(i):
+    """A seal of red wax pressed with a crown."""
+    with i.at(36, 37, 0.95):
+        i.body(smooth(spikes(0, 0, 29, 26, 9), 3), "#c83a4a", gloss=True)
+        i.thread(circle(0, 0, 19) + circle(0, 0, 19)[:1], shaded("#c83a4a", 0.3), 1.8)
+        with i.at(0, 1, 0.55):
+            t.crown(i, jewel="#4ab0ff")
 
 
 ICONS = {f"{grade}_{kind}": lambda i, kind=kind, grade=grade: charm(i, kind, grade)
@@ -200,3 +259,6 @@ ICONS = {f"{grade}_{kind}": lambda i, kind=kind, grade=grade: charm(i, kind, gra
 ICONS |= {f"{name}_mote": lambda i, element=element: mote(i, element) for element, name in enumerate(ELEMENTS)}
 ICONS |= {f"{name}_core": lambda i, element=element: core(i, element) for element, name in enumerate(ELEMENTS)}
 ICONS |= {"soul_shard": soul_shard}
+ICONS |= {f"star_dust_{n + 1}": lambda i, color=color: star_dust(i, color) for n, color in enumerate(ELEMENT_COLORS)}
+ICONS |= {"star_dust_all": prismatic_dust, "talent_point": talent_point, "recall_charm": recall_charm,
+          "merchant_seal": merchant_seal}

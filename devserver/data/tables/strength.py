@@ -1,7 +1,7 @@
 """Strengthening: the pieces made to be fed to others, the advance stages of pieces and of body parts."""
 
 from authoring import T, constant, joined, table
-from equipment import BASE, CLASSES, FODDER, GRADES, HAT, LOW, PARTS, TOP, WEAPON, piece_id
+from equipment import CLASSES, FODDER, GRADES, HAT, LOW, PARTS, TOP, WEAPON, piece_id
 from items import CHARMS
 
 equipment = table("config_equip")
@@ -17,7 +17,7 @@ for slot, name in MATERIAL_NAMES.items():
         exp = 60 * 4**grade
         MATERIALS[slot, grade] = equipment.add(
             id, name=name if grade == 0 else T("{0} +{1}", "{0}+{1}").format(name, grade), type=slot, sex=FODDER,
-            lv=grade + 1, rank=grade + 2, lvMax=40, attId=f"{BASE[slot, 0][0]},1", icon=f"equip/scraps_{PARTS[slot]}_{grade}", exp=exp, price=50 * 4**grade,
+            lv=grade + 1, rank=grade + 2, lvMax=40, attId="0", icon=f"equip/scraps_{PARTS[slot]}_{grade}", exp=exp, price=50 * 4**grade,
             str=T("Fed to a piece of its part, it gives {0} strengthening experience.",
                   "喂给同部位的装备，提供{0}点强化经验。", "餵給同部位的裝備，提供{0}點強化經驗。").format(exp))
 
