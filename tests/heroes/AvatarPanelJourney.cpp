@@ -130,6 +130,20 @@ TEST_F(AvatarPanelJourney, TheLeaderIsRedressedFromAnEmptySlot) {
     EXPECT_EQ(powerShown(), role().score);
 }
 
+TEST_F(AvatarPanelJourney, AWornPieceIsStrengthenedOnItsOwnScreenAndThePanelComesBack) {
+    logIn();
+    openPanel();
+    tap("ItemPrefab_7");
+    until("\"Strengthen\"");
+    tap("\"Strengthen\"");
+    until("EquipStrengthen");
+    untilGone("AvatarChange");
+    tap("EquipStrengthen/btn_return");
+    until("AvatarChange");
+    EXPECT_FALSE(sees("EquipStrengthen"));
+    EXPECT_EQ(kindIn(kWeapon), 10002);
+}
+
 TEST_F(AvatarPanelJourney, TheAttributesPageShowsTheRunesShareAndEveryOtherAttributeThatCounts) {
     logIn();
     openPanel();
