@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kMale = 1, kFemale = 2, kAnySex = 0;
 constexpr int kPhysical = 1, kElements = 6;
+/// The `sex` of a piece that is only fed to other pieces.
+constexpr int kMaterial = 3;
 
 /// What a player can start with; the weapon decides.
 struct Outfit {
@@ -127,9 +129,16 @@ const char* slotFor(const Player& player, int pieceId) {
     return kEquipmentSlots[slot];
 }
 
+/// The main character, which the client names in its changes.
+Json& namedRole(Call& call) {
+    Json& role = mainRole(call.player());
+    require(call.integer("roleId") == role.at("id"), "That choice is not possible.");
+    return role;
+}
+
 Json changeEquipment(Call& call) {
     const Player player = call.player();
-    Json& role = mainRole(player);
+    Json& role = namedRole(call);
     for (const int id : call.integers("downEquips")) {
         require(role.at("equipWeapon") != id, "That choice is not possible.");
         for (const char* slot : kEquipmentSlots)
@@ -137,8 +146,33 @@ Json changeEquipment(Call& call) {
     }
     for (const int id : call.integers("upEquips")) {
         require(!isPieceWorn(player, id), "That choice is not possible.");
+        const Json& kind = player.realm.table("config_equip").row(pieceById(player, id).at("equipType"));
+        require(kind.value("sex", 0) != kMaterial, "That choice is not possible.");
         role[slotFor(player, id)] = id;
     }
+    return roleRecord(player, role);
+}
+
+/// The skill in the main character's place of the big skill: one that it has learnt, or none.
+Json changeBigSkill(Call& call) {
+    const Player player = call.player();
+    Json& role = namedRole(call);
+    if (const int up = call.integer("upSkill"); up != 0) {
+        require(findBy(roleSkills(player), "id", up), "That choice is not possible.");
+        role["bigSkill"] = up;
+    } else if (role.at("bigSkill") == call.integer("downSkill")) {
+        role["bigSkill"] = 0;
+    }
+    return roleRecord(player, role);
+}
+
+/// A break-through lifts the level cap and starts the main character again from level 1.
+Json breakThrough(Call& call) {
+    CharacterGrowth::breakThrough(call);
+    const Player player = call.player();
+    Json& role = mainRole(player);
+    role["level"] = 1;
+    role["exp"] = player.realm.table("config_level").row(1).at("heroExp");
     return roleRecord(player, role);
 }
 
@@ -159,12 +193,13 @@ const Registration registration({
                 {"UserRole.addStar", CharacterGrowth::addStar},
                 {"UserRole.composeRune", CharacterGrowth::setCharm},
                 {"UserRole.doEvolve", CharacterGrowth::evolve},
-                {"UserRole.breakThrough", CharacterGrowth::breakThrough},
+                {"UserRole.breakThrough", breakThrough},
                 {"UserRole.sublimation", CharacterGrowth::sublimate},
                 {"UserRole.addOneSublimationAtta", CharacterGrowth::placePoint},
                 {"UserRole.resetSublimation", CharacterGrowth::resetSublimation},
                 {"UserRole.levelupOneSkill", levelUpSkill},
                 {"UserRole.changeEquip", changeEquipment},
+                {"UserRole.changeBigSkill", changeBigSkill},
                 {"UserRole.changeRoleAtkType", changeElement},
                 {"UserRole.changeRolePosition", swapPositions}},
     .seedPlayer = seedPlayer,

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class UserEquipVO;
+
 /// The orders of lists. Each is negative when `a` comes first, and is a strict order fit for a stable sort.
 struct SortCompare {
     /// The strongest first: by grade, break-throughs, power and stars. A star value that is not a number ranks below
@@ -18,6 +20,11 @@ struct SortCompare {
         };
         return int(rank(a) < rank(b)) - int(rank(b) < rank(a));
     }
+
+    /// By body position: the weapon, then hair, top, low and the rings.
+    static int CompareEquip(const UserEquipVO& a, const UserEquipVO& b);
+    /// The best piece first: by tier, strengthening level, body position and worth.
+    static int CompareOhter(const UserEquipVO& a, const UserEquipVO& b);
 };
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 #include "player/UserModel.h"
 
 namespace velmora {
-
 AvatarPanelModel& AvatarPanelModel::instance() {
     return perPlayer<AvatarPanelModel>();
 }
@@ -17,6 +16,15 @@ void AvatarPanelModel::changeEquip(int roleId, const std::string& upEquipIds, co
          [roleId, callback](const Response& reply) {
              UserModel::instance().resetRoleInfo(roleId, reply.data);
              callback();
+         });
+}
+
+void AvatarPanelModel::changeSkill(int roleId, int upSkillId, int downSkillId, RequestCallBack callback) {
+    post(ActionConfig::USERROLE_CHANGEBIGSKILL,
+         {{"roleId", roleId}, {"upSkill", upSkillId}, {"downSkill", downSkillId}},
+         {.refusal = Refusal::Silent, .onRefused = callback}, [roleId, callback](const Response& reply) {
+             UserModel::instance().resetRoleInfo(roleId, reply.data);
+             callback(reply);
          });
 }
 

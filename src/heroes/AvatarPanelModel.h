@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "net/http/Response.h"
 #include "platform/base/Callback.h"
 
 namespace velmora {
 
-/// The requests of the main character's panel. They call back on success only.
+/// The requests that change what the main character wears or uses.
 class AvatarPanelModel {
 public:
     /// For an `equipPos` that the piece's own kind decides.
@@ -14,9 +15,11 @@ public:
 
     static AvatarPanelModel& instance();
 
-    /// The ids are split by ",".
+    /// One piece goes on or comes off; the other id is empty. Calls back on success only.
     void changeEquip(int roleId, const std::string& upEquipIds, const std::string& downEquipIds, int equipPos,
                      Callback callback = {});
+    /// Calls back with every answer that is no lost login, refused or not, and tells the player nothing.
+    void changeSkill(int roleId, int upSkillId, int downSkillId, RequestCallBack callback = {});
 };
 
 }  // namespace velmora

@@ -56,8 +56,8 @@ const LessonCase kLessons[] = {
      "dungeon_1054",
      Cue::Win,
      1054,
-     4,
-     "MainPage/btn_fight",
+     8,
+     "AvatarChange/btn_return",
      false,
      {"UI_fight_tutorial_2_24_1"}},
     {"Arena", "dungeon_1058", Cue::Win, 1058, 4, "MainPage/btn_fight"},
@@ -133,6 +133,8 @@ protected:
 
     /// Taps away a story or a reward that stands between two steps.
     void passTheTime() {
+        // A skill's new level is told over the lesson, until the player taps it away.
+        if (canTap("Panel_Achievement/Sprite")) return tap("Panel_Achievement/Sprite");
         for (const char* way : {"btn_skip", "ShowLine", "GetSomething/btn_ok", "btn_bossClose", "btn_replay (2)",
                                 "FightResultDungeon/Panel/Sprite"}) {
             if (sees("TutorialGuide") || !canTap(way)) continue;

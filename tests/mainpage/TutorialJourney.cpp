@@ -1,4 +1,5 @@
 #include "campaign/DungeonModel.h"
+#include "heroes/AvatarPanelModel.h"
 #include "login/PreLoaderController.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/tutorial/Lessons.h"
@@ -39,13 +40,37 @@ TEST_F(TutorialJourney, ALessonPassesOverAMissingScreenAndGoesOnInTheBag) {
 
 TEST_F(TutorialJourney, StepsThatArePassedOverAreStillReported) {
     logIn();
-    const int before = UserModel::instance().profile().tutorialStep;
+    // The lesson before set the first two of the five.
+    UserModel& player = UserModel::instance();
+    player.ComposeRune(1);
+    player.ComposeRune(2);
+    untilIdle();
+    const int before = player.profile().tutorialStep, grade = player.mainRole().evolveLv;
     tutorial.play(lessons::Dungeon1013());
-    followTheFinger();
-    followTheFinger();
+    // Back to town, the leader's panel and its advance, and the tasks, which are not in this build.
+    for (int step = 0; step < 8; ++step)
+        followTheFinger();
     untilIdle();
     EXPECT_FALSE(tutorial.IsTutoring());
-    EXPECT_EQ(UserModel::instance().profile().tutorialStep, before + 2);
+    EXPECT_EQ(player.mainRole().evolveLv, grade + 1);
+    EXPECT_EQ(player.profile().tutorialStep, before + 2);
+}
+
+TEST_F(TutorialJourney, TheLeaderPutsOnAHelmWhereTheLessonPoints) {
+    logIn();
+    UserModel& player = UserModel::instance();
+    AvatarPanelModel::instance().changeEquip(player.mainRole().id, "", std::to_string(player.mainRole().equipHair),
+                                             AvatarPanelModel::kOwnPlace);
+    untilIdle();
+    ASSERT_EQ(player.mainRole().equipHair, 0);
+    tutorial.play(lessons::Dungeon1014());
+    for (int step = 0; step < 12 && tutorial.IsTutoring(); ++step) {
+        followTheFinger();
+        untilIdle();
+    }
+    EXPECT_FALSE(tutorial.IsTutoring());
+    EXPECT_NE(player.mainRole().equipHair, 0);
+    EXPECT_FALSE(sees("AvatarChange")) << "the lesson leaves the panel";
 }
 
 TEST_F(TutorialJourney, ALessonEndsWhereAScreenThatItOpensIsMissing) {

@@ -167,15 +167,15 @@ TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {
     EXPECT_FALSE(canBreakThrough());
 
     store.BreakThrough();
-    // From level 40, 5,051 experience lead to 41.
-    store.LevelUp(41, 0, stackOf(23), 4);
+    // A break-through starts again at level 1, from which 6,000 experience lead to 17.
+    store.LevelUp(17, 0, stackOf(23), 4);
     for (int slot = 1; slot <= 5; ++slot)
         store.ComposeRune(slot);
     store.DoEvolve();
     store.ChangeRoleAtkType(3);
     untilIdle();
     EXPECT_EQ(std::tie(role.breakThrough, role.level, role.evolveLv, role.fuwen, role.atkType),
-              std::tuple(3, 41, 6, "", 3));
+              std::tuple(3, 17, 6, "", 3));
     EXPECT_FALSE(canBreakThrough());
     EXPECT_TRUE(role.GetRuneByPos(0));
 }

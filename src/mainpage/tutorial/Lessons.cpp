@@ -2,9 +2,12 @@
 
 #include "activities/ActivityController.h"
 #include "common/EvaluateView.h"
+#include "foundation/config/rows/FighterRows.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeDelayUtil.h"
 #include "mainpage/CampaignAccess.h"
+#include "mainpage/ModuleName.h"
+#include "mainpage/ModuleOpenController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
@@ -52,17 +55,48 @@ TutorialDataCheck setting(int Guide::*property, int value) {
     };
 }
 
+// The leader's panel shows what the first chapter's lessons teach only when the player can do it; else those steps are
+// left out, and the lesson goes on in the town as it would if the panel had not opened.
+
+/// Whether each slot of the leader's next grade from `first` to `last`, counted from 0, is set or its charms are held,
+/// with advancing open.
+bool leaderCanFill(int first, int last) {
+    if (!ModuleOpenController::instance().IsModelOpen(ModuleName::Jinjie, true)) return false;
+    const UserRoleVO& leader = UserModel::instance().mainRole();
+    const JsonData slots = leader.GetRune(leader.evolveLv + 1);
+    if (slots.isAbsent()) return false;
+    const std::vector<int> set = leader.advanceUsed();
+    for (int slot = first; slot <= last; ++slot) {
+        const bool held = UserModel::instance().GetItemsCount(slots[slot]["id"].toInt()) >= slots[slot]["num"].toInt();
+        if (set.at(std::size_t(slot)) == 0 && !held) return false;
+    }
+    return true;
+}
+
+bool leaderHasSet(int first, int last) {
+    const std::vector<int> set = UserModel::instance().mainRole().advanceUsed();
+    for (int slot = first; slot <= last; ++slot)
+        if (set.at(std::size_t(slot)) == 0) return false;
+    return true;
+}
+
+bool leaderHoldsABook() {
+    constexpr int kUniversalBook = 162;
+    const UserModel& player = UserModel::instance();
+    return player.GetItemsCount(UserRoleVO::config()->skillBookId) > 0 || player.GetItemsCount(kUniversalBook) > 0;
+}
+
 // The places that several lessons point at.
 const TutorialVO kBack = at(-481, 279, 178, 70);
 const TutorialVO kClose = at(-470, 255, 178, 70);
-const TutorialVO kLeaveRolePanel = at(-478, 285, 149, 56);
+const TutorialVO kLeaveRolePanel = at(-510, 289, 90, 56);
 const TutorialVO kRoleButton = onMainPage(at(-273, -272, 76, 94));
 const TutorialVO kHeroButton = onMainPage(at(-188, -272, 76, 94));
 const TutorialVO kTaskButton = onMainPage(at(-18, -272, 78, 98));
 const TutorialVO kCampaignButton = onMainPage(at(509, -266, 99, 118));
 const TutorialVO kFirstHero = at(-464, 27, 146, 366);
 const TutorialVO kFirstTask = at(354, 167, 162, 58);
-const TutorialVO kAdvanceTab = at(467, 43, 185, 70);
+const TutorialVO kAdvanceTab = at(125, 222, 166, 50);
 const TutorialVO kRunesButton = at(-6, -232, 182, 64);
 const TutorialVO kFeed = icon(-266, -227);
 const TutorialVO kFirstMainStage = at(-130, 38, 82, 90);
@@ -164,12 +198,16 @@ Steps Dungeon1011() {
 }
 
 Steps Dungeon1012() {
+    if (!leaderCanFill(0, 1)) {
+        return {kBack.saying(line(4), Path_dwags, Right), kCampaignButton.saying(line(7), Path_dwags).reporting(),
+                at(-228, 84, 56, 48), kStart};
+    }
     return {
         kBack.saying(line(4), Path_dwags, Right),
         kRoleButton,
         kAdvanceTab,
-        icon(273, 157).saying(line(5), Path_dwags),
-        icon(273, 84).saying(line(6), Path_dwags),
+        icon(-69, 146).saying(line(5), Path_dwags),
+        icon(-69, 68).saying(line(6), Path_dwags),
         kBack.reporting(),
         kCampaignButton.saying(line(7), Path_dwags),
         at(-228, 84, 56, 48),
@@ -183,38 +221,47 @@ Steps Dungeon1013() {
         Guide::Instance().tutorTaskId = 1;
         return true;
     };
-    return {
-        kBack.saying(line(8), Path_dwags).lighting(Rect::around(kBack.pos, kBack.size)),
-        kRoleButton,
-        kAdvanceTab,
-        icon(273, 11).saying(line(9), Path_dwags),
-        icon(273, -61),
-        icon(273, -134),
-        at(166, -213, 188, 53).saying(line(10), Path_ruzav),
-        kLeaveRolePanel,
-        kTaskButton.saying(line(11), Path_dwags).reporting(),
-        kFirstTask.checking(prepareTheTask),
-        kFirstMainStage.reporting(),
-        kStart,
-    };
+    Steps steps{kBack.saying(line(8), Path_dwags).lighting(Rect::around(kBack.pos, kBack.size))};
+    if (leaderHasSet(0, 1) && leaderCanFill(2, 4)) {
+        append(steps, {
+                          kRoleButton,
+                          kAdvanceTab,
+                          icon(-69, -10).saying(line(9), Path_dwags),
+                          icon(-69, -88),
+                          icon(-69, -166),
+                          at(441, -258, 188, 54).saying(line(10), Path_ruzav),
+                          kLeaveRolePanel,
+                      });
+    }
+    append(steps, {
+                      kTaskButton.saying(line(11), Path_dwags).reporting(),
+                      kFirstTask.checking(prepareTheTask),
+                      kFirstMainStage.reporting(),
+                      kStart,
+                  });
+    return steps;
 }
 
 Steps Dungeon1014() {
-    return {
-        kBack.saying(line(12), Path_zuzi, Right),
-        tasksWithFirst(1),
-        kFirstTask.saying(line(13), Path_zuzi),
-        kClose,
-        kRoleButton,
-        icon(-311, -222),
-        icon(-346, 186),
-        at(359, -220, 132, 58),
-        at(459, 269, 58, 62),
-        kLeaveRolePanel,
-        tasksWithFirst(2),
-        kFirstTask.saying(line(14), Path_zuzi),
-        at(-204, -46, 56, 48),
-    };
+    Steps steps{kBack.saying(line(12), Path_zuzi, Right), tasksWithFirst(1), kFirstTask.saying(line(13), Path_zuzi),
+                kClose};
+    // The leader puts on what was earned, when there is something for the empty helm.
+    if (UserModel::instance().mainRole().isEmptySlot(bodySlot::kHair)) {
+        append(steps, {
+                          kRoleButton,
+                          icon(-480, 110),
+                          icon(-294, 4),
+                          at(260, -212, 180, 56),
+                          at(364, 252, 56, 56),
+                          kLeaveRolePanel,
+                      });
+    }
+    append(steps, {
+                      tasksWithFirst(2),
+                      kFirstTask.saying(line(14), Path_zuzi),
+                      at(-204, -46, 56, 48),
+                  });
+    return steps;
 }
 
 /// Whether the player holds what the first slot of the hero's next grade takes.
@@ -315,17 +362,17 @@ Steps Dungeon1050() {
 }
 
 Steps Dungeon1054() {
-    return {
-        kBack,
-        tasksWithFirst(11),
-        kFirstTask,
-        kClose,
-        kRoleButton,
-        at(467, 129, 184, 70),
-        at(163, -216, 182, 64),
-        at(1, -152, 222, 64),
-        page(31, Path_zuzi),
-    };
+    Steps steps{kBack, tasksWithFirst(11), kFirstTask, kClose};
+    if (leaderHoldsABook()) {
+        append(steps, {
+                          kRoleButton,
+                          at(465, 222, 166, 50),
+                          at(441, -262, 200, 52),
+                          at(0, -144, 190, 56),
+                          page(31, Path_zuzi),
+                      });
+    }
+    return steps;
 }
 
 Steps Dungeon1058() {

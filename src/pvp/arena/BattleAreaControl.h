@@ -20,6 +20,9 @@ public:
     void ShowSelect() { featureUnavailable("Arena"); }
     void HideSelect() {}
     void ShowRecords(int /*dungeonId*/) { featureUnavailable("Replays"); }
+    /// Moves the arena, its records and its list of opponents out of sight or back. Whether the records or the list
+    /// are there.
+    bool MoveSelectVisible(bool /*isVisible*/) { return false; }
     /// Tells the open arena screen that the player is back from the sky arena's defence groups.
     void OnBackSkyBattleDefend() {}
 };

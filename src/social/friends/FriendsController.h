@@ -14,6 +14,8 @@ public:
     /// The picker of a unit to borrow for the next fight.
     void ShowSelectFriendFightVL();
     void HideSelectFriendFightVL();
+    /// Moves the friends' screen and a player's card out of sight or back. They are not in this build.
+    void MoveFriendsVLVisible(bool /*isVisible*/) {}
 
 private:
     Ref<SelectFriendFightVL> picker_;
