@@ -14,6 +14,7 @@
 #include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipsFilter.h"
 #include "equipment/SortCompare.h"
+#include "equipment/StrengthController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/FighterRows.h"
 #include "foundation/text/Lan.h"
@@ -148,6 +149,12 @@ void AvatarPanelVL::OpenChangeRoleAtk() {
     SelectOne::ShowView(SelectOne::Purpose::Element, bind(this, &AvatarPanelVL::UpdateBaseAtt));
 }
 
+void AvatarPanelVL::OnStrength() {
+    if (_isOtherRole || !isUnlocked(ModuleName::Strength, false)) return;
+    AvatarPanelController::instance().closeAvatarPanel();
+    StrengthController::instance().ShowView();
+}
+
 void AvatarPanelVL::OnRunes() {
     if (_isOtherRole || !isUnlocked(ModuleName::Runes, false)) return;
     AvatarPanelController::instance().SetViewVisible(false);
@@ -180,7 +187,9 @@ void AvatarPanelVL::InitRole() {
     onClick("page_m/btn_runes", &AvatarPanelVL::OnRunes);
     btn_runes_redpoint = object("page_m/btn_runes/sprite_flag");
     onClick("page_m/btn_change_type", &AvatarPanelVL::OpenChangeRoleAtk);
+    onClick("page_m/btn_strength", &AvatarPanelVL::OnStrength);
     button("page_m/btn_runes").setInteractable(!_isOtherRole);
+    show("page_m/btn_strength", !_isOtherRole);
     button("page_m/btn_change_type").setInteractable(!_isOtherRole);
     UpdateRunesRed();
 }

@@ -31,6 +31,8 @@ public:
     void SwitchPage();
     void OnItemChange(UserChangeType uct);
     void OpenChangeRoleAtk();
+    /// The strengthening screen, in place of this panel.
+    void OnStrength();
     void OnRunes();
 
     // The role area, beside every page.

@@ -142,6 +142,11 @@ TEST_F(AvatarPanelJourney, AWornPieceIsStrengthenedOnItsOwnScreenAndThePanelCome
     until("AvatarChange");
     EXPECT_FALSE(sees("EquipStrengthen"));
     EXPECT_EQ(kindIn(kWeapon), 10002);
+
+    // The whole body's pieces are strengthened on the strengthening screen.
+    tap("page_m/btn_strength");
+    until("Strength/render[0]");
+    untilGone("AvatarChange");
 }
 
 TEST_F(AvatarPanelJourney, TheAttributesPageShowsTheRunesShareAndEveryOtherAttributeThatCounts) {
