@@ -61,8 +61,9 @@ Json buildOrder(Call& call) {
 
 Json& vipOf(const Player& player) {
     Json& vip = player.document("vip");
-    for (const auto& [key, initial] : Json{{"level", 0}, {"recharge_num", 0}, {"buyList", ""}}.items())
-        if (!vip.contains(key)) vip[key] = initial;
+    const Json initial{{"level", 0}, {"recharge_num", 0}, {"buyList", ""}};
+    for (const auto& [key, value] : initial.items())
+        if (!vip.contains(key)) vip[key] = value;
     return vip;
 }
 

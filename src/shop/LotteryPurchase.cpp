@@ -55,7 +55,11 @@ void LotteryModel::commitUserPay(const std::string& ext_data, int retryTime) {
         LoadingController::instance().hideLoading();
         return;
     }
-    if (!checking_.insert(purchase->orderId).second) return;
+    if (!checking_.insert(purchase->orderId).second) {
+        // The store handed it over twice, and its checks are running already: only the purchase's veil goes.
+        if (retryTime == 0) LoadingController::instance().hideLoading();
+        return;
+    }
     checkOrder(*purchase, retryTime, retryTime == 0);
 }
 

@@ -27,10 +27,8 @@ PendingPurchases& PendingPurchases::instance() {
 
 Preferences& PendingPurchases::file() {
     const std::string name = folders::hasData() ? (folders::data() / "purchases.txt").string() : std::string{};
-    if (!file_ || name != fileName_) {
-        file_ = std::make_unique<Preferences>(name);
-        fileName_ = name;
-    }
+    // Read afresh each time: another run of the game on the same folder may have settled some.
+    file_ = std::make_unique<Preferences>(name);
     return *file_;
 }
 

@@ -51,7 +51,6 @@ private:
     void keep(const PendingPurchase& purchase);
 
     std::unique_ptr<Preferences> file_;
-    std::string fileName_;
 };
 
 }  // namespace velmora

@@ -46,10 +46,7 @@ LocalStore& LocalStore::instance() {
 
 Preferences& LocalStore::ledger() {
     const auto file = folders::hasData() ? folders::data() / "store.txt" : std::filesystem::path{};
-    if (!ledger_ || file != ledgerFile_) {
-        ledger_ = std::make_unique<Preferences>(file);
-        ledgerFile_ = file;
-    }
+    ledger_ = std::make_unique<Preferences>(file);
     return *ledger_;
 }
 

@@ -87,7 +87,6 @@ private:
     StoreListener listener_;
     bool initialised_ = false;
     std::unique_ptr<Preferences> ledger_;
-    std::filesystem::path ledgerFile_;
     std::vector<Callback> due_;
 };
 
