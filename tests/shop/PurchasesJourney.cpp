@@ -166,6 +166,36 @@ INSTANTIATE_TEST_SUITE_P(Purchases, EndingWithoutCredit,
                                                 "The payment did not go through. Nothing was charged."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PurchasesJourney, AnUnsettledCheckKeepsThePurchaseForTheNextLogin) {
+    const int before = diamonds();
+    const long long uid = UserModel::instance().profile().uid;
+    server().refuse(kCheck, 5, "Try again later.");
+    buy(kTierPrice);
+    expectFloated("Try again later.");
+    untilSettled();
+    EXPECT_EQ(server().received(kCheck).size(), 1u) << "no code to wait on";
+    EXPECT_FALSE(isVeiled());
+    ASSERT_EQ(PendingPurchases::instance().paidOf(uid).size(), 1u);
+    const std::string orderId = PendingPurchases::instance().paidOf(uid).at(0).orderId;
+
+    // The store's payment stays unseen: eleven checks over two minutes, and then it waits for a login.
+    server().patchSave("orders", fmt::format(R"({{"{}": {{"status": "pending"}}}})", orderId));
+    LotteryModel::instance().checkUnfinished();
+    wait(140);
+    untilIdle();
+    EXPECT_EQ(server().received(kCheck).size(), 12u);
+    EXPECT_EQ(PendingPurchases::instance().paidOf(uid).size(), 1u);
+    EXPECT_EQ(LocalStore::instance().unfinished().size(), 1u);
+
+    server().patchSave("orders", fmt::format(R"({{"{}": {{"status": "ordered", "waits": 0}}}})", orderId));
+    LotteryModel::instance().checkUnfinished();
+    untilSettled();
+    EXPECT_EQ(diamonds(), before + kTierDiamonds);
+    EXPECT_EQ(credited, 1);
+    EXPECT_TRUE(PendingPurchases::instance().paidOf(uid).empty());
+    EXPECT_TRUE(LocalStore::instance().unfinished().empty());
+}
+
 TEST_F(PurchasesJourney, APaymentLeftUncheckedWhenTheGameStopsIsCreditedOnceAfterTheNextLogin) {
     const int before = diamonds();
     buy(kTierPrice);
