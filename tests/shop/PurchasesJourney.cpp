@@ -10,6 +10,7 @@
 #include "player/records/PlainRecords.h"
 #include "screen/loading/LoadingController.h"
 #include "shop/LotteryModel.h"
+#include "shop/PayUtil.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -128,6 +129,10 @@ struct Ending {
     const char* floated;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
 class EndingWithoutCredit : public PurchasesJourney, public testing::WithParamInterface<Ending> {};
 
 TEST_P(EndingWithoutCredit, LeavesNoVeilAMessageAndNothingCredited) {
@@ -165,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(Purchases, EndingWithoutCredit,
                                          Ending{"Failed", LocalStore::Outcome::Fails, "",
                                                 "The payment did not go through. Nothing was charged."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PurchasesJourney, ScriptsBuyPacksAtThePriceOfTheGameConstants) {
+    EXPECT_FLOAT_EQ(PayUtil::priceOf("yueka", 0), 4.99f);
+    EXPECT_FLOAT_EQ(PayUtil::priceOf("chengzhangjijin", 0), 9.99f) << "the first of its numbers";
+    EXPECT_FLOAT_EQ(PayUtil::priceOf("6.99(libao)", 6.99f), 6.99f);
+
+    const int before = diamonds();
+    PayUtil::BuyGiftCard("foreverYueKa", 0);
+    untilSettled();
+    EXPECT_THAT(server().received(kBuild).at(0).at("orderId"), StartsWith("foreverYueKa_29.99_"));
+    const JsonData form = JsonMapper::ToObject(server().received(kCheck).at(0).at("ext_data"));
+    EXPECT_EQ(form["productId"].toText(), "item1") << "a key without a product of its own";
+    EXPECT_EQ(diamonds(), before + 1799) << "29.99 at 60 diamonds each";
+    EXPECT_EQ(credited, 1);
+}
 
 TEST_F(PurchasesJourney, AnUnsettledCheckKeepsThePurchaseForTheNextLogin) {
     const int before = diamonds();
