@@ -23,3 +23,5 @@ constant("rmb2xb", "60")
 constant("yuekaPrice", "4.99")
 constant("foreverYueKaPrice", "29.99")
 constant("chengZhangJiJinPrice", "9.99,1000")
+constant("monthCard", T("[ffd27a]300[-] diamonds at once, then 100 a day for 30 days#Monthly card",
+                        "立得[ffd27a]300[-]钻石，之后30天每日100钻石#月卡", "立得[ffd27a]300[-]鑽石，之後30天每日100鑽石#月卡"))
