@@ -111,7 +111,7 @@ void LotteryVL::init(int selectPage) {
     _selectPage = selectPage;
     label("label_title").setText(lan("UI_exchange_money"));
     label("label_title_2").setText(lan("UI_pay_warn"));
-    onClick("btn_return", &LotteryVL::close);
+    onClick("btn_return", &LotteryVL::OnClickReturn);
     UserModel::instance().userChange.add(bind(this, &LotteryVL::change));
     LotteryModel::instance().OnRechargeSuccess.add(bind(this, &LotteryVL::RechargeRefresh));
     component<UIList>("Scroll View").onSelect(this, &LotteryVL::buyTier);
@@ -163,7 +163,7 @@ void LotteryVL::RechargeRefresh() {
     vipEndTime = cardEnd;
 }
 
-void LotteryVL::close() {
+void LotteryVL::OnClickReturn() {
     LotteryController::instance().hideLottery();
 }
 

@@ -28,7 +28,7 @@ public:
     void installUser();
     void RechargeRefresh();
     void change(UserChangeType type);
-    void close();
+    void OnClickReturn();
 
     int _selectPage = 0;
     /// The month card's end as the last refresh saw it; -1 before the first.

@@ -10,6 +10,7 @@
 #include "player/records/PlainRecords.h"
 #include "screen/loading/LoadingController.h"
 #include "shop/LotteryModel.h"
+#include "shop/LotteryVL.h"
 #include "shop/PayUtil.h"
 #include "support/Journey.h"
 
@@ -86,6 +87,35 @@ TEST_F(PurchasesJourney, APaidTierIsCheckedUntilCreditedAndThenFinishedAtTheStor
     EXPECT_TRUE(LocalStore::instance().unfinished().empty()) << "finished once the server had credited it";
     EXPECT_TRUE(PendingPurchases::instance().paidOf(UserModel::instance().profile().uid).empty());
     EXPECT_EQ(server().saved("vip", "/buyList"), "\"2\"");
+}
+
+TEST_F(PurchasesJourney, TheRechargeScreenSellsATierAndShowsTheLaterBonusAfterwards) {
+    const int before = diamonds();
+    tap("btn_addRmb");
+    until("yueka");
+    EXPECT_EQ(text("render[0]/label_price"), "x100") << "the one-time offer first";
+    EXPECT_TRUE(sees("\"First time: +300\""));
+    tap("\"x300\"");
+    untilSettled();
+    EXPECT_EQ(diamonds(), before + kTierDiamonds);
+    EXPECT_EQ(text("label_rmb"), std::to_string(before + kTierDiamonds));
+    EXPECT_TRUE(sees("\"Bonus: +30\"")) << "refilled after the purchase";
+    EXPECT_FALSE(sees("\"First time: +300\""));
+
+    tap("\"x100\"");
+    untilSettled();
+    EXPECT_FALSE(sees("\"x100\"")) << "the one-time offer has gone";
+    EXPECT_EQ(UserModel::instance().timesVO->yiyuanBought, 1);
+    tap("btn_return");
+    untilGone("yueka");
+}
+
+TEST(PurchaseLists, TierIdsAreWholeNumbers) {
+    EXPECT_TRUE(listsNumber("1,12", 12));
+    EXPECT_TRUE(listsNumber("12,1", 1));
+    EXPECT_FALSE(listsNumber("12", 1));
+    EXPECT_FALSE(listsNumber("", 1));
+    EXPECT_TRUE(listsNumber("[3, 7]", 7));
 }
 
 TEST_F(PurchasesJourney, TwoPurchasesInARowKeepTheirOwnOrders) {
