@@ -4,6 +4,7 @@
 
 #include "foundation/json/JsonData.h"
 #include "foundation/json/JsonMapper.h"
+#include "net/UrlConfig.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
 
@@ -39,7 +40,7 @@ std::vector<PendingPurchase> PendingPurchases::all() {
         const JsonData record = JsonMapper::ToObject(file().getString(key));
         numbered.emplace_back(record["serial"].toInt(),
                               PendingPurchase{key, record["productId"].toText(), record["transactionId"].toText(),
-                                              record["payForm"].toText()});
+                                              record["payForm"].toText(), record["server"].toText()});
     }
     std::ranges::sort(numbered, {}, &std::pair<int, PendingPurchase>::first);
     std::vector<PendingPurchase> purchases;
@@ -59,12 +60,13 @@ void PendingPurchases::keep(const PendingPurchase& purchase) {
     file().setString(purchase.orderId, JsonData::object({{"serial", serial},
                                                          {"productId", purchase.productId},
                                                          {"transactionId", purchase.transactionId},
-                                                         {"payForm", purchase.payForm}})
+                                                         {"payForm", purchase.payForm},
+                                                         {"server", purchase.server}})
                                            .ToJson());
 }
 
 void PendingPurchases::ordered(const std::string& orderId, const std::string& productId) {
-    keep({.orderId = orderId, .productId = productId});
+    keep({.orderId = orderId, .productId = productId, .server = UrlConfig::server});
 }
 
 std::optional<PendingPurchase> PendingPurchases::paid(const std::string& productId, const std::string& transactionId,
@@ -104,7 +106,8 @@ std::optional<PendingPurchase> PendingPurchases::byForm(const std::string& payFo
 std::vector<PendingPurchase> PendingPurchases::paidOf(long long uid) {
     std::vector<PendingPurchase> found;
     for (PendingPurchase& purchase : all())
-        if (purchase.isPaid() && uidOf(purchase.orderId) == std::to_string(uid)) found.push_back(std::move(purchase));
+        if (purchase.isPaid() && purchase.server == UrlConfig::server && uidOf(purchase.orderId) == std::to_string(uid))
+            found.push_back(std::move(purchase));
     return found;
 }
 

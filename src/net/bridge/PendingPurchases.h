@@ -18,6 +18,8 @@ struct PendingPurchase {
     std::string transactionId;
     /// The pay form's "data", as JSON text: what the order check sends.
     std::string payForm;
+    /// The game server that took the order.
+    std::string server;
 
     bool isPaid() const { return !transactionId.empty(); }
 };
@@ -38,7 +40,7 @@ public:
 
     std::optional<PendingPurchase> byTransaction(const std::string& transactionId);
     std::optional<PendingPurchase> byForm(const std::string& payForm);
-    /// The paid ones of that player, oldest first.
+    /// The paid ones of that player on the chosen game server, oldest first.
     std::vector<PendingPurchase> paidOf(long long uid);
 
     /// Starts the checks of a paid purchase that the store hands over again. The shop fills it.
