@@ -45,7 +45,9 @@
 #include "net/Post.h"
 #include "net/Settings.h"
 #include "net/SideChannel.h"
+#include "net/bridge/IAPUtil.h"
 #include "net/bridge/PlatformInterface.h"
+#include "net/bridge/VantorSDK.h"
 #include "net/content/DynamicLoader.h"
 #include "net/content/DynamicScript.h"
 #include "net/tables/PreLoaderModel.h"
@@ -74,6 +76,7 @@
 #include "shop/LimitShopViewModel.h"
 #include "shop/LotterRedState.h"
 #include "shop/LotteryController.h"
+#include "shop/LotteryModel.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -101,6 +104,10 @@ void wireNetwork() {
         ModuleOpenController::instance().OpenWithLevel();
         PlatformInterface::instance().submitExtendData();
     };
+    PlatformInterface::instance().buildOrder = [](const std::string& orderId) {
+        LotteryModel::instance().buildOrder(orderId);
+    };
+    VantorSDK::buyProduct = [](const std::string& productId) { IAPUtil::instance().BuyProductID(productId); };
     // A desktop has no store application, so the store's web page stands in.
     HostBridge::instance().provide(hostClass::kPublisher, "showInMarket", [](const HostCall&) {
         Device::instance().openUrl(Settings::current().storeUrl);

@@ -34,6 +34,7 @@
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/PopUpNoticeController.h"
 #include "shop/LotteryHeroModel.h"
+#include "shop/LotteryModel.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPModel.h"
 #include "social/friends/FriendsModel.h"
@@ -170,6 +171,8 @@ void MainPageController::FirstEnterScene() {
     ActivityController::instance().CheckNewAward();
     FriendsModel::instance().GetFriendMessages(answered);
     VIPModel::instance().GetUserVip(answered);
+    // A purchase that was paid for and not yet credited, perhaps before the game stopped, is asked after once more.
+    LotteryModel::instance().checkUnfinished();
     TeamGroupModel::instance().GetUserGuild([answered] {
         TeamGroupModel& guilds = TeamGroupModel::instance();
         if (guilds.isInGuild()) guilds.GetGuild(guilds.userGuild->guildId, answered);

@@ -6,6 +6,7 @@
 #include "screen/GCUtil.h"
 #include "screen/Screens.h"
 #include "shop/LotteryModel.h"
+#include "shop/LotteryVL.h"
 #include "shop/LotteryView.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kSummonPage = 0;
 constexpr std::string_view kScreen = "Lottery/LotteryNew";
+constexpr std::string_view kRechargeScreen = "Lottery/Lottery";
 
 }  // namespace
 
@@ -25,11 +27,13 @@ void LotteryController::showLottery(int selectPage, bool isLimitShop) {
     _islimitShop = isLimitShop;
     hideLottery();
     if (selectPage == kSummonPage) return ShowLotteryNew();
-    featureUnavailable("Recharge");
+    _lv = openScreen<LotteryVL>(kRechargeScreen);
+    _lv->init(selectPage);
 }
 
 void LotteryController::hideLottery() {
-    // Only the recharge page, which this build lacks, would be closed here.
+    if (isOpen(_lv)) _lv->close();
+    _lv = nullptr;
 }
 
 void LotteryController::ShowLotteryNew() {

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class LotteryView;
+class LotteryVL;
 
 /// The way into the summon screen, and into the recharge page, which is not in this build.
 class LotteryController {
@@ -36,6 +37,7 @@ public:
 
 private:
     Ref<LotteryView> _lv_new;
+    Ref<LotteryVL> _lv;
 };
 
 }  // namespace velmora

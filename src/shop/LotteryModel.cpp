@@ -39,6 +39,7 @@ LotteryModel& LotteryModel::instance() {
 
 LotteryModel::LotteryModel() {
     PlayerScope::onChange(bind(this, &LotteryModel::forgetPlayer));
+    PendingPurchases::checkAgain = bind(this, &LotteryModel::checkAgain);
 }
 
 void LotteryModel::forgetPlayer() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 
+#include "foundation/json/JsonData.h"
+#include "net/bridge/PendingPurchases.h"
 #include "net/http/Response.h"
 #include "platform/base/Callback.h"
 
@@ -46,6 +50,21 @@ public:
     /// Runs when the server has confirmed a purchase.
     CallbackList<> OnRechargeSuccess;
 
+    // The purchase road (LotteryPurchase.cpp).
+
+    /// Tells the game server of an order before the store takes the money.
+    void buildOrder(const std::string& orderId);
+    /// A seller's completion: checks the order of that pay form, and again while the server has not seen the payment.
+    void commitUserPay(const std::string& ext_data, int retryTime = 0);
+    /// After a login: every paid purchase of the player that the server has not settled is checked again.
+    void checkUnfinished();
+    /// The purchase counts of the monthly gift packs, into `jdGift`.
+    void getUserGiftData(Callback callback = {});
+
+    /// The order that was registered last. Each chain of checks keeps its own.
+    std::string last_orderId;
+    JsonData jdGift;
+
 private:
     LotteryModel();
     /// The counters are the player's; the purchases' handlers stay with the screens that added them.
@@ -55,6 +74,13 @@ private:
     static void takeSummon(const Response& reply);
 
     bool hasAskedForCounters_ = false;
+
+    /// One check of an order, and those that follow it while the server says pending.
+    void checkOrder(const PendingPurchase& purchase, int retryTime, bool holdsVeil);
+    void checkAgain(const PendingPurchase& purchase);
+    void settle(const PendingPurchase& purchase);
+    /// The orders whose checks are running.
+    std::set<std::string> checking_;
 };
 
 }  // namespace velmora

@@ -57,7 +57,9 @@ TEST_F(UnlockJourney, AScriptOpensAFeatureByName) {
     EXPECT_TRUE(sees("MainPage"));
 
     scripts.run(R"(ModuleOpenController.instance:ShowModuleView("shop", {a = "2"}))");
-    expectFloated(lan("UI_feature_unavailable"));
+    until("yueka", 3);
+    tap("btn_return");
+    untilGone("yueka");
 
     scripts.run(R"(ModuleOpenController.instance:ShowModuleView("Activity", {a = "6", b = "37001"}))");
     until("\"The Charm Meadow: Novice\"", 3);

@@ -116,12 +116,6 @@ for rank, needed in enumerate([0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000
         arena_shop_refresh_time=prices(20, 1 + rank),
     )
 
-OFFER = T("{0} diamonds#Doubled the first time", "{0}钻石#首充双倍", "{0}鑽石#首儲雙倍")
-for id, (diamonds, money) in enumerate([(60, 0.99), (300, 4.99), (680, 9.99), (1480, 19.99), (3880, 49.99)], start=1):
-    table("config_recharge").add(id, rmb=diamonds, money=money, first_rmb=diamonds, second_rmb=diamonds // 10,
-                                 desc=OFFER.format(diamonds), icon=table("config_item")[DIAMONDS]["icon"],
-                                 pay_sku=f"item{id}")
-
 REACH_LEVEL = T("Reach level {0}", "达到{0}级", "達到{0}級")
 for id, (level, frame, name) in enumerate([
     (5, "green", T("Wayfarer", "旅人")),

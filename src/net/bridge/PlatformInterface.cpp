@@ -7,6 +7,7 @@
 #include "net/Settings.h"
 #include "net/UrlConfig.h"
 #include "net/bridge/Attribution.h"
+#include "net/bridge/PendingPurchases.h"
 #include "net/bridge/VantorSDK.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -142,6 +143,8 @@ void PlatformInterface::pay(float price, std::string_view purchaseKey, TextCallb
                                       PlayerIdentity::currentOrNobody().uid);
     if (id != kNone) orderId += fmt::format("_{}", id);
 
+    // Kept before the store is asked, so that a payment always finds its order, even after a restart.
+    PendingPurchases::instance().ordered(orderId, productId);
     VantorSDK::trackIapProductClicked(productId, charged, kCurrency);
     VantorSDK::pay(productId);
     buildOrder(orderId);

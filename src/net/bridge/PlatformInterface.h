@@ -77,7 +77,7 @@ public:
     /// The publisher's last login answer, and the platform account's user id; empty when there is none.
     std::string sid, vantrUid;
     TextCallback loginCallback;
-    /// Registers an order id with the game server. Nothing fills it, as the game sells nothing yet.
+    /// Registers an order id with the game server. The shop fills it.
     TextCallback buildOrder;
     VantorSDKCallBack vantorSDKCallBack;
 

@@ -29,7 +29,7 @@ struct VantorSDK {
     /// Purchases go past the SDK, straight to the store, which needs nothing but the product.
     static void pay(const std::string& productId) { buyProduct(productId); }
 
-    /// Starts the store's purchase of a product. Nothing fills it, as the game sells nothing yet.
+    /// Starts the store's purchase of a product. The wiring fills it.
     static inline CallbackOf<const std::string&> buyProduct;
 };
 

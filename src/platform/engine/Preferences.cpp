@@ -24,6 +24,13 @@ Preferences& Preferences::instance() {
     return store;
 }
 
+std::vector<std::string> Preferences::keys() const {
+    std::vector<std::string> found;
+    for (const auto& entry : values_)
+        found.push_back(entry.first);
+    return found;
+}
+
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     std::istringstream entries(files::tryRead(file_).value_or(""));
     char kind = 0;

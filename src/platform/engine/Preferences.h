@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = "") const;
     bool has(std::string_view key) const { return values_.contains(key); }
+    std::vector<std::string> keys() const;
 
     void setInt(std::string_view key, int value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }

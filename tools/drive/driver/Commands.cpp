@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <utility>
 
 #include "driver/Driver.h"
@@ -10,6 +11,7 @@
 #include "driver/SceneQuery.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/host/Store.h"
 
 namespace velmora {
 namespace {
@@ -123,6 +125,20 @@ void misbehave(Call& call) {
     call.driver.server().misbehave(share, seed);
 }
 
+/// How the local store answers the next purchases.
+void store(Call& call) {
+    static const std::map<std::string, LocalStore::Outcome, std::less<>> outcomes{
+        {"pays", LocalStore::Outcome::Pays},
+        {"fails", LocalStore::Outcome::Fails},
+        {"cancels", LocalStore::Outcome::Cancels},
+        {"pays-twice", LocalStore::Outcome::PaysTwice},
+        {"fails-to-start", LocalStore::Outcome::FailsToInitialise}};
+    const std::string word = call.arguments.word();
+    const auto found = outcomes.find(word);
+    if (found == outcomes.end()) throw DriveError(fmt::format("The store cannot do \"{}\"", word));
+    LocalStore::instance().outcome = found->second;
+}
+
 struct Command {
     std::string_view name, arguments;
     void (*run)(Call&);
@@ -149,6 +165,7 @@ constexpr Command kCommands[] = {
     {"push", "JSON", [](Call& c) { c.driver.server().push(c.arguments.rest()); }},
     {"refuse", "ACTION CODE MESSAGE", refuse},
     {"misbehave", "SHARE [SEED]", misbehave},
+    {"store", "pays|fails|cancels|pays-twice|fails-to-start", store},
     {"random", "ACTIONS [SEED]", playAtRandom},
     {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
 };
