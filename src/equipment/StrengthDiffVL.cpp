@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/items/ItemRender.h"
+#include "equipment/EquipExpBar.h"
 #include "equipment/StrengthAdvanceVL.h"
 #include "equipment/StrengthCheckUtil.h"
 #include "equipment/StrengthController.h"
@@ -84,15 +85,9 @@ void StrengthDiffVL::UpdateExp() {
     if (!_data) return;
     const UserEquipVO& piece = *_data;
     label("process/label_p2").setText(lan("UI_role_level", piece.level));
-    const StrengthBar bar = StrengthModel::Bar(piece, SelectStrength::GetAddExp());
-    sprite("process/p_green").setFillAmount(bar.fill);
-    if (bar.atLimit) {
-        label("process/label_p").setText(lan("UI_limit_max"));
-        return;
-    }
-    label("process/label_p").setText(bar.amount.empty() ? lan("UI_limit_max") : bar.amount);
-    show("process/p_blue", bar.fed.has_value());
-    if (bar.fed) slider("process/p_blue").setValue(*bar.fed);
+    const EquipExpBar bar = EquipExpBar::of(piece, SelectStrength::GetAddExp());
+    label("process/label_p").setText(bar.progressText());
+    bar.paint(sprite("process/p_green"), slider("process/p_blue"));
 }
 
 void StrengthDiffVL::UpdateAdvanceBg() {

@@ -72,19 +72,6 @@ void announce() {
     StrengthCheckUtil::instance().CheckAllStrength();
 }
 
-/// The tier's multiple of the level table.
-float tierMultiple(const UserEquipVO& piece) {
-    const std::vector<std::string> multiples = text::split(tables().constant("equipExpMultile"), ',');
-    const auto tier = std::size_t(std::max(1, piece.config()->lv) - 1);
-    return tier < multiples.size() ? parseFloat(multiples[tier]) : 1.f;
-}
-
-std::optional<float> scaledRequirement(float multiple, int level) {
-    const auto row = tables().levelDic.find(level);
-    if (!row) return std::nullopt;
-    return multiple * float(row->equipExp);
-}
-
 const char* stageKeyOf(int pos) {
     switch (pos) {
         case bodySlot::kHair: return "rolePartEvoHair";
@@ -159,38 +146,6 @@ void StrengthModel::QuickChoice(const UserEquipVO& piece) {
         }
         chosen.set(candidate->id, candidate);
     }
-}
-
-StrengthBar StrengthModel::Bar(const UserEquipVO& piece, int addedExp) {
-    StrengthBar bar;
-    if (piece.level == UserModel::instance().GetMaxLevel()) {
-        bar.atLimit = true;
-        bar.fill = 1;
-        return bar;
-    }
-    const float multiple = tierMultiple(piece);
-    const int base = truncateToInt(scaledRequirement(multiple, piece.level).value_or(0));
-    const int into = piece.exp - base;
-    const auto share = [](int part, int span) { return span > 0 ? float(part) / float(span) : 1.f; };
-
-    std::optional<int> span;
-    int level = piece.level;
-    const int reached = piece.exp + addedExp;
-    std::optional<float> next;
-    while ((next = scaledRequirement(multiple, level + 1)) && *next < float(reached)) {
-        if (!span) span = truncateToInt(*next - float(base));
-        ++level;
-    }
-    if (!next) {
-        bar.fill = span ? share(into, *span) : 1.f;
-        bar.fed = 1.f;
-        return bar;
-    }
-    if (!span) span = truncateToInt(*next - float(base));
-    bar.fill = share(into, *span);
-    bar.amount = fmt::format("{}/{}", into + addedExp, *span);
-    if (addedExp >= 1) bar.fed = level > piece.level ? 1.f : std::min(1.f, share(into + addedExp, *span));
-    return bar;
 }
 
 BodyPartStage StrengthModel::CheckBodyPartStage(UserEquipVO& piece, int pos) {

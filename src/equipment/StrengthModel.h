@@ -13,18 +13,6 @@
 
 namespace velmora {
 
-/// How far a piece's strengthening bar is filled, with and without the pieces chosen to feed it.
-struct StrengthBar {
-    /// The piece is as strong as it gets: the bar is full and says so.
-    bool atLimit = false;
-    /// Of the current level, what the piece has.
-    float fill = 0;
-    /// Of the current level, what it would have after the feeding; none when nothing is fed.
-    std::optional<float> fed;
-    /// "have/span", or empty when the label says the limit instead.
-    std::string amount;
-};
-
 /// What the next advance of a body part of the main character asks for.
 struct BodyPartStage {
     /// 0 while the piece must still be strengthened, 1 when the advance is the next step.
@@ -67,8 +55,6 @@ public:
     static EquipList SparePieces(const UserEquipVO& piece);
     /// Fills the feeding choice with spare materials up to eight, stopping short of the level cap.
     static void QuickChoice(const UserEquipVO& piece);
-    /// The piece's bar with `addedExp` more, scaled by its tier.
-    static StrengthBar Bar(const UserEquipVO& piece, int addedExp);
     /// Sets the piece's advance and strengthening texts for the next stage of the body part where the main character
     /// wears it.
     static BodyPartStage CheckBodyPartStage(UserEquipVO& piece, int pos);

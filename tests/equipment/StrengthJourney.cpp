@@ -1,3 +1,4 @@
+#include "equipment/EquipExpBar.h"
 #include "equipment/StrengthAdvanceVL.h"
 #include "equipment/StrengthCheckUtil.h"
 #include "equipment/StrengthController.h"
@@ -252,12 +253,12 @@ TEST_F(StrengthJourney, TheRulesThatPrepareAStrengthening) {
 
     // The bar: nothing fed, and a feed that lifts it two levels.
     piece->exp = int(tables().levelDic.at(1)->equipExp);
-    StrengthBar bar = StrengthModel::Bar(*piece, 0);
-    EXPECT_FALSE(bar.fed);
-    EXPECT_EQ(bar.amount, fmt::format("0/{}", second));
-    bar = StrengthModel::Bar(*piece, tables().levelDic.at(3)->equipExp + 1);
-    EXPECT_EQ(bar.fed, 1.f);
-    EXPECT_EQ(bar.fill, 0.f);
+    EquipExpBar bar = EquipExpBar::of(*piece, 0);
+    EXPECT_FALSE(bar.blue);
+    EXPECT_EQ(bar.progressText(), fmt::format("0/{}", second));
+    bar = EquipExpBar::of(*piece, tables().levelDic.at(3)->equipExp + 1);
+    EXPECT_EQ(bar.blue, 1.f);
+    EXPECT_EQ(bar.green, 0.f);
 }
 
 }  // namespace
