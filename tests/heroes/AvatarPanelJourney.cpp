@@ -138,6 +138,12 @@ TEST_F(AvatarPanelJourney, AWornPieceIsStrengthenedOnItsOwnScreenAndThePanelCome
     tap("\"Strengthen\"");
     until("EquipStrengthen");
     untilGone("AvatarChange");
+    // The turn buttons step through the other worn pieces, from the weapon on.
+    const std::string weapon = text("label_equipName");
+    tap("btn_next");
+    EXPECT_NE(text("label_equipName"), weapon);
+    tap("btn_last");
+    EXPECT_EQ(text("label_equipName"), weapon);
     tap("EquipStrengthen/btn_return");
     until("AvatarChange");
     EXPECT_FALSE(sees("EquipStrengthen"));
