@@ -3,6 +3,7 @@
 
 #include "core/Text.h"
 #include "game/Feature.h"
+#include "handlers/ActivityEntries.h"
 #include "handlers/HeroBreakShop.h"
 #include "player/Drops.h"
 #include "player/Heroes.h"
@@ -64,6 +65,7 @@ Json getActivities(Call& call) {
     const Json event = settings(player.realm);
     Json activities = Json::object();
     if (isRunning(player.realm, event)) activities[std::to_string(kEvent)] = eventRecord(player, event);
+    ActivityEntries::addAll(player, activities);
     return {{"activityData", jsonText(activities)}};
 }
 

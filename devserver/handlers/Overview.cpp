@@ -1,8 +1,6 @@
 // What the main page asks of the features that have no screen in this build: each is as a new player finds it.
 
 #include "game/Feature.h"
-#include "handlers/EvolveActivity.h"
-#include "handlers/HeroBreakShop.h"
 
 namespace velmora::server {
 namespace {
@@ -13,19 +11,6 @@ Json getNone(Call&) {
 
 Json getChallenges(Call&) {
     return {{"challenge_task", "[]"}};
-}
-
-Json getGifts(Call& call) {
-    return {{"uid", call.player().uid}, {"canGet", ""}};
-}
-
-Json getFirstWeek(Call& call) {
-    const Player player = call.player();
-    const Json record{{"uid", std::to_string(player.uid)}, {"data", {{"progress", 0}}}};
-    return {{"userSevenDayActivity", record},
-            {"startTime", player.profile().at("ct")},
-            {"evolveActData", evolveTracks(player)},
-            {"breakShopData", breakShop::currentOffers(player)}};
 }
 
 Json getVip(Call& call) {
@@ -49,10 +34,6 @@ const Registration registration({
     .actions = {{"UserMail.getUserMails", getNone},
                 {"UserTask.getUserTasks", getNone},
                 {"UserChallengeTask.getUserChallengeTask", getChallenges},
-                {"UserLevelUpAward.getUserLevelUpAward", getGifts},
-                {"UserArenaLiBao.getUserArenaLiBao", getGifts},
-                {"UserChengZhangJiJin.getUserChengZhangJiJin", getGifts},
-                {"UserSevenDayActivity.getUserSevenDayActivity", getFirstWeek},
                 {"UserVip.getUserVip", getVip},
                 {"UserGuild.getUserGuild", getMembership},
                 {"UserBuyCoin.getUserBuyCoin", getAlchemy}},

@@ -4,6 +4,7 @@
 #include "activities/TaskModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "foundation/time/TimeDelayUtil.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "mainpage/MainPageController.h"
 #include "platform/base/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/script/ScriptManager.h"
 #include "platform/script/ScriptTable.h"
+#include "player/PlayerScope.h"
 #include "player/UserModel.h"
 #include "screen/Screens.h"
 #include "shop/LotteryModel.h"
@@ -24,11 +26,36 @@ namespace {
 constexpr int kRechargeTiers = 2, kLevelUpGifts = 3, kArenaGifts = 4, kGrowthFund = 5;
 enum class ActivityType { CumulativeRecharge = 6, DailyClaim = 7 };
 
-/// A function that the script lacks is skipped, and its errors are only logged.
+/// Errors of the script are only logged. Tells whether the function ran to its end; one that the script lacks is
+/// skipped, and logged unless the script may leave it out.
 template <class... Args>
-void callScript(std::string_view name, const Args&... args) {
+bool runScript(bool mayLack, std::string_view name, const Args&... args) {
     const auto function = ScriptManager::instance().GetLuaFunction(name);
-    if (function) log::guarded([&] { (*function)(std::array<Value, sizeof...(Args)>{toValue(args)...}); });
+    if (!function) {
+        if (!mayLack) log::error("The activity script has no function {}", name);
+        return false;
+    }
+    return log::guarded([&] { (*function)(std::array<Value, sizeof...(Args)>{toValue(args)...}); });
+}
+
+template <class... Args>
+bool callScript(std::string_view name, const Args&... args) {
+    return runScript(false, name, args...);
+}
+
+template <class... Args>
+void callIfDefined(std::string_view name, const Args&... args) {
+    runScript(true, name, args...);
+}
+
+/// A value of the script's tables that is not what it should be gives no badge, and must not stop the town's tick.
+template <class Test>
+bool holdsSafely(Test&& test) {
+    try {
+        return test();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 /// With every scalar as its text, and cut off where a table that contains itself would go on for ever.
@@ -81,6 +108,12 @@ bool hasReachedUnclaimedTier(const JsonData& tiers, const JsonData& state) {
 
 ActivityController& ActivityController::instance() {
     static ActivityController controller;
+    // What the script published belongs to the player it was published for.
+    [[maybe_unused]] static const bool enrolled = (PlayerScope::onChange([] {
+                                                       controller._json_userSevenData = {};
+                                                       controller._activityData = {};
+                                                   }),
+                                                   true);
     return controller;
 }
 
@@ -103,8 +136,15 @@ void ActivityController::showActivity(int page) {
     if (!hasScreen()) return featureUnavailable("Events");
     MainPageController::instance().hideMainPage();
     LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::PopMonthSuccess));
-    callScript("showActivity", TimeFormatUtil::serverTime(), Callback([this] { readSevenDayData(); }),
-               Callback([this] { onHidden(); }), page);
+    const bool shown = callScript("showActivity", TimeFormatUtil::serverTime(),
+                                  Callback([this] { readSevenDayData(); }), Callback([this] { onHidden(); }), page);
+    if (shown) return;
+    // The script broke off before it had a screen to close: the town must not stay hidden. It comes back once the
+    // frame is over, when the town's own door has finished with the old one.
+    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::PopMonthSuccess));
+    TimeDelayUtil::instance().delaySeconds(0, [] {
+        if (!MainPageController::instance().isShowing()) MainPageController::instance().showMainPage(true);
+    });
 }
 
 void ActivityController::onHidden() {
@@ -122,13 +162,13 @@ void ActivityController::ShowGridIcon(SceneObject& luaIcons) {
 
 void ActivityController::CheckNewAward() {
     StartLua();
-    callScript("getUserSevenDayAward", Callback([this] { readSevenDayData(); }));
+    callIfDefined("getUserSevenDayAward", Callback([this] { readSevenDayData(); }));
     RefreshActivityData();
     LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::RefreshActivityData));
 }
 
 void ActivityController::RefreshActivityData() {
-    callScript("GetUserActivity", Callback([this] { readActivityData(); }));
+    callIfDefined("GetUserActivity", Callback([this] { readActivityData(); }));
 }
 
 void ActivityController::PopMonthSuccess() {
@@ -155,24 +195,29 @@ void ActivityController::UpdateLevelChangedData() {
 bool ActivityController::activeRedState() const {
     const ActivityModel& states = ActivityModel::instance();
     const auto tiers = activity(kRechargeTiers), levelUp = activity(kLevelUpGifts);
-    const bool hasLevelUpGifts = levelUp && TimeFormatUtil::serverTime() < tryParseInt(levelUp->endtime).value_or(0);
-    return TaskModel::Instance().wineRed || hasTimedAward() || hasSignInAward() ||
-           (tiers && tiers->endtime == "1" && hasUnclaimedRechargeTier()) ||
-           (hasLevelUpGifts && IsCanGetAwards(states.luaUserLevelUpAward, levelUp.get())) ||
-           IsCanGetAwards(states.luaUserBattleAwards, activity(kArenaGifts).get()) ||
-           IsCanGetAwards(states.luaUserJiJinAwards, activity(kGrowthFund).get());
+    const auto hasLevelUpGifts = [&] {
+        return levelUp && TimeFormatUtil::serverTime() < tryParseInt(levelUp->endtime).value_or(0) &&
+               IsCanGetAwards(states.luaUserLevelUpAward, levelUp.get());
+    };
+    return TaskModel::Instance().wineRed || hasTimedAward() || holdsSafely([this] { return hasSignInAward(); }) ||
+           (tiers && tiers->endtime == "1" && holdsSafely(&hasUnclaimedRechargeTier)) || holdsSafely(hasLevelUpGifts) ||
+           holdsSafely([&] { return IsCanGetAwards(states.luaUserBattleAwards, activity(kArenaGifts).get()); }) ||
+           holdsSafely([&] { return IsCanGetAwards(states.luaUserJiJinAwards, activity(kGrowthFund).get()); });
 }
 
 bool ActivityController::hasTimedAward() const {
     const int now = TimeFormatUtil::serverTime();
-    for (const auto& row : tables().cfgActivityDict.rows()) {
-        const JsonData state = _activityData[std::to_string(row->id)];
-        if (state.isAbsent()) continue;
-        const JsonData data = dataOf(row.get());
-        if (now < data["start"].toInt() || now > data["end"].toInt()) continue;
-        const auto type = ActivityType(row->type);
-        if (type == ActivityType::CumulativeRecharge && hasReachedUnclaimedTier(data["awards"], state)) return true;
-        if (type == ActivityType::DailyClaim && !isToday(state["lastGetAwardTime"])) return true;
+    for (const JsonMember& entry : _activityData.members()) {
+        const bool isWaiting = holdsSafely([&] {
+            const auto row = tables().cfgActivityDict.find(tryParseInt(entry.key).value_or(0));
+            if (!row) return false;
+            const JsonData data = dataOf(row.get());
+            if (now < data["start"].toInt() || now > data["end"].toInt()) return false;
+            const auto type = ActivityType(row->type);
+            if (type == ActivityType::CumulativeRecharge) return hasReachedUnclaimedTier(data["awards"], entry.value);
+            return type == ActivityType::DailyClaim && !isToday(entry.value["lastGetAwardTime"]);
+        });
+        if (isWaiting) return true;
     }
     return false;
 }
@@ -194,10 +239,17 @@ bool ActivityController::hasUnclaimedRechargeTier() {
 }
 
 bool ActivityController::IsCanGetAwards(const std::string& str, const config_activity* cfg_act) {
-    const std::string claimable = JsonMapper::ToObject(str)["canGet"].toText();
-    for (const JsonData& award : dataOf(cfg_act).elements()) {
-        const int id = award[award["id"].isPresent() ? "id" : "level"].toInt();
-        if (id > 0 && lists(claimable, std::to_string(id))) return true;
+    if (str.empty()) return false;
+    const JsonData state = JsonMapper::ToObject(str);
+    if (!state.Contains("canGet")) return false;
+    const JsonData awards = dataOf(cfg_act);
+    for (const std::string& piece : text::split(state["canGet"].toText(), ',')) {
+        const int claimable = tryParseInt(piece).value_or(0);
+        if (claimable <= 0) continue;
+        for (const JsonData& award : awards.elements()) {
+            const JsonData id = award.Contains("id") ? award["id"] : award["level"];
+            if (tryParseInt(id.toText()) == claimable) return true;
+        }
     }
     return false;
 }

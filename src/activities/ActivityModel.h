@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "foundation/json/JsonData.h"
 #include "platform/base/Callback.h"
 #include "platform/base/TypeInfo.h"
 
 namespace velmora {
+
+class ScriptTable;
 
 /// The states of the level-up gifts, the arena gifts and the growth fund, kept as JSON text for the activity script.
 class ActivityModel {
@@ -18,6 +22,11 @@ public:
     void GetUserLevelUpAward(Callback cb = {});
     void GetUserArenaLiBao(Callback cb = {});
     void GetUserChengZhangJiJin(Callback cb = {});
+
+    /// For the activity script's claims and purchases: posts the action, such as "UserLevelUpAward.getLevelUpAward",
+    /// with the script table's members as its fields, takes the awards, shows what came and calls back with the reply's
+    /// data. A refusal is shown as any other, and calls nothing.
+    void claim(std::string_view action, const std::shared_ptr<ScriptTable>& fields, CallbackOf<const JsonData&> cb);
 
     static void describe(Members<ActivityModel>& members);
 };

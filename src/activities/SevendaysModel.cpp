@@ -1,17 +1,25 @@
 #include "activities/SevendaysModel.h"
 
+#include "common/items/ItemVO.h"
+#include "common/rewards/AwardList.h"
+#include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "net/Post.h"
 #include "platform/base/Text.h"
 #include "player/PlayerScope.h"
 #include "player/RoleMercenaryModel.h"
+#include "player/UserModel.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kEventDays = 7;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+/// The player's own experience, which a purchase's pop-up leaves out.
+constexpr int kPlayerExperience = 3;
 
 bool holdsDoneTask(const JsonData& tasks) {
     return text::contains(tasks.ToJson(), R"("status":"1")");
@@ -23,6 +31,18 @@ bool SevenDaysVO::hasAwardWaitingBy(int day) const {
     for (int earlier = 1; earlier <= day; ++earlier)
         if (holdsDoneTask(data["d" + std::to_string(earlier)]["unfinished"])) return true;
     return false;
+}
+
+int SevenDaysVO::GetProgress() const {
+    return data["progress"].toInt();
+}
+
+JsonData SevenDaysVO::GetNowDayInfo(int nowDay) const {
+    return data["d" + std::to_string(nowDay)];
+}
+
+JsonData SevenDaysVO::gotProgressAwards() const {
+    return data["gotProgressAwards"];
 }
 
 void SevenDaysVO::describe(Members<SevenDaysVO>& members) {
@@ -49,6 +69,43 @@ void SevendaysModel::GetUserSevenDayActivity(Callback cb) {
         limitShopJD = reply.data["breakShopData"];
         cb();
     });
+}
+
+void SevendaysModel::FinisiSevenDayActivityTask(int taskId, Callback cb) {
+    post(ActionConfig::USERSEVENDAYACTIVITY_FINISISEVENDAYACTIVITYTASK, {{"taskId", taskId}},
+         [taskId, cb](const Response& reply) {
+             if (reply.data.Contains("awards")) UserModel::instance().doWithAward(reply.data["awards"]);
+             // The pop-up shows what the task promises, whatever the reply lists.
+             if (const auto task = tables().taskDic.find(taskId))
+                 GetSomethingView::showAwards(awardEntries(JsonMapper::ToObject(task->awards)));
+             cb();
+         });
+}
+
+void SevendaysModel::BuyOneItem(int day, Callback cb) {
+    post(ActionConfig::USERSEVENDAYACTIVITY_BUYONEITEM, {{"day", day}}, [this, cb](const Response& reply) {
+        takePurchase(reply, false);
+        cb();
+    });
+}
+
+void SevendaysModel::GetProgressAward(int progress, Callback cb) {
+    post(ActionConfig::USERSEVENDAYACTIVITY_GETPROGRESSAWARD, {{"progress", progress}},
+         [this, cb](const Response& reply) {
+             takePurchase(reply, true);
+             cb();
+         });
+}
+
+void SevendaysModel::takePurchase(const Response& reply, bool alwaysTakesRecord) {
+    UserModel::instance().doWithAward(reply.data);
+    GoodsList shown;
+    for (const JsonData& entry : reply.data["del"].elements())
+        if (entry["id"].toInt() != kPlayerExperience || entry["type"].toInt() != 0)
+            shown.emplace_back(entry.GetType<ItemVO>());
+    GetSomethingView::showAwards(shown);
+    const JsonData record = reply.data["userSevenDayActivity"];
+    if (alwaysTakesRecord || record.isPresent()) sdvTime = record.GetType<SevenDaysVO>();
 }
 
 bool SevendaysModel::HaveFinishedTask() {

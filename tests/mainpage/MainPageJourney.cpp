@@ -94,7 +94,8 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
           "UserEquipShop.getUserEquipShop", "UserLuckyShop.getUserLuckyShop", "User.getPlayerPrefs",
           "UserSevenDayActivity.getUserSevenDayActivity", "UserRunes.getUserRunes", "UserGem.getUserGem"})
         EXPECT_FALSE(server().received(action).empty()) << action;
-    EXPECT_EQ(server().received("UserActivity.getUserActivity").size(), 2u);
+    // The limited summon's, the wheel's and the events script's.
+    EXPECT_EQ(server().received("UserActivity.getUserActivity").size(), 3u);
     until("little");
 
     tap("btn_bag");

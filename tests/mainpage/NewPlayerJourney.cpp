@@ -109,7 +109,9 @@ TEST_F(NewPlayerJourney, AGameThatDiesBeforeTheFirstLessonFightsTheFirstStageAga
 TEST_F(NewPlayerJourney, TheSecondChaptersPointerDoesNotOutliveTheRunThatFinishedTheFirst) {
     logIn();
     playUntil([] { return TutorialGuideController::Instance().bFinishFristChapter; });
-    const std::string printed = restartWith("login\ntap MainPage/btn_fight\nuntil DungeonMain2\nwait 3\ntree\n");
+    // The sign-in awards wait, so the events come first.
+    const std::string printed =
+        restartWith("login\ntap ActivityVL/btn_close\ntap MainPage/btn_fight\nuntil DungeonMain2\nwait 3\ntree\n");
     EXPECT_THAT(printed, testing::HasSubstr("DungeonMain2"));
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("maskClick")));
 }

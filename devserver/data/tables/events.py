@@ -1,0 +1,129 @@
+"""The events screen's pages: the sign-in awards of the week and the month, the recharge tiers, the level-up gifts, the
+arena gifts, the growth fund, the level gifts, a recharge total and a daily claim.
+
+The events' rows of `config_activity` are ids 2 to 5, 24, 29, 33, 40 and 41.
+"""
+
+from authoring import T, award, table
+from items import CORES, DIAMONDS, ENERGY, GOLD, SKILL_BOOK, SOUL_SHARD, SUMMON_SCROLL
+
+DAY = 24 * 3600
+# From Monday 1 January 2024, for five years.
+OPENS = 1704067200
+CLOSES = OPENS + 5 * 365 * DAY
+
+
+def activity(id, type, data, desc, endtime=""):
+    return table("config_activity").add(id, type=type, endtime=endtime, desc=desc, data=data)
+
+
+WEEK = [
+    [award(GOLD, 20000)], [award(SUMMON_SCROLL, 1)], [award(DIAMONDS, 50)], [award(SKILL_BOOK, 3)],
+    [award(CORES[2], 3)], [award(SOUL_SHARD, 5)], [award(DIAMONDS, 200), award(SUMMON_SCROLL, 2)],
+]
+for day, awards in enumerate(WEEK, start=1):
+    table("config_sevenDayAward").add(day, name=T(f"Day {day}", f"第{day}天"),
+                                      desc=T("Sign in to claim", "登录即可领取", "登入即可領取"), award=awards)
+
+for day in range(1, 31):
+    awards = [award(DIAMONDS, 20)] if day % 5 == 0 else [award(GOLD, 5000 + 500 * day)]
+    table("config_monthAward").add(day, name=f"{day}", desc="", award=awards, doubleVipLevel=2 if day % 5 == 0 else 0)
+
+# The recharge tiers: "money" is the recharge total, in diamonds. The tiers are tested only while `endtime` is "1".
+activity(2, 2, [
+    {"id": 1, "money": 100, "awards": [award(GOLD, 50000), award(SUMMON_SCROLL, 1)]},
+    {"id": 2, "money": 500, "awards": [award(DIAMONDS, 100), award(SUMMON_SCROLL, 3)]},
+    {"id": 3, "money": 2000, "awards": [award(DIAMONDS, 400), award(SOUL_SHARD, 20)]},
+], T("Top up and claim a gift at each total.", "累计充值达到额度即可领取礼包。", "累計儲值達到額度即可領取禮包。"),
+    endtime="1")
+
+# Gifts for reaching a level, while the event runs.
+activity(3, 3, [{"level": level, "awards": [award(GOLD, 2000 * level), award(DIAMONDS, level)]}
+                for level in (10, 20, 30, 40, 50)],
+         T("Reach a level to claim its gift.", "达到等级即可领取对应礼包。", "達到等級即可領取對應禮包。"), endtime=str(CLOSES))
+
+# Gifts for an arena rank; the first is for taking part at all.
+activity(4, 4, [
+    {"id": 1, "rank": 2 ** 31 - 1, "awards": [award(GOLD, 20000)]},
+    {"id": 2, "rank": 1000, "awards": [award(DIAMONDS, 50)]},
+    {"id": 3, "rank": 100, "awards": [award(DIAMONDS, 200)]},
+    {"id": 4, "rank": 10, "awards": [award(DIAMONDS, 500)]},
+], T("Climb the arena for its gifts.", "竞技场排名达到要求即可领取。", "競技場排名達到要求即可領取。"))
+
+# The growth fund, bought once in the store, gives diamonds level by level.
+activity(5, 5, [{"level": level, "awards": [award(DIAMONDS, diamonds)]}
+                for level, diamonds in ((10, 200), (20, 300), (30, 400), (40, 600), (50, 1000))],
+         T("Buy the fund once, and claim diamonds as you level up.", "购买一次基金，升级即可领取钻石。",
+           "購買一次基金，升級即可領取鑽石。"))
+
+# The level packs, offered for three days after reaching each level; the town's button shows while one is offered.
+activity(24, 24, {"openTime": OPENS, "lvs": [
+    {"lv": level, "price": 10 * level, "awards": [award(SUMMON_SCROLL, level // 10), award(GOLD, 5000 * level)]}
+    for level in (10, 20, 30, 40, 50)]},
+    T("Packs for the levels you reach, for three days each.", "达到等级后三天内可购买的礼包。", "達到等級後三天內可購買的禮包。"))
+
+# A recharge total over the event, with tiers of its own.
+activity(40, 6, {
+    "name": T("Winter Top-up", "冬季累充", "冬季累儲"), "start": OPENS, "end": CLOSES,
+    "awards": [{"money": 100, "awards": [award(ENERGY, 60)]},
+               {"money": 300, "awards": [award(SUMMON_SCROLL, 2)]},
+               {"money": 1000, "awards": [award(DIAMONDS, 150), award(CORES[3], 2)]}],
+}, T("Every diamond you top up during the event counts.", "活动期间累计充值即可领取。", "活動期間累計儲值即可領取。"))
+
+# A gift for each day of the event.
+activity(41, 7, {
+    "name": T("Daily Supplies", "每日补给", "每日補給"), "start": OPENS, "end": CLOSES,
+    "awards": [award(ENERGY, 30), award(GOLD, 10000)],
+}, T("Come back every day for supplies.", "每天都来领取补给。", "每天都來領取補給。"))
+
+# The seven-day event. Each day has two tabs of tasks and a half-price offer; the tasks' ids are 20001 to 20108, in
+# ranges by their kind. A task's `tab` is the tab of its day on which it stands.
+STAGES, STRENGTHEN, SIGN_IN, SUMMONS, STAGE, HERO_ADVANCE, HERO_SKILL, TOWER = 5, 4, 6, 7, 8, 32, 33, 48
+WIN = T("Win {0} campaign fights", "赢得{0}场关卡战斗", "贏得{0}場關卡戰鬥")
+KINDS = {
+    STAGES: WIN,
+    STRENGTHEN: T("Strengthen equipment {0} times", "强化装备{0}次", "強化裝備{0}次"),
+    SIGN_IN: T("Log in on day {0}", "第{0}天登录", "第{0}天登入"),
+    SUMMONS: T("Summon heroes {0} times", "召唤英雄{0}次", "召喚英雄{0}次"),
+    STAGE: T("Clear stage {0}", "通关关卡{0}", "通關關卡{0}"),
+    HERO_ADVANCE: T("Advance heroes {0} times", "英雄进阶{0}次", "英雄進階{0}次"),
+    HERO_SKILL: T("Level up hero skills {0} times", "升级英雄技能{0}次", "升級英雄技能{0}次"),
+    TOWER: T("Climb {0} floors of the Sky Tower", "通天塔攀登{0}层", "通天塔攀登{0}層"),
+}
+DAYS = [
+    ("UI_normalDungeon", [(20001, STAGES, 3), (20005, SIGN_IN, 1), (20006, STAGE, 1035)],
+     "UI_lottery_type_2", [(20011, SUMMONS, 1), (20012, SUMMONS, 10)]),
+    ("UI_equipLevel", [(20064, STRENGTHEN, 5), (20065, STRENGTHEN, 20)],
+     "UI_heroAdvance", [(20079, HERO_ADVANCE, 1), (20080, HERO_ADVANCE, 3), (20007, SIGN_IN, 2)]),
+    ("UI_hardDungeon", [(20021, STAGES, 15), (20022, SIGN_IN, 3)],
+     "UI_userSkill", [(20084, HERO_SKILL, 3), (20085, HERO_SKILL, 10)]),
+    ("UI_skyTower", [(20096, TOWER, 3), (20097, TOWER, 10)],
+     "UI_lottery_type_1", [(20030, SUMMONS, 20), (20031, SIGN_IN, 4)]),
+    ("UI_normalDungeon", [(20002, STAGES, 20), (20003, STAGES, 30)],
+     "UI_equipLevel", [(20066, STRENGTHEN, 40), (20067, SIGN_IN, 5)]),
+    ("UI_heroAdvance", [(20081, HERO_ADVANCE, 5), (20082, HERO_ADVANCE, 8)],
+     "UI_userSkill", [(20086, HERO_SKILL, 20), (20087, SIGN_IN, 6)]),
+    ("UI_skyTower", [(20098, TOWER, 20), (20099, TOWER, 30)],
+     "UI_heroCount", [(20071, SIGN_IN, 7), (20072, HERO_SKILL, 30)]),
+]
+OFFERS = [award(SUMMON_SCROLL, 5), award(SOUL_SHARD, 30), award(CORES[3], 10), award(DIAMONDS, 500),
+          award(SKILL_BOOK, 20), award(SUMMON_SCROLL, 10), award(SOUL_SHARD, 80)]
+BOXES = [{"pro": 20 * (box + 1), "awards": box_awards} for box, box_awards in enumerate([
+    [award(GOLD, 50000)], [award(SUMMON_SCROLL, 2)], [award(DIAMONDS, 200)], [award(SOUL_SHARD, 30)],
+    [award(DIAMONDS, 500), award(SUMMON_SCROLL, 5)]])]
+
+
+def seven_day_task(id, kind, need, tab):
+    awards = [award(DIAMONDS, 20 + 5 * (id % 7)), award(GOLD, 10000)] if kind != SIGN_IN else [award(ENERGY, 60)]
+    table("config_task").add(id, name=KINDS[kind].format(need), str=KINDS[kind].format(need), tab=tab, clear=0,
+                             eventType=kind, needCount=str(need), needLevel=1, nextTask="", awards=awards,
+                             maxLevel=999, maxCount=1, startProgress="0")
+    return id
+
+
+for day, (key1, tasks1, key2, tasks2) in enumerate(DAYS, start=1):
+    tabs = [{"key": key, "tasks": [seven_day_task(id, kind, need, tab) for id, kind, need in tasks]}
+            for tab, (key, tasks) in enumerate([(key1, tasks1), (key2, tasks2)], start=1)]
+    table("config_sevenDayActivity").add(day, tab1=tabs[0], tab2=tabs[1],
+                                         shop={"awards": [OFFERS[day - 1]], "price": 50 * day, "limit": 1 + day // 3},
+                                         progressAwards=BOXES if day == 1 else [])

@@ -1,0 +1,139 @@
+#include "activities/ActivityController.h"
+#include "common/rewards/GetSomethingView.h"
+#include "platform/host/Store.h"
+#include "platform/script/ScriptManager.h"
+#include "shop/VIPModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+class ActivityHubJourney : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+        untilIdle();
+    }
+
+    /// One award of each page waits for the veteran, who has topped up 600 diamonds.
+    void openEverything() {
+        server().patchSave("signIn", R"({"awardDays": 0, "lastGetAwardTime": 0, "lastMonthAwardTime": 0})");
+        server().patchSave("levelUpGifts", R"({"got": "10,30,40"})");
+        server().patchSave("arenaGifts", R"({"got": ""})");
+        server().patchSave("timedActivities", R"({"40": {"gotAward": "100", "lastGetAwardTime": 0},
+                                                  "41": {"gotAward": "", "lastGetAwardTime": 0}})");
+        server().patchSave("vip", R"({"recharge_num": 600, "userRechargeAwards": "2_1"})");
+        VIPModel::instance().GetUserVip();
+        untilIdle();
+    }
+
+    void openEvents() {
+        tap("btn_active");
+        until("ActivityVL", 3);
+        untilIdle();
+    }
+
+    void page(int tab) {
+        tap(fmt::format("tabs/tab_{}", tab));
+        step(2);
+    }
+
+    /// Claims the row by the action, and closes the reward pop-up.
+    void claim(std::string_view row, std::string_view action) {
+        const std::size_t before = posted(action);
+        tap(fmt::format("{}/btn_get", row));
+        untilIdle();
+        EXPECT_EQ(posted(action), before + 1) << action;
+        EXPECT_TRUE(GetSomethingView::isShowing())
+            << action << (sees("MessageBox1") ? text("MessageBox1/label_message") : "");
+        GetSomethingView::HideView();
+        step(2);
+    }
+};
+
+TEST_F(ActivityHubJourney, EachPageClaimsAndTheTownsBadgeGoesOut) {
+    EXPECT_TRUE(sees("MainPage")) << "the veteran has claimed all, so nothing covers the town";
+    openEverything();
+    openEvents();
+    EXPECT_EQ(text("label_page"), "Weekly Sign-in");
+    EXPECT_TRUE(sees("tabs/tab_0/badge"));
+    claim("row_0", "UserSevenDayAward.getSevenDayAward");
+    EXPECT_EQ(text("row_0/btn_get/Label"), "Claimed");
+    EXPECT_FALSE(canTap("row_1/btn_get")) << "one day at a time";
+    EXPECT_FALSE(sees("tabs/tab_0/badge"));
+
+    page(1);
+    claim("row_1", "UserSevenDayAward.getMonthAward");
+    page(2);
+    EXPECT_EQ(text("row_1/label_name"), "Reach level 20");
+    claim("row_1", "UserLevelUpAward.getLevelUpAward");
+    EXPECT_EQ(server().received("UserLevelUpAward.getLevelUpAward").at(0).at("id"), "20");
+    page(3);
+    claim("row_0", "UserArenaLiBao.getArenaLiBao");
+    page(4);
+    claim("row_1", "UserVip.getRechargeAward");
+    EXPECT_EQ(text("row_2/btn_get/Label"), "Top up") << "2000 is not reached";
+    page(6);
+    claim("row_1", "UserActivity.getRechargeActivityAward");
+    EXPECT_EQ(server().received("UserActivity.getRechargeActivityAward").at(0).at("money"), "300");
+    page(7);
+    claim("row_0", "UserActivity.getDailyActivityAward");
+
+    // The level gifts above the veteran's level are still to come, and only they.
+    page(2);
+    for (const char* claimed : {"row_0", "row_1", "row_2", "row_3"})
+        EXPECT_EQ(text(fmt::format("{}/btn_get/Label", claimed)), "Claimed");
+    EXPECT_EQ(text("row_4/btn_get/Label"), "Not yet");
+
+    tap("btn_close");
+    until("MainPage", 2);
+    untilIdle();
+    step(40);
+    EXPECT_FALSE(sees("btn_active/notice_icon"));
+}
+
+// The fund is bought in the store while the screen is open; the confirmed purchase reaches the screen, which offers the
+// fund's first gifts at once.
+TEST_F(ActivityHubJourney, TheFundBoughtInTheStoreOpensItsGifts) {
+    LocalStore::instance().outcome = LocalStore::Outcome::Pays;
+    openEvents();
+    page(5);
+    EXPECT_EQ(text("row_0/label_name"), "Buy the growth fund");
+    EXPECT_FALSE(canTap("row_1/btn_get"));
+    tap("row_0/btn_get");
+    for (int round = 0; round < 4; ++round) {
+        untilIdle();
+        wait(2.5);
+    }
+    untilIdle();
+    if (sees("MessageBox1/btn_ok")) tap("MessageBox1/btn_ok");
+    EXPECT_EQ(text("row_0/label_name"), "Reach level 10");
+    claim("row_0", "UserChengZhangJiJin.getChengZhangJiJinAward");
+    EXPECT_EQ(text("row_4/btn_get/Label"), "Not yet");
+}
+
+TEST_F(ActivityHubJourney, ARefusedClaimLeavesTheRowToTryAgain) {
+    openEverything();
+    openEvents();
+    server().refuse("UserSevenDayAward.getSevenDayAward", 13, "Not today.");
+    tap("row_0/btn_get");
+    untilIdle();
+    EXPECT_EQ(text("MessageBox1/label_message"), "Not today.");
+    tap("MessageBox1/btn_ok");
+    EXPECT_TRUE(canTap("row_0/btn_get"));
+    tap("btn_close");
+    until("MainPage", 2);
+}
+
+// A script without a screen, or one that breaks while opening it, leaves the player in the town.
+TEST_F(ActivityHubJourney, AScriptThatCannotOpenTheScreenKeepsTheTown) {
+    ScriptManager::instance().state().run(R"(function showActivity() error("no screen today") end)");
+    tap("btn_active");
+    step(2);
+    EXPECT_TRUE(canTap("btn_active"));
+    expectLogged("no screen today");
+}
+
+}  // namespace
+}  // namespace velmora
