@@ -104,6 +104,7 @@ void SevenDaysView::ToggleDay() {
         toggle.onChange.clear();
         toggle.whenChosen(bind(this, [this, k] {
             day = k;
+            markChosenDay();
             ToggleTask(k);
         }));
         Sprite& look = dayToggle.require<Sprite>();
@@ -119,6 +120,11 @@ void SevenDaysView::ToggleDay() {
             if (dayToggle.childCount() > 2) fadeOut(dayToggle.childAt(2));
         }
     }
+}
+
+void SevenDaysView::markChosenDay() {
+    for (int k = 1; k <= kDayToggles; ++k)
+        sprite(fmt::format("Toggle_left/toggle{}", k - 1)).setSprite(k == day ? "choice_on" : "choice_off");
 }
 
 void SevenDaysView::reportTab(const JsonData& shownTab) const {

@@ -43,6 +43,7 @@ protected:
 private:
     const config_sevenDayActivity& row(int ofDay) const;
     void reportTab(const JsonData& shownTab) const;
+    void markChosenDay();
     void showTask(int tabNumber, int ofDay);
     void confirmPurchase();
     void showPurchasesLeft();

@@ -1,6 +1,7 @@
 // Where the town's buttons lead.
 
 #include "activities/ActivityController.h"
+#include "activities/SevenDaysController.h"
 #include "activities/SevendaysModel.h"
 #include "bag/BagController.h"
 #include "campaign/expedition/ExpeditionController.h"
@@ -127,7 +128,9 @@ void MainPageVL::bindOffers() {
     onClick("btn_friends", unavailable("Friends"));
     onClick("btn_shouchong", unavailable("Limited gift"));
     onClick("btn_firstRecharge", unavailable("First recharge"));
-    onClick("btn_sevenDay", unavailable("Seven days"));
+    onClick("btn_sevenDay", [] {
+        if (const auto day = SevendaysModel::instance().currentDay()) SevenDaysController::Instance().ShowView(*day);
+    });
     onClick("btn_vip", [] { VIPController::instance().ShowView(); });
     onClick("btn_zhaHuoDian", &OnMysteryShop);
     onClick("btn_hero_awards", [] { RoleMercenaryController::instance().ShowAwardsView(); });

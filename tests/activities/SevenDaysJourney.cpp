@@ -1,0 +1,129 @@
+#include "activities/SevenDaysController.h"
+#include "activities/SevendaysModel.h"
+#include "campaign/DungeonModel.h"
+#include "common/rewards/GetSomethingView.h"
+#include "player/UserModel.h"
+#include "support/InstallTable.h"
+#include "support/Journey.h"
+#include "support/ModelJourney.h"
+
+namespace velmora {
+namespace {
+
+class SevenDaysJourney : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+        untilIdle();
+    }
+
+    void openEvent() {
+        tap("btn_sevenDay");
+        until("SevenDaysActivity", 3);
+        untilIdle();
+        step(2);
+    }
+
+    void closeRewards() {
+        untilIdle();
+        EXPECT_TRUE(GetSomethingView::isShowing());
+        GetSomethingView::HideView();
+        step(2);
+    }
+
+    static int diamonds() { return UserModel::instance().profile().rmb; }
+
+    /// The row of the task with that title.
+    std::string rowOf(std::string_view title) {
+        for (int index = 0; index < 6; ++index) {
+            const std::string row = fmt::format("render[{}]", index);
+            if (sees(row) && text(row + "/Label_title") == title) return row;
+        }
+        ADD_FAILURE() << "No row reads " << title;
+        return "";
+    }
+};
+
+TEST_F(SevenDaysJourney, ATaskTheOfferAndABoxAreClaimedFromTheFirstDay) {
+    openEvent();
+    EXPECT_FALSE(canTap("toggle1")) << "the second day has not come";
+    EXPECT_TRUE(sees("notice_toggle0"));
+    EXPECT_EQ(text(rowOf("Win 3 campaign fights") + "/Label_progress"), "") << "they count on the second tab only";
+
+    tap(rowOf("Log in on day 1") + "/btn_award");
+    closeRewards();
+    EXPECT_EQ(server().received("UserSevenDayActivity.finisiSevenDayActivityTask").at(0).at("taskId"), "20005");
+    EXPECT_EQ(text(rowOf("Log in on day 1") + "/Label_btn"), "Claimed");
+    EXPECT_FALSE(canTap(rowOf("Log in on day 1") + "/btn_award"));
+    EXPECT_FALSE(sees("notice_task1"));
+
+    const int before = diamonds();
+    tap("toggle_onSale");
+    EXPECT_EQ(text("Label_formerPrice"), "100");
+    EXPECT_EQ(text("Label_remainTime"), "1");
+    tap("btn_buy");
+    tap("MessageBox1/btn_ok");
+    closeRewards();
+    EXPECT_EQ(server().received("UserSevenDayActivity.buyOneItem").at(0).at("day"), "1");
+    EXPECT_EQ(diamonds(), before - 50);
+    EXPECT_EQ(text("Label_remainTime"), "0");
+
+    // Three more tasks' points open the first box.
+    server().patchSave("sevenDays", R"({"points": 20})");
+    SevendaysModel::instance().GetUserSevenDayActivity();
+    untilIdle();
+    tap("toggle_task1");
+    step(2);
+    EXPECT_TRUE(sees("eff0"));
+    tap("box0");
+    tap("PopUp_BoxAwards/btn_ok");
+    closeRewards();
+    EXPECT_EQ(server().received("UserSevenDayActivity.getProgressAward").at(0).at("progress"), "20");
+    EXPECT_FALSE(sees("eff0"));
+    tap("box0");
+    EXPECT_EQ(text("PopUp_BoxAwards/label_message"), "You have opened this box.");
+    tap("PopUp_BoxAwards/btn_close");
+
+    tap("btn_return");
+    until("MainPage", 2);
+}
+
+TEST_F(SevenDaysJourney, ARefusedPurchaseLeavesTheOfferAsItWas) {
+    openEvent();
+    tap("toggle_onSale");
+    server().refuse("UserSevenDayActivity.buyOneItem", 13, "Sold out.");
+    tap("btn_buy");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_EQ(text("MessageBox1/label_message"), "Sold out.");
+    tap("MessageBox1/btn_ok");
+    EXPECT_EQ(text("Label_remainTime"), "1");
+    EXPECT_TRUE(canTap("btn_buy"));
+}
+
+// A stage task leads to the chapter that lists the stage, no further than the player has come.
+TEST_F(SevenDaysJourney, AStageTaskOpensItsChapter) {
+    openEvent();
+    tap(rowOf("Clear stage 1035") + "/btn_goto");
+    until("DungeonMain2", 3);
+    EXPECT_FALSE(sees("SevenDaysActivity"));
+    const int stage = std::min(1035, DungeonModel::instance().userDungeonVO->dungeon);
+    EXPECT_TRUE(sees(fmt::format("baidian/{}", stage))) << "the map of the stage's chapter";
+}
+
+using SevenDaysChapters = ModelJourney;
+
+// Stage 101 is not stage 1010, whatever the texts hold.
+TEST_F(SevenDaysChapters, AStageIsFoundByItsWholeId) {
+    installTable("config_chapter", R"([{"id": 1, "dungeon": "91010,91011", "dungeonHard": "9101"},
+                                       {"id": 2, "dungeon": "9101,9102", "dungeonHard": "92010"}])");
+    EXPECT_EQ(SevenDaysController::chapterOf(9101, false), 2);
+    EXPECT_EQ(SevenDaysController::chapterOf(91011, false), 1);
+    EXPECT_EQ(SevenDaysController::chapterOf(9101, true), 1);
+    EXPECT_EQ(SevenDaysController::chapterOf(910, false), std::nullopt);
+    EXPECT_EQ(SevenDaysController::chapterOf(0, false), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmora
