@@ -1,6 +1,7 @@
 // Where the town's buttons lead.
 
 #include "activities/ActivityController.h"
+#include "activities/FranceActivityController.h"
 #include "activities/SevenDaysController.h"
 #include "activities/SevendaysModel.h"
 #include "bag/BagController.h"
@@ -75,7 +76,7 @@ std::vector<Door> doors() {
         {badgeRules::kLimitedSummon.button, "", [] { LotteryHeroController::instance().openIfOffered(); }},
         {"btn_luckbox", LuckBox, unavailable("Lucky Chest")},
         {"btn_zhuanpan", "", unavailable("Lucky Wheel")},
-        {"btn_card", "", unavailable("Card flip")},
+        {"btn_card", "", [] { FranceActivityController::instance().ShowView(); }},
         {"btn_xunbao", "", unavailable("Treasure hunt")},
         {"btn_xunbao2", "", unavailable("Treasure hunt")},
         {"btn_moban", "", unavailable("Welfare")},

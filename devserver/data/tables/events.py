@@ -5,7 +5,7 @@ The events' rows of `config_activity` are ids 2 to 5, 24, 29, 33, 40 and 41.
 """
 
 from authoring import T, award, table
-from items import CORES, DIAMONDS, ENERGY, GOLD, SKILL_BOOK, SOUL_SHARD, SUMMON_SCROLL
+from items import CORES, DIAMONDS, ENERGY, GOLD, SKILL_BOOK, SOUL_SHARD, SUMMON_SCROLL, item
 
 DAY = 24 * 3600
 # From Monday 1 January 2024, for five years.
@@ -127,3 +127,24 @@ for day, (key1, tasks1, key2, tasks2) in enumerate(DAYS, start=1):
     table("config_sevenDayActivity").add(day, tab1=tabs[0], tab2=tabs[1],
                                          shop={"awards": [OFFERS[day - 1]], "price": 50 * day, "limit": 1 + day // 3},
                                          progressAwards=BOXES if day == 1 else [])
+
+# The card flip: a token pays for a normal draw; points buy the shop's wares; the area awards go by finished rows.
+FLIP_TOKEN = item(2701, "item/flip_token", 3, T("Flip Token", "翻牌令", "翻牌令"),
+                  T("Turns one card of the card flip.", "用于翻牌活动翻开一张牌。", "用於翻牌活動翻開一張牌。"))
+
+
+def ware(id, count, points, sale=0):
+    return {"id": id, "type": 0, "changeID": id, "count": count, "price": f"0_{points}", "saleOff": sale, "level": 0}
+
+
+activity(33, 33, {
+    "name": T("Card Flip", "幸运翻牌", "幸運翻牌"), "start": OPENS, "end": OPENS + 14 * DAY,
+    "costitem": {"id": FLIP_TOKEN, "count": 1}, "unlockprice": 50, "refreshmoney": 20,
+    "areaaward": [{"need": need, "award": awards} for need, awards in [
+        (1, [award(GOLD, 30000)]), (3, [award(SUMMON_SCROLL, 2), award(GOLD, 50000)]),
+        (6, [award(DIAMONDS, 200)]), (10, [award(SOUL_SHARD, 40), award(DIAMONDS, 300)])]],
+    "shop": [ware(SUMMON_SCROLL, 1, 60), ware(SKILL_BOOK, 2, 30, 8), ware(SOUL_SHARD, 5, 40), ware(ENERGY, 60, 20),
+             ware(CORES[2], 2, 50, 5), ware(FLIP_TOKEN, 3, 45)],
+}, T("Turn the cards one by one. A finished row scores and earns an unlock; three gold cards charge a free pick.",
+     "逐张翻开卡牌。翻完一行获得积分与一次解锁；翻到三张金牌可自选一张。",
+     "逐張翻開卡牌。翻完一行獲得積分與一次解鎖；翻到三張金牌可自選一張。"))
