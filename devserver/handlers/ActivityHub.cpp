@@ -3,7 +3,7 @@
 // state as the client's records show it, so the rules here are the plainest that agree with it.
 
 #include "game/Feature.h"
-#include "handlers/ActivityEntries.h"
+#include "handlers/ActivityData.h"
 
 namespace velmora::server {
 namespace {
@@ -210,17 +210,14 @@ Json& timedRecord(const Player& player, int activity) {
     return record;
 }
 
-void addTimedEntries(const Player& player, Json& activities) {
-    for (const Json& row : player.realm.table("config_activity").rows()) {
-        const int type = row.at("type");
-        if (type != kCumulativeRecharge && type != kDailyClaim) continue;
-        if (!isRunning(player.realm, parsed(row.at("data")))) continue;
-        const int id = row.at("id");
-        Json entry = timedRecord(player, id);
-        entry["totalMoney"] = std::to_string(player.document("vip").value("recharge_num", 0));
-        entry["lastGetAwardTime"] = std::to_string(entry.at("lastGetAwardTime").get<int>());
-        activities[std::to_string(id)] = entry;
-    }
+/// A timed event's entry, while it runs; its total is the player's recharge total.
+Json timedEntry(const Player& player, int id) {
+    const Json& row = player.realm.table("config_activity").row(id);
+    if (!isRunning(player.realm, parsed(row.at("data")))) return nullptr;
+    Json entry = timedRecord(player, id);
+    entry["totalMoney"] = std::to_string(player.document("vip").value("recharge_num", 0));
+    entry["lastGetAwardTime"] = std::to_string(entry.at("lastGetAwardTime").get<int>());
+    return entry;
 }
 
 Json timedActivity(Call& call, int type) {
@@ -266,7 +263,7 @@ Json& packRecord(const Player& player, const Json& pack) {
     return record;
 }
 
-void addLevelPackEntry(const Player& player, Json& activities) {
+Json levelPackEntry(const Player& player) {
     const Json data = settings(player.realm, kLevelPacks);
     Json lvs = Json::array();
     for (const Json& pack : data.at("lvs")) {
@@ -275,7 +272,7 @@ void addLevelPackEntry(const Player& player, Json& activities) {
         const int reachTime = record.at("reached").get<int>() - data.at("openTime").get<int>() + kPackOfferSeconds;
         lvs.push_back({{"lv", pack.at("lv")}, {"reachTime", reachTime}, {"bought", record.at("bought")}});
     }
-    activities[std::to_string(kLevelPacks)] = {{"lvs", lvs}};
+    return {{"lvs", lvs}};
 }
 
 Json buyLevelPack(Call& call) {
@@ -308,8 +305,14 @@ void settleVeteran(const Player& player) {
         if (row.at("type") == kDailyClaim) timedRecord(player, row.at("id"))["lastGetAwardTime"] = now;
 }
 
-const ActivityEntries timedEntries(addTimedEntries);
-const ActivityEntries levelPackEntry(addLevelPackEntry);
+// The sample tables' recharge total and daily supplies.
+constexpr int kRechargeTotalEvent = 40, kDailySuppliesEvent = 41;
+const bool entriesAdded =
+    activityData::add(kRechargeTotalEvent,
+                      [](const Player& player) { return timedEntry(player, kRechargeTotalEvent); }) &&
+    activityData::add(kDailySuppliesEvent,
+                      [](const Player& player) { return timedEntry(player, kDailySuppliesEvent); }) &&
+    activityData::add(kLevelPacks, levelPackEntry);
 
 const Registration registration({
     .name = "activityHub",

@@ -5,7 +5,7 @@
 // When every card is turned the board starts afresh with new gold cards. The shop sells for points.
 
 #include "game/Feature.h"
-#include "handlers/ActivityEntries.h"
+#include "handlers/ActivityData.h"
 
 namespace velmora::server {
 namespace {
@@ -107,8 +107,8 @@ Json record(const Player& player) {
             {"areadata", {{"allarea", saved.at("allarea")}, {"userdata", userdata}}}};
 }
 
-void addEntry(const Player& player, Json& activities) {
-    if (isRunning(player.realm)) activities[std::to_string(kActivity)] = record(player);
+Json entry(const Player& player) {
+    return isRunning(player.realm) ? record(player) : Json();
 }
 
 Json withRecord(const Player& player, Json data = Json::object()) {
@@ -247,7 +247,7 @@ Json claimAreaAward(Call& call) {
     return withRecord(player, grant(player, tiers.at(std::size_t(tier)).at("award").get<std::vector<Award>>()));
 }
 
-const ActivityEntries entry(addEntry);
+const bool entryAdded = activityData::add(kActivity, entry);
 
 const Registration registration({
     .name = "cardFlip",

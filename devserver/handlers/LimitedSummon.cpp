@@ -3,7 +3,7 @@
 
 #include "core/Text.h"
 #include "game/Feature.h"
-#include "handlers/ActivityEntries.h"
+#include "handlers/ActivityData.h"
 #include "handlers/HeroBreakShop.h"
 #include "player/Drops.h"
 #include "player/Heroes.h"
@@ -63,9 +63,8 @@ Json runningEvent(Call& call) {
 Json getActivities(Call& call) {
     const Player player = call.player();
     const Json event = settings(player.realm);
-    Json activities = Json::object();
+    Json activities = activityData::entries(player);
     if (isRunning(player.realm, event)) activities[std::to_string(kEvent)] = eventRecord(player, event);
-    ActivityEntries::addAll(player, activities);
     return {{"activityData", jsonText(activities)}};
 }
 
