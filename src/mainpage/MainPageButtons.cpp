@@ -1,6 +1,7 @@
 // Where the town's buttons lead.
 
 #include "activities/ActivityController.h"
+#include "activities/ExcitingActivityController.h"
 #include "activities/FranceActivityController.h"
 #include "activities/SevenDaysController.h"
 #include "activities/SevendaysModel.h"
@@ -79,7 +80,7 @@ std::vector<Door> doors() {
         {"btn_card", "", [] { FranceActivityController::instance().ShowView(); }},
         {"btn_xunbao", "", unavailable("Treasure hunt")},
         {"btn_xunbao2", "", unavailable("Treasure hunt")},
-        {"btn_moban", "", unavailable("Welfare")},
+        {"btn_moban", "", [] { ExcitingActivityController::instance().ShowView(); }},
     };
 }
 

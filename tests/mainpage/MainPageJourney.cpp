@@ -268,9 +268,10 @@ TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
 
     EXPECT_EQ(text("btn_zhuanpan"), "Wheel of Luck");
     EXPECT_EQ(text("btn_xunbao2"), "Deep Dig");
-    EXPECT_EQ(text("btn_card"), "Card Flip") << "the sample tables' card flip runs";
-    for (const char* hidden : {"btn_moban", "btn_xunbao"})
-        EXPECT_FALSE(sees(hidden)) << hidden;
+    // The sample tables' card flip and welfare run; their names are translated, and so are their windows.
+    EXPECT_EQ(text("btn_card"), "Card Flip");
+    EXPECT_EQ(text("btn_moban"), "Welfare");
+    EXPECT_FALSE(sees("btn_xunbao"));
 
     // Neither end of a window belongs to it.
     installTable("config_activity",

@@ -148,3 +148,32 @@ activity(33, 33, {
 }, T("Turn the cards one by one. A finished row scores and earns an unlock; three gold cards charge a free pick.",
      "逐张翻开卡牌。翻完一行获得积分与一次解锁；翻到三张金牌可自选一张。",
      "逐張翻開卡牌。翻完一行獲得積分與一次解鎖；翻到三張金牌可自選一張。"))
+
+# The welfare activity: tabs of rows. "type" says what a row counts (101 days since the start, 104 a bundle for sale,
+# 103 a lapsed gift, 201 each top-up past the need, up to "limit"); "actidx" is the row's rule when it is claimed.
+def welfare_row(type, actidx, need, awards, desc, **more):
+    return {"type": type, "actidx": actidx, "need": need, "awards": awards, "desc": desc, **more}
+
+
+DAYS_IN = T("Log in on {0} days", "累计登录{0}天", "累計登入{0}天")
+activity(29, 29, {
+    "name": T("Welfare", "福利", "福利"), "start": OPENS, "end": CLOSES,
+    "list": [
+        {"name": T("Logins", "登录有礼", "登入有禮"), "reset": 0,
+         "desc": T("Gifts for the days you come back.", "累计登录即可领取礼物。", "累計登入即可領取禮物。"),
+         "task": [welfare_row(101, 1, days, [award(GOLD, 10000 * days), award(ENERGY, 30)], DAYS_IN.format(days))
+                  for days in (1, 3, 7)]},
+        {"name": T("Flash Sale", "限时特卖", "限時特賣"), "reset": 1,
+         "desc": T("Bundles at a price you will not see again.", "超值礼包限时出售。", "超值禮包限時出售。"),
+         "task": [welfare_row(104, 3, 60, [award(SUMMON_SCROLL, 2), award(SOUL_SHARD, 10)], T("-40%", "6折")),
+                  welfare_row(104, 3, 150, [award(SUMMON_SCROLL, 5), award(CORES[3], 4)], T("-50%", "5折"))]},
+        {"name": T("Top-up Rewards", "充值返利", "儲值返利"), "reset": 1,
+         "desc": T("Every 100 diamonds you top up earns a gift, three times.", "每充值100钻石可领取一次，限三次。",
+                   "每儲值100鑽石可領取一次，限三次。"),
+         "task": [welfare_row(201, 5, 100, [award(DIAMONDS, 30), award(GOLD, 20000)],
+                              T("Top up 100 diamonds", "充值100钻石", "儲值100鑽石"), limit=3)]},
+        {"name": T("Last Week", "上周回顾", "上週回顧"), "reset": 0,
+         "desc": T("Gifts of last week's event.", "上周活动的奖励。", "上週活動的獎勵。"),
+         "task": [welfare_row(103, 4, 5, [award(DIAMONDS, 100)], T("Win 5 arena fights", "竞技场胜利5次", "競技場勝利5次"))]},
+    ],
+}, T("Gifts, bundles and top-up rewards in one place.", "礼物、礼包与充值返利尽在此处。", "禮物、禮包與儲值返利盡在此處。"))
