@@ -9,10 +9,6 @@ Json getNone(Call&) {
     return Json::array();
 }
 
-Json getChallenges(Call&) {
-    return {{"challenge_task", "[]"}};
-}
-
 Json getVip(Call& call) {
     Json vip{{"level", 0}, {"recharge_num", 0}, {"userRechargeAwards", ""}, {"buyList", ""}, {"levelAward", ""}};
     vip.update(call.player().document("vip"));
@@ -33,7 +29,6 @@ const Registration registration({
     .name = "overview",
     .actions = {{"UserMail.getUserMails", getNone},
                 {"UserTask.getUserTasks", getNone},
-                {"UserChallengeTask.getUserChallengeTask", getChallenges},
                 {"UserVip.getUserVip", getVip},
                 {"UserGuild.getUserGuild", getMembership},
                 {"UserBuyCoin.getUserBuyCoin", getAlchemy}},

@@ -177,3 +177,20 @@ activity(29, 29, {
          "task": [welfare_row(103, 4, 5, [award(DIAMONDS, 100)], T("Win 5 arena fights", "竞技场胜利5次", "競技場勝利5次"))]},
     ],
 }, T("Gifts, bundles and top-up rewards in one place.", "礼物、礼包与充值返利尽在此处。", "禮物、禮包與儲值返利盡在此處。"))
+
+# The challenge tasks: five chains of six, ids (type - 1) * 100 + 1 to + 6, each reached at a player level.
+CHALLENGES = [
+    (T("Campaign", "征战", "征戰"), "item/gold", [6, 10, 15, 20, 25, 30]),
+    (T("Trials", "试炼", "試煉"), "item/energy", [8, 14, 20, 26, 32, 38]),
+    (T("Heroes", "英雄", "英雄"), "item/hero_experience", [5, 12, 19, 26, 33, 45]),
+    (T("The Temple", "圣殿", "聖殿"), "item/skill_book", [15, 20, 25, 30, 35, 50]),
+    (T("Expedition", "远征", "遠征"), "item/summoning_scroll", [10, 20, 30, 40, 50, 60]),
+]
+for kind, (title, icon, levels) in enumerate(CHALLENGES, start=1):
+    for step, level in enumerate(levels, start=1):
+        table("config_challenge_task").add(
+            (kind - 1) * 100 + step, type=kind, simpleName=T("Step {0}", "第{0}关", "第{0}關").format(step),
+            name=title + T(": step {0}", "·第{0}关", "·第{0}關").format(step),
+            desc=T("Reach level {0}.", "达到{0}级。", "達到{0}級。").format(level),
+            preTask=str((kind - 1) * 100 + step - 1) if step > 1 else "", condition=f"level_{level}", icon=icon,
+            award=[award(DIAMONDS, 10 * step), award(GOLD, 5000 * step)])
