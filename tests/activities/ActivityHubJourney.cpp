@@ -1,7 +1,9 @@
 #include "activities/ActivityController.h"
+#include "activities/SevendaysModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "platform/host/Store.h"
 #include "platform/script/ScriptManager.h"
+#include "player/PlayerScope.h"
 #include "shop/VIPModel.h"
 #include "support/Journey.h"
 
@@ -133,6 +135,35 @@ TEST_F(ActivityHubJourney, AScriptThatCannotOpenTheScreenKeepsTheTown) {
     step(2);
     EXPECT_TRUE(canTap("btn_active"));
     expectLogged("no screen today");
+}
+
+// Values that are not what they should be give no badge, and the town's tick goes on.
+TEST_F(ActivityHubJourney, BadValuesOfTheScriptsTablesGiveNoBadge) {
+    ScriptManager::instance().state().run(R"(
+        function GetUserActivity(done)
+            activityData = {["40"] = {totalMoney = "lots", gotAward = 7}, ["41"] = {lastGetAwardTime = {}},
+                            ["9999"] = {totalMoney = "5"}}
+            done()
+        end
+        function getUserSevenDayAward(done)
+            json_userSevenData = {awardDays = "7", lastGetAwardTime = "soon", lastMonthAwardTime = {}}
+            done()
+        end)");
+    ActivityController::instance().CheckNewAward();
+    ActivityController::instance().RefreshActivityData();
+    EXPECT_TRUE(ActivityController::instance().activityData().Contains("9999"));
+    EXPECT_NO_THROW(ActivityController::instance().activeRedState());
+    step(40);
+    EXPECT_TRUE(canTap("btn_active"));
+}
+
+// What the events' script published belongs to its player: another player starts without it.
+TEST_F(ActivityHubJourney, AnotherPlayerStartsWithoutTheFirstPlayersEvents) {
+    EXPECT_TRUE(ActivityController::instance().activityData().isPresent());
+    SevendaysModel::instance().sdvTime = std::make_shared<SevenDaysVO>();
+    PlayerScope::enter("another server", 424242);
+    EXPECT_TRUE(ActivityController::instance().activityData().isAbsent());
+    EXPECT_FALSE(SevendaysModel::instance().sdvTime);
 }
 
 }  // namespace
