@@ -328,9 +328,11 @@ local function fundRows()
         rows[1] = { title = text("UI_ev_fundOffer"), awards = {}, state = "buy", caption = text("UI_ev_fundBuy"),
             act = function() PayUtil.BuyGiftCard("chengzhangjijin", 0) end }
     end
+    local bought = number(state.bought) == 1
     for _, row in ipairs(giftRows(5, ActivityModel.instance.luaUserJiJinAwards,
         function(done) ActivityModel.instance:GetUserChengZhangJiJin(done) end,
         "UserChengZhangJiJin.getChengZhangJiJinAward", function(gift) return text("UI_ev_reachLevel", gift.level) end)) do
+        if not bought then row.caption = text("UI_ev_fundFirst") end
         rows[#rows + 1] = row
     end
     return rows
