@@ -97,11 +97,13 @@ std::optional<int> SevenDaysController::chapterOf(int stage, bool isHard) {
 void SevenDaysController::TaskLink(const config_task& cfg) {
     using namespace ModuleName;
     const int type = cfg.eventType;
+    // Through the town's own door, which takes the town away once the target is there and keeps it when the target
+    // does not open, so that the player is never left on nothing.
     const auto leaveFor = [this](std::string_view feature, Callback open) {
         if (!feature.empty() && !ModuleOpenController::instance().IsModelOpen(feature)) return;
         HideView();
-        MainPageController::instance().hideMainPage();
-        open();
+        MainPageController::instance().showMainPage(true);
+        MainPageController::instance().leaveFor(open);
     };
     const auto campaign = [](FightType track, int chapter, int stage) {
         return [=] { campaignAccess::showMap(track, chapter, stage); };

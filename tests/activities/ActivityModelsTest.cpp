@@ -55,7 +55,7 @@ TEST_F(Activities, AChangeOfTasksRefreshesTheBadges) {
     untilIdle();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(tasks.GetChallengeTaskRedPoint(2));
-    EXPECT_EQ(tasks.GetTypeProgress(2), "2/0");
+    EXPECT_EQ(tasks.GetTypeProgress(2), "2/6");
 }
 
 TEST_F(Activities, TheWheelKeepsItsEntryButNotAnEarlierDrawsPrizes) {

@@ -443,7 +443,7 @@ local function describePage(page)
         local event = runningOfType(info.timedType)[1]
         if event == nil then return "" end
         local desc = localised("config_activity", "desc", activity(event.id))
-        return desc .. "\n" .. text("UI_ev_endsIn", TimeFormatUtil.FormatTimeToHMS(number(event.data["end"]) - now()))
+        return desc .. "\n" .. text("UI_ev_endsIn", TimeFormatUtil.FormatTimeToRemain(number(event.data["end"]) - now()))
     end
     if info.activity ~= nil then return localised("config_activity", "desc", activity(info.activity)) end
     return text(info.desc)

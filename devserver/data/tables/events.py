@@ -138,7 +138,7 @@ def ware(id, count, points, sale=0):
 
 
 activity(33, 33, {
-    "name": T("Card Flip", "幸运翻牌", "幸運翻牌"), "start": OPENS, "end": OPENS + 14 * DAY,
+    "name": T("Card Flip", "幸运翻牌", "幸運翻牌"), "start": OPENS, "end": CLOSES,
     "costitem": {"id": FLIP_TOKEN, "count": 1}, "unlockprice": 50, "refreshmoney": 20,
     "areaaward": [{"need": need, "award": awards} for need, awards in [
         (1, [award(GOLD, 30000)]), (3, [award(SUMMON_SCROLL, 2), award(GOLD, 50000)]),
