@@ -52,13 +52,6 @@ void RuneController::RuneViewVisible(bool v) {
     if (v) view->InitBaseInfo();
 }
 
-void RuneController::ShowRuneViewForRole(Callback onClose) {
-    ShowRuneView();
-    OnRuneViewClose(std::move(onClose));
-    const RoleList& roles = UserModel::instance().userRoles;
-    RuneModel::instance().RefreshHeroRunes(roles.empty() ? nullptr : roles.front());
-}
-
 void RuneController::ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero,
                                          const std::vector<std::shared_ptr<UserHeroVO>>& heroes, Callback onClose) {
     ShowRuneView();

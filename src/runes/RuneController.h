@@ -30,8 +30,6 @@ public:
     /// The panel, or null.
     RuneView* runeView() const;
 
-    /// The main character's way in: the panel on the player's own slots, and `onClose` when it closes.
-    void ShowRuneViewForRole(Callback onClose);
     /// A hero's, with the heroes that the panel may page through.
     void ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero,
                              const std::vector<std::shared_ptr<UserHeroVO>>& heroes, Callback onClose);
