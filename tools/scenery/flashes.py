@@ -1,5 +1,5 @@
-"""The flashes that play over the divination page after a draw: a small swirl of dust when one draw crumbled, and a
-wide shower of sparks when several did or a rune was won."""
+"""Flashes that play over pages: over the divination page after a draw, a small swirl of dust when one draw crumbled
+and a wide shower of sparks otherwise; behind the strengthened piece, a wash of light of the page's colour."""
 
 import math
 
@@ -46,4 +46,25 @@ def frames(prefix, paint):
     return {f"Sprites/{prefix}{frame + 1}": (lambda c, frame=frame: paint(c, frame)) for frame in range(FRAMES)}
 
 
-PAINTS = [(frames("sbtx_", swirl) | frames("zbtx_", shower), SIZE, SIZE)]
+def wash(c, color):
+    """A soft light that fades out from the middle, with a ring of brighter light around the piece."""
+    middle = WASH / 2
+    c.glow(middle, middle, middle, color, 0.9)
+    c.glow(middle, middle, middle * 0.55, mix(color, "#ffffff", 0.6), 0.8)
+    c.stroke(oval(middle, middle, middle * 0.62), mix(color, "#ffffff", 0.4), 6, 0.5)
+    for i in range(16):
+        turn = i * math.tau / 16
+        inner, outer = middle * 0.66, middle * (0.86 if i % 2 else 0.97)
+        side = (math.cos(turn + math.pi / 2) * 5, math.sin(turn + math.pi / 2) * 5)
+        start = (middle + inner * math.cos(turn), middle + inner * math.sin(turn))
+        c.fill(polygon([(start[0] + side[0], start[1] + side[1]),
+                        (middle + outer * math.cos(turn), middle + outer * math.sin(turn)),
+                        (start[0] - side[0], start[1] - side[1])]), mix(color, "#ffffff", 0.5), 0.55)
+
+
+WASH = 320
+# Strengthening, advancing, and the other pages.
+WASHES = {"Textures/UI/guangxiao02": "#ffc94a", "Textures/UI/guangxiao": "#6fc8ff", "Textures/UI/guangxiao04": "#c58cff"}
+
+PAINTS = [(frames("sbtx_", swirl) | frames("zbtx_", shower), SIZE, SIZE),
+          ({name: (lambda c, color=color: wash(c, color)) for name, color in WASHES.items()}, WASH, WASH)]
