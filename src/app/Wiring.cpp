@@ -333,6 +333,7 @@ void wireTutorial() {
     FightTutorial::showHint = [&](const FightHint& hint, Callback next) { tutorial.SetInfo(stepOf(hint), next); };
     FightTutorial::hideHints = bind(&tutorial, &TutorialGuideController::HideView);
     onFeatureUnavailable = bind(&tutorial, &TutorialGuideController::passOverMissingScreen);
+    TooltipHooks::equipButtonHeight = [&](int height) { tutorial.getEquipBtnPosY = height; };
 }
 
 void wireTower() {
