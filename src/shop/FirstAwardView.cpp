@@ -131,8 +131,10 @@ void FirstRechargeView::init() {
 }
 
 void FirstRechargeView::claim() {
-    const PostOptions options{.refusalWord = MessageBox::kRecharge,
-                              .onRefused = [](const Response&) { TurnToRecharge(); }};
+    // A refusal offers the recharge screen, which is what the award waits for.
+    const PostOptions options{.refusal = Refusal::Silent, .onRefused = [](const Response& reply) {
+                                  MessageBox::showMessage(reply.message, MessageBox::kRecharge, &TurnToRecharge);
+                              }};
     post(ActionConfig::USERRECHARGEAWARD_GETREALFIRSTRECHAREGEAWARD, {}, options,
          bind(this, [this](const Response& reply) {
              PlatformInterface::instance().trackUserDefineEvent_Ex("first_charge", "first_charge_get");

@@ -114,7 +114,7 @@ void VIPView::showLevel(ChangePage& pager) {
     const ListItem page = pager.currData();
     if (!page) return;
     cfg = tables().vipDic.at(page.as<int>());
-    label("label_level").setText(lan("UI_vip_level", cfg->id));
+    label("label_viplevel").setText(lan("UI_vip_level", cfg->id));
     std::vector<JsonData> lines;
     const bool chinese = Lan::instance().nowLan.starts_with("zh");
     for (const std::string& line : privilegeLines(cfg->authority_desc(), chinese))
