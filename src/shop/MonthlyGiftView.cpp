@@ -185,7 +185,12 @@ void MonthlyGiftView::Buy() {
     const int packId = cfg->id;
     PlatformInterface::instance().pay(
         float(cfg->money), PayConst::MONTHLY_LIBAO,
-        [](const std::string& payForm) { LotteryModel::instance().commitUserPay(payForm, 0); }, packId);
+        [packId](const std::string& payForm) {
+            SelfAnalyze::trackEvent("flow", "rechargeSuccess");
+            SelfAnalyze::trackEvent("flow", fmt::format("rechargeSuccess{}_{}", PayConst::MONTHLY_LIBAO, packId));
+            LotteryModel::instance().commitUserPay(payForm, 0);
+        },
+        packId);
 }
 
 void MonthlyGiftView::OnBuySucess() {

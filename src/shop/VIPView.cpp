@@ -92,7 +92,8 @@ void VIPView::showMyVip() {
     const double past = std::abs(double(cur->need_exp) - double(vip.perVipExp));
     show("lvbar", past != 0);
     if (span > 0) component<Slider>("lvbar").setValue(float(past / span));
-    const std::string missing = fmt::format("{:.2f}", (span - past) * tables().intConstant("rmb2xb"));
+    // To the cent, and without cents when there are none.
+    const double missing = std::round((span - past) * tables().intConstant("rmb2xb") * 100) / 100;
     label("label_lvbar").setText(lan("UI_vip_value", level, missing, level + 1));
 }
 

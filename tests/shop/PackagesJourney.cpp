@@ -122,7 +122,7 @@ TEST_F(PackagesJourney, TheVipScreenShowsEveryLevelsPrivilegesAndAward) {
         EXPECT_EQ(text("label_viplevel"), fmt::format("VIP {}", level));
         EXPECT_EQ(count("Scroll View/render"), 5) << level;
         EXPECT_THAT(texts("Scroll View/label_desc"),
-                    testing::Contains(testing::HasSubstr(fmt::format("energy {} times a day", 2 + level))));
+                    testing::Contains(testing::HasSubstr(fmt::format("Energy purchases a day: {}", 2 + level))));
         int awards = 0;
         for (int cell = 0; cell < 10; ++cell)
             awards += sees(fmt::format("Grid_awards/award_{}", cell));

@@ -94,8 +94,8 @@ def prices(first, count):
 
 
 # A level's privileges are lines separated by commas. `need_exp` is what has been recharged in all, in US dollars.
-VIP_RIGHTS = T("Buy energy {0} times a day,Reset the tower {1} times a day,Sweep stages {2} times a day,"
-               "Buy {3} arena challenges a day,Refresh the mystery shop {3} times a day",
+VIP_RIGHTS = T("Energy purchases a day: {0},Tower resets a day: {1},Sweeps a day: {2},"
+               "Arena challenges to buy a day: {3},Mystery shop refreshes a day: {3}",
                "每日可购买体力{0}次,每日可重置通天塔{1}次,每日可扫荡{2}次,每日可购买竞技场挑战{3}次,每日可刷新神秘商店{3}次",
                "每日可購買體力{0}次,每日可重置通天塔{1}次,每日可掃蕩{2}次,每日可購買競技場挑戰{3}次,每日可刷新神秘商店{3}次")
 STARTER_GOODS = [SUMMON_SCROLL, SKILL_BOOK, SOUL_SHARD, PURSE, ROAST, CHARM_BOX, GEM_POUCH, RUNE_URN, MAP_SCRAP]
