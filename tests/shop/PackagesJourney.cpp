@@ -238,6 +238,12 @@ TEST_F(PackagesJourney, AMonthlyPackShowsOnlyItsOwnAwardsAndItsCountAfterAPurcha
     tap("btn_return");
     untilGone("PopUp_info");
     EXPECT_TRUE(MainPageController::instance().isShowing());
+
+    // A day's pack is for sale again the next day.
+    skip(86400);
+    tap("btn_libao");
+    until("render");
+    EXPECT_EQ(packTimes(1), "1/1");
 }
 
 TEST(MonthlyPacks, AnOrderNamesItsPackLast) {
