@@ -30,7 +30,7 @@ namespace {
 constexpr int kOneTimeTier = 7;
 constexpr float kSecondsADay = 86400;
 /// The badges of the one-time offer and of a recommended tier.
-constexpr std::string_view kOneTimeBadge = "ribbon", kRecommendBadge = "badge";
+constexpr std::string_view kOneTimeBadge = "duihuan_03x", kRecommendBadge = "duihuan_11";
 
 /// The month card's description, and the diamonds in it: the first number between "]" and "[".
 std::pair<std::string, std::string> monthCard() {
