@@ -113,6 +113,29 @@ TEST_F(PackagesJourney, ATierIsCreditedThenTheFirstPurchaseAwardAndAVipLevelAwar
     EXPECT_FALSE(canTap("btn_awards")) << "VIP 2 is not reached";
 }
 
+TEST_F(PackagesJourney, ARefusedOneTimeOfferCanBeBoughtAgain) {
+    const int before = diamonds();
+    tap("btn_addRmb");
+    until("yueka");
+    server().hold(kCheck);
+    tap("\"x100\"");
+    until([&] { return !server().received("Borvanesy.buildOrder").empty(); });
+    const std::string refused = server().received("Borvanesy.buildOrder").at(0).at("orderId");
+    server().patchSave("orders", fmt::format(R"({{"{}": {{"status": "refused"}}}})", refused));
+    server().release();
+    expectFloated("The store refused this payment.");
+    untilIdle();
+    EXPECT_FALSE(isVeiled());
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(UserModel::instance().timesVO->yiyuanBought, 0);
+
+    tap("\"x100\"");
+    untilSettled();
+    EXPECT_EQ(diamonds(), before + 200);
+    EXPECT_FALSE(sees("\"x100\"")) << "bought once, it is gone";
+    EXPECT_NE(server().received("Borvanesy.buildOrder").at(1).at("orderId"), refused);
+}
+
 TEST_F(PackagesJourney, TheVipScreenShowsEveryLevelsPrivilegesAndAward) {
     tap("btn_vip");
     until("tex_curr");
