@@ -1,3 +1,5 @@
+#include "handlers/Purchases.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -111,6 +113,8 @@ void addToList(Json& list, int number) {
 constexpr int kMonthCardDays = 30;
 /// What the monthly card gives at once, as its description says.
 constexpr int kMonthCardDiamonds = 300;
+/// And then each day.
+constexpr int kMonthCardDaily = 100;
 
 /// Which limited pack a key sells, by the member of the counters that holds its state.
 const char* limitedPackOf(const std::string& key) {
@@ -159,8 +163,21 @@ void creditMonthCard(const Player& player) {
     const int end = profile.value("vipEndTime", 0);
     profile["vipEndTime"] = std::max(end, now) + kMonthCardDays * kSecondsPerDay;
     addTo(profile["yuekaleiji"], 1);
+    profile["yuekaPaidDay"] = player.realm.today();
     grant(player, {{.id = item::kDiamonds, .count = kMonthCardDiamonds}});
 }
+
+}  // namespace
+
+void payMonthCardDay(const Player& player) {
+    Json& profile = player.profile();
+    if (player.realm.now() >= profile.value("vipEndTime", 0)) return;
+    if (profile.value("yuekaPaidDay", 0) >= player.realm.today()) return;
+    profile["yuekaPaidDay"] = player.realm.today();
+    grant(player, {{.id = item::kDiamonds, .count = kMonthCardDaily}});
+}
+
+namespace {
 
 Json credit(Call& call, const Json& order) {
     const Player player = call.player();
