@@ -54,7 +54,11 @@ void TeamGroupScience::Init() {
     caption("btn_levelup").setText(lan("UI_group_107"));
     onClick("btn_levelup", &TeamGroupScience::OnLevelUp);
     TeamGroupController::SetGroupFlag(object("icon"), model().guild->icon);
-    if (!_curr_sci_key.empty()) SelectOneSci();
+    // The first science stands chosen until the player chooses another.
+    if (_curr_sci_key.empty() && object("9grid").childAt(0).isActiveSelf())
+        object("9grid").childAt(0).require<Toggle>().setValue(true);
+    else if (!_curr_sci_key.empty())
+        SelectOneSci();
 }
 
 void TeamGroupScience::InitScienceList() {

@@ -9,7 +9,7 @@ from monsters import BOSS_DRAKE, BOSS_DREAD_KNIGHT, BOSS_GOLEM, BOSS_HOLLOW_KING
 GUILD_COIN = item(63, "item/guild_coin", 3, T("Guild Coin", "公会币", "公會幣"),
                   T("Spent in the guild shop.", "可在公会商店中使用。", "可在公會商店中使用。"), page=0)
 
-# The bosses of the days of the week, Sunday first; each comes with two of its guards. BossIcon/boss0N shows day N.
+# The bosses of the days of the week, Sunday first; each comes first, with two guards. BossIcon/boss0N shows day N.
 FIRST_BOSS_GROUP = 97000
 BOSSES = [(BOSS_TREANT, [b.IRON_SKIN, b.RAGE]), (BOSS_DRAKE, [b.MIGHT, b.HASTE]), (BOSS_GOLEM, [b.BARRIER, b.IRON_SKIN]),
           (BOSS_HOLLOW_KING, [b.RAGE, b.KEEN]), (BOSS_DREAD_KNIGHT, [b.MIGHT, b.KEEN]),
@@ -18,8 +18,8 @@ BOSS_LIST = []
 for day, (boss, boons) in enumerate(BOSSES):
     guards = [ELITES[(day + k) % len(ELITES)] for k in range(2)]
     level = 40 + 2 * day
-    group = table("config_monster_group").add(FIRST_BOSS_GROUP + day, monsterId=joined([guards[0], boss, guards[1]]),
-                                              levels=joined([level - 4, level, level - 4]))
+    group = table("config_monster_group").add(FIRST_BOSS_GROUP + day, monsterId=joined([boss, *guards]),
+                                              levels=joined([level, level - 4, level - 4]))
     BOSS_LIST.append({"bossId": FIRST_BOSS_GROUP + day, "buffs": [str(buff.code) for buff in boons]})
 
 # Nine sciences; each adds a share of the attribute per level.
