@@ -31,8 +31,8 @@ struct Offer {
     int type, id, count, price;
 };
 /// What the guild shop sells for guild coins; a member's shelf holds the first `shopLevel` + 3 of them.
-constexpr std::array kOffers{Offer{0, 14, 1, 120}, Offer{0, 30, 2, 80},  Offer{0, 4, 20000, 40},
-                             Offer{0, 5, 50, 150}, Offer{0, 14, 3, 320}, Offer{0, 30, 5, 180},
+constexpr std::array kOffers{Offer{0, 14, 1, 120},    Offer{0, 30, 2, 80},  Offer{0, 4, 20000, 40},
+                             Offer{0, 5, 50, 150},    Offer{0, 14, 3, 320}, Offer{0, 30, 5, 180},
                              Offer{0, 4, 60000, 100}, Offer{0, 5, 120, 300}};
 
 Json rules(const Realm& realm, const char* column) {
@@ -58,9 +58,14 @@ Json& guildOf(const Realm& realm, int id) {
 Json& membership(const Player& player) {
     Json& member = player.document("guildMember");
     if (member.empty())
-        member = {{"guildId", 0}, {"juanxianZhi", 0}, {"lastJuanXian", 0}, {"todayJuanXian", 0},
-                  {"boss_damage", 0}, {"data", {{"fenglu", 0}, {"juanxianCishu", 0}}},
-                  {"boss", {{"totalTime", kBossFightsPerDay}, {"fightTime", 0}}}, {"todayRmbRefreshTimes", 0}};
+        member = {{"guildId", 0},
+                  {"juanxianZhi", 0},
+                  {"lastJuanXian", 0},
+                  {"todayJuanXian", 0},
+                  {"boss_damage", 0},
+                  {"data", {{"fenglu", 0}, {"juanxianCishu", 0}}},
+                  {"boss", {{"totalTime", kBossFightsPerDay}, {"fightTime", 0}}},
+                  {"todayRmbRefreshTimes", 0}};
     return member;
 }
 
@@ -233,21 +238,20 @@ Json createGuild(Call& call) {
     require(guildIdOf(player) == 0, "You are in a guild already.");
     const std::string name = validName(player.realm, call.text("name"), 0);
     const int id = kGuildIdBase + player.realm.transaction().nextNumber("guild");
-    Json& guild = allGuilds(player.realm)[std::to_string(id)] = {
-        {"id", id},
-        {"name", name},
-        {"icon", validFlag(call.integer("icon"))},
-        {"notice", ""},
-        {"level", 1},
-        {"exp", 0},
-        {"owner", player.uid},
-        {"managers", Json::array()},
-        {"members", Json::array()},
-        {"joinRequest", Json::array()},
-        {"joinCondition", {{"lv", 0}, {"needResponse", 0}}},
-        {"science", freshScience(player.realm)},
-        {"boss", bossOfToday(player.realm)},
-        {"damage", 0}};
+    Json& guild = allGuilds(player.realm)[std::to_string(id)] = {{"id", id},
+                                                                 {"name", name},
+                                                                 {"icon", validFlag(call.integer("icon"))},
+                                                                 {"notice", ""},
+                                                                 {"level", 1},
+                                                                 {"exp", 0},
+                                                                 {"owner", player.uid},
+                                                                 {"managers", Json::array()},
+                                                                 {"members", Json::array()},
+                                                                 {"joinRequest", Json::array()},
+                                                                 {"joinCondition", {{"lv", 0}, {"needResponse", 0}}},
+                                                                 {"science", freshScience(player.realm)},
+                                                                 {"boss", bossOfToday(player.realm)},
+                                                                 {"damage", 0}};
     chargeDiamonds(player, toInt(player.realm.constant("createGuildMoney")));
     enrol(player, guild);
     return guildRecord(player.realm, guild);
@@ -325,15 +329,16 @@ Json setCondition(Call& call) {
     Json& guild = ownGuild(player);
     requireManager(guild, player);
     const int level = call.integer("level"), needResponse = call.integer("needResponse");
-    require(level >= 0 && level <= 999 && (needResponse == 0 || needResponse == 1), "Those conditions are not allowed.");
+    require(level >= 0 && level <= 999 && (needResponse == 0 || needResponse == 1),
+            "Those conditions are not allowed.");
     guild["joinCondition"] = {{"lv", level}, {"needResponse", needResponse}};
     return guild.at("joinCondition");
 }
 
 Json membersReply(const Player& player, const Json& guild) {
     Json members = membersRecord(player.realm, guild);
+    // The client keeps the member entries that it holds.
     members.erase("infos");
-    members.erase("members");
     return members;
 }
 
@@ -465,8 +470,7 @@ Json levelUpOneScience(Call& call) {
     Json& science = guild["science"][key];
     const int level = science.at("lv");
     const Json thresholds = rules(player.realm, "science").at("exp");
-    require(level <= int(thresholds.size()) &&
-                level < levelRow(player.realm, guild).at("scienceLevelMax").get<int>(),
+    require(level <= int(thresholds.size()) && level < levelRow(player.realm, guild).at("scienceLevelMax").get<int>(),
             "The guild must grow before this science can.");
     // A level costs the member as much contribution as the level takes experience.
     const int before = level > 1 ? thresholds.at(level - 2).get<int>() : 0;
@@ -511,9 +515,9 @@ Json buyOneItem(Call& call) {
     require(offer.at("have") == 1, "That has been bought.");
     offer["have"] = 0;
     chargeItem(player, kGuildCoin, toInts(offer.at("price").get<std::string>(), "_").at(1));
-    return grant(player, {{.type = AwardType(offer.at("type").get<int>()),
-                           .id = offer.at("changeID"),
-                           .count = offer.at("count")}});
+    return grant(
+        player,
+        {{.type = AwardType(offer.at("type").get<int>()), .id = offer.at("changeID"), .count = offer.at("count")}});
 }
 
 // The boss and its rankings.
@@ -526,8 +530,7 @@ Json finishBossFight(Call& call) {
     const Player player = call.player();
     Json& guild = ownGuild(player);
     Json& member = membership(player);
-    require(guild.contains("boss") && guild.at("boss").at("bossId") == call.integer("bossid"),
-            "That boss has gone.");
+    require(guild.contains("boss") && guild.at("boss").at("bossId") == call.integer("bossid"), "That boss has gone.");
     require(serverHour(player.realm) >= kBossOpens, "The boss may be fought from 08:00.");
     require(!call.text("fightlog").empty(), "The fight was not recorded.");
     Json& fights = member["boss"];
@@ -576,7 +579,8 @@ Json getGuildRank(Call& call) {
     std::vector<Ranked> entries;
     for (const auto& [id, guild] : allGuilds(realm).items())
         if (guild.value("damage", std::int64_t(0)) > 0)
-            entries.push_back({guild.at("id"), {{"id", guild.at("id")}, {"name", guild.at("name")}},
+            entries.push_back({guild.at("id"),
+                               {{"id", guild.at("id")}, {"name", guild.at("name")}},
                                guild.at("damage").get<std::int64_t>()});
     return ranking(entries, guildIdOf(call.player()));
 }
@@ -587,8 +591,8 @@ Json getUserRank(Call& call) {
     for (const Player& other : realm.players()) {
         const std::int64_t damage = membership(other).at("boss_damage");
         if (damage > 0)
-            entries.push_back({other.uid, {{"userInfo", {{"uid", other.uid}, {"name", other.profile().value("name", "")}}}},
-                               damage});
+            entries.push_back(
+                {other.uid, {{"userInfo", {{"uid", other.uid}, {"name", other.profile().value("name", "")}}}}, damage});
     }
     return ranking(entries, call.player().uid);
 }

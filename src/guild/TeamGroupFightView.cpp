@@ -15,7 +15,8 @@ void TeamGroupFightView::Show(int win, const std::string& damage) {
     label("label_title").setText(lan(won ? "UI_fightResult_4" : "UI_fightResult_5"));
     label("Label_damage").setText(lan("UI_guild_damageToBoss", damage));
     const auto& member = TeamGroupModel::instance().userGuild;
-    label("Label_jifen").setText(lan("UI_label_curr_rank") + " : " + std::to_string((member ? member->boss_rank : 0) + 1));
+    label("Label_jifen")
+        .setText(lan("UI_label_curr_rank") + " : " + std::to_string((member ? member->boss_rank : 0) + 1));
     onClick("Sprite", [this] {
         FightController::instance().hideFight();
         close();

@@ -78,7 +78,9 @@ void TeamGroupView::UpdateMembersList() {
         const bool hasAuthority = guild().IsOwnAuthority(member->uid);
         findNamed(row, "label_official")
             .require<Label>()
-            .setText(!hasAuthority ? UI_group_202 : isOwner(member->uid) ? UI_group_200 : UI_group_201);
+            .setText(!hasAuthority          ? UI_group_202
+                     : isOwner(member->uid) ? UI_group_200
+                                            : UI_group_201);
         findNamed(row, "label_login_t")
             .require<Label>()
             .setText(TimeFormatUtil::FormatTimeToRemain(TimeFormatUtil::serverTime() - member->lastLogin));
@@ -111,9 +113,8 @@ void TeamGroupView::ShowRoleAuth(const UserVO& member) {
         show("role_auth/btn_changeAuth");
         button("role_auth/btn_changeAuth").setInteractable(true);
         onClick("role_auth/btn_changeAuth", [this, uid] {
-            model().SetOwner(uid, bind(this, [this] {
-                model().GetGuild(guild().id, bind(this, &TeamGroupView::ToggleMyGroup));
-            }));
+            model().SetOwner(
+                uid, bind(this, [this] { model().GetGuild(guild().id, bind(this, &TeamGroupView::ToggleMyGroup)); }));
         });
         auth.setInteractable(true);
         caption("role_auth/btn_auth").setText(lan(memberHasAuthority ? "UI_group_29" : "UI_group_28"));
@@ -150,8 +151,8 @@ void TeamGroupView::ShowRoleAuth(const UserVO& member) {
     } else {
         caption("role_auth/btn_add_friend").setText(lan("UI_friend_invite"));
         onClick("role_auth/btn_add_friend", [uid] {
-            FriendsModel::instance().SendFriendApply(
-                uid, [] { MessageText::AddMessageText(lan("UI_send_invite_friend")); });
+            FriendsModel::instance().SendFriendApply(uid,
+                                                     [] { MessageText::AddMessageText(lan("UI_send_invite_friend")); });
         });
     }
 }
@@ -172,9 +173,8 @@ void TeamGroupView::ManagerRequest() {
     showMemberCount();
 
     caption("manager/btn_clean").setText(lan("UI_group_204"));
-    onClick("manager/btn_clean", [this] {
-        model().CleanRequest(bind(this, [this] { emptyGrid(object("manager/Scroll View/Grid")); }));
-    });
+    onClick("manager/btn_clean",
+            [this] { model().CleanRequest(bind(this, [this] { emptyGrid(object("manager/Scroll View/Grid")); })); });
     SceneObject& requests = object("manager/Scroll View/Grid");
     emptyGrid(requests);
     for (const JsonData& request : guild().joinRequest.elements())
@@ -213,10 +213,10 @@ void TeamGroupView::ManagerRequest() {
     onClick("manager/btn_refresh", [this] {
         _flag_value = 10 * displayRandom::range(1, 10) + displayRandom::range(1, 10);
         model().ChangeFlag(_flag_value, bind(this, [this] {
-            MessageText::AddMessageText(lan("UI_change_success"));
-            TeamGroupController::SetGroupFlag(object("p2/icon"), guild().icon);
-            TeamGroupController::SetGroupFlag(object("manager/icon"), guild().icon);
-        }));
+                               MessageText::AddMessageText(lan("UI_change_success"));
+                               TeamGroupController::SetGroupFlag(object("p2/icon"), guild().icon);
+                               TeamGroupController::SetGroupFlag(object("manager/icon"), guild().icon);
+                           }));
     });
 
     InputField& name = input("manager/label_title");
@@ -249,10 +249,10 @@ void TeamGroupView::addRequestRow(const JsonData& request) {
     findNamed(row, "btn_sure").require<Button>().onClick = bind(this, [this, uid, answered] {
         answered();
         model().DoRequest(uid, 1, bind(this, [this] {
-            shownMembers_ = std::min(shownMembers_ + 1, maxMembers_);
-            showMemberCount();
-            accepted_ = true;
-        }));
+                              shownMembers_ = std::min(shownMembers_ + 1, maxMembers_);
+                              showMemberCount();
+                              accepted_ = true;
+                          }));
     });
     findNamed(row, "btn_cancel").require<Button>().onClick = bind(this, [uid, answered] {
         answered();
@@ -263,15 +263,15 @@ void TeamGroupView::addRequestRow(const JsonData& request) {
 void TeamGroupView::closeManager() {
     hide("manager");
     const TeamGroupVO& record = guild();
-    const Callback refetch = bind(this, [this] { model().GetGuild(guild().id, bind(this, &TeamGroupView::ToggleMyGroup)); });
+    const Callback refetch =
+        bind(this, [this] { model().GetGuild(guild().id, bind(this, &TeamGroupView::ToggleMyGroup)); });
     if (record.GetJoinLevel() == condition_level && record.GetJoinResponse() == condition_response) {
         if (accepted_) refetch();
         return;
     }
     const bool accepted = accepted_;
-    model().SetCondition(condition_level, condition_response, bind(this, [this, accepted, refetch] {
-        accepted ? refetch() : ToggleMyGroup();
-    }));
+    model().SetCondition(condition_level, condition_response,
+                         bind(this, [this, accepted, refetch] { accepted ? refetch() : ToggleMyGroup(); }));
 }
 
 void TeamGroupView::OnChangeName() {
@@ -283,13 +283,17 @@ void TeamGroupView::OnChangeName() {
     }
     if (value.empty() || value == guild().name) return;
     auto confirmed = std::make_shared<bool>(false);
-    MessageBox& box = MessageBox::showMessage(lan("UI_modify_guild_name"), MessageBox::kOk, bind(this, [this, value, confirmed] {
-        *confirmed = true;
-        model().ChangeGuildName(value, bind(this, [this, value] {
-            label("p2/label_team_name").setText("[b]" + value);
-            MessageText::AddMessageText(lan("UI_change_success"));
-        }));
-    }), std::string(MessageBox::kClose));
+    MessageBox& box = MessageBox::showMessage(lan("UI_modify_guild_name"), MessageBox::kOk,
+                                              bind(this,
+                                                   [this, value, confirmed] {
+                                                       *confirmed = true;
+                                                       model().ChangeGuildName(
+                                                           value, bind(this, [this, value] {
+                                                               label("p2/label_team_name").setText("[b]" + value);
+                                                               MessageText::AddMessageText(lan("UI_change_success"));
+                                                           }));
+                                                   }),
+                                              std::string(MessageBox::kClose));
     const Callback putBack = bind(this, [this, confirmed] {
         if (!*confirmed && model().guild) input("manager/label_title").setValue(guild().name);
     });
@@ -307,12 +311,12 @@ void TeamGroupView::OnChangeNotice() {
     const std::string current = guild().notice.empty() ? lan("UI_group_55") : guild().notice;
     if (value.empty() || value == current) return;
     model().ChangeNotice(value, bind(this, [this, value] {
-        guild().notice = value;
-        InputField& field = input("p2/label_input");
-        field.setPlaceholder(value);
-        field.setValue("");
-        MessageText::AddMessageText(lan("UI_change_success"));
-    }));
+                             guild().notice = value;
+                             InputField& field = input("p2/label_input");
+                             field.setPlaceholder(value);
+                             field.setValue("");
+                             MessageText::AddMessageText(lan("UI_change_success"));
+                         }));
 }
 
 }  // namespace velmora

@@ -24,10 +24,10 @@
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
 #include "platform/widgets/tween/Tweens.h"
+#include "player/UserModel.h"
 #include "screen/ResUtil.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
-#include "player/UserModel.h"
 
 namespace velmora {
 namespace {
@@ -100,10 +100,10 @@ void TeamGroupView::ShowDonate() {
         findNamed(row, "btn_juanxian/Label_juanxianBtn").require<Label>().setText(UI_group_45);
         findNamed(row, "btn_juanxian").require<Button>().onClick = bind(this, [this, i] {
             model().Juanxian(i, bind(this, [this] {
-                MessageText::AddMessageText(lan("UI_group_119"));
-                showShownDonations();
-                ShowMyGroup();
-            }));
+                                 MessageText::AddMessageText(lan("UI_group_119"));
+                                 showShownDonations();
+                                 ShowMyGroup();
+                             }));
         });
     }
 }
@@ -191,7 +191,8 @@ void TeamGroupView::BossInfo() {
     const int left = bossFightsLeft();
     show("p4/btn_challenge/Sprite_hongdian (1)", left > 0);
     caption("p4/btn_challenge")
-        .setText(formatText("{0} ({1}/{2})", lan("UI_jjc_challage"), left, model().userGuild->boss["totalTime"].toInt()));
+        .setText(
+            formatText("{0} ({1}/{2})", lan("UI_jjc_challage"), left, model().userGuild->boss["totalTime"].toInt()));
     onClick("p4/btn_challenge", [left] {
         if (left <= 0) return;
         TeamGroupController::instance().HideView();

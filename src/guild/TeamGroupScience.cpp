@@ -35,9 +35,9 @@ VELMORA_COMPONENT(TeamGroupScience);
 
 std::string scienceIcon(std::string_view attribute) {
     static const OrderedMap<std::string, std::string> icons{
-        {"hpMaxR", "shengming"}, {"atkR", "gongji"},       {"defenceR", "fangyu"},    {"criOddsR", "baoji"},
-        {"hitR", "mingzhong"},   {"deBlockR", "podang"},   {"deCriR", "kangbao"},     {"missOddsR", "shanduo"},
-        {"blockR", "gedang"},    {"criMore", "baoji"},     {"effectHitR", "mingzhong"}, {"effectEesistanceR", "shanduo"}};
+        {"hpMaxR", "shengming"}, {"atkR", "gongji"},     {"defenceR", "fangyu"},      {"criOddsR", "baoji"},
+        {"hitR", "mingzhong"},   {"deBlockR", "podang"}, {"deCriR", "kangbao"},       {"missOddsR", "shanduo"},
+        {"blockR", "gedang"},    {"criMore", "baoji"},   {"effectHitR", "mingzhong"}, {"effectEesistanceR", "shanduo"}};
     return icons.valueOr(attribute, std::string("gongji"));
 }
 
@@ -126,11 +126,11 @@ void TeamGroupScience::OnLevelUp() {
     // Nothing is chosen yet: there is nothing to raise.
     if (_curr_sci_key.empty()) return;
     model().LevelUpOneScience(_curr_sci_key, bind(this, [this] {
-        MessageText::AddMessageText(lan("UI_group_120"));
-        if (TeamGroupView::instance) TeamGroupView::instance->UpdateCoin();
-        InitScienceList();
-        SelectOneSci();
-    }));
+                                  MessageText::AddMessageText(lan("UI_group_120"));
+                                  if (TeamGroupView::instance) TeamGroupView::instance->UpdateCoin();
+                                  InitScienceList();
+                                  SelectOneSci();
+                              }));
 }
 
 }  // namespace velmora

@@ -57,8 +57,8 @@ void TeamGroupShop::Init() {
     component<UIList>("Scroll View").onSelect(this, &TeamGroupShop::selectOneRender);
     UpdateShopItems();
     TeamGroupController::SetGroupFlag(object("icon"), model().guild->icon);
-    label("label_rank").setText(lan("UI_group_2") + " " +
-                                std::to_string(levelRowOf(*model().guild)["shopLevel"].toInt()));
+    label("label_rank")
+        .setText(lan("UI_group_2") + " " + std::to_string(levelRowOf(*model().guild)["shopLevel"].toInt()));
 }
 
 void TeamGroupShop::UpdateShopItems() {
@@ -138,12 +138,12 @@ void TeamGroupShop::buy() {
     if (!curr_selected) return;
     const std::shared_ptr<ShopVO> offer = curr_selected;
     model().BuyItem(offer->index, bind(this, [this, offer] {
-        closeDetail();
-        offer->have = 0;
-        UpdateShopItems();
-        curr_selected = nullptr;
-        MessageText::AddMessageText(lan("UI_buy_sucess"));
-    }));
+                        closeDetail();
+                        offer->have = 0;
+                        UpdateShopItems();
+                        curr_selected = nullptr;
+                        MessageText::AddMessageText(lan("UI_buy_sucess"));
+                    }));
 }
 
 void TeamGroupShop::OnClickReturn() {

@@ -126,8 +126,9 @@ void TeamGroupView::buildTabs(int toggle) {
     caption("page_4").setText("[b]" + lan("UI_guild_battle") + "[-]");
 
     const TeamGroupModel& guilds = model();
-    const bool bossBadge = guilds.isInGuild() && guilds.guild && guilds.guild->boss.isPresent() &&
-                           guilds.userGuild->boss["totalTime"].toInt() - guilds.userGuild->boss["fightTime"].toInt() > 0;
+    const bool bossBadge =
+        guilds.isInGuild() && guilds.guild && guilds.guild->boss.isPresent() &&
+        guilds.userGuild->boss["totalTime"].toInt() - guilds.userGuild->boss["fightTime"].toInt() > 0;
     show("page_4/Sprite_hongdian (2)", bossBadge);
 
     if (!guilds.isInGuild()) return;
@@ -182,8 +183,7 @@ void TeamGroupView::InitSearchTeam() {
 
     SceneObject& titles = object("search_team/title");
     for (int i = 0; i < titles.childCount(); ++i) {
-        if (Label* heading = titles.childAt(i).get<Label>())
-            heading->setText(lan("UI_group_" + std::to_string(i + 1)));
+        if (Label* heading = titles.childAt(i).get<Label>()) heading->setText(lan("UI_group_" + std::to_string(i + 1)));
     }
     UI_group_10 = lan("UI_group_10");
     input("search_team/label_input_name").setPlaceholder(UI_group_10);
@@ -212,13 +212,12 @@ void TeamGroupView::UpdateGroupList(const JsonData& result) {
         findNamed(row, "label_level").require<Label>().setText(std::to_string(GetGroupLevel(*record)));
         findNamed(row, "label_num")
             .require<Label>()
-            .setText(formatText("{0}/{1}", record->members["members"].Count(),
-                                levelRowOf(*record)["memberMax"].toInt()));
+            .setText(
+                formatText("{0}/{1}", record->members["members"].Count(), levelRowOf(*record)["memberMax"].toInt()));
         findNamed(row, "label_condition").require<Label>().setText(joinConditionText(*record, ","));
 
-        const bool applied = std::ranges::any_of(record->joinRequest.elements(), [&](const JsonData& uid) {
-            return uid.IsString() && uid.toText() == me;
-        });
+        const bool applied = std::ranges::any_of(
+            record->joinRequest.elements(), [&](const JsonData& uid) { return uid.IsString() && uid.toText() == me; });
         Sprite& button = findNamed(row, "btn_enter").require<Sprite>();
         Label& caption = findNamed(row, "btn_enter/label_btn").require<Label>();
         const auto showApplied = [&button, &caption] {
@@ -234,11 +233,11 @@ void TeamGroupView::UpdateGroupList(const JsonData& result) {
         const Ref<SceneObject> kept(&row);
         button.object().require<Button>().onClick = bind(this, [this, id = record->id, kept] {
             model().JoinGuild(id, bind(this, [this, kept] {
-                if (model().isInGuild()) return ShowMyGroup();
-                if (!kept) return;
-                findNamed(*kept, "btn_enter").require<Sprite>().setSprite("Button02");
-                findNamed(*kept, "btn_enter/label_btn").require<Label>().setText(lan("UI_group_7"));
-            }));
+                                  if (model().isInGuild()) return ShowMyGroup();
+                                  if (!kept) return;
+                                  findNamed(*kept, "btn_enter").require<Sprite>().setSprite("Button02");
+                                  findNamed(*kept, "btn_enter/label_btn").require<Label>().setText(lan("UI_group_7"));
+                              }));
         });
         row.setActive(true);
     }
@@ -279,8 +278,9 @@ void TeamGroupView::ShowMyGroup() {
     hide("create");
     hide("search_team");
     show("top_coin");
-    // The first page shown is the player's own guild, however the tabs stood.
-    if (!toggle_("page_2").value())
+    // Founding or joining lands on the player's own guild; a tab that is chosen already keeps its page.
+    const bool anyChosen = std::ranges::any_of(kTabs, [this](const Tab& tab) { return toggle_(tab.name).value(); });
+    if (!anyChosen)
         toggle_("page_2").setValue(true);
     else
         ToggleMyGroup();
@@ -296,8 +296,7 @@ void TeamGroupView::ToggleMyGroup() {
 
     onClick("p2/btn_desc", [] { showConstant("guildDesc3"); });
     caption("p2/btn_gift").setText("[b]" + lan("UI_group_18"));
-    onClick("p2/btn_gift",
-            [this] { model().GetFengLu(bind(this, &TeamGroupView::FengluRedPoint)); });
+    onClick("p2/btn_gift", [this] { model().GetFengLu(bind(this, &TeamGroupView::FengluRedPoint)); });
     caption("p2/btn_manager").setText(lan("UI_group_23"));
     button("p2/btn_manager").setInteractable(hasAuthority);
     onClick("p2/btn_manager", &TeamGroupView::ManagerRequest);
@@ -363,7 +362,8 @@ void TeamGroupView::showNextLevelHint() {
     for (std::size_t k = 0; k < kGrowingKeys.size(); ++k) {
         if (now[kGrowingKeys[k]].toInt() == then[kGrowingKeys[k]].toInt()) continue;
         const std::string& line = lines.at(k + 1);
-        const std::string lead = text::utf16Substring(line, 0, std::max(0, text::utf16Length(line) - kPlaceholderLength));
+        const std::string lead =
+            text::utf16Substring(line, 0, std::max(0, text::utf16Length(line) - kPlaceholderLength));
         hint.setText("[ffc600]" + lan("UI_next_star_add_att_2") + "[-]\n" + lead +
                      std::to_string(then[kGrowingKeys[k]].toInt()));
         return;
@@ -373,14 +373,14 @@ void TeamGroupView::showNextLevelHint() {
 void TeamGroupView::UpdateCoin() {
     if (!has("top_coin")) return;
     show("top_coin");
-    label("top_coin/label_coin_1").setText(std::to_string(UserModel::instance().GetItemsCount(TeamGroupModel::ITEM_ID_YLB)));
+    label("top_coin/label_coin_1")
+        .setText(std::to_string(UserModel::instance().GetItemsCount(TeamGroupModel::ITEM_ID_YLB)));
     label("top_coin/label_coin_2").setText(model().userGuild ? std::to_string(model().userGuild->lastJuanXian) : "0");
 }
 
 void TeamGroupView::askToLeave() {
-    MessageBox::showMessage(lan("UI_group_26"), MessageBox::kOk, bind(this, [this] {
-                                model().LeaveGuild(bind(this, &TeamGroupView::InitSearchTeam));
-                            }));
+    MessageBox::showMessage(lan("UI_group_26"), MessageBox::kOk,
+                            bind(this, [this] { model().LeaveGuild(bind(this, &TeamGroupView::InitSearchTeam)); }));
 }
 
 void TeamGroupView::OnClose() {

@@ -87,7 +87,8 @@ TEST_F(GuildServer, ApplicationsWaitForAManagerAndGoStaleWhenTheApplicantJoinsEl
     server.patchSave("user", R"({"rmb": 1000})");
     ASSERT_EQ(post(third, "UserGuild.createGuild", {{"name", "Foxes"}, {"icon", "11"}})["code"], 11);
     EXPECT_EQ(post(owner, "UserGuild.doRequest", {{"targetUid", std::to_string(uidOf(third))}, {"agree", "1"}})["code"],
-              16) << "answered in the founding already";
+              16)
+        << "answered in the founding already";
 }
 
 TEST_F(GuildServer, DonationsAreDailyAndBossDamageRanksBeyondThirtyTwoBits) {
@@ -99,11 +100,12 @@ TEST_F(GuildServer, DonationsAreDailyAndBossDamageRanksBeyondThirtyTwoBits) {
     EXPECT_EQ(post(second, "UserGuild.juanxian", {{"priceType", "0"}})["code"], 1);
 
     server.advance(10 * 3600);
-    const json guild = post(second, "UserGuild.getGuild",
-                            {{"guildId", std::to_string(post(second, "UserGuild.getUserGuild")["data"]["guildId"].get<int>())}})["data"];
+    const json guild = post(
+        second, "UserGuild.getGuild",
+        {{"guildId", std::to_string(post(second, "UserGuild.getUserGuild")["data"]["guildId"].get<int>())}})["data"];
     const std::string bossId = std::to_string(guild["boss"]["bossId"].get<int>());
-    const json fought = post(second, "UserGuild.finishBossFight",
-                             {{"bossid", bossId}, {"damage", "5000000000"}, {"fightlog", "eJw="}});
+    const json fought =
+        post(second, "UserGuild.finishBossFight", {{"bossid", bossId}, {"damage", "5000000000"}, {"fightlog", "eJw="}});
     ASSERT_EQ(fought["code"], 11) << fought;
     EXPECT_EQ(fought["data"]["userGuild"]["boss_damage"], 5'000'000'000LL);
     EXPECT_EQ(fought["data"]["userGuild"]["boss_rank"], 0);
