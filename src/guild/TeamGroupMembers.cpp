@@ -192,20 +192,13 @@ void TeamGroupView::ManagerRequest() {
         steps.push_back(step);
     level.setData(steps);
     level.setCurrIndex(joinLevel / kLevelStep);
-    level.OnChange = bind(this, [this](ChangePage& stepper) {
-        levelTouched_ = true;
-        condition_level = stepper.currData().as<int>() * kLevelStep;
-        label("manager/label_condition_1").setText(std::to_string(condition_level));
-    });
+    level.OnChange = bind(this, &TeamGroupView::OnChangeConditionOne);
     condition_level = joinLevel;
     label("manager/label_condition_1").setText(std::to_string(joinLevel));
 
     ChangePage& review = component<ChangePage>("manager/condition_2");
     review.Init(false);
-    review.OnChange = bind(this, [this](ChangePage& stepper) {
-        condition_response = stepper.currData().as<int>();
-        label("manager/label_condition_2").setText(lan(condition_response != 0 ? "UI_group_207" : "UI_group_208"));
-    });
+    review.OnChange = bind(this, &TeamGroupView::OnChangeConditionTwo);
     review.setData(std::vector<int>{0, 1});
     review.setCurrIndex(guild().GetJoinResponse());
 
@@ -222,6 +215,17 @@ void TeamGroupView::ManagerRequest() {
     InputField& name = input("manager/label_title");
     name.setValue(guild().name);
     name.onEnd = bind(this, &TeamGroupView::OnChangeName);
+}
+
+void TeamGroupView::OnChangeConditionOne(ChangePage& stepper) {
+    levelTouched_ = true;
+    condition_level = stepper.currData().as<int>() * kLevelStep;
+    label("manager/label_condition_1").setText(std::to_string(condition_level));
+}
+
+void TeamGroupView::OnChangeConditionTwo(ChangePage& stepper) {
+    condition_response = stepper.currData().as<int>();
+    label("manager/label_condition_2").setText(lan(condition_response != 0 ? "UI_group_207" : "UI_group_208"));
 }
 
 void TeamGroupView::showMemberCount() {

@@ -49,6 +49,9 @@ public:
     void UpdateMembersList();
     void ShowRoleAuth(const UserVO& member);
     void ManagerRequest();
+    /// The steppers of the lowest level, which the player has turned, and of approval.
+    void OnChangeConditionOne(ChangePage& stepper);
+    void OnChangeConditionTwo(ChangePage& stepper);
     void OnChangeName();
     void OnChangeNotice();
 

@@ -241,6 +241,19 @@ TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
     EXPECT_FLOAT_EQ(scene->model().teamLeft->guildSc["hpMaxR"].toFloat(), TeamGroupModel::GetScienceValue("hpMaxR", 2));
 }
 
+TEST_F(GuildJourney, AShopWhoseTimeHasPassedIsFetchedAgainOnceForThatTime) {
+    enterAndFound();
+    server().patchSave("guildMember", R"({"shop": {"refreshTime": 1}})");
+    model.GetUserGuild();
+    untilIdle();
+    const std::size_t before = posts("UserGuild.getUserGuild");
+    tap("page_3");
+    wait(5);
+    untilIdle();
+    EXPECT_EQ(posts("UserGuild.getUserGuild"), before + 1);
+    EXPECT_EQ(count("page_view/p3/Scroll View/render"), 4);
+}
+
 TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     enterAndFound();
     // From noon to seven in the morning the boss rests; at ten it may be fought. A new day brings a new boss.
