@@ -9,13 +9,13 @@ SILVER_BLUE = "#8fb4e8"
 
 
 def guild_coin(c):
-    """A blue-silver coin struck with the guild's trident."""
-    i = Ink(c, 2.2)
-    with i.at(SIZE / 2 + 6, SIZE / 2 + 8, 0.75):
-        t.coin(i, color="#6a8cc8")
-    with i.at(SIZE / 2 - 4, SIZE / 2 - 2, 1.15):
+    """A blue-silver coin struck with the guild's trident, another behind it."""
+    i = Ink(c, 2.4)
+    with i.at(SIZE / 2 + 12, SIZE / 2 + 12, 1.0):
+        t.coin(i, color="#5a7cc0")
+    with i.at(SIZE / 2 - 5, SIZE / 2 - 4, 1.45):
         t.coin(i, color=SILVER_BLUE)
-    with i.at(SIZE / 2 - 4, SIZE / 2 - 2, 0.5):
+    with i.at(SIZE / 2 - 5, SIZE / 2 - 4, 0.78):
         t.trident(i)
 
 
