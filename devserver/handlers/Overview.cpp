@@ -34,10 +34,6 @@ Json getVip(Call& call) {
     return vip;
 }
 
-Json getMembership(Call& call) {
-    return {{"uid", call.player().uid}, {"guildId", 0}};
-}
-
 // The record of the alchemy's plays, which the forge's game reads.
 Json getAlchemy(Call&) {
     const Json plays{{"buyCoinTime", 0}, {"buyTime", 0}, {"useBuyTime", 0}, {"jobExp", 0}, {"jobLevel", 1}};
@@ -54,7 +50,6 @@ const Registration registration({
                 {"UserChengZhangJiJin.getUserChengZhangJiJin", getGifts},
                 {"UserSevenDayActivity.getUserSevenDayActivity", getFirstWeek},
                 {"UserVip.getUserVip", getVip},
-                {"UserGuild.getUserGuild", getMembership},
                 {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
 });
 

@@ -1,4 +1,4 @@
-"""The player's growth: levels, what they unlock, VIP ranks, achievements and the guild."""
+"""The player's growth: levels, what they unlock, VIP ranks and achievements."""
 
 from authoring import T, award, constant, table
 from items import CHARM_BOX, DIAMONDS, GEM_POUCH, GOLD, MAP_SCRAP, PURSE, ROAST, RUNE_URN, SKILL_BOOK, SOUL_SHARD, SUMMON_SCROLL
@@ -143,15 +143,3 @@ for id, (type, first, last, name) in enumerate([
 ], start=1):
     table("config_arenaAward").add(id, start=first, end=last, name=name, type=type,
                                    award=[award(DIAMONDS, 420 // id)], weekAward=[award(DIAMONDS, 1260 // id)])
-
-table("config_guild").add(
-    1,
-    juanxian=[{"type": 1, "count": 10000, "guildCoin": 50, "gongxian": 10, "guildExp": 10},
-              {"type": 2, "count": 50, "guildCoin": 250, "gongxian": 50, "guildExp": 50}],
-    science={"exp": [100 * level**2 for level in range(1, 11)],
-             "hpMaxV": {"a": 0, "b": 40}, "atkV": {"a": 0, "b": 6}, "defenceV": {"a": 0, "b": 3}},
-    bosses={"guildAward": [{"start": 1, "award": [award(DIAMONDS, 100)]}],
-            "playerAward": [{"start": 1, "award": [award(GOLD, 20000)]}]},
-    levels=[{"exp": 500 * level**2, "memberMax": 18 + 2 * level, "awarLevel": level, "shopLevel": level,
-             "scienceLevelMax": level} for level in range(1, 11)],
-)
