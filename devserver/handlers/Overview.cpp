@@ -15,10 +15,6 @@ Json getVip(Call& call) {
     return vip;
 }
 
-Json getMembership(Call& call) {
-    return {{"uid", call.player().uid}, {"guildId", 0}};
-}
-
 // The record of the alchemy's plays, which the forge's game reads.
 Json getAlchemy(Call&) {
     const Json plays{{"buyCoinTime", 0}, {"buyTime", 0}, {"useBuyTime", 0}, {"jobExp", 0}, {"jobLevel", 1}};
@@ -30,7 +26,6 @@ const Registration registration({
     .actions = {{"UserMail.getUserMails", getNone},
                 {"UserTask.getUserTasks", getNone},
                 {"UserVip.getUserVip", getVip},
-                {"UserGuild.getUserGuild", getMembership},
                 {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
 });
 

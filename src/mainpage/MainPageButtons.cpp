@@ -26,9 +26,11 @@
 #include "pvp/mine/MineController.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/FirstAwardView.h"
 #include "shop/LimitShopViewController.h"
 #include "shop/LotteryController.h"
 #include "shop/LotteryHeroController.h"
+#include "shop/MonthlyGiftView.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
@@ -70,7 +72,7 @@ std::vector<Door> doors() {
         {"btn_zhanbu", HeroTemple, unavailable("Hero Temple")},
         {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
         {"btn_cangKu", "", unavailable("Mail")},
-        {"btn_libao", "", unavailable("Monthly gifts")},
+        {"btn_libao", "", [] { MonthlyGiftController::instance().Show(); }},
         {"btn_rank", "", unavailable("Rankings")},
         {"btn_limitShop", "",
          [] { LimitShopViewController::Instance().ShowView(SevendaysModel::instance().limitShopJD, true); }},
@@ -128,8 +130,8 @@ void MainPageVL::bindOffers() {
         onClick(button, [page = page] { ActivityController::instance().showActivity(page); });
 
     onClick("btn_friends", unavailable("Friends"));
-    onClick("btn_shouchong", unavailable("Limited gift"));
-    onClick("btn_firstRecharge", unavailable("First recharge"));
+    onClick("btn_shouchong", [] { FirstAwardView::ShowView(); });
+    onClick("btn_firstRecharge", [] { FirstRechargeView::ShowView(); });
     onClick("btn_sevenDay", [] {
         if (const auto day = SevendaysModel::instance().currentDay()) SevenDaysController::Instance().ShowView(*day);
     });
