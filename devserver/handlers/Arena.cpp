@@ -1,0 +1,254 @@
+// The ranking arena: rivals with whole kits, challenges fought by the client, their records and their replays.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/Feature.h"
+#include "player/Equipment.h"
+#include "player/Fighter.h"
+#include "player/Heroes.h"
+#include "player/Runes.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr int kDailyChallenges = 5, kOffered = 5, kTopThree = 3, kListed = 20, kRefreshPause = 300;
+constexpr int kWinHonour = 20, kLossHonour = 5, kMostRecords = 20;
+
+struct Rival {
+    const char* name;
+    int sex, level, score;
+    std::array<int, 3> heroes;
+};
+constexpr std::array kRivals{
+    Rival{"Valdric", 1, 58, 3600, {3013, 3006, 2009}}, Rival{"Seraphine", 2, 54, 3150, {3003, 2005, 1008}},
+    Rival{"Osric", 1, 50, 2600, {3007, 2001, 1002}},   Rival{"Lunete", 2, 46, 2150, {3002, 2003, 1005}},
+    Rival{"Bertram", 1, 40, 1600, {3006, 2001, 1005}}, Rival{"Ysolde", 2, 34, 1150, {3003, 2009, 1002}},
+    Rival{"Hamund", 1, 26, 700, {2005, 1008}},         Rival{"Petra", 2, 18, 250, {1002}}};
+
+Json& standing(const Player& player) {
+    Json& arena = player.document("arena");
+    for (const char* number : {"score", "win", "rank"})
+        if (!arena.contains(number)) arena[number] = 0;
+    if (!arena.contains("records")) arena["records"] = Json::array();
+    if (!arena.contains("beaten")) arena["beaten"] = Json::object();
+    return arena;
+}
+
+Player createRival(const Realm& realm, const Rival& rival) {
+    const Player player = realm.reservePlayer();
+    player.create(rival.name, {{"sex", rival.sex}});
+    player.profile()["level"] = rival.level;
+    player.profile()["headIcon"] = std::to_string(rival.sex == 2 ? 2 : 1);
+    const int grade = rival.level / 10;
+    Fighter::mainCharacter(player).skipTo(rival.level, grade, 3);
+    std::string types, firstSkills;
+    for (const int type : rival.heroes) {
+        if (type == 0) continue;
+        giveHero(player, type);
+        Fighter::hero(player, type).skipTo(rival.level - 2, grade, 3);
+        types += std::to_string(type) + ",";
+        firstSkills += "40,";
+    }
+    player.document("defences")["arena"] = types + "-1;" + firstSkills + "40";
+    standing(player)["score"] = rival.score;
+    return player;
+}
+
+/// Everybody who has fought, and the rivals, best first.
+std::vector<Player> ladder(const Realm& realm) {
+    Json& rivals = realm.document("arenaRivals", Json::array());
+    if (rivals.empty())
+        for (const Rival& rival : kRivals)
+            rivals.push_back(createRival(realm, rival).uid);
+    std::vector<Player> players;
+    for (const Player& player : realm.players())
+        if (player.exists() && !player.document("arena").empty()) players.push_back(player);
+    std::ranges::stable_sort(players, std::greater{},
+                             [](const Player& player) { return standing(player).at("score").get<int>(); });
+    for (std::size_t place = 0; place < players.size(); ++place)
+        standing(players[place])["rank"] = int(place) + 1;
+    return players;
+}
+
+int fightScore(const Player& player) {
+    int total = roleRecord(player, mainRole(player)).value("score", 0);
+    for (const Json& hero : heroRecords(player))
+        total += hero.value("score", 0);
+    return total;
+}
+
+Json profileOf(const Player& player) {
+    const Json& profile = player.profile();
+    return {{"uid", player.uid},
+            {"name", profile.at("name")},
+            {"level", profile.at("level")},
+            {"headIcon", profile.at("headIcon")},
+            {"fightScore", fightScore(player)}};
+}
+
+/// What a fight against them is built from.
+Json rankRecord(const Player& player, const Player* challenger = nullptr) {
+    const Json& arena = standing(player);
+    const std::string key = std::to_string(player.uid);
+    const int wined = challenger ? standing(*challenger).at("beaten").value(key, 0) : 0;
+    return {{"id", player.uid},
+            {"score", arena.at("score")},
+            {"rank", arena.at("rank")},
+            {"win", arena.at("win")},
+            {"expectScore", kWinHonour},
+            {"first", 1},
+            {"lastWeekId", arena.value("lastWeekId", 0)},
+            {"defence", player.document("defences").value("arena", "")},
+            {"wined", wined},
+            {"userInfo", profileOf(player)},
+            {"roles", Json::array({roleRecord(player, mainRole(player))})},
+            {"equips", pieces(player)},
+            {"skills", roleSkills(player)},
+            {"heros", heroRecords(player)},
+            {"runes", jsonText(runes(player))}};
+}
+
+Json getChallengeList(Call& call) {
+    const Player player = call.player();
+    standing(player);
+    const std::vector<Player> players = ladder(call.realm());
+    Json& arena = standing(player);
+    if (!arena.contains("drawnAt") || call.realm().now() >= arena.at("drawnAt").get<int>() + kRefreshPause)
+        arena["drawnAt"] = call.realm().now();
+    Json offered = Json::array();
+    for (const Player& other : players)
+        if (other.uid != player.uid && offered.size() < kOffered) offered.push_back(rankRecord(other, &player));
+    return {{"challengeList", offered},
+            {"myrank", rankRecord(player)},
+            {"nextRefreshTime", arena.at("drawnAt").get<int>() + kRefreshPause}};
+}
+
+Json getFirstThree(Call& call) {
+    Json top = Json::array();
+    for (const Player& player : ladder(call.realm())) {
+        if (top.size() == kTopThree) break;
+        top.push_back({{"uid", player.uid},
+                       {"name", player.profile().at("name")},
+                       {"firstRole", roleRecord(player, mainRole(player))},
+                       {"equips", pieces(player)}});
+    }
+    return top;
+}
+
+Json startChallenge(Call& call) {
+    const Player player = call.player();
+    require(player.profile().at("arenaCT").get<int>() > 0, "No challenges are left today.");
+    const Player target = call.realm().player(call.integer("targetId"));
+    require(target.exists() && target.uid != player.uid, "That player cannot be challenged.");
+    const std::string token = fmt::format("{}-{}-{}", player.uid, target.uid, player.newRecordId());
+    standing(player)["token"] = token;
+    standing(player)["target"] = target.uid;
+    return token;
+}
+
+int headOf(const Player& player) {
+    return std::stoi(player.profile().at("headIcon").get<std::string>());
+}
+
+Json commitResult(Call& call) {
+    const Player player = call.player();
+    Json& arena = standing(player);
+    require(arena.value("token", "") == call.text("kord") && !call.text("kord").empty(), "That fight was not started.");
+    require(!call.text("fightlog").empty(), "The fight's record is missing.");
+    const Player target = call.realm().player(arena.at("target").get<int>());
+    require(call.integer("targetId") == target.uid, "That is not the player who was challenged.");
+    arena.erase("token");
+    const bool won = call.integer("result") == 1;
+    if (won) grant(player, {{.id = item::kDiamonds, .count = std::stoi(call.realm().constant("arenaWinDiamod"))}});
+
+    // Fields: the kind, the record, the challenger, the defender, the time, the result and both heads.
+    const std::string name = fmt::format("arena_{}_{}_{}_{}_{}_{}_{}", player.newRecordId(), player.uid, target.uid,
+                                         call.realm().now(), won ? 1 : 0, headOf(player), headOf(target));
+    call.realm().document("arenaLogs")[name] = call.text("fightlog");
+    const int change = won ? kWinHonour : -kLossHonour;
+    arena["score"] = std::max(0, arena.at("score").get<int>() + change);
+    if (won) arena["win"] = arena.at("win").get<int>() + 1;
+    arena["beaten"][std::to_string(target.uid)] = won ? 1 : 2;
+    Json& profile = player.profile();
+    profile["arenaCT"] = profile.at("arenaCT").get<int>() - 1;
+    profile["areanLastFightTime"] = call.realm().now();
+
+    const std::string playerName = profile.at("name"), targetName = target.profile().at("name");
+    const auto file = [&](const Player& owner, const std::string& who, const std::string& other) {
+        Json& records = standing(owner)["records"];
+        records.insert(records.begin(), {{"name", who},
+                                         {"msg", won ? "won" : "lost"},
+                                         {"fightlog", name},
+                                         {"targetName", other},
+                                         {"score", std::abs(change)}});
+        if (records.size() > kMostRecords) records.erase(records.end() - 1);
+    };
+    file(player, playerName, targetName);
+    file(target, playerName, targetName);
+    ladder(call.realm());
+    return rankRecord(player);
+}
+
+Json getRankList(Call& call) {
+    Json list = Json::array();
+    for (const Player& player : ladder(call.realm())) {
+        if (list.size() == kListed) break;
+        const Json role = roleRecord(player, mainRole(player));
+        Json types = Json::array();
+        if (role.contains("roleClass")) types.push_back(role.at("roleClass"));
+        list.push_back(
+            {{"rank", standing(player).at("rank")},
+             {"score", standing(player).at("score")},
+             {"win", standing(player).at("win")},
+             {"roleTypes", types},
+             {"userInfo", {{"name", player.profile().at("name")}, {"level", player.profile().at("level")}}}});
+    }
+    return list;
+}
+
+Json getRecords(Call& call) {
+    return standing(call.player()).at("records");
+}
+
+Json getLog(Call& call) {
+    const Json& logs = call.realm().document("arenaLogs");
+    require(logs.contains(call.text("name")), "That record is no longer kept.");
+    return logs.at(call.text("name"));
+}
+
+Json buyChallenge(Call& call) {
+    const Player player = call.player();
+    Json& profile = player.profile();
+    const int bought = profile.at("arenaBT");
+    const Json& vip = call.realm().table("config_vip").row(player.document("vip").value("level", 0));
+    const Json& prices = vip.at("arena_buy_time");
+    require(bought < int(prices.size()), "No more challenges can be bought today.");
+    chargeDiamonds(player, prices.at(std::size_t(bought)).get<int>());
+    profile["arenaBT"] = bought + 1;
+    profile["arenaCT"] = profile.at("arenaCT").get<int>() + 1;
+    return Json::object();
+}
+
+void newDay(const Player& player) {
+    player.profile()["arenaCT"] = kDailyChallenges;
+    player.profile()["arenaBT"] = 0;
+    if (player.document("arena").contains("beaten")) player.document("arena")["beaten"] = Json::object();
+}
+
+const Registration registration({
+    .name = "arena",
+    .actions = {{"Arena.getChallengeList", getChallengeList},
+                {"Arena.getFirstThreeMaster", getFirstThree},
+                {"Arena.startChallenge", startChallenge},
+                {"Arena.commitChallengeResult", commitResult},
+                {"Arena.getRankList", getRankList},
+                {"Arena.getFightRecords", getRecords},
+                {"Arena.getFightLog", getLog},
+                {"User.buyAreanTime", buyChallenge}},
+    .beginDay = newDay,
+});
+
+}  // namespace
+}  // namespace velmora::server
