@@ -40,7 +40,7 @@ Player createRival(const Realm& realm, const Rival& rival) {
     const Player player = realm.reservePlayer();
     player.create(rival.name, {{"sex", rival.sex}});
     player.profile()["level"] = rival.level;
-    player.profile()["headIcon"] = std::to_string(rival.sex == 2 ? 2 : 1);
+    player.profile()["headIcon"] = std::to_string(1 + rival.level % 3);
     const int grade = rival.level / 10;
     Fighter::mainCharacter(player).skipTo(rival.level, grade, 3);
     std::string types, firstSkills;
@@ -117,9 +117,19 @@ Json getChallengeList(Call& call) {
     Json& arena = standing(player);
     if (!arena.contains("drawnAt") || call.realm().now() >= arena.at("drawnAt").get<int>() + kRefreshPause)
         arena["drawnAt"] = call.realm().now();
-    Json offered = Json::array();
+    // Those nearest in score, from the top down.
+    std::vector<Player> others;
     for (const Player& other : players)
-        if (other.uid != player.uid && offered.size() < kOffered) offered.push_back(rankRecord(other, &player));
+        if (other.uid != player.uid) others.push_back(other);
+    const int own = arena.at("score");
+    std::ranges::stable_sort(
+        others, {}, [own](const Player& other) { return std::abs(standing(other).at("score").get<int>() - own); });
+    if (others.size() > std::size_t(kOffered)) others.erase(others.begin() + kOffered, others.end());
+    std::ranges::stable_sort(others, std::greater{},
+                             [](const Player& other) { return standing(other).at("score").get<int>(); });
+    Json offered = Json::array();
+    for (const Player& other : others)
+        offered.push_back(rankRecord(other, &player));
     return {{"challengeList", offered},
             {"myrank", rankRecord(player)},
             {"nextRefreshTime", arena.at("drawnAt").get<int>() + kRefreshPause}};
@@ -148,8 +158,10 @@ Json startChallenge(Call& call) {
     return token;
 }
 
+/// The head's number, which a woman's lifts by 100.
 int headOf(const Player& player) {
-    return std::stoi(player.profile().at("headIcon").get<std::string>());
+    const int head = std::stoi(player.profile().at("headIcon").get<std::string>());
+    return head < 100 && player.choices().value("sex", 1) == 2 ? head + 100 : head;
 }
 
 Json commitResult(Call& call) {
@@ -178,11 +190,12 @@ Json commitResult(Call& call) {
     const std::string playerName = profile.at("name"), targetName = target.profile().at("name");
     const auto file = [&](const Player& owner, const std::string& who, const std::string& other) {
         Json& records = standing(owner)["records"];
-        records.insert(records.begin(), {{"name", who},
-                                         {"msg", won ? "won" : "lost"},
-                                         {"fightlog", name},
-                                         {"targetName", other},
-                                         {"score", std::abs(change)}});
+        const Json record{{"name", who},
+                          {"msg", won ? "won" : "lost"},
+                          {"fightlog", name},
+                          {"targetName", other},
+                          {"score", std::abs(change)}};
+        records.insert(records.begin(), record);
         if (records.size() > kMostRecords) records.erase(records.end() - 1);
     };
     file(player, playerName, targetName);

@@ -5,6 +5,7 @@
 #include "battle/scene/FightController.h"
 #include "campaign/DungeonController.h"
 #include "campaign/DungeonMainController.h"
+#include "common/HeadPortrait.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/json/JsonMapper.h"
@@ -116,7 +117,7 @@ void BattleAreaRecords::RecordList() {
         head.object().setActive(!look.head.empty());
         if (!look.head.empty()) {
             const int sex = look.head.size() == 3 ? 2 : 1;
-            head.setPicture(UserRoleVO::GetHeadIconStr(look.head, sex, kSquarePortrait));
+            head.setImage(GetHeadIcon(look.head, sex, kSquarePortrait));
         }
         findNamed(row, "btn_row").require<Button>().onClick.add(bind(this, [this, index] { OnSelected(index); }));
     }

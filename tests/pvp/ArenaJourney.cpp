@@ -1,0 +1,131 @@
+#include "battle/core/record/ReplayCheck.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/ReplayPlayer.h"
+#include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
+#include "lineup/FightParterModel.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/UserModel.h"
+#include "player/records/RankVO.h"
+#include "pvp/arena/BattleAreaControl.h"
+#include "pvp/arena/BattleAreaModel.h"
+#include "pvp/arena/BattleAreaRecords.h"
+#include "pvp/arena/BattleAreaView.h"
+#include "support/Journey.h"
+#include "support/LineUpPlaces.h"
+#include "support/WireClient.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kWholeFight = 900;
+
+TEST(ArenaRules, TheWeekKeyHoldsFromMondayToSundayAndBreaksAtNewYear) {
+    // Wednesday 3 January 2024, noon; the Monday before and the Sunday after.
+    constexpr int kWednesday = 1'704'283'200, kDay = 86400;
+    EXPECT_EQ(BattleAreaView::weekKey(kWednesday - 2 * kDay), BattleAreaView::weekKey(kWednesday + 4 * kDay));
+    EXPECT_NE(BattleAreaView::weekKey(kWednesday + 5 * kDay), BattleAreaView::weekKey(kWednesday + 4 * kDay));
+    EXPECT_EQ(BattleAreaView::weekKey(kWednesday), "2024-0");
+    EXPECT_EQ(BattleAreaView::weekKey(kWednesday - 3 * kDay), "2023-358");
+}
+
+TEST(ArenaRules, TheBackgroundFollowsTheServersHour) {
+    for (const auto& [hour, picture] : {std::pair{6, "Textures/bg_009/tuceng02"},
+                                        {7, "Textures/bg_008/tuceng02"},
+                                        {17, "Textures/bg_008/tuceng02"},
+                                        {18, "Textures/bg_009/tuceng02"}})
+        EXPECT_EQ(arenaBackground(hour), picture) << hour;
+}
+
+TEST(ArenaRules, ARecordsRowTellsWhoWonFromThePlayersSide) {
+    const auto record = [](std::string_view log) {
+        return JsonMapper::ToObject(
+            fmt::format(R"({{"name": "Ann", "msg": "m", "fightlog": "{}", "targetName": "Bo", "score": 20}})", log));
+    };
+    const BattleAreaRecords::Row won = BattleAreaRecords::rowOf(record("arena_1_7_9_0_1_3_105"), 7);
+    EXPECT_EQ(won.result, "huifang_10");
+    EXPECT_EQ(won.head, "105");
+    EXPECT_EQ(won.text, "[ffffff]Ann[-]\n" + lan("UI_me_challenge__win", "Bo", "20"));
+    const BattleAreaRecords::Row defended = BattleAreaRecords::rowOf(record("arena_1_7_9_0_1_3_105"), 9);
+    EXPECT_EQ(defended.result, "huifang_14");
+    EXPECT_EQ(defended.head, "3");
+    EXPECT_EQ(BattleAreaRecords::otherPartyOf(record("arena_1_7_9_0_1_3_105"), 9), 7);
+
+    const BattleAreaRecords::Row shortName = BattleAreaRecords::rowOf(record("arena_1_7"), 7);
+    EXPECT_EQ(shortName.result, "");
+    EXPECT_EQ(shortName.head, "");
+    EXPECT_EQ(shortName.text, "[ffffff]Ann[-]\nm");
+    // A stage's clear whose name lacks fields, or names no stage, shows what it can.
+    const BattleAreaRecords::Row clear = BattleAreaRecords::rowOf(JsonData("x_999999"), 7);
+    EXPECT_EQ(clear.result, "");
+    EXPECT_EQ(BattleAreaRecords::otherPartyOf(JsonData("x_1"), 7), 0);
+}
+
+class ArenaJourney : public VeteranJourney {
+protected:
+    void enter() {
+        logIn();
+        tap("btn_jjc");
+        until("BattleAreaSelect/cell_0/btn_challage");
+        untilIdle();
+    }
+
+    void pickTwo() {
+        until("FightParter");
+        tap(lineup::kFirstCard);
+        tap(lineup::kFirstCard + Vec2{120, 0});
+    }
+
+    /// Fights the rival of the first cell to the end.
+    void challengeFirstCell() {
+        tap("cell_0/btn_challage");
+        pickTwo();
+        tap("FightParter/btn_fight");
+        until("FightResult/btn_ok", kWholeFight);
+    }
+
+    LocalServer::Fields lastCommit() { return server().received("Arena.commitChallengeResult").back(); }
+    BattleAreaModel& model = BattleAreaModel::instance();
+};
+
+TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismatch) {
+    enter();
+    EXPECT_EQ(posted("Arena.getFirstThreeMaster"), 1u);
+    ASSERT_EQ(model.challengeList.size(), 5u);
+    const auto rival = model.challengeList.back();
+
+    challengeFirstCell();
+    EXPECT_EQ(server().received("Arena.startChallenge").at(0).at("targetId"), std::to_string(rival->id));
+    const auto commit = lastCommit();
+    EXPECT_EQ(commit.at("targetId"), std::to_string(rival->GetUserRoles().front()->uid));
+    EXPECT_EQ(commit.at("kord"), model.fightMD5);
+    EXPECT_EQ(commit.at("hardType"), "5") << "the last of the list fills the first cell";
+    EXPECT_FALSE(commit.at("fightlog").empty());
+    ASSERT_TRUE(model.myrank);
+    EXPECT_EQ(model.increaseScore, commit.at("result") == "1" ? 20 : 0) << "from a score of 0";
+    EXPECT_TRUE(UserModel::instance().mainRole().myRune.empty()) << "the runes lent for the fight are taken back";
+
+    tap("FightResult/btn_ok");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    EXPECT_EQ(posted("Arena.getChallengeList"), 2u);
+    tap("tog_record");
+    until("BattleAreaRecords");
+    tap("btn_fight_review");
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    EXPECT_FALSE(sees("BattleAreaRecords"));
+    until("btn_ok", kWholeFight);
+    EXPECT_EQ(scene->object().require<ReplayPlayer>().check().logErrorTime(), 0);
+    tap("btn_ok");
+    until("BattleAreaSelect/cell_0/btn_challage");
+
+    tap("tog_record");
+    until("BattleAreaRecords");
+    tap("btn_role_info");
+    until("OtherRoleInfo");
+    EXPECT_EQ(server().received("UserDungeon.getOneUserDetailInfo").back().at("targetId"), std::to_string(rival->id));
+}
+
+}  // namespace
+}  // namespace velmora
