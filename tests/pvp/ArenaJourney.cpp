@@ -127,5 +127,76 @@ TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismat
     EXPECT_EQ(server().received("UserDungeon.getOneUserDetailInfo").back().at("targetId"), std::to_string(rival->id));
 }
 
+TEST_F(ArenaJourney, TheDefenceSetHereIsWhatASecondPlayerFightsAndItsRecordShowsHere) {
+    enter();
+    tap("btn_defend");
+    pickTwo();
+    tap("FightParter/btn_fight");
+    until("\"" + lan("UI_jjc_save_defend_suc") + "\"");
+    const std::string defence = server().received("Arena.setDefence").back().at("defenceHeros");
+    tap("FightParter/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    const int own = UserModel::instance().profile().uid;
+
+    WireClient second(server());
+    second.logIn("second");
+    const nlohmann::json offered = second.post("Arena.getChallengeList")["data"]["challengeList"];
+    const auto me = std::ranges::find_if(offered, [own](const auto& entry) { return entry["id"] == own; });
+    ASSERT_NE(me, offered.end());
+    EXPECT_EQ((*me)["defence"], defence);
+    const std::string token = second.post("Arena.startChallenge", {{"targetId", own}})["data"];
+    const nlohmann::json reply = second.post("Arena.commitChallengeResult", {{"targetId", own},
+                                                                             {"kord", token},
+                                                                             {"result", 0},
+                                                                             {"typeAtt", 1},
+                                                                             {"typeDef", 1},
+                                                                             {"hardType", 1},
+                                                                             {"targetRank", 1},
+                                                                             {"fightlog", "CHpqAAAAAABqdW5r"}});
+    ASSERT_EQ(reply["code"], 11) << reply;
+
+    tap("tog_record");
+    until("BattleAreaRecords");
+    EXPECT_THAT(text("row(Clone)/label_name"), testing::HasSubstr(lan("UI_other_challenge__lost")));
+    EXPECT_TRUE(sees("row(Clone)/sprite_result"));
+    tap("btn_fight_review");
+    until("\"" + lan("UI_fight_record_damaged") + "\"");
+    expectLogged("cannot be read");
+    EXPECT_FALSE(FightController::instance().isFighting()) << "a record that cannot be read starts nothing";
+    tap("\"Close\"");
+    EXPECT_TRUE(sees("BattleAreaRecords"));
+    tap("BattleAreaRecords/btn_return");
+    EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
+}
+
+TEST_F(ArenaJourney, RefusedStartsAndResultsLeaveThePlayerOnAWorkingScreen) {
+    enter();
+    server().refuse("Arena.startChallenge", 1, "Too late.");
+    tap("cell_0/btn_challage");
+    pickTwo();
+    tap("FightParter/btn_fight");
+    until("\"Too late.\"");
+    tap("\"Close\"");
+    EXPECT_FALSE(FightController::instance().isFighting());
+    EXPECT_TRUE(sees("FightParter/btn_fight")) << "the line-up stays open";
+
+    server().refuse("Arena.commitChallengeResult", 1, "The season is over.");
+    tap("FightParter/btn_fight");
+    until("\"The season is over.\"", kWholeFight);
+    EXPECT_FALSE(sees("MessageBox1/btn_close"));
+    tap("\"Close\"");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+TEST_F(ArenaJourney, TheArenasOwnChallengeButtonWithNobodyChosenOnlyShowsTheRivals) {
+    enter();
+    model.challageTarget = nullptr;
+    tap("AreaBattle/btn_challage");
+    untilIdle();
+    EXPECT_FALSE(sees("FightParter"));
+    EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
+}
+
 }  // namespace
 }  // namespace velmora
