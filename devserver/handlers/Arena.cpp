@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDailyChallenges = 5, kOffered = 5, kTopThree = 3, kListed = 20, kRefreshPause = 300;
 constexpr int kWinHonour = 20, kLossHonour = 5, kMostRecords = 20;
+constexpr int kStartingTokens = 600, kWinTokens = 10, kLossTokens = 3;
 
 struct Rival {
     const char* name;
@@ -182,6 +183,7 @@ Json commitResult(Call& call) {
     const int change = won ? kWinHonour : -kLossHonour;
     arena["score"] = std::max(0, arena.at("score").get<int>() + change);
     if (won) arena["win"] = arena.at("win").get<int>() + 1;
+    arena["coin"] = arena.value("coin", 0) + (won ? kWinTokens : kLossTokens);
     arena["beaten"][std::to_string(target.uid)] = won ? 1 : 2;
     Json& profile = player.profile();
     profile["arenaCT"] = profile.at("arenaCT").get<int>() - 1;
@@ -236,7 +238,7 @@ Json buyChallenge(Call& call) {
     Json& profile = player.profile();
     const int bought = profile.at("arenaBT");
     const Json& vip = call.realm().table("config_vip").row(player.document("vip").value("level", 0));
-    const Json& prices = vip.at("arena_buy_time");
+    const Json prices = parsed(vip.at("arena_buy_time"));
     require(bought < int(prices.size()), "No more challenges can be bought today.");
     chargeDiamonds(player, prices.at(std::size_t(bought)).get<int>());
     profile["arenaBT"] = bought + 1;
@@ -244,9 +246,89 @@ Json buyChallenge(Call& call) {
     return Json::object();
 }
 
+struct Ware {
+    int item, count, price, limit;
+};
+/// What the shop can stock; a stocking shows eight of them, turning with each renewal.
+constexpr std::array kWares{Ware{62, 5, 30, 3},  Ware{30, 2, 60, 2},  Ware{14, 1, 120, 1},  Ware{4, 20000, 20, 5},
+                            Ware{201, 1, 80, 2}, Ware{202, 1, 90, 2}, Ware{203, 1, 100, 1}, Ware{45, 10, 150, 1},
+                            Ware{80, 1, 40, 3},  Ware{81, 2, 50, 2},  Ware{3, 500, 25, 3}};
+constexpr std::size_t kShelf = 8;
+constexpr int kRenewal = 6 * 3600;
+
+Json& shopOf(const Player& player) {
+    Json& shop = standing(player)["shop"];
+    const int now = player.realm.now();
+    if (!shop.is_object() || now >= shop.value("nextRefreshTime", 0)) {
+        const int stocking = shop.is_object() ? shop.value("stocking", 0) + 1 : 0;
+        Json goods = Json::array();
+        for (std::size_t place = 0; place < kShelf; ++place) {
+            const Ware& ware = kWares[(place + std::size_t(stocking)) % kWares.size()];
+            goods.push_back({{"id", int(place) + 1},
+                             {"type", 0},
+                             {"changeID", ware.item},
+                             {"count", ware.count},
+                             {"consume", ware.price},
+                             {"have", ware.limit},
+                             {"index", int(place)}});
+        }
+        shop = {{"stocking", stocking},
+                {"items", goods},
+                {"nextRefreshTime", (now / kRenewal + 1) * kRenewal},
+                {"rmb_refresh_times", shop.is_object() ? shop.value("rmb_refresh_times", 0) : 0}};
+    }
+    return shop;
+}
+
+Json shopReply(const Player& player) {
+    Json reply = shopOf(player);
+    reply["coin"] = standing(player).value("coin", 0);
+    return reply;
+}
+
+Json getShop(Call& call) {
+    return shopReply(call.player());
+}
+
+Json refreshShop(Call& call) {
+    const Player player = call.player();
+    Json& shop = shopOf(player);
+    const int used = shop.at("rmb_refresh_times");
+    const Json& vip = call.realm().table("config_vip").row(player.document("vip").value("level", 0));
+    const Json prices = parsed(vip.at("arena_shop_refresh_time"));
+    require(used < int(prices.size()), "No more refreshes today.");
+    chargeDiamonds(player, prices.at(std::size_t(used)).get<int>());
+    shop["nextRefreshTime"] = 0;
+    Json& renewed = shopOf(player);
+    renewed["rmb_refresh_times"] = used + 1;
+    return shopReply(player);
+}
+
+Json buyWare(Call& call) {
+    const Player player = call.player();
+    Json& goods = shopOf(player).at("items");
+    const int index = call.integer("index");
+    require(index >= 0 && index < int(goods.size()), "That is not for sale.");
+    Json& ware = goods.at(std::size_t(index));
+    require(ware.at("have").get<int>() > 0, "That is sold out.");
+    Json& arena = standing(player);
+    const int price = ware.at("consume");
+    require(arena.value("coin", 0) >= price, "You have too few arena tokens.");
+    arena["coin"] = arena.value("coin", 0) - price;
+    ware["have"] = ware.at("have").get<int>() - 1;
+    Json reply = shopReply(player);
+    reply.update(grant(player, {{.id = ware.at("changeID"), .count = ware.at("count")}}));
+    return reply;
+}
+
+void giveTokens(const Player& player) {
+    standing(player)["coin"] = kStartingTokens;
+}
+
 void newDay(const Player& player) {
     player.profile()["arenaCT"] = kDailyChallenges;
     player.profile()["arenaBT"] = 0;
+    if (player.document("arena").contains("shop")) player.document("arena")["shop"]["rmb_refresh_times"] = 0;
     if (player.document("arena").contains("beaten")) player.document("arena")["beaten"] = Json::object();
 }
 
@@ -259,7 +341,11 @@ const Registration registration({
                 {"Arena.getRankList", getRankList},
                 {"Arena.getFightRecords", getRecords},
                 {"Arena.getFightLog", getLog},
+                {"Arena.getArenaShop", getShop},
+                {"Arena.refreshShop", refreshShop},
+                {"Arena.buyItem", buyWare},
                 {"User.buyAreanTime", buyChallenge}},
+    .seedVeteran = giveTokens,
     .beginDay = newDay,
 });
 

@@ -198,5 +198,36 @@ TEST_F(ArenaJourney, TheArenasOwnChallengeButtonWithNobodyChosenOnlyShowsTheRiva
     EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
 }
 
+TEST_F(ArenaJourney, TheShopSellsForTokensRenewsForDiamondsAndMoreChallengesCanBeBought) {
+    enter();
+    tap("btn_shop");
+    until("BattleAreaShop/render(Clone)");
+    EXPECT_EQ(text("label_coin"), "600");
+    tap("render(Clone)[1]");
+    tap("want/btn_buy");
+    expectFloated(lan("UI_buy_sucess"));
+    EXPECT_EQ(server().received("Arena.buyItem").at(0).at("index"), "1");
+    EXPECT_EQ(text("label_coin"), "540");
+    EXPECT_EQ(text("render(Clone)[1]/Label_have"), lan("UI_buyTimes", 1));
+    EXPECT_FALSE(sees("want"));
+
+    tap("btn_refresh");
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_EQ(posted("Arena.refreshShop"), 1u);
+    EXPECT_EQ(model.rmb_refresh_times, 1);
+    EXPECT_EQ(text("render(Clone)[0]/label_itemName"), "Skill Book") << "the shelf turns by one";
+    tap("BattleAreaShop/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+
+    server().patchSave("user", R"({"arenaCT": 0})");
+    UserModel::instance().profile().arenaCT = 0;
+    tap("AreaBattle/btn_challage");
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_EQ(posted("User.buyAreanTime"), 1u);
+    EXPECT_EQ(text("AreaBattle/label_count"), "1");
+}
+
 }  // namespace
 }  // namespace velmora

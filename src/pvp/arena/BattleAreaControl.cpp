@@ -19,6 +19,7 @@
 #include "pvp/arena/BattleAreaModel.h"
 #include "pvp/arena/BattleAreaRecords.h"
 #include "pvp/arena/BattleAreaSelect.h"
+#include "pvp/arena/BattleAreaShop.h"
 #include "pvp/arena/BattleAreaView.h"
 #include "pvp/arena/BattleSkyAreaController.h"
 #include "screen/Screens.h"
@@ -147,11 +148,16 @@ void BattleAreaControl::HideAward() {
 }
 
 void BattleAreaControl::ShowShop() {
-    featureUnavailable("Arena shop");
+    model().GetArenaShop([this] {
+        HideShop();
+        _shop = openScreen<BattleAreaShop>("BattleArea/BattleAreaShop");
+        _shop->Init();
+    });
 }
 
 void BattleAreaControl::HideShop() {
     Tooltips::HideTips();
+    if (isOpen(_shop)) std::exchange(_shop, {})->close();
 }
 
 void BattleAreaControl::ShowRecords() {

@@ -67,6 +67,7 @@ private:
     void openView();
     void showRecordScreen(const JsonData& data);
 
+    Ref<BattleAreaShop> _shop;
     Ref<BattleAreaSelect> _select;
     Ref<BattleAreaRecords> _records;
 };
