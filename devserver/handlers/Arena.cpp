@@ -73,6 +73,13 @@ std::vector<Player> ladder(const Realm& realm) {
     return players;
 }
 
+/// The class of the main character's weapon; 0 without one.
+int weaponClass(const Player& player) {
+    const Json& weapon = mainRole(player).value("equipWeapon", Json(0));
+    if (weapon == 0) return 0;
+    return player.realm.table("config_equip").row(pieceById(player, weapon).at("equipType")).value("detailType", 0);
+}
+
 int fightScore(const Player& player) {
     int total = roleRecord(player, mainRole(player)).value("score", 0);
     for (const Json& hero : heroRecords(player))
@@ -210,9 +217,8 @@ Json getRankList(Call& call) {
     Json list = Json::array();
     for (const Player& player : ladder(call.realm())) {
         if (list.size() == kListed) break;
-        const Json role = roleRecord(player, mainRole(player));
         Json types = Json::array();
-        if (role.contains("roleClass")) types.push_back(role.at("roleClass"));
+        if (const int weapon = weaponClass(player)) types.push_back(weapon);
         list.push_back(
             {{"rank", standing(player).at("rank")},
              {"score", standing(player).at("score")},

@@ -8,6 +8,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "player/records/RankVO.h"
+#include "pvp/arena/BattleAreaAward.h"
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/arena/BattleAreaModel.h"
 #include "pvp/arena/BattleAreaRecords.h"
@@ -227,6 +228,43 @@ TEST_F(ArenaJourney, TheShopSellsForTokensRenewsForDiamondsAndMoreChallengesCanB
     untilIdle();
     EXPECT_EQ(posted("User.buyAreanTime"), 1u);
     EXPECT_EQ(text("AreaBattle/label_count"), "1");
+}
+
+TEST_F(ArenaJourney, TheRankingListsTheTopWithTheOwnRowAndTheRewardsShowEveryTier) {
+    enter();
+    tap("tog_rank");
+    until("BattleAreaRank/row(Clone)");
+    EXPECT_EQ(count("row(Clone)"), 9) << "the eight rivals and the player";
+    EXPECT_EQ(text("row(Clone)[0]/label_name"), "Valdric");
+    EXPECT_EQ(text("row(Clone)[0]/label_ranking"), "") << "a medal in its place";
+    EXPECT_EQ(text("BattleAreaRank/render/label_name"), UserModel::instance().profile().name);
+    tap("BattleAreaRank/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+
+    tap("tog_desc");
+    until("BattleAreaAward/award_render(Clone)");
+    EXPECT_EQ(count("award_render(Clone)"), 7);
+    EXPECT_EQ(text("award_render(Clone)[0]/label_award0"), "x420");
+    tap("btn_award_1");
+    EXPECT_EQ(text("award_render(Clone)[0]/label_award0"), "x1260");
+    tap("btn_award_2");
+    EXPECT_FALSE(sees("award_render(Clone)"));
+    EXPECT_THAT(text("label_dispatch"), testing::HasSubstr("rivals"));
+    tap("BattleAreaAward/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+}
+
+TEST(ArenaRules, TournamentTiersReadByTheirKey) {
+    for (const auto& [rank, badge, icon] : {std::tuple{1, "dashi", 4},
+                                            {2, "dashi", 5},
+                                            {3, "huanjin", 7},
+                                            {5, "baiyin", 8},
+                                            {9, "qingtong", 9},
+                                            {16, "qingtong", 10}}) {
+        const auto look = BattleAreaAward::skyRow(rank, JsonData::array());
+        EXPECT_EQ(look.badge, badge) << rank;
+        EXPECT_EQ(look.icon, icon) << rank;
+    }
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "player/records/RankVO.h"
+#include "pvp/arena/BattleAreaAward.h"
 #include "pvp/arena/BattleAreaModel.h"
+#include "pvp/arena/BattleAreaRank.h"
 #include "pvp/arena/BattleAreaRecords.h"
 #include "pvp/arena/BattleAreaSelect.h"
 #include "pvp/arena/BattleAreaShop.h"
@@ -134,17 +136,27 @@ void BattleAreaControl::RefreshChallengeList() {
 }
 
 void BattleAreaControl::ShowRank() {
-    featureUnavailable("Arena rankings");
+    model().GetRankList([this] {
+        HideRank();
+        _rank = openScreen<BattleAreaRank>("BattleArea/BattleAreaRank");
+        _rank->Init();
+    });
 }
 
-void BattleAreaControl::HideRank() {}
+void BattleAreaControl::HideRank() {
+    if (isOpen(_rank)) std::exchange(_rank, {})->close();
+}
 
 void BattleAreaControl::ShowAward() {
-    featureUnavailable("Arena awards");
+    HideAward();
+    _award = openScreen<BattleAreaAward>("BattleArea/BattleAreaAward");
+    _award->PanelType = 0;
+    _award->Init();
 }
 
 void BattleAreaControl::HideAward() {
     Tooltips::HideTips();
+    if (isOpen(_award)) std::exchange(_award, {})->close();
 }
 
 void BattleAreaControl::ShowShop() {

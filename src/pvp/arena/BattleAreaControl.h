@@ -62,12 +62,15 @@ public:
     /// Builds both sides and fights the challenge; the result goes to the server.
     void fightDungeon(std::shared_ptr<RankVO> vo);
     Ref<BattleAreaView> _view;
+    /// The award screen that is open, if any.
+    Ref<BattleAreaAward> _award;
 
 private:
     void openView();
     void showRecordScreen(const JsonData& data);
 
     Ref<BattleAreaShop> _shop;
+    Ref<BattleAreaRank> _rank;
     Ref<BattleAreaSelect> _select;
     Ref<BattleAreaRecords> _records;
 };
