@@ -54,6 +54,10 @@ Player createRival(const Realm& realm, const Rival& rival) {
     }
     player.document("defences")["arena"] = types + "-1;" + firstSkills + "40";
     standing(player)["score"] = rival.score;
+    // How far they came elsewhere, for the combined rankings.
+    player.document("campaign")["dungeon"] = 1011 + rival.level / 15;
+    player.document("campaign")["dungeon_hard"] = 1011 + rival.level / 20;
+    player.document("tower", {{"resetsToday", 0}, {"clears", 0}})["bestFloor"] = rival.level / 5;
     return player;
 }
 
@@ -352,6 +356,7 @@ const Registration registration({
                 {"Arena.buyItem", buyWare},
                 {"User.buyAreanTime", buyChallenge}},
     .seedVeteran = giveTokens,
+    .seedRealm = [](const Realm& realm) { ladder(realm); },
     .beginDay = newDay,
 });
 
