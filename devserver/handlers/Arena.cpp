@@ -1,5 +1,7 @@
 // The ranking arena: rivals with whole kits, challenges fought by the client, their records and their replays.
 
+#include "handlers/Arena.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -361,4 +363,21 @@ const Registration registration({
 });
 
 }  // namespace
+
+namespace arena {
+
+std::vector<Player> ladder(const Realm& realm) {
+    return server::ladder(realm);
+}
+
+Json rankRecord(const Player& player) {
+    return server::rankRecord(player);
+}
+
+Player createContender(const Realm& realm, const char* name, int sex, int level, int score,
+                       const std::array<int, 3>& heroes) {
+    return createRival(realm, Rival{name, sex, level, score, heroes});
+}
+
+}  // namespace arena
 }  // namespace velmora::server
