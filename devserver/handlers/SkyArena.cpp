@@ -43,7 +43,9 @@ Clock clockOf(const Realm& realm) {
               betting = toInt(realm.constant("skybattleGuesstime"));
     const int roundTime = toInt(realm.constant("skybattleRoundtime"));
     (void)today;
-    if (!open || time < first) return clock;
+    if (!open) return clock;
+    // The day of a tournament stands at its first round from the morning on.
+    if (time < first) return {clock.week, 1, kTruce};
     if (time >= end) return {clock.week, kRounds, kEnd};
     if (time < start + roundTime) {
         clock.round = 1;
@@ -74,10 +76,10 @@ constexpr const char* kNames[] = {"Aldous", "Brisa",    "Cedric", "Delphine", "E
 std::vector<Player> entrants(const Realm& realm) {
     std::vector<Player> players = arena::ladder(realm);
     Json& extra = realm.document("skyArenaNewcomers", Json::array());
-    for (int made = int(extra.size()); int(players.size()) + made < kField; ++made) {
-        const int level = 12 + made;
-        const Player newcomer = arena::createContender(realm, kNames[made % std::size(kNames)], 1 + made % 2, level, 0,
-                                                       {1002, made % 3 == 0 ? 2005 : 0, 0});
+    while (players.size() < std::size_t(kField)) {
+        const int made = int(extra.size());
+        const Player newcomer = arena::createContender(realm, kNames[std::size_t(made) % std::size(kNames)],
+                                                       1 + made % 2, 12 + made, 0, {1002, made % 3 == 0 ? 2005 : 0, 0});
         extra.push_back(newcomer.uid);
         players.push_back(newcomer);
     }
