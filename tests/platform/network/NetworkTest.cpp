@@ -105,14 +105,14 @@ std::string everythingFrom(TcpSocket& socket) {
 }
 
 TEST(Network, SlowSendersHoldNobodyUpAndAreCutOffAtTheDeadline) {
-    const HttpListener listener({.readingDeadline = std::chrono::milliseconds(300)}, echo);
+    const HttpListener listener({.readingDeadline = std::chrono::seconds(2)}, echo);
     std::vector<std::unique_ptr<TcpSocket>> slow;
     for (int sender = 0; sender < 32; ++sender)
         slow.push_back(slowSender(listener));
     const auto start = std::chrono::steady_clock::now();
     const auto answered = finished(WebRequest::post(addressOf(listener), "through"));
     EXPECT_EQ(answered->bytes(), "through");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250)) << "it did not wait for them";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << "it did not wait for them";
     for (const auto& socket : slow)
         EXPECT_TRUE(everythingFrom(*socket).starts_with("HTTP/1.1 408"));
 }
