@@ -358,7 +358,6 @@ const Registration registration({
                 {"Arena.buyItem", buyWare},
                 {"User.buyAreanTime", buyChallenge}},
     .seedVeteran = giveTokens,
-    .seedRealm = [](const Realm& realm) { ladder(realm); },
     .beginDay = newDay,
 });
 

@@ -7,6 +7,7 @@
 
 #include "core/Text.h"
 #include "game/Feature.h"
+#include "handlers/Arena.h"
 #include "player/Heroes.h"
 
 namespace velmora::server {
@@ -105,6 +106,8 @@ Json claimable(const Player& player, int kind) {
 }
 
 Json getRank(Call& call) {
+    // The arena's rivals stand in every ranking.
+    arena::ladder(call.realm());
     const int kind = call.integer("type");
     call.sys["canGetAward"] = claimable(call.player(), kind);
     return entriesOf(call.realm(), kind);

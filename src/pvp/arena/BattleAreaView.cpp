@@ -36,7 +36,7 @@ namespace {
 
 constexpr Vec3 kPlaces[] = {{658, 44, 0}, {447, 11, 0}, {233, -17, 0}, {15, -50, 0}};
 constexpr int kTopThree = 3, kTierRow = 4, kLowestTierIcon = 4, kRankTiers = 3, kFullDay = 86400;
-constexpr float kFigureScale = 0.6f;
+constexpr float kFigureScale = 0.45f, kOwnScale = 0.5f;
 
 BattleAreaModel& model() {
     return BattleAreaModel::instance();
@@ -51,9 +51,10 @@ std::string tierIcon(int rowId) {
 }
 
 /// Mirrored, so that the figure faces the challengers.
-SceneObject& figureOf(const UserRoleVO& role, const EquipList& equips, SceneObject& parent, bool mirrored) {
+SceneObject& figureOf(const UserRoleVO& role, const EquipList& equips, SceneObject& parent, bool mirrored,
+                      float scale = kFigureScale) {
     SceneObject& figure = RoleCreate::createRole(role, equips, &parent);
-    figure.setLocalScale({mirrored ? -kFigureScale : kFigureScale, kFigureScale, kFigureScale});
+    figure.setLocalScale({mirrored ? -scale : scale, scale, scale});
     return figure;
 }
 
@@ -173,7 +174,7 @@ void BattleAreaView::MyRoleInfo() {
     if (!roles.empty()) {
         const auto lowest = std::ranges::min_element(roles, {}, [](const auto& role) { return role->id; });
         RoleCreate::clearStand(object("roles/stand_own"));
-        figureOf(**lowest, store.userEquips, object("roles/stand_own"), false);
+        figureOf(**lowest, store.userEquips, object("roles/stand_own"), false, kOwnScale);
     }
     const DateTime now = TimeFormatUtil::StampToDateTime(TimeFormatUtil::serverTime());
     const int weekday = now.dayOfWeek() == 0 ? 7 : now.dayOfWeek();

@@ -200,7 +200,7 @@ std::string BattleSkyAreaModel::getRoundProgress() {
     return lan("UI_skybattle_12");
 }
 
-int BattleSkyAreaModel::firstRoundPhase(std::string& text) {
+int BattleSkyAreaModel::GetStateFirstRound(std::string& text) {
     const DateTime start = today(constantOr("skybattleNewStarttime", "21:00:00"));
     const DateTime end = today(constantOr("skybattleEndtime", "22:00:00"));
     const DateTime now = DatatimeHelper::GetNow();
@@ -222,7 +222,7 @@ int BattleSkyAreaModel::firstRoundPhase(std::string& text) {
 }
 
 int BattleSkyAreaModel::phase(std::string& text) {
-    if (gamedata().round == 1) return firstRoundPhase(text);
+    if (gamedata().round == 1) return GetStateFirstRound(text);
     const DateTime start = today(constantOr("skybattleStarttime", "21:00:00"));
     const DateTime end = today(constantOr("skybattleEndtime", "22:00:00"));
     const DateTime now = DatatimeHelper::GetNow();

@@ -83,7 +83,7 @@ public:
 
 private:
     int phase(std::string& text);
-    int firstRoundPhase(std::string& text);
+    int GetStateFirstRound(std::string& text);
 
     std::shared_ptr<skyarena_gamedata> _data;
     bool refreshing_ = false;

@@ -96,15 +96,14 @@ void BattleSkyAreaView::Init() {
     label("tog_32/label_btn").setText(lan("UI_skybattle_37"));
     label("tog_4/label_btn").setText(lan("UI_skybattle_38"));
     const char* groups[] = {"A", "B", "C", "D"};
+    void (BattleSkyAreaView::*groupHandlers[])(bool) = {&BattleSkyAreaView::OnToggleA, &BattleSkyAreaView::OnToggleB,
+                                                        &BattleSkyAreaView::OnToggleC, &BattleSkyAreaView::OnToggleD};
     for (int group = 0; group < 4; ++group) {
         const std::string name = fmt::format("Con_32/tog_{}", groups[group]);
         caption(name).setText(lan("UI_skybattle_30") + " " + groups[group]);
         toggle(name).onChange.clear();
-        toggle(name).onChange.add(bind(this, [this, group](bool on) {
-            if (!on) return;
-            group_index = group;
-            RefreshPanel();
-        }));
+        toggle(name).onChange.add(
+            bind(this, [this, handler = groupHandlers[group]](bool on) { (this->*handler)(on); }));
     }
     caption("tog_mybattle").setText(lan("UI_skybattle_27"));
     caption("tog_guess").setText(lan("UI_skybattle_28"));
@@ -113,7 +112,7 @@ void BattleSkyAreaView::Init() {
 
     onClick("btn_explain", &BattleSkyAreaView::OnBtnExplain);
     onClick("btn_formation", &BattleSkyAreaView::OnBtnFormation);
-    onClick("btn_receive", [] { model().GetGuessAward(); });
+    onClick("btn_receive", &BattleSkyAreaView::OnBtnReceive);
     const auto tab = [this](std::string_view name, void (BattleSkyAreaView::*handler)(bool)) {
         toggle(name).onChange.clear();
         toggle(name).onChange.add(bind(this, [this, handler](bool on) { (this->*handler)(on); }));
@@ -121,12 +120,8 @@ void BattleSkyAreaView::Init() {
     tab("tog_mybattle", &BattleSkyAreaView::OnToggleMyBattlePanel);
     tab("tog_guess", &BattleSkyAreaView::OnToggleGuessPanel);
     tab("tog_schedule", &BattleSkyAreaView::OnToggleSchedulePanel);
-    toggle("tog_32").onChange.add(bind(this, [this](bool on) {
-        if (on) InitSchedulePanel(0);
-    }));
-    toggle("tog_4").onChange.add(bind(this, [this](bool on) {
-        if (on) InitSchedulePanel(1);
-    }));
+    tab("tog_32", &BattleSkyAreaView::OnToggle32);
+    tab("tog_4", &BattleSkyAreaView::OnToggle4);
     for (const std::string_view card : kCards) {
         object(fmt::format("panel_guess/{}", card)).setActive(false);
         object(fmt::format("panel_mybattle_mystate/{}", card)).setActive(false);
@@ -338,7 +333,7 @@ void BattleSkyAreaView::InitGuessPanel() {
         findNamed(card, "label_totalnum").require<Label>().setText(std::to_string(round->getPlayerGuessNum(uid)));
         Button& stakes = findNamed(card, "btn_diamond_detail").require<Button>();
         stakes.onClick.clear();
-        stakes.onClick.add(bind(this, [] { DialogSkyAreaGuessInfoController::Instance().ShowGuessPanel(0); }));
+        stakes.onClick.add(bind(this, &BattleSkyAreaView::OnGuessDetialBtnClick));
         const auto& teams = player->GetUserTeamInfos();
         // The strength of the player's own first team, whatever the card's place.
         const std::string strength = teams.empty() ? "" : std::to_string(teams.front()->zhandouli);
@@ -404,6 +399,31 @@ void BattleSkyAreaView::RefreshPanel() {
             fill("Con_4/Grid4", i, byRank(4, 2 * i + 1), byRank(4, 2 * i + 2), 4);
         fill("Con_4/Grid2", 0, byRank(2, 1), byRank(2, 2), 5);
     }
+}
+
+void BattleSkyAreaView::OnToggle32(bool value) {
+    if (value) InitSchedulePanel(0);
+}
+
+void BattleSkyAreaView::OnToggle4(bool value) {
+    if (value) InitSchedulePanel(1);
+}
+
+void BattleSkyAreaView::chooseGroup(bool on, int group) {
+    if (on) InitToggleGroup32(group);
+}
+
+void BattleSkyAreaView::InitToggleGroup32(int group) {
+    group_index = group;
+    RefreshPanel();
+}
+
+void BattleSkyAreaView::OnBtnReceive() {
+    model().GetGuessAward();
+}
+
+void BattleSkyAreaView::OnGuessDetialBtnClick() {
+    DialogSkyAreaGuessInfoController::Instance().ShowGuessPanel(0);
 }
 
 void BattleSkyAreaView::OnBtnExplain() {

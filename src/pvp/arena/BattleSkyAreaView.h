@@ -36,7 +36,17 @@ public:
     void RefreshPanel();
     void OnChooseBtnClick(int uid);
     void OnTimesGo();
+    void OnToggle32(bool value);
+    void OnToggle4(bool value);
+    void OnToggleA(bool value) { chooseGroup(value, 0); }
+    void OnToggleB(bool value) { chooseGroup(value, 1); }
+    void OnToggleC(bool value) { chooseGroup(value, 2); }
+    void OnToggleD(bool value) { chooseGroup(value, 3); }
+    void InitToggleGroup32(int group);
+    void OnBtnReceive();
+    void OnGuessDetialBtnClick();
     void Bindaction(Callback action) { tickActions_.push_back(std::move(action)); }
+    void UnBindaction(const Callback& action) { std::erase(tickActions_, action); }
     void releaseAll() { tickActions_.clear(); }
 
     int panelType = 1;
@@ -53,6 +63,7 @@ private:
     void SetRole(const RoleList& userRoles, const EquipList& equips, SceneObject& card);
     void fillTeams(std::string_view grid, std::string_view flag, const TeamInfoList& teams, int level,
                    const std::function<void(SceneObject&, const team_info&, int)>& fill);
+    void chooseGroup(bool on, int group);
     void OnBtnExplain();
     void OnBtnFormation();
 
