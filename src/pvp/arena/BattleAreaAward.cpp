@@ -88,6 +88,7 @@ void BattleAreaAward::ShowPage(int page) {
 void BattleAreaAward::InitAward() {
     show("bg");
     show("list");
+    label("label_dispatch").setOverflow(Overflow::Shrink);
     label("label_dispatch")
         .setText(lan(BattleAreaModel::instance().pageAward != 0 ? "UI_jjc_award_1" : "UI_jjc_award_0"));
     std::vector<Look> rows;
@@ -99,6 +100,7 @@ void BattleAreaAward::InitAward() {
 void BattleAreaAward::InitSkyBattleAward() {
     show("bg");
     show("list");
+    label("label_dispatch").setOverflow(Overflow::Shrink);
     label("label_dispatch").setText(lan("UI_skybattle_26"));
     const JsonData weeks = JsonMapper::ToObject(tables().findConstant("skyarenaRankAward").value_or("[]"));
     const int week = BattleSkyAreaModel::instance().gamedata().week;
@@ -115,6 +117,7 @@ void BattleAreaAward::InitSkyBattleAward() {
 void BattleAreaAward::ShowDesc(std::string_view key) {
     hide("bg");
     hide("list");
+    label("label_dispatch").setOverflow(Overflow::GrowHeight);
     label("label_dispatch").setText(tables().findConstant(key).value_or(""));
 }
 
