@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
 #include "game/Feature.h"
 #include "player/Equipment.h"
 #include "player/Fighter.h"
@@ -239,10 +240,16 @@ Json getRecords(Call& call) {
     return standing(call.player()).at("records");
 }
 
+/// An arena record, or a stage's clear, whose name's second field is its stage.
 Json getLog(Call& call) {
+    const std::string& name = call.text("name");
     const Json& logs = call.realm().document("arenaLogs");
-    require(logs.contains(call.text("name")), "That record is no longer kept.");
-    return logs.at(call.text("name"));
+    if (logs.contains(name)) return logs.at(name);
+    const std::vector<std::string> fields = split(name, "_");
+    if (fields.size() > 1 && std::ranges::all_of(fields[1], ::isdigit) && !fields[1].empty())
+        for (const Json& record : call.realm().document("stageRecords/" + fields[1], Json::array()))
+            if (record.at("name") == name) return record.at("fightlog");
+    throw Refusal("That record is no longer kept.");
 }
 
 Json buyChallenge(Call& call) {
