@@ -16,6 +16,7 @@
 #include "pvp/arena/BattleSkyAreaModel.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
+#include "support/ModelJourney.h"
 #include "support/WireClient.h"
 
 namespace velmora {
@@ -151,6 +152,32 @@ TEST_F(SkyArenaJourney, StakesOnTheFeaturedMatchPayOutAndTheBracketsFightsReplay
     untilIdle();
     EXPECT_EQ(UserModel::instance().profile().rmb, rmbBefore + 20);
     EXPECT_EQ(text("panel_guess/Label_Num"), "0");
+}
+
+class SkyArenaReplies : public ModelJourney {};
+
+TEST_F(SkyArenaReplies, ARefusedListIsReadOnlyWhenItBringsAnObject) {
+    BattleSkyAreaModel& model = BattleSkyAreaModel::instance();
+    answer("SkyArena.getSkyjjcPlayerList",
+           R"({"gamedata": {"week": 3, "round": 2, "stage": 2}, "playerlist": [{"uid": 7, "jjc": 4, "rank": 16}]})",
+           13);
+    model.GetSkyArenaPlayerList(counted);
+    untilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(model.gamedata().round, 2);
+    ASSERT_NE(model.GetSkyarena_Player_InfoByjjc(4), nullptr);
+
+    answer("SkyArena.getGameGuessInfo", "\"closed\"", 13);
+    model.GetGameGuessInfo(counted);
+    until("\"Said the server.\"");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(model.skybattle_Guess_Info, nullptr);
+    tap("\"Close\"");
+
+    answer("SkyArena.getGuessAward", R"({"total": 5})");
+    model.GetGuessAward();
+    untilIdle();
+    EXPECT_EQ(model.skybattle_Guess_Info, nullptr) << "a player who never bet has no total to write";
 }
 
 }  // namespace
