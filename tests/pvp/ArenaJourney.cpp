@@ -254,7 +254,11 @@ TEST_F(ArenaJourney, TheRankingListsTheTopWithTheOwnRowAndTheRewardsShowEveryTie
     until("BattleAreaSelect/cell_0/btn_challage");
 }
 
-TEST(ArenaRules, TournamentTiersReadByTheirKey) {
+TEST(ArenaRules, TournamentAndGuildRowsReadByTheirKey) {
+    const auto guild = BattleAreaAward::otherRow(JsonMapper::ToObject(R"({"i": 2, "i_key": "k", "award": [1]})"));
+    EXPECT_EQ(guild.badge, "huanjin");
+    EXPECT_EQ(guild.icon, 0) << "no tier icon";
+    EXPECT_EQ(guild.award.Count(), 1);
     for (const auto& [rank, badge, icon] : {std::tuple{1, "dashi", 4},
                                             {2, "dashi", 5},
                                             {3, "huanjin", 7},
