@@ -271,5 +271,23 @@ TEST(ArenaRules, TournamentAndGuildRowsReadByTheirKey) {
     }
 }
 
+TEST_F(ArenaJourney, LastWeeksTierIsShownOnceAWeek) {
+    logIn();
+    tap("btn_jjc");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    EXPECT_FALSE(sees("BattleArea/Panel")) << "nothing was earned last week";
+    server().patchSave("arena", R"({"lastWeekId": 4})");
+    tap("btn_return");
+    tap("btn_jjc");
+    until("BattleArea/Panel");
+    EXPECT_THAT(text("Panel/label_2"), testing::HasSubstr("Master"));
+    tap("Panel/btn_close");
+    EXPECT_FALSE(sees("BattleArea/Panel"));
+    tap("btn_return");
+    tap("btn_jjc");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    EXPECT_FALSE(sees("BattleArea/Panel")) << "not twice in a week";
+}
+
 }  // namespace
 }  // namespace velmora
