@@ -10,10 +10,12 @@
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
+#include "mainpage/MainPageController.h"
 #include "platform/base/Text.h"
 #include "platform/host/Device.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
+#include "pvp/arena/BattleAreaControl.h"
 #include "support/Journey.h"
 #include "support/RewardsBox.h"
 
@@ -296,7 +298,7 @@ TEST_F(StageFight, LeavingAFightOpensWhereItBegan) {
     DungeonMainController::instance().HideDungeonMainVL();
     untilGone("SpecialDungon");
 
-    // A lost arena fight ends on the defeat page, whose tap leaves the fight.
+    // A lost arena fight ends on the defeat page, whose tap leaves the fight for the arena.
     type = FightType::Battle;
     results.ShowFightResultBattleVL(0, {});
     untilResult();
@@ -304,6 +306,9 @@ TEST_F(StageFight, LeavingAFightOpensWhereItBegan) {
     EXPECT_FALSE(sees("FightResultDungeon/win"));
     tap("FightResultDungeon/Panel/Sprite");
     untilGone("FightResultDungeon");
+    until("BattleAreaSelect");
+    BattleAreaControl::instance().HideBattle();
+    MainPageController::instance().showMainPage(true);
     until("MainPage");
 
     for (const FightType other : {FightType::Review, FightType::GuildBoss}) {

@@ -282,7 +282,7 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     const LocalServer::Fields report = server().received("UserGuild.finishBossFight").back();
     EXPECT_FALSE(report.at("fightlog").empty());
     EXPECT_EQ(report.at("bossid"), std::to_string(model.guild->boss["bossId"].toInt()));
-    EXPECT_EQ(text("Label_jifen"), "Your place : 1");
+    EXPECT_EQ(text("Label_jifen"), "Your rank : 1");
 
     tap("TeamGroupFightResult/Sprite");
     until("page_view/p4");

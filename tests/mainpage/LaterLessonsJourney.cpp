@@ -60,7 +60,7 @@ const LessonCase kLessons[] = {
      "AvatarChange/btn_return",
      false,
      {"UI_fight_tutorial_2_24_1"}},
-    {"Arena", "dungeon_1058", Cue::Win, 1058, 4, "MainPage/btn_fight"},
+    {"Arena", "dungeon_1058", Cue::Win, 1058, 6, "FightParter/btn_fight"},
     {"Tower", "dungeon_2054", Cue::Win, 2082, 5, "FightParter/btn_fight"},
 };
 

@@ -11,6 +11,7 @@
 #include "driver/SampleFights.h"
 #include "platform/base/Encodings.h"
 #include "platform/base/Files.h"
+#include "platform/network/TcpSocket.h"
 #include "platform/network/WebRequest.h"
 #include "support/TemporaryFolder.h"
 
@@ -67,7 +68,7 @@ TEST_F(FightService, FiftyJobsAtOnceEachGetTheirOwnAnswer) {
 TEST_F(FightService, BadAndEndlessJobsAreRefusedAndHoldNobodyUp) {
     // With no speed, this hero never gets a turn.
     server.patchTable("config_hero", R"({"1008": {"attid": "{\"baseAtt\": {\"hpMaxV\": 9}, \"grow\": []}"}})");
-    const json statue{{"defence", "1008"}, {"heros", {{{"heroType", 1008}}}}};
+    const json statue{{"defence", "1008"}, {"heros", {{{"heroType", 1008}}}}, {"userInfo", {{"uid", 5}}}};
     start();
     const std::tuple<std::string, int, const char*> cases[] = {
         {"{\"info\": [", 400, "Json"},
@@ -75,6 +76,7 @@ TEST_F(FightService, BadAndEndlessJobsAreRefusedAndHoldNobodyUp) {
         {jobWith("/seed", "soon"), 400, "seed"},
         {jobWith("/info/0/defence", "1001,x"), 400, "x"},
         {jobWith("/info/1", json::object()), 400, "main character"},
+        {jobWith("/info/1/userInfo", json::object()), 400, "uid"},
         {jobWith("/info", {statue, statue}), 422, "does not come to an end"},
         {std::string(5 << 20, ' '), 413, ""},
         {job.dump(), 200, "\"fl\""},
@@ -84,6 +86,18 @@ TEST_F(FightService, BadAndEndlessJobsAreRefusedAndHoldNobodyUp) {
         EXPECT_EQ(answer->status(), status) << reason;
         EXPECT_THAT(answer->bytes(), HasSubstr(reason));
     }
+}
+
+TEST_F(FightService, AJobIsAnsweredWhileSlowSendersHoldConnectionsOpen) {
+    start();
+    const std::string address = service->process.firstLine();
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    std::vector<std::unique_ptr<TcpSocket>> slow;
+    for (int sender = 0; sender < 32; ++sender) {
+        slow.push_back(std::make_unique<TcpSocket>("127.0.0.1", port));
+        slow.back()->send("POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+    }
+    EXPECT_EQ(post(job.dump())->status(), 200);
 }
 
 TEST_F(FightService, PostsAResultOnlyToTheGameServersHost) {
