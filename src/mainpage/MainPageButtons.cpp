@@ -5,6 +5,7 @@
 #include "bag/BagController.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/tower/SkyTowerController.h"
+#include "crafting/ComposeController.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupController.h"
@@ -63,8 +64,8 @@ std::vector<Door> doors() {
         {"btn_role", "", [] { AvatarPanelController::instance().showAvatarPanel(); }},
         {"btn_group", TeamGroup, [] { TeamGroupController::instance().ShowView(kGuildHomePage); }},
         {"btn_zhaomu", "", [] { RoleMercenaryController::instance().ShowView(); }},
-        {"btn_compose", CompoundFactor, unavailable("Workshop")},
-        {"btn_zhanbu", HeroTemple, unavailable("Hero Temple")},
+        {"btn_compose", CompoundFactor, [] { ComposeController::Instance().ShowView(); }},
+        {"btn_zhanbu", HeroTemple, [] { ComposeController::Instance().ShowViewHero(); }},
         {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
         {"btn_cangKu", "", unavailable("Mail")},
         {"btn_libao", "", unavailable("Monthly gifts")},
