@@ -38,12 +38,6 @@ Json getMembership(Call& call) {
     return {{"uid", call.player().uid}, {"guildId", 0}};
 }
 
-// The record of the alchemy's plays, which the forge's game reads.
-Json getAlchemy(Call&) {
-    const Json plays{{"buyCoinTime", 0}, {"buyTime", 0}, {"useBuyTime", 0}, {"jobExp", 0}, {"jobLevel", 1}};
-    return {{"data", jsonText(plays)}};
-}
-
 const Registration registration({
     .name = "overview",
     .actions = {{"UserMail.getUserMails", getNone},
@@ -54,8 +48,7 @@ const Registration registration({
                 {"UserChengZhangJiJin.getUserChengZhangJiJin", getGifts},
                 {"UserSevenDayActivity.getUserSevenDayActivity", getFirstWeek},
                 {"UserVip.getUserVip", getVip},
-                {"UserGuild.getUserGuild", getMembership},
-                {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
+                {"UserGuild.getUserGuild", getMembership}},
 });
 
 }  // namespace

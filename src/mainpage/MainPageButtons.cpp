@@ -6,6 +6,8 @@
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/tower/SkyTowerController.h"
 #include "crafting/ComposeController.h"
+#include "crafting/ForgeController.h"
+#include "crafting/ResetEquipController.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupController.h"
@@ -28,6 +30,7 @@
 #include "shop/LotteryController.h"
 #include "shop/LotteryHeroController.h"
 #include "shop/MysteryShopController.h"
+#include "shop/GoldenTouchModel.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
 #include "social/chat/ChatController.h"
@@ -131,6 +134,8 @@ void MainPageVL::bindOffers() {
     onClick("btn_sevenDay", unavailable("Seven days"));
     onClick("btn_vip", [] { VIPController::instance().ShowView(); });
     onClick("btn_zhaHuoDian", &OnMysteryShop);
+    onClick("btn_lianjin", &MainPageVL::OnGoldenTouch);
+    onClick("btn_xilian", &MainPageVL::showXilian);
     onClick("btn_hero_awards", [] { RoleMercenaryController::instance().ShowAwardsView(); });
     onClick("btn_chat", &MainPageVL::OnChat);
     onClick("btn_facebook", [] { FacebookController::instance().ShowShare(); });
@@ -147,13 +152,19 @@ void MainPageVL::bindTopBar() {
 }
 
 void MainPageVL::OnGoldenTouch() {
-    if (ModuleOpenController::instance().IsModelOpen(ModuleName::LianJin))
-        MainPageController::instance().leaveFor(unavailable("Alchemy"));
+    if (!ModuleOpenController::instance().IsModelOpen(ModuleName::LianJin)) return;
+    // The game reads the alchemy record, so that comes first.
+    GoldenTouchModel::instance().GetUserBuyCoin([] {
+        ForgeController::instance().ShowForgeGamesView();
+        MainPageController::instance().hideMainPage();
+    });
 }
 
 void MainPageVL::showXilian() {
+    if (!ModuleOpenController::instance().IsModelOpen(ModuleName::Reset)) return;
+    MainPageController::instance().hideMainPage();
     AvatarPanelController::instance().closeAvatarPanel();
-    MainPageController::instance().leaveFor(unavailable("Re-rolling"));
+    ResetEquipController::instance().ShowView();
 }
 
 void MainPageVL::OnChat() {
