@@ -8,6 +8,7 @@
 #include "common/tooltips/Tooltips.h"
 #include "crafting/ComposeController.h"
 #include "crafting/ComposeModel.h"
+#include "crafting/ForgeController.h"
 #include "equipment/EquipsFilter.h"
 #include "equipment/StrengthCheckUtil.h"
 #include "foundation/config/ConfigManager.h"
@@ -94,6 +95,9 @@ void ComposeView::Init() {
 
     UserModel::instance().userChange.add(bind(this, &ComposeView::userChange));
     onClick("btn_addRmb", [] { LotteryController::instance().showLottery(kDiamondPage); });
+    // The forge takes the workshop's place once its record is there.
+    onClick("btn_forge",
+            [] { ForgeController::instance().ShowForgeView(0, [] { ComposeController::Instance().HideView(); }); });
     showCounts();
     onClick("btn_87", [this] { essenceTip("btn_87"); });
     onClick("btn_86", [this] { essenceTip("btn_86"); });

@@ -13,11 +13,12 @@ ForgeController& ForgeController::instance() {
     return controller;
 }
 
-void ForgeController::ShowForgeView(int specifiedId) {
-    ForgeModel::instance().GetUserForge([this, specifiedId] {
+void ForgeController::ShowForgeView(int specifiedId, Callback opened) {
+    ForgeModel::instance().GetUserForge([this, specifiedId, opened] {
         HideView();
         _view = openScreen<ForgeView>("Forge/Forge");
         _view->Init(specifiedId);
+        opened();
     });
 }
 

@@ -15,7 +15,7 @@ public:
     static ForgeController& instance();
 
     /// Fetches the forge record first. `specifiedId` is a recipe to put first and choose; 0 for none.
-    void ShowForgeView(int specifiedId = 0);
+    void ShowForgeView(int specifiedId = 0, Callback opened = {});
     void HideView();
     /// False when the forge is not open.
     bool SetViewVisible(bool visible);

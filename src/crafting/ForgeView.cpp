@@ -211,7 +211,8 @@ void ForgeView::ForgeCount() {
     needCount = forge->GetCompCount(recipe.get(), forgeTime);
     label("label_compound")
         .setText(formatText(bagCount < needCount ? "[ff0000]{0}/{1}[-]" : "[00ff00]{0}/{1}[-]", bagCount, needCount));
-    const bool known = recipe->lv >= 1 || recipe->lv == kOnceForged || recipe->lv == kWithMaterial;
+    // A recipe without a rule (0) may always be generated.
+    const bool known = recipe->lv >= 0 || recipe->lv == kOnceForged || recipe->lv == kWithMaterial;
     if (known) {
         const bool open = isGenerable(*recipe, bagCount, forgeTime);
         show("btn_generate", open);
@@ -389,8 +390,7 @@ void ForgeRender::SelectOne() {
     show("notice_icon", have >= need);
     auto& icon = component<ItemRender>("ItemPrefab");
     const bool bright = isGenerable(*forge, have, forgeTime);
-    if (forge->lv >= 1 || forge->lv == kOnceForged || forge->lv == kWithMaterial)
-        icon.bg->setColor(bright ? kWhite : kGray);
+    icon.bg->setColor(bright ? kWhite : kGray);
 }
 
 }  // namespace velmora
