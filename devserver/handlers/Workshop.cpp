@@ -104,7 +104,8 @@ Json composePieces(Call& call) {
     std::ranges::sort(ids);
     require(std::ranges::adjacent_find(ids) == ids.end(), "A piece cannot be given twice.");
     int needed = 0;
-    for (const auto& [key, entry] : table(player).at("equip").items())
+    const Json rates = table(player);
+    for (const auto& [key, entry] : rates.at("equip").items())
         if (toInt(split(key, "_").front()) == rank) needed = entry.value("consumeCount", 0);
     require(needed > 0 && int(ids.size()) == needed, "Choose the pieces first.");
     int slot = 0;
@@ -137,13 +138,22 @@ Json enterTemple(Call&) {
     return Json::object();
 }
 
+/// Three plain helms, for a first composition.
+void seedVeteran(const Player& player) {
+    constexpr int kPlainHelm = 40001, kPieces = 3;
+    for (int piece = 0; piece < kPieces; ++piece)
+        addPiece(player, kPlainHelm);
+}
+
 const Registration registration({
     .name = "workshop",
+    .order = kVeteranOrder + 2,
     .actions = {{"UserItem.composePatchAndBook", composeUniversal},
                 {"UserItem.decomposePatchAndBook", decompose},
                 {"UserItem.composeEvolutionItem", composePieces},
                 {"UserItem.composeHeroPatch", composeForHero},
                 {"UserItem.openComposeHeroPatch", enterTemple}},
+    .seedVeteran = seedVeteran,
 });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "crafting/ResetEquipController.h"
 #include "crafting/ResetEquipModel.h"
 #include "equipment/EquipStrengthenController.h"
@@ -166,7 +168,10 @@ void ReadyResetView::ShowConsume() {
     const std::string have = itemOrMoney ? std::to_string(held(ResetEquipModel::ITEM_ID_48))
                                          : std::to_string(UserModel::instance().profile().rmb);
     const std::string name = itemName(itemOrMoney ? ResetEquipModel::ITEM_ID_48 : kDiamondsRow);
-    label("Label_consume").setText(fmt::format("{}{} : {}/{}", lan("UI_consume"), name, cost(), have));
+    // The words run on into the material's name, with a space where the language needs one.
+    const std::string words = lan("UI_consume");
+    const bool spaced = !words.empty() && std::isalpha(static_cast<unsigned char>(words.back()));
+    label("Label_consume").setText(fmt::format("{}{}{} : {}/{}", words, spaced ? " " : "", name, cost(), have));
 }
 
 std::string ReadyResetView::lockAtts() {
