@@ -16,6 +16,8 @@ namespace {
 constexpr int kShards = 1, kBooks = 2, kPieces = 3;
 constexpr int kShardEssence = 87, kBookEssence = 86;
 constexpr int kFirstShard = 131, kBookOffset = 16, kKindsPerRank = 5, kLowestRank = 2, kHighestRank = 4;
+/// The kinds are told apart by an attribute type, from 2 to 6.
+constexpr int kFirstKind = 2;
 
 Json table(const Player& player) {
     return parsed(Json(player.realm.constant("evolutionCompose")));
@@ -46,11 +48,12 @@ Json composeUniversal(Call& call) {
     const int type = call.integer("type"), rank = call.integer("rank"), kind = call.integer("arrtType");
     const int count = call.count("num");
     require(type == kShards || type == kBooks, "Nothing of that kind is made here.");
-    require(rank >= kLowestRank && rank <= kHighestRank && kind >= 1 && kind <= kKindsPerRank, "No such kind.");
+    require(rank >= kLowestRank && rank <= kHighestRank && kind >= kFirstKind && kind < kFirstKind + kKindsPerRank,
+            "No such kind.");
     const int price = rateAt(table(player), "compose", type, rank);
     require(price > 0, "That cannot be made.");
     chargeItem(player, essenceOf(type), price * count);
-    const int made = kFirstShard + (type == kBooks ? kBookOffset : 0) + (rank - kLowestRank) * kKindsPerRank + kind - 1;
+    const int made = kFirstShard + (type == kBooks ? kBookOffset : 0) + (rank - kLowestRank) * kKindsPerRank + kind - kFirstKind;
     return grant(player, {{.id = made, .count = count}});
 }
 

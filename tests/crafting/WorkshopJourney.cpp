@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "crafting/ComposeHeroView.h"
 #include "crafting/ComposeModel.h"
@@ -69,17 +70,27 @@ TEST_F(Workshop, ShardsAreBrokenDownIntoEssenceAndMadeOfIt) {
     // Back to composing: the first kind, at its own price, is what is sent.
     tap("Toggle_compose");
     EXPECT_EQ(view().rank, 4);
-    EXPECT_EQ(view().attType, 1);
+    EXPECT_EQ(view().attType, 2);
     tap("btn_plus");
     EXPECT_EQ(text("Label_num"), "1");
     tap("KindRoot/btn_compose");
     untilIdle();
     const auto composed = server().received("UserItem.composePatchAndBook").back();
     EXPECT_EQ(composed.at("rank"), "4");
-    EXPECT_EQ(composed.at("arrtType"), "1");
+    EXPECT_EQ(composed.at("arrtType"), "2");
     EXPECT_EQ(composed.at("num"), "1");
     EXPECT_EQ(composed.at("price"), "0");
     EXPECT_EQ(text("Label_num"), "0");
+}
+
+TEST_F(Workshop, AStackSharedByManyHeroesIsListedOnce) {
+    tap("btn_compose");
+    until("Compose");
+    tap("Toggle_wnjns");
+    tap("Toggle_decompose");
+    const ItemList books = view().stacksOf(ComposeView::kBookPage);
+    ASSERT_FALSE(books.empty());
+    EXPECT_EQ(std::set(books.begin(), books.end()).size(), books.size()) << "every hero reads the same skill book";
 }
 
 TEST_F(Workshop, MaxBuysWhatTheEssenceCoversAndNoMore) {
