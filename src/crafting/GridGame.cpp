@@ -8,7 +8,9 @@
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/input/Input.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/controls/Button.h"
 #include "screen/ResUtil.h"
 #include "screen/View.h"
 #include "screen/dialogs/MessageText.h"
@@ -29,6 +31,11 @@ void GridGame::Init(const JsonData& configuration, CallbackOf<int> graded) {
     cb = std::move(graded);
     findNamed(object(), "grids");
     findNamed(object(), "Sprite");
+    // Its own screen's close button leaves the game ungraded.
+    if (Panel* screen = object().getInParents<Panel>(); screen && screen->object().find("btn_close")) {
+        SceneObject& root = screen->object();
+        findNamed(root, "btn_close").getOrAdd<Button>().onClick = [&root] { root.destroy(); };
+    }
     LoadBlack();
 }
 

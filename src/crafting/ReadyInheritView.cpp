@@ -51,6 +51,8 @@ std::string strOf(int id) {
 
 void showPiece(const View& view, std::string_view button, const std::shared_ptr<UserEquipVO>& piece) {
     SceneObject& root = view.object(button);
+    // The picker's plus shows only while no donor is chosen.
+    if (SceneObject* plus = root.find("plus")) plus->setActive(!piece);
     Picture& icon = findNamed(root, "Texture_icon").require<Picture>();
     Sprite& frame = findNamed(root, "Sprite_frame").require<Sprite>();
     if (!piece) {
