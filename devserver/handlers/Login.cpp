@@ -1,5 +1,6 @@
 #include "game/Accounts.h"
 #include "game/Feature.h"
+#include "handlers/Purchases.h"
 
 namespace velmora::server {
 namespace {
@@ -34,6 +35,7 @@ Json enter(Call& call, const std::string& accountId) {
 
     if (player.exists()) {
         player.profile()["lastLogin"] = realm.now();
+        payMonthCardDay(player);
     } else {
         call.code = code::kNewPlayer;
     }

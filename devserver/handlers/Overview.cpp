@@ -34,10 +34,6 @@ Json getVip(Call& call) {
     return vip;
 }
 
-Json getMembership(Call& call) {
-    return {{"uid", call.player().uid}, {"guildId", 0}};
-}
-
 const Registration registration({
     .name = "overview",
     .actions = {{"UserMail.getUserMails", getNone},
@@ -47,8 +43,7 @@ const Registration registration({
                 {"UserArenaLiBao.getUserArenaLiBao", getGifts},
                 {"UserChengZhangJiJin.getUserChengZhangJiJin", getGifts},
                 {"UserSevenDayActivity.getUserSevenDayActivity", getFirstWeek},
-                {"UserVip.getUserVip", getVip},
-                {"UserGuild.getUserGuild", getMembership}},
+                {"UserVip.getUserVip", getVip}},
 });
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "handlers/Purchases.h"
+
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +20,12 @@ const std::string kOrdered = "ordered", kPending = "pending", kRefused = "refuse
 }
 constexpr int kChecksBeforeThePaymentShows = 1;
 
+/// The rows of "config_activity" that hold the first-purchase award and the limited packs' awards.
+constexpr int kFirstPurchaseAward = 20;
+/// The limited packs by their claim type: the counter of their state, and their award's row.
+constexpr std::pair<const char*, int> kLimitedPacks[] = {
+    {"xianShiLiBao", 1}, {"xianShiLiBao1", 21}, {"xianShiLiBao2", 22}};
+
 double toDouble(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
@@ -33,12 +42,17 @@ struct OrderId {
     std::string key;
     double price = 0;
     int uid = 0;
+    /// A monthly pack's id; 0 for every other order.
+    int pack = 0;
 };
 
 OrderId parse(const std::string& orderId) {
     const auto parts = split(orderId, "_");
     require(parts.size() == 4 || parts.size() == 5, "That order is not ours.", code::kFault);
-    return {.key = parts[0], .price = toDouble(parts[1]), .uid = toInt(parts[3])};
+    return {.key = parts[0],
+            .price = toDouble(parts[1]),
+            .uid = toInt(parts[3]),
+            .pack = parts.size() == 5 ? toInt(parts[4]) : 0};
 }
 
 Json& orderOf(Call& call, const std::string& orderId) {
@@ -50,7 +64,8 @@ Json& orderOf(Call& call, const std::string& orderId) {
         order = {{"status", status::kOrdered},
                  {"waits", kChecksBeforeThePaymentShows},
                  {"key", id.key},
-                 {"price", id.price}};
+                 {"price", id.price},
+                 {"pack", id.pack}};
     return order;
 }
 
@@ -61,10 +76,19 @@ Json buildOrder(Call& call) {
 
 Json& vipOf(const Player& player) {
     Json& vip = player.document("vip");
-    const Json initial{{"level", 0}, {"recharge_num", 0}, {"buyList", ""}};
+    const Json initial{{"level", 0}, {"recharge_num", 0}, {"buyList", ""}, {"levelAward", ""}};
     for (const auto& [key, value] : initial.items())
         if (!vip.contains(key)) vip[key] = value;
     return vip;
+}
+
+/// A column that holds a JSON list, as text or as it is.
+Json listIn(const Json& column) {
+    return column.is_string() ? (column == "" ? Json::array() : parsed(column)) : column;
+}
+
+std::vector<Award> awardsIn(const Json& column) {
+    return listIn(column).get<std::vector<Award>>();
 }
 
 /// The diamond tier of that price, first in table order.
@@ -74,37 +98,122 @@ const Json* tierOf(const Player& player, double price) {
     return nullptr;
 }
 
-bool hasBought(const Json& vip, int tierId) {
-    for (const std::string& bought : split(vip.at("buyList").get<std::string>(), ","))
-        if (!bought.empty() && toInt(bought) == tierId) return true;
+/// Whether a list such as "1,12" holds that whole number.
+bool lists(const std::string& list, int number) {
+    for (const std::string& entry : split(list, ","))
+        if (!entry.empty() && toInt(entry) == number) return true;
     return false;
 }
 
-void credit(Call& call, const Json& order) {
+void addToList(Json& list, int number) {
+    const std::string now = list;
+    list = now.empty() ? std::to_string(number) : now + "," + std::to_string(number);
+}
+
+constexpr int kMonthCardDays = 30;
+/// What the monthly card gives at once, as its description says.
+constexpr int kMonthCardDiamonds = 300;
+/// And then each day.
+constexpr int kMonthCardDaily = 100;
+
+/// Which limited pack a key sells, by the member of the counters that holds its state.
+const char* limitedPackOf(const std::string& key) {
+    if (key == "xianshilibao") return "xianShiLiBao";
+    if (key == "xianshi(libao)1") return "xianShiLiBao1";
+    if (key == "xianshi(libao)2") return "xianShiLiBao2";
+    return nullptr;
+}
+
+/// The monthly packs' counts of the current day, week or month, by pack id.
+Json& giftCounts(const Player& player) {
+    return player.document("giftBuyData");
+}
+
+/// The day, week or month in which a pack's count holds; the same number all through it.
+int periodOf(const Player& player, int limitType) {
+    const int today = player.realm.today();
+    constexpr int kMonthly = 1, kWeekly = 2, kDaily = 3;
+    if (limitType == kDaily) return today;
+    // The first of January 1970 was a Thursday: weeks begin on Mondays.
+    if (limitType == kWeekly) return (today + 3) / 7;
+    if (limitType == kMonthly) {
+        const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{today}}};
+        return int(date.year()) * 12 + int(unsigned(date.month()));
+    }
+    return 0;
+}
+
+/// How often the pack has been bought within its limit.
+int boughtOf(const Player& player, const Json& pack) {
+    const Json& entry = giftCounts(player)[std::to_string(pack.at("id").get<int>())];
+    if (entry.is_null() || entry.at("period") != periodOf(player, pack.at("limitType"))) return 0;
+    return entry.at("got");
+}
+
+Json creditMonthlyPack(const Player& player, int packId) {
+    const Json& pack = player.realm.table("config_rechargeGift").row(packId);
+    const int got = boughtOf(player, pack) + 1;
+    giftCounts(player)[std::to_string(packId)] = {{"got", got}, {"period", periodOf(player, pack.at("limitType"))}};
+    return grant(player, awardsIn(pack.at("awards")));
+}
+
+void creditMonthCard(const Player& player) {
+    Json& profile = player.profile();
+    const int now = player.realm.now();
+    const int end = profile.value("vipEndTime", 0);
+    profile["vipEndTime"] = std::max(end, now) + kMonthCardDays * kSecondsPerDay;
+    addTo(profile["yuekaleiji"], 1);
+    profile["yuekaPaidDay"] = player.realm.today();
+    grant(player, {{.id = item::kDiamonds, .count = kMonthCardDiamonds}});
+}
+
+}  // namespace
+
+void payMonthCardDay(const Player& player) {
+    Json& profile = player.profile();
+    if (player.realm.now() >= profile.value("vipEndTime", 0)) return;
+    if (profile.value("yuekaPaidDay", 0) >= player.realm.today()) return;
+    profile["yuekaPaidDay"] = player.realm.today();
+    grant(player, {{.id = item::kDiamonds, .count = kMonthCardDaily}});
+}
+
+namespace {
+
+Json credit(Call& call, const Json& order) {
     const Player player = call.player();
     Json& vip = vipOf(player);
-    int diamonds = 0;
     const std::string key = order.at("key");
-    if (const Json* tier =
-            (key == "recharge" || key == "yiyuanchongzhi") ? tierOf(player, order.at("price")) : nullptr) {
+    const double price = order.at("price");
+    Json data = Json::object();
+    if (const Json* tier = (key == "recharge" || key == "yiyuanchongzhi") ? tierOf(player, price) : nullptr) {
         const int id = tier->at("id");
-        diamonds = tier->at("rmb").get<int>() + tier->at(hasBought(vip, id) ? "second_rmb" : "first_rmb").get<int>();
-        if (!hasBought(vip, id)) {
-            std::string list = vip.at("buyList");
-            vip["buyList"] = list.empty() ? std::to_string(id) : list + "," + std::to_string(id);
-        }
+        const bool again = lists(vip.at("buyList"), id);
+        grant(player,
+              {{.id = item::kDiamonds,
+                .count = tier->at("rmb").get<int>() + tier->at(again ? "second_rmb" : "first_rmb").get<int>()}});
+        if (!again) addToList(vip["buyList"], id);
         if (key == "yiyuanchongzhi") player.document("times")["yiyuanBought"] = 1;
+    } else if (const char* pack = limitedPackOf(key)) {
+        // Bought: its award waits to be collected.
+        player.document("times")[pack] = 1;
+    } else if (key == "meiyuelibao") {
+        data = creditMonthlyPack(player, order.at("pack"));
+    } else if (key == "yueka") {
+        creditMonthCard(player);
     } else {
-        diamonds = int(std::lround(order.at("price").get<double>() * toDouble(player.realm.constant("rmb2xb"))));
+        if (key == "foreverYueKa") player.profile()["foreverYueKa"] = 1;
+        grant(player,
+              {{.id = item::kDiamonds, .count = int(std::lround(price * toDouble(player.realm.constant("rmb2xb"))))}});
     }
-    grant(player, {{.id = item::kDiamonds, .count = diamonds}});
-    vip["recharge_num"] = vip.at("recharge_num").get<int>() + diamonds;
+    // The ladder counts money, not diamonds.
+    vip["recharge_num"] = std::round((vip.at("recharge_num").get<double>() + price) * 100) / 100;
     int level = 0;
     for (const Json& row : player.realm.table("config_vip").rows())
-        if (vip.at("recharge_num").get<int>() >= row.at("need_exp").get<int>())
+        if (vip.at("recharge_num").get<double>() >= row.at("need_exp").get<double>())
             level = std::max(level, int(row.at("id")));
     vip["level"] = level;
     call.sys["vip"] = vip;
+    return data;
 }
 
 Json checkOrder(Call& call) {
@@ -122,16 +231,67 @@ Json checkOrder(Call& call) {
         call.code = kNotYetPaid;
         call.message = "The store has not confirmed the payment yet.";
     } else {
-        credit(call, order);
         order["status"] = status::kCredited;
         call.message = "Thank you! Your purchase is credited.";
+        return credit(call, order);
     }
     return {};
 }
 
+/// Once anything has been bought, the first-purchase award; once only.
+Json getFirstPurchaseAward(Call& call) {
+    const Player player = call.player();
+    Json& times = player.document("times");
+    require(vipOf(player).at("recharge_num").get<double>() > 0, "Make your first purchase to earn this award.");
+    require(times.value("firstRechargeAward", 0) == 0, "You have collected this award already.");
+    times["firstRechargeAward"] = 1;
+    return grant(player, awardsIn(player.realm.table("config_activity").row(kFirstPurchaseAward).at("data")));
+}
+
+/// The award of a limited pack that has been bought: `type` 0, 1 or 2 for packs I, II and III.
+Json getLimitedPackAward(Call& call) {
+    const Player player = call.player();
+    const int type = call.integer("type");
+    require(type >= 0 && type < int(std::size(kLimitedPacks)), "There is no such pack.", code::kFault);
+    const auto& [state, row] = kLimitedPacks[type];
+    Json& times = player.document("times");
+    require(times.value(state, 0) != 0, "Buy the pack first.");
+    require(times.value(state, 0) == 1, "You have collected this pack already.");
+    times[state] = 2;
+    return grant(player, awardsIn(player.realm.table("config_activity").row(row).at("data")));
+}
+
+Json getGiftCounts(Call& call) {
+    const Player player = call.player();
+    Json counts = Json::object();
+    for (const Json& pack : player.realm.table("config_rechargeGift").rows())
+        if (const int got = boughtOf(player, pack); got > 0)
+            counts[std::to_string(pack.at("id").get<int>())] = {{"got", got}};
+    return {{"giftBuyData", counts}};
+}
+
+/// The award of a VIP level that the player has reached; once.
+Json getVipLevelAward(Call& call) {
+    const Player player = call.player();
+    const int level = call.integer("level");
+    Json& vip = vipOf(player);
+    const Json* row = player.realm.table("config_vip").find(level);
+    require(row != nullptr, "There is no such VIP level.", code::kFault);
+    require(vip.at("level").get<int>() >= level, "Reach this VIP level first.");
+    require(!lists(vip.at("levelAward"), level), "You have collected this award already.");
+    addToList(vip["levelAward"], level);
+    call.sys["vip"] = vip;
+    return grant(player, awardsIn(row->at("reach_award")));
+}
+
 const Registration registration({
     .name = "purchases",
-    .actions = {{"Borvanesy.buildOrder", buildOrder}, {"Borvanesy.checkOrder", checkOrder}},
+    .actions = {{"Borvanesy.buildOrder", buildOrder},
+                {"Borvanesy.checkOrder", checkOrder},
+                {"UserRechargeAward.getRealFirstRecharegeAward", getFirstPurchaseAward},
+                {"UserRechargeAward.getFirstRechargeAward", getLimitedPackAward},
+                {"UserSevenDayAward.getUserGiftData", getGiftCounts},
+                {"UserVip.getVipLevelAward", getVipLevelAward}},
 });
 
 }  // namespace

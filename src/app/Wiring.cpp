@@ -239,7 +239,12 @@ void wireExpedition() {
 
 void wireVip() {
     VIPModel& vip = VIPModel::instance();
-    SideChannel::instance().vip = bind(&vip, &VIPModel::takePush);
+    SideChannel::instance().vip = [&vip](const JsonData& push) {
+        vip.takePush(push);
+        // A first purchase lights the first-purchase award's badge in the town at once.
+        MainPageController& town = MainPageController::instance();
+        if (isOpen(town.mp)) town.mp->UpdateGridIcon();
+    };
     PreLoaderModel::instance().tableInstalled.add([](const std::string& name, const JsonData& rows) {
         if (name == "config_activity") VIPModel::activeConfig = rows.ToJson();
     });
@@ -338,6 +343,7 @@ void wireTutorial() {
     FightTutorial::showHint = [&](const FightHint& hint, Callback next) { tutorial.SetInfo(stepOf(hint), next); };
     FightTutorial::hideHints = bind(&tutorial, &TutorialGuideController::HideView);
     onFeatureUnavailable = bind(&tutorial, &TutorialGuideController::passOverMissingScreen);
+    TooltipHooks::equipButtonHeight = [&](int height) { tutorial.getEquipBtnPosY = height; };
 }
 
 void wireTower() {

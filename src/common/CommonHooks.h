@@ -49,6 +49,11 @@ struct DropListHooks {
     static inline CallbackOf<int /*stack*/, Callback> useItem;
 };
 
+struct TooltipHooks {
+    /// Where the equipment tip's button stands, in whole design units; 0 once no tip shows one.
+    static inline CallbackOf<int> equipButtonHeight;
+};
+
 struct EnergyHooks {
     struct Offer {
         /// Set when the player's VIP level is too low to buy at all.

@@ -25,6 +25,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
 #include "screen/ResUtil.h"
+#include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
 #include "shop/GoldenTouchModel.h"

@@ -14,18 +14,21 @@
 #include "lineup/pickers/SelectStrength.h"
 #include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
+#include "screen/ResUtil.h"
 #include "screen/dialogs/MessageText.h"
 
 namespace velmora {
 namespace {
 
-constexpr float kFlashSeconds = 0.9f;
+constexpr int kLitFrames = 25;
 constexpr int kFourthButton = 8, kItsPartner = 16;
 
 std::shared_ptr<UserEquipVO> wornAt(int pos) {
@@ -162,8 +165,22 @@ void StrengthDiffVL::InitFilterEquip() {
 }
 
 void StrengthDiffVL::PlayLightBackground() {
-    show("sprite_effect");
-    TimeDelayUtil::instance().delaySeconds(kFlashSeconds, bind(this, [this] { hide("sprite_effect"); }));
+    constexpr std::string_view kLights[] = {"Textures/UI/guangxiao02", "Textures/UI/guangxiao"};
+    Picture& light = picture("sprite_effect");
+    light.setImage(ResUtil::getUITexture(
+        curr_selected_page >= 0 && curr_selected_page < 2 ? kLights[curr_selected_page] : "Textures/UI/guangxiao04"));
+    light.setAlpha(0);
+    TweenAlpha& tween = component<TweenAlpha>("sprite_effect");
+    tween.setEnabled(true);
+    tween.onFinished.clear();
+    tween.onFinished.add(bind(this, [this] {
+        TweenAlpha& flared = component<TweenAlpha>("sprite_effect");
+        flared.onFinished.clear();
+        // It stays lit for about 25 frames, and then dies down.
+        TimeDelayUtil::instance().delaySeconds(
+            kLitFrames * Time::delta(), bind(this, [this] { component<TweenAlpha>("sprite_effect").playReverse(); }));
+    }));
+    tween.playForward();
 }
 
 void StrengthDiffVL::BtnReturnHandler() {

@@ -26,9 +26,11 @@
 #include "pvp/mine/MineController.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
+#include "shop/FirstAwardView.h"
 #include "shop/LimitShopViewController.h"
 #include "shop/LotteryController.h"
 #include "shop/LotteryHeroController.h"
+#include "shop/MonthlyGiftView.h"
 #include "shop/MysteryShopController.h"
 #include "shop/GoldenTouchModel.h"
 #include "shop/MysteryShopModel.h"
@@ -71,7 +73,7 @@ std::vector<Door> doors() {
         {"btn_zhanbu", HeroTemple, [] { ComposeController::Instance().ShowViewHero(); }},
         {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
         {"btn_cangKu", "", unavailable("Mail")},
-        {"btn_libao", "", unavailable("Monthly gifts")},
+        {"btn_libao", "", [] { MonthlyGiftController::instance().Show(); }},
         {"btn_rank", "", unavailable("Rankings")},
         {"btn_limitShop", "",
          [] { LimitShopViewController::Instance().ShowView(SevendaysModel::instance().limitShopJD, true); }},
@@ -129,8 +131,8 @@ void MainPageVL::bindOffers() {
         onClick(button, [page = page] { ActivityController::instance().showActivity(page); });
 
     onClick("btn_friends", unavailable("Friends"));
-    onClick("btn_shouchong", unavailable("Limited gift"));
-    onClick("btn_firstRecharge", unavailable("First recharge"));
+    onClick("btn_shouchong", [] { FirstAwardView::ShowView(); });
+    onClick("btn_firstRecharge", [] { FirstRechargeView::ShowView(); });
     onClick("btn_sevenDay", unavailable("Seven days"));
     onClick("btn_vip", [] { VIPController::instance().ShowView(); });
     onClick("btn_zhaHuoDian", &OnMysteryShop);

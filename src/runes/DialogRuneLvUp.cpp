@@ -20,14 +20,13 @@
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "player/records/RuneTexts.h"
-#include "runes/DialogRuneStrength.h"
+#include "runes/RuneController.h"
 #include "runes/SonItemAttribLvUp.h"
 #include "screen/dialogs/MessageText.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::string_view kTemplate = "Rune/DialogRuneLevelUp";
 constexpr const char* kRed = "f00000";
 constexpr const char* kGreen = "00ff43";
 constexpr const char* kNoProposal = "             [00ff43]?[-]";
@@ -49,21 +48,8 @@ std::vector<SceneObject*> rowsOf(SceneObject& grid) {
 
 }  // namespace
 
-void DialogRuneLvUp::open() {
-    shut();
-    shown_ = openScreen<DialogRuneLvUp>(kTemplate);
-    shown_->Init();
-}
-
-void DialogRuneLvUp::shut() {
-    if (!isOpen(shown_)) return;
-    DialogRuneStrength::shut();
-    std::exchange(shown_, {})->View::close();
-    if (PlayerHooks::refreshRuneView) PlayerHooks::refreshRuneView();
-}
-
 DialogRuneLvUp* DialogRuneLvUp::instance() {
-    return isOpen(shown_) ? shown_.get() : nullptr;
+    return RuneController::instance().lvUpDialog();
 }
 
 void DialogRuneLvUp::Init() {
@@ -76,13 +62,13 @@ void DialogRuneLvUp::Init() {
     onClick("btn_close", [this] {
         OnClickStopLvUp();
         stopTweens();
-        shut();
+        RuneController::instance().HideRuneLvUp();
     });
     caption("Con_Strength/btn_a").setKey("UI_role_mercenary_strengthen");
     onClick("Con_Strength/btn_a", &DialogRuneLvUp::OnClickLvUp);
     caption("Con_Strength/btn_b").setKey("UI_runes_34");
     onClick("Con_Strength/btn_b", [this] {
-        if (IsCanLevelUp()) DialogRuneStrength::open(DialogRuneStrength::Mode::Choose);
+        if (IsCanLevelUp()) RuneController::instance().ShowRuneStrengrh();
     });
     caption("Con_Strength/btn_c").setKey("UI_runes_stopStrength");
     onClick("Con_Strength/btn_c", &DialogRuneLvUp::OnClickStopLvUp);
@@ -235,7 +221,7 @@ void DialogRuneLvUp::OnClickStopLvUp() {
         stopTweens();
         hide("Con_Power");
         isShowRes = true;
-        DialogRuneStrength::open(DialogRuneStrength::Mode::Result);
+        RuneController::instance().ShowRuneStrengrhRes();
     }
 }
 

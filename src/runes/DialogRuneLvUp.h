@@ -19,11 +19,7 @@ public:
     static constexpr int kCraftLevel = 12;
     static constexpr float kFillTime = 1.5f, kDrainTime = 0.3f;
 
-    /// Opens the dialog on the rune whose id `RuneModel::_cur_Rune_Id` holds, in place of one that is open.
-    static void open();
-    /// Destroys it and refreshes the rune panel.
-    static void shut();
-    /// Null when none is open.
+    /// The open one, which the rune controller opens and closes; null when none is open.
     static DialogRuneLvUp* instance();
 
     void Init();
@@ -94,7 +90,6 @@ private:
     std::vector<UserItemVO> stones_;
 
     Callback _c;
-    static inline Ref<DialogRuneLvUp> shown_;
 };
 
 }  // namespace velmora

@@ -10,36 +10,11 @@
 #include "player/RuneModel.h"
 #include "player/records/RuneTexts.h"
 #include "runes/DialogRuneLvUp.h"
+#include "runes/RuneController.h"
 
 namespace velmora {
-namespace {
-
-constexpr std::string_view kTemplate = "Rune/DialogRuneStrength";
-
-}  // namespace
-
-void DialogRuneStrength::open(Mode mode) {
-    shut();
-    if (!DialogRuneLvUp::instance()) return;
-    shown_ = openScreen<DialogRuneStrength>(kTemplate);
-    shown_->Init();
-    if (mode == Mode::Choose) {
-        shown_->InitStrengthChoose();
-    } else {
-        shown_->InitStrengthRes();
-    }
-}
-
-void DialogRuneStrength::shut() {
-    if (isOpen(shown_)) std::exchange(shown_, {})->View::close();
-}
-
-bool DialogRuneStrength::isShown() {
-    return isOpen(shown_);
-}
-
 void DialogRuneStrength::Init() {
-    onClick("btn_close", [] { shut(); });
+    onClick("btn_close", [] { RuneController::instance().HideRuneStrengrh(); });
     caption("Con_ChooseLv/btn_a").setKey("UI_role_mercenary_strengthen");
     onClick("Con_ChooseLv/btn_a", &DialogRuneStrength::OnStrengthClick);
     caption("Con_StrengthRes/btn_a").setKey("UI_task_label_2");
@@ -72,8 +47,9 @@ void DialogRuneStrength::InitStrengthChoose() {
 
 void DialogRuneStrength::OnStrengthClick() {
     const int target = cur_Selected * 3 + 3;
-    shut();
-    if (DialogRuneLvUp* dialog = DialogRuneLvUp::instance()) dialog->RuneStrengthToTargetLv(target);
+    RuneController::instance().HideRuneStrengrh([target] {
+        if (DialogRuneLvUp* dialog = DialogRuneLvUp::instance()) dialog->RuneStrengthToTargetLv(target);
+    });
 }
 
 void DialogRuneStrength::InitStrengthRes() {
@@ -94,7 +70,7 @@ void DialogRuneStrength::InitStrengthRes() {
 }
 
 void DialogRuneStrength::OnStrengthResClick() {
-    shut();
+    RuneController::instance().HideRuneStrengrh();
 }
 
 }  // namespace velmora

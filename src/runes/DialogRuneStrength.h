@@ -11,13 +11,7 @@ namespace velmora {
 /// Beside the level-up dialog: the level to strengthen up to, or the rune before and after a run.
 class DialogRuneStrength : public View {
 public:
-    enum class Mode { Choose, Result };
     static constexpr int kTargets = 5;
-
-    /// Opens it over the open level-up dialog, in place of one that is open; nothing without that dialog.
-    static void open(Mode mode);
-    static void shut();
-    static bool isShown();
 
     void Init();
     void InitStrengthChoose();
@@ -28,9 +22,6 @@ public:
     std::shared_ptr<RuneVO> runeVO;
     /// From 0: the target 3 × (cur_Selected + 1).
     int cur_Selected = 0;
-
-private:
-    static inline Ref<DialogRuneStrength> shown_;
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/layout/Grid.h"
 #include "platform/widgets/tween/Tweens.h"
@@ -202,6 +203,14 @@ void RuneCombineDivination::PlayEffect() {
         MessageText::AddMessageText(lan("UI_runes_10", backs, dust ? dust->name() : "", givenBack));
     }
     if (!won.empty()) GetSomethingView::showAwards(won);
+    SpriteAnimation& effect = component<SpriteAnimation>("go_divination/sprite_eff");
+    if (!isEffectBound_) {
+        isEffectBound_ = true;
+        effect.onFinished.add(bind(this, [this] { hide("go_divination/sprite_eff"); }));
+    }
+    effect.setNamePrefix(backs == 1 ? "sbtx_" : "zbtx_");
+    effect.restart();
+    show("go_divination/sprite_eff");
     for (int rank = 2; rank <= kRanks; ++rank) {
         const int bit = 1 << (rank - 2);
         if ((model.divineStatus & bit) && !(_active_state & bit))

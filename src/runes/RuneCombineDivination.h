@@ -47,6 +47,8 @@ public:
     std::map<int, SceneObject*> _boring_dict;
     int _filter_type = 0;
     int _active_state = 0;
+    /// The effect hides itself at its end, bound on its first play.
+    bool isEffectBound_ = false;
     int current_page = 0;
     /// Built on first use.
     SceneObject* _filter = nullptr;

@@ -4,6 +4,7 @@
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "runes/DialogRuneLvUp.h"
+#include "runes/DialogRuneStrength.h"
 #include "runes/RuneCombineDivination.h"
 #include "runes/RuneDescView.h"
 #include "runes/RuneView.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view kPanelTemplate = "Rune/PlayerRunePanel";
 constexpr std::string_view kCatalogueTemplate = "Rune/RuneDesc";
+constexpr std::string_view kLvUpTemplate = "Rune/DialogRuneLevelUp";
+constexpr std::string_view kStrengthTemplate = "Rune/DialogRuneStrength";
 
 }  // namespace
 
@@ -52,13 +55,6 @@ void RuneController::RuneViewVisible(bool v) {
     if (v) view->InitBaseInfo();
 }
 
-void RuneController::ShowRuneViewForRole(Callback onClose) {
-    ShowRuneView();
-    OnRuneViewClose(std::move(onClose));
-    const RoleList& roles = UserModel::instance().userRoles;
-    RuneModel::instance().RefreshHeroRunes(roles.empty() ? nullptr : roles.front());
-}
-
 void RuneController::ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero,
                                          const std::vector<std::shared_ptr<UserHeroVO>>& heroes, Callback onClose) {
     ShowRuneView();
@@ -68,7 +64,46 @@ void RuneController::ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero
 
 void RuneController::ShowRuneLvUp() {
     if (RuneView* view = runeView()) view->SetRuneDetailShow(false);
-    DialogRuneLvUp::open();
+    HideRuneLvUp();
+    dialogRuneLvUp = openScreen<DialogRuneLvUp>(kLvUpTemplate);
+    dialogRuneLvUp->Init();
+}
+
+void RuneController::HideRuneLvUp() {
+    if (!isOpen(dialogRuneLvUp)) return;
+    HideRuneStrengrh();
+    std::exchange(dialogRuneLvUp, {})->close();
+    RefreshRuneView();
+}
+
+void RuneController::ShowRuneStrengrh() {
+    openStrengthDialog(false);
+}
+
+void RuneController::ShowRuneStrengrhRes() {
+    openStrengthDialog(true);
+}
+
+void RuneController::openStrengthDialog(bool showsResult) {
+    HideRuneStrengrh();
+    if (!lvUpDialog()) return;
+    dialogRuneStrength = openScreen<DialogRuneStrength>(kStrengthTemplate);
+    dialogRuneStrength->Init();
+    showsResult ? dialogRuneStrength->InitStrengthRes() : dialogRuneStrength->InitStrengthChoose();
+}
+
+void RuneController::HideRuneStrengrh(Callback c) {
+    if (!isOpen(dialogRuneStrength)) return;
+    std::exchange(dialogRuneStrength, {})->close();
+    if (c) c();
+}
+
+DialogRuneLvUp* RuneController::lvUpDialog() const {
+    return isOpen(dialogRuneLvUp) ? dialogRuneLvUp.get() : nullptr;
+}
+
+DialogRuneStrength* RuneController::strengthDialog() const {
+    return isOpen(dialogRuneStrength) ? dialogRuneStrength.get() : nullptr;
 }
 
 void RuneController::ShowCombine(int page, const std::shared_ptr<RuneVO>& rvo) {

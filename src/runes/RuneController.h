@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class DialogRuneLvUp;
+class DialogRuneStrength;
 class RuneDescView;
 class RuneView;
 class UserHeroVO;
@@ -30,14 +32,24 @@ public:
     /// The panel, or null.
     RuneView* runeView() const;
 
-    /// The main character's way in: the panel on the player's own slots, and `onClose` when it closes.
-    void ShowRuneViewForRole(Callback onClose);
     /// A hero's, with the heroes that the panel may page through.
     void ShowRuneViewForHero(const std::shared_ptr<UserHeroVO>& hero,
                              const std::vector<std::shared_ptr<UserHeroVO>>& heroes, Callback onClose);
 
-    /// The level-up dialog on `RuneModel::_cur_Rune_Id`; the panel's detail box hides first.
+    /// The level-up dialog on `RuneModel::_cur_Rune_Id`, in place of one that is open; the panel's detail box hides
+    /// first.
     void ShowRuneLvUp();
+    /// Closes the level-up dialog, and the strengthening dialog beside it, and refreshes the panel.
+    void HideRuneLvUp();
+    /// Beside the open level-up dialog (nothing without it): the level to strengthen up to, or the rune before and
+    /// after a run.
+    void ShowRuneStrengrh();
+    void ShowRuneStrengrhRes();
+    /// Closes the strengthening dialog, then calls `c` when given; nothing when it is not open.
+    void HideRuneStrengrh(Callback c = {});
+    /// The open dialogs, or null.
+    DialogRuneLvUp* lvUpDialog() const;
+    DialogRuneStrength* strengthDialog() const;
     /// Divination (page 0) and combining (page 1), on a rune or none.
     void ShowCombine(int page, const std::shared_ptr<RuneVO>& rvo);
 
@@ -46,7 +58,11 @@ public:
     void HideDesc();
 
 private:
+    void openStrengthDialog(bool showsResult);
+
     Ref<RuneView> _rune_view;
+    Ref<DialogRuneLvUp> dialogRuneLvUp;
+    Ref<DialogRuneStrength> dialogRuneStrength;
     Callback _onRuneViewClose;
     Ref<RuneDescView> runeDescView;
 };

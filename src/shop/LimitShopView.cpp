@@ -134,7 +134,7 @@ void LimitShopView::userChange(UserChangeType type) {
 void LimitShopView::showDiamonds() {
     const std::string diamonds = std::to_string(UserModel::instance().profile().rmb);
     label("Main/btn_addRmb/label_rmb").setText(diamonds);
-    label("PopUp/btn_addRmb2/label_rmb").setText(diamonds);
+    label("PopUp/btn_addRmb2/label_rmb2").setText(diamonds);
 }
 
 void LimitShopView::onUpdate() {

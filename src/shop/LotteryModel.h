@@ -63,6 +63,8 @@ public:
 
     /// The order that was registered last. Each chain of checks keeps its own.
     std::string last_orderId;
+    /// The order of the purchase whose credit `OnRechargeSuccess` is telling of.
+    std::string creditedOrderId;
     JsonData jdGift;
 
 private:

@@ -93,6 +93,7 @@ void LotteryModel::checkOrder(const PendingPurchase& purchase, int retryTime, bo
             case kCredited:
                 settle(purchase);
                 MessageText::AddMessageText(reply.message);
+                creditedOrderId = purchase.orderId;
                 OnRechargeSuccess();
                 return;
             case kRefused:

@@ -7,6 +7,7 @@
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "foundation/util/CT.h"
+#include "foundation/util/SelfAnalyze.h"
 #include "net/bridge/PlatformInterface.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kOneTimeTier = 7;
 constexpr float kSecondsADay = 86400;
 /// The badges of the one-time offer and of a recommended tier.
-constexpr std::string_view kOneTimeBadge = "ribbon", kRecommendBadge = "badge";
+constexpr std::string_view kOneTimeBadge = "duihuan_03x", kRecommendBadge = "duihuan_11";
 
 /// The month card's description, and the diamonds in it: the first number between "]" and "[".
 std::pair<std::string, std::string> monthCard() {
@@ -50,9 +51,12 @@ std::pair<std::string, std::string> monthCard() {
 
 void buy(const config_recharge& tier, std::string_view key) {
     const bool oneTime = key == PayConst::YIYUANCHONGZHI;
-    PlatformInterface::instance().pay(float(tier.money), key, [oneTime](const std::string& payForm) {
+    const std::string event = fmt::format("rechargeSuccess{}_{}", key, std::lround(tier.money));
+    PlatformInterface::instance().pay(float(tier.money), key, [oneTime, event](const std::string& payForm) {
         // Kept while the order is pending; a refusal gives it back.
         if (oneTime && UserModel::instance().timesVO) UserModel::instance().timesVO->yiyuanBought = 1;
+        SelfAnalyze::trackEvent("flow", "rechargeSuccess");
+        SelfAnalyze::trackEvent("flow", event);
         LotteryModel::instance().commitUserPay(payForm, 0);
     });
 }

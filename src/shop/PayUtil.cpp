@@ -1,7 +1,10 @@
 #include "shop/PayUtil.h"
 
+#include <cmath>
+
 #include "campaign/DungeonModel.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/util/SelfAnalyze.h"
 #include "net/bridge/PlatformInterface.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -46,6 +49,8 @@ void PayUtil::BuyGiftCard(std::string_view productKey, float price) {
         if (isLimitedPack(key))
             PlatformInterface::instance().trackUserDefineEvent_Ex("limittime_package", "package_buy",
                                                                   PlatformInterface::kNone, charged);
+        SelfAnalyze::trackEvent("flow", "rechargeSuccess");
+        SelfAnalyze::trackEvent("flow", fmt::format("rechargeSuccess_{}_{}", key, std::lround(charged)));
         LotteryModel::instance().commitUserPay(payForm, 0);
     });
 }

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "screen/Screens.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Ref.h"
 
 namespace velmora {
 
-/// The way into the VIP screen, which is not in this build.
+class VIPView;
+
+/// Opens and closes the VIP screen, over whatever screen asked for it.
 class VIPController {
 public:
-    static VIPController& instance() {
-        static VIPController controller;
-        return controller;
-    }
+    static VIPController& instance();
 
-    /// `onJump` closes the screen beneath when the VIP screen leads the player elsewhere.
-    void ShowView(Callback /*onJump*/ = {}) { featureUnavailable("VIP"); }
+    /// `jumpCb` closes the screen beneath when the VIP screen leads the player elsewhere.
+    void ShowView(Callback jumpCb = {});
+    void HideView();
+    bool isShowing() const;
+
+private:
+    Ref<VIPView> _view;
 };
 
 }  // namespace velmora

@@ -10,8 +10,10 @@
 #include "foundation/json/JsonMapper.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Picture.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
+#include "screen/View.h"
 #include "support/ModelJourney.h"
 
 namespace velmora {
@@ -168,6 +170,11 @@ TEST_F(StrengthJourney, ABodyPartAdvancesOnceAndSwitchingPartsSkipsAnEmptyOne) {
     EXPECT_EQ(weapon->evolveLevel, 1);
     EXPECT_THAT(store().mainRole().strength, HasSubstr("\"evolve\":1"));
     expectFloated("Advanced!");
+    // The light behind the piece flared up, stays a moment and dies down again.
+    const auto light = [&] { return findNamed(find("StrengthDiff"), "sprite_effect").require<Picture>().alpha(); };
+    EXPECT_GT(light(), 0);
+    wait(2);
+    EXPECT_FLOAT_EQ(light(), 0);
 
     tap("part_1");
     EXPECT_EQ(panel().piece(), worn(bodySlot::kHair));

@@ -1,4 +1,5 @@
 #include "common/rewards/GetSomethingView.h"
+#include "platform/widgets/SpriteAnimation.h"
 #include "player/FreeRunes.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
@@ -82,7 +83,14 @@ TEST_F(RuneDivinationJourney, ABatchDrawsTenAtTheHighestLitRank) {
     EXPECT_EQ(sent.at(0).at("divineType"), "2");
     EXPECT_EQ(sent.at(0).at("divineRank"), std::to_string(highest));
     EXPECT_EQ(int(model().divineData.Count()), 10);
+    // A single crumbled draw plays the swirl of dust, any other outcome the shower; either hides itself at its end.
+    const auto crumbled = std::ranges::count_if(model().divineData.elements(),
+                                                [](const JsonData& entry) { return entry["type"].toInt() == 0; });
+    EXPECT_EQ(find("sprite_eff").require<SpriteAnimation>().namePrefix(), crumbled == 1 ? "sbtx_" : "zbtx_");
+    EXPECT_TRUE(sees("sprite_eff"));
     dismissAwards();
+    wait(1);
+    EXPECT_FALSE(sees("sprite_eff"));
 }
 
 TEST_F(RuneDivinationJourney, ARefusedDrawChangesNothing) {

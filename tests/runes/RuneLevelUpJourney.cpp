@@ -4,6 +4,7 @@
 #include "player/UserModel.h"
 #include "runes/DialogRuneLvUp.h"
 #include "runes/DialogRuneStrength.h"
+#include "runes/RuneController.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ protected:
 
     void openOn(int id) {
         model()._cur_Rune_Id = id;
-        DialogRuneLvUp::open();
+        RuneController::instance().ShowRuneLvUp();
         untilIdle();
     }
 
@@ -47,7 +48,7 @@ TEST_F(RuneLevelUpJourney, AnAutoRunGoesOnThroughAFailedRollAndEndsWithTheCompar
     EXPECT_EQ(text("Con_Strength/label_rune_name"), rune->fullName());
 
     tap("Con_Strength/btn_b");
-    EXPECT_TRUE(DialogRuneStrength::isShown());
+    EXPECT_TRUE(RuneController::instance().strengthDialog());
     EXPECT_EQ(text("Con_ChooseLv/Grid/target_0/Label"), "+3");
     EXPECT_TRUE(sees("target_0/selected")) << "the first target above +0";
     tap("Con_ChooseLv/btn_a");
@@ -61,7 +62,7 @@ TEST_F(RuneLevelUpJourney, AnAutoRunGoesOnThroughAFailedRollAndEndsWithTheCompar
     EXPECT_TRUE(sees("Con_Strength/btn_a")) << "the run is over";
 
     tap("Con_StrengthRes/btn_a");
-    EXPECT_FALSE(DialogRuneStrength::isShown());
+    EXPECT_FALSE(RuneController::instance().strengthDialog());
     tap("btn_close");
     EXPECT_FALSE(DialogRuneLvUp::instance());
 }
@@ -76,7 +77,7 @@ TEST_F(RuneLevelUpJourney, ASingleAttemptAfterTheRecastTabOpensNoComparison) {
     tap("Con_Strength/btn_a");
     until([&] { return !DialogRuneLvUp::instance()->IsLvUp; }, 5);
     EXPECT_EQ(model().rune(rune->i)->l, 1);
-    EXPECT_FALSE(DialogRuneStrength::isShown());
+    EXPECT_FALSE(RuneController::instance().strengthDialog());
 }
 
 TEST_F(RuneLevelUpJourney, StrengtheningWithoutTheDialogCallsBackAtOnce) {

@@ -152,18 +152,24 @@ TEST_F(RunePanelJourney, PagingShowsTheNextHeroWhomTheHeroScreenShowsAfterwards)
     EXPECT_TRUE(text("label_role_name").starts_with(shownHero()->config()->name())) << text("label_role_name");
 }
 
-TEST_F(RunePanelJourney, TheMainCharactersRunesComeOffAndGoBackOnWithoutHeroesToPageThrough) {
+TEST_F(RunePanelJourney, TheLeadersRunesComeOffAndGoBackOnFromTheLeadersPanel) {
     logIn();
-    bool isClosed = false;
-    RuneController::instance().ShowRuneViewForRole([&] { isClosed = true; });
+    tap("btn_role");
+    until("AvatarChange");
+    untilIdle();
+    tap("page_m/btn_runes");
     until("PlayerRunePanel");
     untilIdle();
+    EXPECT_FALSE(sees("AvatarChange"));
     EXPECT_FALSE(sees("btn_pre") || sees("btn_next"));
+    const auto rows = setRows();
+    const int power = UserModel::instance().mainRole().score;
     const auto worn = UserModel::instance().mainRole().GetRuneByPos(0);
     ASSERT_TRUE(worn);
     takeOff(1);
     EXPECT_EQ(server().received("UserRunes.unloadRunes").at(0).at("heroType"), "0");
     EXPECT_FALSE(UserModel::instance().mainRole().GetRuneByPos(0));
+    EXPECT_LT(UserModel::instance().mainRole().score, power);
 
     tap(fmt::format("\"{}\"", tables().runesDict.at(worn->t)->name()));
     tap("render_rune[0]/btn_a");
@@ -171,8 +177,10 @@ TEST_F(RunePanelJourney, TheMainCharactersRunesComeOffAndGoBackOnWithoutHeroesTo
     untilIdle();
     EXPECT_EQ(server().received("UserRunes.equipRunesToRole").at(0).at("position"), "0");
     EXPECT_TRUE(UserModel::instance().mainRole().GetRuneByPos(0));
+    EXPECT_EQ(setRows(), rows);
+    EXPECT_GT(UserModel::instance().mainRole().score, 0);
     tap("PlayerRunePanel/btn_close");
-    EXPECT_TRUE(isClosed);
+    until("AvatarChange");
 }
 
 TEST_F(RunePanelJourney, TheSetListCountsEveryFreeRuneAndTheCatalogueOpensAtTheChosenSet) {

@@ -77,7 +77,9 @@ TEST_F(ShopJourney, TheMysteryShopSellsOutRefreshesAndRestocksOnTime) {
     tap("btn_refresh");
     EXPECT_EQ(text("MessageBox1/btn_ok"), "View VIP");
     tap("MessageBox1/btn_ok");
-    expectFloated("This part of the game is not open yet");
+    until("VIP/tex_curr");
+    tap("VIP/btn_return");
+    untilGone("VIP/tex_curr");
     EXPECT_EQ(posted("UserMysteryShop.refreshShop"), 1u);
     EXPECT_TRUE(sees("MysteryShop"));
 

@@ -1,7 +1,7 @@
-"""The player's growth: levels, what they unlock, VIP ranks, achievements and the guild."""
+"""The player's growth: levels, what they unlock, VIP ranks and achievements."""
 
 from authoring import T, award, constant, table
-from items import DIAMONDS, GOLD
+from items import CHARM_BOX, DIAMONDS, GEM_POUCH, GOLD, MAP_SCRAP, PURSE, ROAST, RUNE_URN, SKILL_BOOK, SOUL_SHARD, SUMMON_SCROLL
 
 TOP_LEVEL = 100
 
@@ -93,23 +93,29 @@ def prices(first, count):
     return [first * 2 ** min(purchase // 2, 3) for purchase in range(count)]
 
 
-VIP_RIGHTS = T("Buy energy {0} times a day\nReset the tower {1} times a day",
-               "每日可购买体力{0}次\n每日可重置通天塔{1}次", "每日可購買體力{0}次\n每日可重置通天塔{1}次")
-for rank, needed in enumerate([0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000]):
-    purchases, resets = 2 + rank, 1 + rank // 3
+# A level's privileges are lines separated by commas. `need_exp` is what has been recharged in all, in US dollars.
+VIP_RIGHTS = T("Energy purchases a day: {0},Tower resets a day: {1},Sweeps a day: {2},"
+               "Arena challenges to buy a day: {3},Mystery shop refreshes a day: {3}",
+               "每日可购买体力{0}次,每日可重置通天塔{1}次,每日可扫荡{2}次,每日可购买竞技场挑战{3}次,每日可刷新神秘商店{3}次",
+               "每日可購買體力{0}次,每日可重置通天塔{1}次,每日可掃蕩{2}次,每日可購買競技場挑戰{3}次,每日可刷新神秘商店{3}次")
+STARTER_GOODS = [SUMMON_SCROLL, SKILL_BOOK, SOUL_SHARD, PURSE, ROAST, CHARM_BOX, GEM_POUCH, RUNE_URN, MAP_SCRAP]
+for rank, needed in enumerate([0, 1, 10, 30, 60, 100, 200, 400, 800]):
+    purchases, resets, sweeps = 2 + rank, 1 + rank // 3, 10 + 10 * rank
     table("config_vip").add(
         rank,
         need_exp=needed,
         auto_fight=1,
         ten_lottery=1,
         arena_cd_del=int(rank >= 3),
-        clean_up_time=10 + 10 * rank,
+        clean_up_time=sweeps,
         skillPointMax=10 + 2 * rank,
-        authority_desc=VIP_RIGHTS.format(purchases, resets),
+        authority_desc=VIP_RIGHTS.format(purchases, resets, sweeps, 1 + rank),
         energy_buy_time=prices(50, purchases),
         babel_reset_time=[0] * resets,
         dailyAward=[award(GOLD, 1000 * (1 + rank))],
-        reach_award=[award(DIAMONDS, 20 * (1 + rank))],
+        # Each level gives one more kind of goods than the one before.
+        reach_award=[award(DIAMONDS, 20 * (1 + rank)), award(GOLD, 5000 * (1 + rank))]
+        + [award(good, 1 + rank // 3) for good in STARTER_GOODS[:rank]],
         **{f"{what}_buy_time": prices(20, 1 + rank)
            for what in ("arena", "skill_point", "forge", "babel_shop", "coin", "dungeon_hard",
                         "mystery_shop", "guild_shop", "guild_boss", "equip_shop")},
@@ -137,15 +143,3 @@ for id, (type, first, last, name) in enumerate([
 ], start=1):
     table("config_arenaAward").add(id, start=first, end=last, name=name, type=type,
                                    award=[award(DIAMONDS, 420 // id)], weekAward=[award(DIAMONDS, 1260 // id)])
-
-table("config_guild").add(
-    1,
-    juanxian=[{"type": 1, "count": 10000, "guildCoin": 50, "gongxian": 10, "guildExp": 10},
-              {"type": 2, "count": 50, "guildCoin": 250, "gongxian": 50, "guildExp": 50}],
-    science={"exp": [100 * level**2 for level in range(1, 11)],
-             "hpMaxV": {"a": 0, "b": 40}, "atkV": {"a": 0, "b": 6}, "defenceV": {"a": 0, "b": 3}},
-    bosses={"guildAward": [{"start": 1, "award": [award(DIAMONDS, 100)]}],
-            "playerAward": [{"start": 1, "award": [award(GOLD, 20000)]}]},
-    levels=[{"exp": 500 * level**2, "memberMax": 18 + 2 * level, "awarLevel": level, "shopLevel": level,
-             "scienceLevelMax": level} for level in range(1, 11)],
-)

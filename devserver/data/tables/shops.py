@@ -106,10 +106,6 @@ constant("luckyShopLevel", 15)
 constant("luckyShopSeconds", 4 * 3600)
 constant("breakShopSeconds", 2 * 24 * 3600)
 
-# The limited-time packages, with the length of their sale in progress.py.
-constant("xianShiLiBao", 0.99)
-constant("xianShiLiBao1", 4.99)
-constant("xianShiLiBao2", 9.99)
 # Alchemy: free plays a day, a number the client does not read, the multipliers of the bar's three kinds of segment,
 # and the bonus thresholds.
 constant("buyCoin", "3,0,1,2,5,10_1,20_2,40_3")

@@ -6,6 +6,7 @@
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/result/FightResultDungeon.h"
 #include "campaign/tower/SkyTowerController.h"
+#include "guild/TeamGroupController.h"
 #include "mainpage/MainPageController.h"
 #include "net/Post.h"
 #include "platform/widgets/tween/Tweens.h"
@@ -65,7 +66,7 @@ void FightResultController::FightOverGotoNext() {
         case FightType::Battle: return returnToMissing("Arena");
         case FightType::SkyTower: return SkyTowerController::instance().ShowTowerView();
         case FightType::Expedition: return ExpeditionController::instance().ShowView();
-        case FightType::ChallengeHall: return returnToMissing("Guild");
+        case FightType::ChallengeHall: return TeamGroupController::instance().ShowView(TeamGroupController::kHomePage);
         case FightType::MineRob:
         case FightType::MineHold:
         case FightType::MineDefend: return returnToMissing("Mine War");

@@ -143,4 +143,8 @@ void IAPUtil::FinishPurchase(const std::string& transactionId) {
     PurchaseService::instance().finish(transactionId);
 }
 
+void IAPUtil::RestorePurchases() {
+    log::info("Restoring purchases is not supported on this platform.");
+}
+
 }  // namespace velmora

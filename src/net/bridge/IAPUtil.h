@@ -18,6 +18,8 @@ public:
     void BuyProductID(const std::string& productId);
     /// The game server has credited or refused the order of that payment.
     void FinishPurchase(const std::string& transactionId);
+    /// Only one kind of phone's store hands earlier purchases back on request; here it logs that it cannot.
+    void RestorePurchases();
 
     /// What the store sells: every product id that a purchase can ask for.
     static std::vector<StoreProduct> catalogue();

@@ -1,0 +1,652 @@
+// Guilds: founding, joining, roles, donations, salary, science, the members' shop, the boss and its damage rankings.
+// A guild is shared by its members, so it lives in the realm's document "guilds"; what is a member's own (counters,
+// contribution, shop, boss fights) lives in their document "guildMember". Guild ids are far from uids.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "core/Text.h"
+#include "game/Feature.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr int kGuildIdBase = 900'000;
+constexpr int kRulesRow = 1;
+constexpr int kGuildCoin = 63;
+/// Joining at once; applying to a guild that approves its members.
+constexpr int kJoined = code::kSuccess, kApplied = 12;
+/// The applicant has found another guild meanwhile.
+constexpr int kStaleRequest = 16;
+constexpr int kDonationsPerDay = 1;
+constexpr int kBossFightsPerDay = 2;
+/// The boss may be fought from 08:00 until midnight, server time.
+constexpr int kBossOpens = 8;
+constexpr std::size_t kLongestName = 12, kLongestNotice = 220, kMostSearchResults = 20;
+constexpr int kLowestFlag = 11, kHighestFlag = 99;
+
+struct Offer {
+    int type, id, count, price;
+};
+/// What the guild shop sells for guild coins; a member's shelf holds the first `shopLevel` + 3 of them.
+constexpr std::array kOffers{Offer{0, 14, 1, 120},    Offer{0, 30, 2, 80},  Offer{0, 4, 20000, 40},
+                             Offer{0, 5, 50, 150},    Offer{0, 14, 3, 320}, Offer{0, 30, 5, 180},
+                             Offer{0, 4, 60000, 100}, Offer{0, 5, 120, 300}};
+
+Json rules(const Realm& realm, const char* column) {
+    return parsed(realm.table("config_guild").row(kRulesRow).at(column));
+}
+
+Json& allGuilds(const Realm& realm) {
+    return realm.document("guilds");
+}
+
+Json* findGuild(const Realm& realm, int id) {
+    Json& guilds = allGuilds(realm);
+    const auto found = guilds.find(std::to_string(id));
+    return found == guilds.end() ? nullptr : &*found;
+}
+
+Json& guildOf(const Realm& realm, int id) {
+    Json* guild = findGuild(realm, id);
+    require(guild != nullptr, "That guild is no more.");
+    return *guild;
+}
+
+Json& membership(const Player& player) {
+    Json& member = player.document("guildMember");
+    if (member.empty())
+        member = {{"guildId", 0},
+                  {"juanxianZhi", 0},
+                  {"lastJuanXian", 0},
+                  {"todayJuanXian", 0},
+                  {"boss_damage", 0},
+                  {"data", {{"fenglu", 0}, {"juanxianCishu", 0}}},
+                  {"boss", {{"totalTime", kBossFightsPerDay}, {"fightTime", 0}}},
+                  {"todayRmbRefreshTimes", 0}};
+    return member;
+}
+
+int guildIdOf(const Player& player) {
+    return membership(player).at("guildId");
+}
+
+Json& ownGuild(const Player& player) {
+    const int id = guildIdOf(player);
+    require(id != 0, "You are not in a guild.");
+    return guildOf(player.realm, id);
+}
+
+int levelOf(const Json& guild) {
+    return std::max(1, guild.at("level").get<int>());
+}
+
+/// The row of `levels` for the guild's level.
+Json levelRow(const Realm& realm, const Json& guild) {
+    const Json levels = rules(realm, "levels");
+    return levels.at(std::min<std::size_t>(levelOf(guild), levels.size()) - 1);
+}
+
+bool isOwner(const Json& guild, int uid) {
+    return guild.at("owner") == uid;
+}
+
+bool isManager(const Json& guild, int uid) {
+    return isOwner(guild, uid) || holds(guild.at("managers"), uid);
+}
+
+void requireManager(const Json& guild, const Player& player) {
+    require(isManager(guild, player.uid), "Only the guild's managers may do that.");
+}
+
+void requireOwner(const Json& guild, const Player& player) {
+    require(isOwner(guild, player.uid), "Only the guild's owner may do that.");
+}
+
+void requireMemberOf(const Json& guild, int uid) {
+    require(holds(guild.at("members"), uid), "That player is not in your guild.");
+}
+
+/// The text counts characters, not bytes.
+std::size_t lengthOf(const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xc0) != 0x80; });
+}
+
+std::string validName(const Realm& realm, const std::string& name, int ownId) {
+    require(!name.empty(), "A guild needs a name.");
+    require(lengthOf(name) <= kLongestName, "That name is too long.");
+    for (const auto& [id, guild] : allGuilds(realm).items())
+        require(guild.at("name") != name || guild.at("id") == ownId, "That name is taken.");
+    return name;
+}
+
+int validFlag(int flag) {
+    require(flag >= kLowestFlag && flag <= kHighestFlag && flag % 10 != 0, "That is no flag.");
+    return flag;
+}
+
+Json memberEntry(const Player& player) {
+    const Json& profile = player.profile();
+    const Json& member = membership(player);
+    return {{"uid", player.uid},
+            {"name", profile.value("name", "")},
+            {"headIcon", profile.value("headIcon", Json("1"))},
+            {"useAchievement", profile.value("useAchievement", Json("0"))},
+            {"level", profile.value("level", 1)},
+            {"lastLogin", profile.value("lastLogin", player.realm.now())},
+            {"todayJuanXian", member.at("todayJuanXian")},
+            {"juanxianZhi", member.at("juanxianZhi")},
+            {"fightScore", player.document("reportedPower").value("score", 0)}};
+}
+
+Json requestEntry(const Player& applicant) {
+    const Json& profile = applicant.profile();
+    return {{"uid", applicant.uid},
+            {"name", profile.value("name", "")},
+            {"lv", profile.value("level", 1)},
+            {"headIcon", profile.value("headIcon", Json("1"))},
+            {"useAchievement", profile.value("useAchievement", Json("0"))},
+            {"fightScore", applicant.document("reportedPower").value("score", 0)}};
+}
+
+Json membersRecord(const Realm& realm, const Json& guild) {
+    Json managers = Json::array({guild.at("owner")});
+    for (const Json& uid : guild.at("managers"))
+        managers.push_back(uid);
+    Json infos = Json::array();
+    for (const int uid : guild.at("members"))
+        infos.push_back(memberEntry(realm.player(uid)));
+    return {{"owner", guild.at("owner")}, {"manager", managers}, {"members", guild.at("members")}, {"infos", infos}};
+}
+
+/// The guild as the client reads it. A search lists the applicants' uids as texts, the guild's own page them whole.
+Json guildRecord(const Realm& realm, const Json& guild, bool forSearch = false) {
+    Json requests = Json::array();
+    for (const int uid : guild.at("joinRequest"))
+        requests.push_back(forSearch ? Json(std::to_string(uid)) : requestEntry(realm.player(uid)));
+    Json record{{"id", guild.at("id")},
+                {"icon", guild.at("icon")},
+                {"name", guild.at("name")},
+                {"notice", guild.at("notice")},
+                {"level", guild.at("level")},
+                {"exp", guild.at("exp")},
+                {"joinCondition", guild.at("joinCondition")},
+                {"joinRequest", requests},
+                {"science", guild.at("science")},
+                {"hongbao", Json::object()},
+                {"dailyExp", Json::object()},
+                {"members", forSearch ? Json{{"owner", guild.at("owner")}, {"members", guild.at("members")}}
+                                      : membersRecord(realm, guild)}};
+    if (guild.contains("boss")) record["boss"] = guild.at("boss");
+    return record;
+}
+
+Json memberRecord(const Player& player) {
+    Json record = membership(player);
+    record["uid"] = player.uid;
+    record["boss_rank"] = -1;
+    if (record.contains("shop")) {
+        record["refreshTime"] = record["shop"].at("refreshTime");
+        record["shopItems"] = jsonText(Json{{"items", record["shop"].at("items")}});
+        record.erase("shop");
+    }
+    return record;
+}
+
+/// Today's boss: one of the configured bosses by the day of the week.
+Json bossOfToday(const Realm& realm) {
+    const Json bosses = rules(realm, "bosses").at("list");
+    return bosses.at(std::size_t(realm.today() + 4) % 7 % bosses.size());
+}
+
+Json freshScience(const Realm& realm) {
+    Json science = Json::object();
+    const Json sciences = rules(realm, "science");
+    for (const auto& [key, value] : sciences.items())
+        if (key != "exp") science[key] = {{"lv", 1}, {"exp", 0}};
+    return science;
+}
+
+void enrol(const Player& player, Json& guild) {
+    Json& member = membership(player);
+    require(member.at("guildId") == 0, "You are in a guild already.");
+    guild["members"].push_back(player.uid);
+    member["guildId"] = guild.at("id");
+    // Requests to other guilds stay until their managers answer them, and are then found stale.
+    eraseAll(guild["joinRequest"], player.uid);
+}
+
+void gainGuildExp(const Realm& realm, Json& guild, int amount) {
+    const Json levels = rules(realm, "levels");
+    addTo(guild["exp"], amount);
+    while (levelOf(guild) < int(levels.size()) && guild.at("exp") >= levels.at(levelOf(guild)).at("exp"))
+        guild["level"] = levelOf(guild) + 1;
+}
+
+// Founding, finding and joining.
+
+Json getUserGuild(Call& call) {
+    const Player player = call.player();
+    if (guildIdOf(player) != 0 && !findGuild(player.realm, guildIdOf(player))) membership(player)["guildId"] = 0;
+    return memberRecord(player);
+}
+
+Json createGuild(Call& call) {
+    const Player player = call.player();
+    require(guildIdOf(player) == 0, "You are in a guild already.");
+    const std::string name = validName(player.realm, call.text("name"), 0);
+    const int id = kGuildIdBase + player.realm.transaction().nextNumber("guild");
+    Json& guild = allGuilds(player.realm)[std::to_string(id)] = {{"id", id},
+                                                                 {"name", name},
+                                                                 {"icon", validFlag(call.integer("icon"))},
+                                                                 {"notice", ""},
+                                                                 {"level", 1},
+                                                                 {"exp", 0},
+                                                                 {"owner", player.uid},
+                                                                 {"managers", Json::array()},
+                                                                 {"members", Json::array()},
+                                                                 {"joinRequest", Json::array()},
+                                                                 {"joinCondition", {{"lv", 0}, {"needResponse", 0}}},
+                                                                 {"science", freshScience(player.realm)},
+                                                                 {"boss", bossOfToday(player.realm)},
+                                                                 {"damage", 0}};
+    chargeDiamonds(player, toInt(player.realm.constant("createGuildMoney")));
+    enrol(player, guild);
+    return guildRecord(player.realm, guild);
+}
+
+Json searchGuild(Call& call) {
+    const Realm realm = call.realm();
+    const std::string name = call.has("name") ? call.text("name") : "";
+    Json found = Json::array();
+    for (const auto& [id, guild] : allGuilds(realm).items()) {
+        if (found.size() == kMostSearchResults) break;
+        if (name.empty() || guild.at("name").get<std::string>().find(name) != std::string::npos)
+            found.push_back(guildRecord(realm, guild, true));
+    }
+    return found;
+}
+
+Json getGuild(Call& call) {
+    const Player player = call.player();
+    const Json& guild = guildOf(player.realm, call.integer("guildId"));
+    return guildRecord(player.realm, guild);
+}
+
+Json joinGuild(Call& call) {
+    const Player player = call.player();
+    Json& guild = guildOf(player.realm, call.integer("guildId"));
+    require(guildIdOf(player) == 0, "You are in a guild already.");
+    require(player.level() >= guild.at("joinCondition").at("lv").get<int>(), "Your level is too low for that guild.");
+    require(int(guild.at("members").size()) < levelRow(player.realm, guild).at("memberMax").get<int>(),
+            "That guild is full.");
+    if (guild.at("joinCondition").at("needResponse") != 0) {
+        if (!holds(guild.at("joinRequest"), player.uid)) guild["joinRequest"].push_back(player.uid);
+        call.code = kApplied;
+        call.message = "Your request has been sent.";
+        return Json::object();
+    }
+    enrol(player, guild);
+    call.code = kJoined;
+    return {{"userGuild", memberRecord(player)}};
+}
+
+// Running the guild.
+
+Json doRequest(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    const int applicant = call.integer("targetUid");
+    require(holds(guild.at("joinRequest"), applicant), "That request has been answered.");
+    eraseAll(guild["joinRequest"], applicant);
+    if (call.integer("agree") == 0) return Json::object();
+    const Player other = player.realm.player(applicant);
+    if (guildIdOf(other) != 0) {
+        // Answered, so that the request goes, and refused, so that the client tells of it.
+        call.code = kStaleRequest;
+        call.message = "That player has joined another guild.";
+        return Json::object();
+    }
+    require(int(guild.at("members").size()) < levelRow(player.realm, guild).at("memberMax").get<int>(),
+            "The guild is full.");
+    enrol(other, guild);
+    return Json::object();
+}
+
+Json cleanRequest(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    guild["joinRequest"] = Json::array();
+    return Json::object();
+}
+
+Json setCondition(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    const int level = call.integer("level"), needResponse = call.integer("needResponse");
+    require(level >= 0 && level <= 999 && (needResponse == 0 || needResponse == 1),
+            "Those conditions are not allowed.");
+    guild["joinCondition"] = {{"lv", level}, {"needResponse", needResponse}};
+    return guild.at("joinCondition");
+}
+
+Json membersReply(const Player& player, const Json& guild) {
+    Json members = membersRecord(player.realm, guild);
+    // The client keeps the member entries that it holds.
+    members.erase("infos");
+    return members;
+}
+
+Json setManager(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireOwner(guild, player);
+    const int target = call.integer("targetUid");
+    requireMemberOf(guild, target);
+    if (!isManager(guild, target)) guild["managers"].push_back(target);
+    return membersReply(player, guild);
+}
+
+Json unsetManager(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireOwner(guild, player);
+    eraseAll(guild["managers"], call.integer("targetUid"));
+    return membersReply(player, guild);
+}
+
+void dropMember(const Player& member, Json& guild) {
+    eraseAll(guild["members"], member.uid);
+    eraseAll(guild["managers"], member.uid);
+    membership(member)["guildId"] = 0;
+}
+
+Json kickOutGuild(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    const int target = call.integer("targetUid");
+    requireMemberOf(guild, target);
+    require(target != player.uid, "Leave the guild instead.");
+    require(!isOwner(guild, target), "The owner cannot be sent away.");
+    require(isOwner(guild, player.uid) || !isManager(guild, target), "Only the owner may send a manager away.");
+    dropMember(player.realm.player(target), guild);
+    return Json::object();
+}
+
+Json leaveGuild(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    const bool alone = guild.at("members").size() == 1;
+    require(!isOwner(guild, player.uid) || alone, "Hand the guild over before you leave it.");
+    dropMember(player, guild);
+    if (alone) allGuilds(player.realm).erase(std::to_string(guild.at("id").get<int>()));
+    return Json::object();
+}
+
+Json setOwner(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireOwner(guild, player);
+    const int target = call.integer("targetUid");
+    requireMemberOf(guild, target);
+    require(target != player.uid, "You own the guild already.");
+    eraseAll(guild["managers"], target);
+    guild["managers"].push_back(player.uid);
+    guild["owner"] = target;
+    return Json::object();
+}
+
+Json changeGuildName(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    guild["name"] = validName(player.realm, call.text("name"), guild.at("id"));
+    return Json::object();
+}
+
+Json changeFlag(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    guild["icon"] = validFlag(call.integer("flag"));
+    return Json::object();
+}
+
+Json changeNotice(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    const std::string notice = call.has("notice") ? call.text("notice") : "";
+    require(lengthOf(notice) <= kLongestNotice, "That notice is too long.");
+    guild["notice"] = notice;
+    return Json::object();
+}
+
+// What members give and get.
+
+Json getFengLu(Call& call) {
+    const Player player = call.player();
+    const Json& guild = ownGuild(player);
+    Json& day = membership(player)["data"];
+    require(day.value("fenglu", 0) == 0, "You have had today's salary.");
+    day["fenglu"] = 1;
+    const int rank = levelRow(player.realm, guild).at("awarLevel");
+    return grant(player, {{.id = item::kGold, .count = 5000 * rank}, {.id = kGuildCoin, .count = 20 * rank}});
+}
+
+Json juanxian(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    Json& member = membership(player);
+    const Json options = rules(player.realm, "juanxian");
+    const int index = call.integer("priceType");
+    require(index >= 0 && index < int(options.size()), "There is no such donation.");
+    require(addTo(member["data"]["juanxianCishu"], 1) <= kDonationsPerDay, "You have donated today already.");
+    const Json& option = options.at(index);
+    if (option.at("type") == 1)
+        chargeGold(player, option.at("count"));
+    else
+        chargeDiamonds(player, option.at("count"));
+    const int given = option.at("gongxian");
+    addTo(member["juanxianZhi"], given);
+    addTo(member["lastJuanXian"], given);
+    addTo(member["todayJuanXian"], given);
+    gainGuildExp(player.realm, guild, option.at("guildExp"));
+    grant(player, {{.id = kGuildCoin, .count = option.at("guildCoin")}});
+    return {{"userGuild", memberRecord(player)}};
+}
+
+Json levelUpOneScience(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    const std::string key = call.text("scienceName");
+    require(key != "exp" && guild.at("science").contains(key), "The guild knows no such science.");
+    Json& science = guild["science"][key];
+    const int level = science.at("lv");
+    const Json thresholds = rules(player.realm, "science").at("exp");
+    require(level <= int(thresholds.size()) && level < levelRow(player.realm, guild).at("scienceLevelMax").get<int>(),
+            "The guild must grow before this science can.");
+    // A level costs the member as much contribution as the level takes experience.
+    const int before = level > 1 ? thresholds.at(level - 2).get<int>() : 0;
+    const int needed = thresholds.at(level - 1).get<int>() - before;
+    Json& member = membership(player);
+    require(member.at("lastJuanXian").get<int>() >= needed, "You have not contributed enough for that.");
+    addTo(member["lastJuanXian"], -needed);
+    science = {{"lv", level + 1}, {"exp", thresholds.at(level - 1)}};
+    return {{"userGuild", memberRecord(player)}, {"science", guild.at("science")}};
+}
+
+/// A new shelf at the first action of each day.
+void stockShop(const Player& player) {
+    Json& member = membership(player);
+    const int id = guildIdOf(player);
+    const Json* guild = id != 0 ? findGuild(player.realm, id) : nullptr;
+    const int shopLevel = guild ? levelRow(player.realm, *guild).at("shopLevel").get<int>() : 1;
+    Json items = Json::array();
+    for (std::size_t place = 0; place < std::min<std::size_t>(kOffers.size(), shopLevel + 3); ++place) {
+        const Offer& offer = kOffers[place];
+        items.push_back({{"id", place + 1},
+                         {"type", offer.type},
+                         {"changeID", offer.id},
+                         {"count", offer.count},
+                         {"price", fmt::format("{}_{}", kGuildCoin, offer.price)},
+                         {"have", 1},
+                         {"index", place},
+                         {"level", 0}});
+    }
+    member["shop"] = {{"refreshTime", (player.realm.today() + 1) * kSecondsPerDay - kTimeZone}, {"items", items}};
+}
+
+Json buyOneItem(Call& call) {
+    const Player player = call.player();
+    ownGuild(player);
+    Json& member = membership(player);
+    if (!member.contains("shop")) stockShop(player);
+    Json& items = member["shop"]["items"];
+    const int index = call.integer("index");
+    require(index >= 0 && index < int(items.size()), "There is no such offer.");
+    Json& offer = items.at(index);
+    require(offer.at("have") == 1, "That has been bought.");
+    offer["have"] = 0;
+    chargeItem(player, kGuildCoin, toInts(offer.at("price").get<std::string>(), "_").at(1));
+    return grant(
+        player,
+        {{.type = AwardType(offer.at("type").get<int>()), .id = offer.at("changeID"), .count = offer.at("count")}});
+}
+
+// The boss and its rankings.
+
+int serverHour(const Realm& realm) {
+    return (realm.now() + kTimeZone) % kSecondsPerDay / 3600;
+}
+
+Json finishBossFight(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    Json& member = membership(player);
+    require(guild.contains("boss") && guild.at("boss").at("bossId") == call.integer("bossid"), "That boss has gone.");
+    require(serverHour(player.realm) >= kBossOpens, "The boss may be fought from 08:00.");
+    require(!call.text("fightlog").empty(), "The fight was not recorded.");
+    Json& fights = member["boss"];
+    require(addTo(fights["fightTime"], 1) <= fights.at("totalTime").get<int>(), "You have no fights left today.");
+    const std::string damageText = call.text("damage");
+    require(!damageText.empty() && damageText.size() <= 15 &&
+                std::all_of(damageText.begin(), damageText.end(), [](char c) { return c >= '0' && c <= '9'; }),
+            "That damage is not a number.");
+    const std::int64_t damage = std::stoll(damageText);
+    member["boss_damage"] = member.at("boss_damage").get<std::int64_t>() + damage;
+    guild["damage"] = guild.value("damage", std::int64_t(0)) + damage;
+    Json record = memberRecord(player);
+    int rank = 0;
+    for (const Player& other : player.realm.players())
+        if (other.uid != player.uid && membership(other).at("boss_damage") > member.at("boss_damage")) ++rank;
+    record["boss_rank"] = rank;
+    return {{"guildInfo", guildRecord(player.realm, guild)}, {"userGuild", record}};
+}
+
+template <class Entry>
+Json ranking(std::vector<Entry> entries, const Json& own) {
+    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) { return a.damage > b.damage; });
+    Json list = Json::array();
+    int myRank = -1;
+    std::int64_t myDamage = 0;
+    for (std::size_t place = 0; place < entries.size(); ++place) {
+        Json line = entries[place].line;
+        line["rank"] = place;
+        line["damage"] = entries[place].damage;
+        list.push_back(line);
+        if (entries[place].key == own) {
+            myRank = int(place);
+            myDamage = entries[place].damage;
+        }
+    }
+    return {{"list", list}, {"myRank", myRank}, {"myDamage", myDamage}};
+}
+
+struct Ranked {
+    Json key, line;
+    std::int64_t damage;
+};
+
+Json getGuildRank(Call& call) {
+    const Realm realm = call.realm();
+    std::vector<Ranked> entries;
+    for (const auto& [id, guild] : allGuilds(realm).items())
+        if (guild.value("damage", std::int64_t(0)) > 0)
+            entries.push_back({guild.at("id"),
+                               {{"id", guild.at("id")}, {"name", guild.at("name")}},
+                               guild.at("damage").get<std::int64_t>()});
+    return ranking(entries, guildIdOf(call.player()));
+}
+
+Json getUserRank(Call& call) {
+    const Realm realm = call.realm();
+    std::vector<Ranked> entries;
+    for (const Player& other : realm.players()) {
+        const std::int64_t damage = membership(other).at("boss_damage");
+        if (damage > 0)
+            entries.push_back(
+                {other.uid, {{"userInfo", {{"uid", other.uid}, {"name", other.profile().value("name", "")}}}}, damage});
+    }
+    return ranking(entries, call.player().uid);
+}
+
+/// Offered by the client, but not by this server.
+Json notHere(Call&) {
+    throw Refusal("This guild service is not offered on this server.");
+}
+
+void beginDay(const Player& player) {
+    Json& member = membership(player);
+    member["data"] = {{"fenglu", 0}, {"juanxianCishu", 0}};
+    member["todayJuanXian"] = 0;
+    member["boss"] = {{"totalTime", kBossFightsPerDay}, {"fightTime", 0}};
+    member["todayRmbRefreshTimes"] = 0;
+    stockShop(player);
+    if (Json* guild = member.at("guildId") != 0 ? findGuild(player.realm, member.at("guildId")) : nullptr)
+        (*guild)["boss"] = bossOfToday(player.realm);
+}
+
+const Registration registration({
+    .name = "guild",
+    .actions = {{"UserGuild.getUserGuild", getUserGuild},
+                {"UserGuild.createGuild", createGuild},
+                {"UserGuild.searchGuild", searchGuild},
+                {"UserGuild.getGuild", getGuild},
+                {"UserGuild.joinGuild", joinGuild},
+                {"UserGuild.doRequest", doRequest},
+                {"UserGuild.cleanRequest", cleanRequest},
+                {"UserGuild.setCondition", setCondition},
+                {"UserGuild.setManager", setManager},
+                {"UserGuild.unsetManager", unsetManager},
+                {"UserGuild.kickOutGuild", kickOutGuild},
+                {"UserGuild.leaveGuild", leaveGuild},
+                {"UserGuild.setOwner", setOwner},
+                {"UserGuild.changeGuildName", changeGuildName},
+                {"UserGuild.changeFlag", changeFlag},
+                {"UserGuild.changeNotice", changeNotice},
+                {"UserGuild.getFengLu", getFengLu},
+                {"UserGuild.juanxian", juanxian},
+                {"UserGuild.levelUpOneScience", levelUpOneScience},
+                {"UserGuild.buyOneItem", buyOneItem},
+                {"UserGuild.getGuildRank", getGuildRank},
+                {"UserGuild.getUserRank", getUserRank},
+                {"UserGuild.finishBossFight", finishBossFight},
+                {"UserGuild.createHongBao", notHere},
+                {"UserGuild.getHongBao", notHere},
+                {"UserGuild.refreshGuildShopByRmb", notHere},
+                {"UserGuild.refreshAllBoss", notHere},
+                {"UserGuild.getMemberProgress", notHere},
+                {"UserGuild.getJiFenAward", notHere},
+                {"UserGuild.buyOneFightTime", notHere}},
+    .beginDay = beginDay,
+});
+
+}  // namespace
+}  // namespace velmora::server

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "support/TemporaryFolder.h"
+#include "support/WireClient.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+class GuildServer : public testing::Test {
+protected:
+    void SetUp() override {
+        for (auto [client, name] : {std::pair{&owner, "Mira"}, {&second, "Tam"}, {&third, "Ode"}}) {
+            client->logIn(name);
+            ASSERT_EQ(client->createCharacter({{"name", name}})["code"], 11);
+        }
+    }
+
+    static json post(WireClient& client, const std::string& action, std::map<std::string, std::string> fields = {}) {
+        WebForm form;
+        for (const auto& [name, value] : fields)
+            form.AddField(name, value);
+        return client.post(action, form);
+    }
+
+    static int uidOf(WireClient& client) { return client.post("User.getUser")["data"]["uid"]; }
+
+    /// The owner founds a guild that the second player joins; gives its id.
+    int foundAndJoin() {
+        owner.post("User.getUser");
+        server.patchSave("user", R"({"rmb": 1000})");
+        const json founded = post(owner, "UserGuild.createGuild", {{"name", "Wolves"}, {"icon", "35"}});
+        EXPECT_EQ(founded["code"], 11) << founded;
+        const int id = founded["data"]["id"];
+        EXPECT_EQ(post(second, "UserGuild.joinGuild", {{"guildId", std::to_string(id)}})["code"], 11);
+        return id;
+    }
+
+    const TemporaryFolder folder;
+    LocalServer server{{.dataFolder = folder.path()}};
+    WireClient owner{server}, second{server}, third{server};
+};
+
+TEST_F(GuildServer, TheOwnerIsAManagerAndTheGuildKeepsItsIdsApartFromUids) {
+    const int id = foundAndJoin();
+    const int ownerUid = uidOf(owner), secondUid = uidOf(second);
+    EXPECT_NE(id, ownerUid);
+    EXPECT_NE(id, secondUid);
+    const json guild = post(owner, "UserGuild.getGuild", {{"guildId", std::to_string(id)}})["data"];
+    EXPECT_EQ(guild["members"]["owner"], ownerUid);
+    EXPECT_EQ(guild["members"]["manager"], json::array({ownerUid}));
+    EXPECT_EQ(guild["members"]["members"], json::array({ownerUid, secondUid}));
+    EXPECT_EQ(guild["members"]["infos"].size(), 2u);
+    EXPECT_EQ(post(second, "UserGuild.getUserGuild")["data"]["guildId"], id);
+}
+
+TEST_F(GuildServer, RolesAreCheckedOnTheServer) {
+    const int id = foundAndJoin();
+    const std::string ownerUid = std::to_string(uidOf(owner)), secondUid = std::to_string(uidOf(second));
+    EXPECT_EQ(post(second, "UserGuild.kickOutGuild", {{"targetUid", ownerUid}})["code"], 1) << "a member cannot kick";
+    EXPECT_EQ(post(owner, "UserGuild.setManager", {{"targetUid", secondUid}})["code"], 11);
+    EXPECT_EQ(post(second, "UserGuild.setOwner", {{"targetUid", secondUid}})["code"], 1) << "nor a manager hand over";
+    EXPECT_EQ(post(second, "UserGuild.kickOutGuild", {{"targetUid", ownerUid}})["code"], 1);
+    EXPECT_EQ(post(owner, "UserGuild.leaveGuild")["code"], 1) << "the owner hands over before leaving";
+    EXPECT_EQ(post(owner, "UserGuild.setOwner", {{"targetUid", secondUid}})["code"], 11);
+    EXPECT_EQ(post(second, "UserGuild.kickOutGuild", {{"targetUid", ownerUid}})["code"], 11);
+    EXPECT_EQ(post(owner, "UserGuild.getUserGuild")["data"]["guildId"], 0);
+    const json guild = post(second, "UserGuild.getGuild", {{"guildId", std::to_string(id)}})["data"];
+    EXPECT_EQ(guild["members"]["members"], json::array({uidOf(second)}));
+}
+
+TEST_F(GuildServer, ApplicationsWaitForAManagerAndGoStaleWhenTheApplicantJoinsElsewhere) {
+    const int id = foundAndJoin();
+    const std::string guildId = std::to_string(id);
+    ASSERT_EQ(post(owner, "UserGuild.setCondition", {{"level", "0"}, {"needResponse", "1"}})["data"],
+              json({{"lv", 0}, {"needResponse", 1}}));
+    EXPECT_EQ(post(third, "UserGuild.joinGuild", {{"guildId", guildId}})["code"], 12);
+    const json found = post(third, "UserGuild.searchGuild", {{"name", "Wol"}})["data"];
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["joinRequest"], json::array({std::to_string(uidOf(third))}));
+    const json requests = post(owner, "UserGuild.getGuild", {{"guildId", guildId}})["data"]["joinRequest"];
+    EXPECT_EQ(requests[0]["uid"], uidOf(third));
+
+    // Meanwhile the applicant founds a guild of their own.
+    third.post("User.getUser");
+    server.patchSave("user", R"({"rmb": 1000})");
+    ASSERT_EQ(post(third, "UserGuild.createGuild", {{"name", "Foxes"}, {"icon", "11"}})["code"], 11);
+    EXPECT_EQ(post(owner, "UserGuild.doRequest", {{"targetUid", std::to_string(uidOf(third))}, {"agree", "1"}})["code"],
+              16)
+        << "answered in the founding already";
+}
+
+TEST_F(GuildServer, DonationsAreDailyAndBossDamageRanksBeyondThirtyTwoBits) {
+    foundAndJoin();
+    server.patchSave("user", R"({"coin": 100000})");
+    const json donated = post(second, "UserGuild.juanxian", {{"priceType", "0"}});
+    ASSERT_EQ(donated["code"], 11) << donated;
+    EXPECT_EQ(donated["data"]["userGuild"]["lastJuanXian"], 10);
+    EXPECT_EQ(post(second, "UserGuild.juanxian", {{"priceType", "0"}})["code"], 1);
+
+    server.advance(10 * 3600);
+    const json guild = post(
+        second, "UserGuild.getGuild",
+        {{"guildId", std::to_string(post(second, "UserGuild.getUserGuild")["data"]["guildId"].get<int>())}})["data"];
+    const std::string bossId = std::to_string(guild["boss"]["bossId"].get<int>());
+    const json fought =
+        post(second, "UserGuild.finishBossFight", {{"bossid", bossId}, {"damage", "5000000000"}, {"fightlog", "eJw="}});
+    ASSERT_EQ(fought["code"], 11) << fought;
+    EXPECT_EQ(fought["data"]["userGuild"]["boss_damage"], 5'000'000'000LL);
+    EXPECT_EQ(fought["data"]["userGuild"]["boss_rank"], 0);
+    const json members = post(second, "UserGuild.getUserRank")["data"];
+    EXPECT_EQ(members["myRank"], 0);
+    EXPECT_EQ(members["list"][0]["damage"], 5'000'000'000LL);
+    EXPECT_EQ(post(owner, "UserGuild.getGuildRank")["data"]["list"][0]["name"], "Wolves");
+}
+
+TEST_F(GuildServer, WhatNoScreenAsksForIsRefusedAndSaysSo) {
+    foundAndJoin();
+    for (const char* action : {"UserGuild.createHongBao", "UserGuild.getHongBao", "UserGuild.refreshGuildShopByRmb",
+                               "UserGuild.refreshAllBoss", "UserGuild.getMemberProgress", "UserGuild.getJiFenAward",
+                               "UserGuild.buyOneFightTime"}) {
+        const json reply = post(owner, action);
+        EXPECT_EQ(reply["code"], 1) << action;
+        EXPECT_FALSE(reply["message"].get<std::string>().empty()) << action;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,332 @@
+#include "battle/core/model/TeamModel.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/FightPreferences.h"
+#include "campaign/DungeonModel.h"
+#include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
+#include "guild/TeamGroupModel.h"
+#include "lineup/FightParterModel.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/controls/Button.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/UserModel.h"
+#include "support/Journey.h"
+#include "support/WireClient.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kLongFight = 900;
+
+class GuildJourney : public VeteranJourney {
+protected:
+    void enterAndFound(const std::string& name = "Wolves") {
+        logIn();
+        tap("btn_group");
+        until("search_team");
+        tap("search_team/btn_create");
+        tap("create/label_input_name");
+        type(name);
+        key(Key::Enter);
+        tap("create/btn_sure");
+        until("page_view/p2");
+        untilIdle();
+    }
+
+    /// Another player, who plays by wire and is the server's alone.
+    WireClient& newcomer(const std::string& name) {
+        WireClient& client = *others.emplace_back(std::make_unique<WireClient>(server()));
+        // On this server a newcomer starts far into the game, under a name of the server's choosing.
+        client.logIn(name);
+        WebForm rename;
+        rename.AddField("name", name);
+        EXPECT_EQ(client.post("User.changeName", rename)["code"], 11);
+        return client;
+    }
+
+    json joinAs(WireClient& client) {
+        WebForm form;
+        form.AddField("guildId", model.guild->id);
+        return client.post("UserGuild.joinGuild", form);
+    }
+
+    static int uidOf(WireClient& client) { return client.post("User.getUser")["data"]["uid"]; }
+
+    /// Leaves the screen and comes back, which fetches the guild again.
+    void reopen() {
+        tap("btn_return");
+        untilGone("TeamGroup");
+        tap("btn_group");
+        until("page_view/p2");
+        untilIdle();
+    }
+
+    /// The main character and the first heroes of the roster.
+    static void fillLineUp() {
+        FightParterModel& lineUp = FightParterModel::instance();
+        if (!lineUp.find(*lineUp.role2hero())) lineUp.Add(lineUp.role2hero());
+        for (const auto& [type, hero] : RoleMercenaryModel::instance().userHeros)
+            if (lineUp.selectHeros().size() < FightParterModel::kMaxUnits && !lineUp.find(*hero)) lineUp.Add(hero);
+    }
+
+    int memberRows() { return count("p2/Scroll View/Grid/render"); }
+    std::size_t posts(std::string_view action) { return server().received(action).size(); }
+
+    TeamGroupModel& model = TeamGroupModel::instance();
+    std::vector<std::unique_ptr<WireClient>> others;
+};
+
+TEST_F(GuildJourney, AFounderTakesInAnApplicantAndRunsTheGuildUntilHandingItOver) {
+    enterAndFound();
+    EXPECT_EQ(posts("UserGuild.createGuild"), 1u);
+    EXPECT_EQ(memberRows(), 1);
+    EXPECT_EQ(text("p2/label_team_name"), "Wolves");
+
+    // Approval is needed from now on; the level stepper is left alone, so the level stays.
+    tap("p2/btn_manager");
+    tap("manager/condition_2/btn_left");
+    tap("manager/btn_close");
+    untilIdle();
+    const LocalServer::Fields conditions = server().received("UserGuild.setCondition").back();
+    EXPECT_EQ(conditions.at("level"), "0");
+    ASSERT_EQ(conditions.at("needResponse"), "1");
+
+    WireClient& tam = newcomer("Tam");
+    WireClient& ode = newcomer("Ode");
+    EXPECT_EQ(joinAs(tam)["code"], 12);
+    EXPECT_EQ(joinAs(ode)["code"], 12);
+    reopen();
+    tap("p2/btn_manager");
+    EXPECT_EQ(count("manager/Scroll View/Grid/render"), 2);
+    tap("manager/Scroll View/Grid/render[0]/btn_sure");
+    tap("manager/Scroll View/Grid/render[1]/btn_sure");
+    untilIdle();
+    EXPECT_EQ(text("manager/label_count"), "Members : 3/20");
+    tap("manager/btn_close");
+    untilIdle();
+    EXPECT_EQ(posts("UserGuild.doRequest"), 2u);
+    EXPECT_EQ(memberRows(), 3);
+
+    // Ode is sent away; Tam becomes a manager and no longer one.
+    tap("p2/Scroll View/Grid/render[2]");
+    EXPECT_EQ(text("role_auth/label_name"), "Ode");
+    tap("role_auth/btn_exit");
+    untilIdle();
+    EXPECT_EQ(memberRows(), 2);
+    tap("p2/Scroll View/Grid/render[1]");
+    tap("role_auth/btn_auth");
+    untilIdle();
+    EXPECT_TRUE(model.guild->IsOwnAuthority(uidOf(tam)));
+    EXPECT_EQ(text("p2/Scroll View/Grid/render[1]/label_official"), "Manager");
+    tap("p2/Scroll View/Grid/render[1]");
+    EXPECT_EQ(text("role_auth/btn_auth"), "Dismiss Manager");
+    tap("role_auth/btn_auth");
+    untilIdle();
+    EXPECT_FALSE(model.guild->IsOwnAuthority(uidOf(tam)));
+
+    // A new name, a new flag and a notice.
+    tap("p2/btn_manager");
+    tap("manager/label_title");
+    for (int i = 0; i < 6; ++i)
+        key(Key::Backspace);
+    type("Hounds");
+    key(Key::Enter);
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_EQ(server().received("UserGuild.changeGuildName").back().at("name"), "Hounds");
+    tap("manager/btn_refresh");
+    untilIdle();
+    const int flag = std::stoi(server().received("UserGuild.changeFlag").back().at("flag"));
+    EXPECT_EQ(model.guild->icon, flag);
+    EXPECT_EQ(find("p2/icon").require<Sprite>().spriteName(), "d_0" + std::to_string(flag / 10));
+    tap("manager/btn_close");
+    untilIdle();
+    EXPECT_EQ(text("p2/label_team_name"), "Hounds");
+    tap("p2/label_input");
+    type("Boss at eight!");
+    key(Key::Enter);
+    untilIdle();
+    EXPECT_EQ(server().received("UserGuild.changeNotice").back().at("notice"), "Boss at eight!");
+
+    // Handed over, the founder may leave, and sees the list of guilds again.
+    tap("p2/Scroll View/Grid/render[1]");
+    tap("role_auth/btn_changeAuth");
+    untilIdle();
+    EXPECT_EQ(model.guild->members["owner"].toInt(), uidOf(tam));
+    tap("top_coin/btn_exit");
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_TRUE(sees("search_team"));
+    EXPECT_FALSE(sees("page_view"));
+    EXPECT_EQ(count("search_team/Scroll View/Grid/render"), 1);
+}
+
+TEST_F(GuildJourney, AnUntouchedLevelStepperKeepsALevelThatIsNoMultipleOfFive) {
+    enterAndFound();
+    model.SetCondition(7, 0);
+    untilIdle();
+    tap("p2/btn_manager");
+    EXPECT_EQ(text("manager/label_condition_1"), "7");
+    tap("manager/btn_close");
+    untilIdle();
+    EXPECT_EQ(posts("UserGuild.setCondition"), 1u) << "closing untouched sends nothing";
+
+    tap("p2/btn_manager");
+    tap("manager/condition_1/btn_left");
+    EXPECT_EQ(text("manager/label_condition_1"), "10");
+    tap("manager/btn_close");
+    untilIdle();
+    EXPECT_EQ(server().received("UserGuild.setCondition").back().at("level"), "10");
+}
+
+TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
+    enterAndFound();
+    const int exp = model.guild->exp;
+    tap("p2/btn_donate");
+    until("Panel_popUp");
+    tap("Panel_popUp/grid/row_0/btn_juanxian");
+    untilIdle();
+    EXPECT_EQ(model.guild->exp, exp + 10) << "fetched again after the donation";
+    EXPECT_EQ(text("top_coin/label_coin_1"), "20");
+    EXPECT_EQ(text("Panel_popUp/Label_kejuanxian"), "Donations left today: 0/1");
+    tap("Panel_popUp/btn_close");
+    untilGone("Panel_popUp");
+
+    EXPECT_TRUE(sees("p2/Sprite_hongdian"));
+    tap("p2/btn_gift");
+    untilIdle();
+    until(&GetSomethingView::isShowing);
+    GetSomethingView::HideView();
+    EXPECT_EQ(posts("UserGuild.getFengLu"), 1u);
+    EXPECT_FALSE(sees("p2/Sprite_hongdian"));
+
+    tap("page_1");
+    tap("page_view/p1/btn_levelup");
+    untilIdle();
+    EXPECT_EQ(server().received("UserGuild.levelUpOneScience").back().at("scienceName"), "hpMaxR");
+    EXPECT_EQ(model.guild->science["hpMaxR"]["lv"].toInt(), 2);
+    EXPECT_EQ(text("page_view/p1/9grid/sci_0/Label_level11"), "2");
+
+    tap("page_3");
+    untilIdle();
+    const int coins = UserModel::instance().GetItemsCount(TeamGroupModel::ITEM_ID_YLB);
+    tap("\"Gold\"");
+    until("want");
+    tap("want/btn_buy");
+    untilIdle();
+    EXPECT_EQ(server().received("UserGuild.buyOneItem").back().at("index"), "2");
+    EXPECT_LT(UserModel::instance().GetItemsCount(TeamGroupModel::ITEM_ID_YLB), coins);
+    EXPECT_EQ(count("page_view/p3/sellout"), 1);
+
+    tap("page_0");
+    EXPECT_EQ(count("page_view/p0/Grid/render"), 1);
+    EXPECT_EQ(text("page_view/p0/Grid/render[0]/Label_t9"), "10");
+
+    // The next campaign fight's team carries the science.
+    tap("btn_return");
+    untilGone("TeamGroup");
+    RoleMercenaryModel::instance().GetUserHeros();
+    untilIdle();
+    fightPreference::kAutoUseSkill.set(true);
+    FightController::instance().currFightType = FightType::Main;
+    DungeonModel::instance().currConfigDungeon = tables().dungeonDic.at(1012);
+    fillLineUp();
+    DungeonModel::instance().StartFightDungeon(0, 1);
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    EXPECT_FLOAT_EQ(scene->model().teamLeft->guildSc["hpMaxR"].toFloat(), TeamGroupModel::GetScienceValue("hpMaxR", 2));
+}
+
+TEST_F(GuildJourney, AShopWhoseTimeHasPassedIsFetchedAgainOnceForThatTime) {
+    enterAndFound();
+    server().patchSave("guildMember", R"({"shop": {"refreshTime": 1}})");
+    model.GetUserGuild();
+    untilIdle();
+    const std::size_t before = posts("UserGuild.getUserGuild");
+    tap("page_3");
+    wait(5);
+    untilIdle();
+    EXPECT_EQ(posts("UserGuild.getUserGuild"), before + 1);
+    EXPECT_EQ(count("page_view/p3/Scroll View/render"), 4);
+}
+
+TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
+    enterAndFound();
+    // From noon to seven in the morning the boss rests; at ten it may be fought. A new day brings a new boss.
+    server().advance(19 * 3600);
+    reopen();
+    tap("page_4");
+    untilIdle();
+    wait(1.5);
+    EXPECT_FALSE(find("p4/btn_challenge").require<Button>().isInteractable());
+    EXPECT_EQ(text("p4/Label_noRefreshBoss"), "The boss comes at 08:00.");
+    server().advance(3 * 3600);
+    // The client learns the time from the next reply.
+    tap("page_0");
+    tap("page_4");
+    untilIdle();
+    wait(1.5);
+    EXPECT_TRUE(find("p4/btn_challenge").require<Button>().isInteractable());
+    EXPECT_EQ(text("p4/btn_challenge"), "Challenge (2/2)");
+
+    fightPreference::kAutoUseSkill.set(true);
+    tap("p4/btn_challenge");
+    until("FightParter");
+    fillLineUp();
+    tap("FightParter/btn_fight");
+    until("TeamGroupFightResult", kLongFight);
+    const LocalServer::Fields report = server().received("UserGuild.finishBossFight").back();
+    EXPECT_FALSE(report.at("fightlog").empty());
+    EXPECT_EQ(report.at("bossid"), std::to_string(model.guild->boss["bossId"].toInt()));
+    EXPECT_EQ(text("Label_jifen"), "Your place : 1");
+
+    tap("TeamGroupFightResult/Sprite");
+    until("page_view/p4");
+    untilIdle();
+    EXPECT_EQ(text("p4/btn_challenge"), "Challenge (1/2)");
+    tap("p4/btn_2");
+    EXPECT_EQ(count("p4/Grid/render"), report.at("damage") == "0" ? 0 : 1);
+    EXPECT_THAT(text("p4/own/Label_1"), testing::HasSubstr(UserModel::instance().profile().name));
+}
+
+TEST_F(GuildJourney, RefusalsLeaveThePlayerOnAWorkingScreen) {
+    logIn();
+    untilIdle();
+    server().refuse("UserGuild.getUserGuild", 1, "Not now.");
+    tap("btn_group");
+    until("\"Not now.\"");
+    tap("\"Close\"");
+    until("btn_group");
+    EXPECT_FALSE(sees("TeamGroup")) << "the town comes back";
+
+    tap("btn_group");
+    until("search_team");
+    EXPECT_FALSE(sees("page_view")) << "without a guild, only the search and the founding";
+    server().refuse("UserGuild.createGuild", 1, "That name is taken.");
+    tap("search_team/btn_create");
+    tap("create/label_input_name");
+    type("Wolves");
+    key(Key::Enter);
+    tap("create/btn_sure");
+    until("\"That name is taken.\"");
+    tap("\"Close\"");
+    EXPECT_TRUE(sees("create"));
+    tap("create/btn_sure");
+    until("page_view/p2");
+    untilIdle();
+
+    server().refuse("UserGuild.juanxian", 1, "Not enough gold.");
+    tap("p2/btn_donate");
+    tap("Panel_popUp/grid/row_0/btn_juanxian");
+    until("\"Not enough gold.\"");
+    tap("\"Close\"");
+    EXPECT_TRUE(sees("Panel_popUp"));
+    EXPECT_EQ(text("Panel_popUp/Label_kejuanxian"), "Donations left today: 1/1");
+}
+
+}  // namespace
+}  // namespace velmora
