@@ -356,6 +356,8 @@ void ForgeView::onUpdate() {
 }
 
 void ForgeView::RedPoint() {
+    // Nothing else asks the forge's state to recompute: the screen does, as it reads it.
+    RedPointModel::instance().Update(RedPointFunction::forge);
     for (int page = 0; page < int(kPageBadges.size()); ++page) {
         const std::string badge = fmt::format("page_{}/notice_icon", page);
         if (has(badge)) show(badge, RedPointModel::instance().GetState(kPageBadges[std::size_t(page)]));
