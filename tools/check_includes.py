@@ -5,7 +5,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-FEATURES = "login mainpage bag campaign lineup heroes equipment runes pvp guild social activities shop".split()
+FEATURES = "login mainpage bag campaign lineup heroes equipment crafting runes pvp guild social activities shop".split()
 
 # A folder may include its own row and the rows above it.
 LAYERS = [

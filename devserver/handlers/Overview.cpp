@@ -15,18 +15,11 @@ Json getVip(Call& call) {
     return vip;
 }
 
-// The record of the alchemy's plays, which the forge's game reads.
-Json getAlchemy(Call&) {
-    const Json plays{{"buyCoinTime", 0}, {"buyTime", 0}, {"useBuyTime", 0}, {"jobExp", 0}, {"jobLevel", 1}};
-    return {{"data", jsonText(plays)}};
-}
-
 const Registration registration({
     .name = "overview",
     .actions = {{"UserMail.getUserMails", getNone},
                 {"UserTask.getUserTasks", getNone},
-                {"UserVip.getUserVip", getVip},
-                {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
+                {"UserVip.getUserVip", getVip}},
 });
 
 }  // namespace

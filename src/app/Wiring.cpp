@@ -23,6 +23,7 @@
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
 #include "common/tooltips/Tooltips.h"
+#include "crafting/ForgeModel.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/StrengthCheckUtil.h"
 #include "foundation/config/ConfigManager.h"
@@ -139,6 +140,9 @@ void wirePlayerStore() {
     RedPointModel::instance().Regiest(std::make_shared<RoleBreakThroughRedState>(),
                                       {RedPointFunction::role_breakthrough});
     RedPointModel::instance().Regiest(std::make_shared<LotterRedState>(), {RedPointFunction::lotter});
+    RedPointModel::instance().Regiest(std::make_shared<ForgeRedState>(),
+                                      {RedPointFunction::forge, RedPointFunction::forge_weapon, RedPointFunction::forge_top,
+                                       RedPointFunction::forge_hair, RedPointFunction::forge_low});
     PlayerHooks::outdateLineUp = [] { FightParterModel::instance().ftState = FightType::None; };
     PlayerHooks::stockLimitShop = [](const JsonData& goods) { SideChannel::instance().breakShopData(goods); };
 }
@@ -153,6 +157,7 @@ void wireSideChannelToStore() {
         if (const auto user = json.GetType<UserVO>()) store.reinstallUserInfo(*user);
     };
     channel.userItems = [&](const JsonData& stacks) { store.updateItems(stacks.GetType<std::vector<UserItemVO>>()); };
+    channel.userForge = [](const JsonData& forge) { ForgeModel::instance().forgeVO = forge.GetType<ForgeVO>(); };
     channel.evolveActivity = [&](const JsonData& tracks) {
         roster.evolveActivity = true;
         roster.evolveActData = tracks;

@@ -1,5 +1,7 @@
 #include "equipment/EquipStrengthenController.h"
 
+#include "crafting/ResetEquipController.h"
+
 #include "bag/BagController.h"
 #include "equipment/ComposeGemView.h"
 #include "equipment/EquipStrengthenModel.h"
@@ -31,6 +33,7 @@ bool EquipStrengthenController::isShown() const {
 
 void EquipStrengthenController::HideView(bool goBack) {
     if (!isOpen(_view)) return;
+    ResetEquipController::instance().HideReadyResetView();
     _view->close();
     _view = {};
     SelectStrength::selectDict.clear();
@@ -40,6 +43,14 @@ void EquipStrengthenController::HideView(bool goBack) {
         case kAvatarPanel: AvatarPanelController::instance().showAvatarPanel(); break;
         default: break;
     }
+}
+
+void EquipStrengthenController::DisableTurnBtn() {
+    if (isOpen(_view)) _view->showTurnButtons(false);
+}
+
+void EquipStrengthenController::EnableTurnBtn() {
+    if (isOpen(_view)) _view->showTurnButtons(true);
 }
 
 void EquipStrengthenController::RefreshLeftInfo() {

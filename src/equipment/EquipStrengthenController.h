@@ -42,6 +42,10 @@ public:
     void UpdateGemList();
     /// Over the screen: merges three gems of that kind and level.
     void ShowComposeGemView(int level, int type, int page);
+    /// While a re-roll waits to be kept, the piece stays: the turn buttons go.
+    void DisableTurnBtn();
+    /// They come back where there is more than one piece to step through.
+    void EnableTurnBtn();
 
     int _page = kBag;
     int equipID = 0;

@@ -7,6 +7,7 @@
 #include "common/items/ItemRender.h"
 #include "common/rewards/GetSomethingView.h"
 #include "common/tooltips/Tooltips.h"
+#include "crafting/ResetEquipController.h"
 #include "equipment/ComposeGemView.h"
 #include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipStrengthenModel.h"
@@ -95,6 +96,16 @@ int EquipStrengthenView::activePage() const {
 }
 
 void EquipStrengthenView::drawPage(int page) {
+    // The re-roll page is a screen of its own over this one's right side, on whichever piece is shown.
+    ResetEquipController& reset = ResetEquipController::instance();
+    if (page != kReset) {
+        reset.HideReadyResetView();
+        showTurnButtons(true);
+    } else if (reset.isReadyResetShown()) {
+        reset.InitView(_equipVO);
+    } else {
+        reset.ShowReadyResetView(_equipVO, 2, _equipVO->config()->lv);
+    }
     show("strengthenRoot", page == kStrengthen);
     show("ResonateRoot", page == kResonate);
     show("ResetRoot", page == kReset);

@@ -72,8 +72,12 @@ void EquipStrengthenView::UpDateTurnBtn(bool worn) {
                 if (piece->id == wornAt(role, position)) userEquips.push_back(piece);
     }
     if (userEquips.empty()) userEquips.push_back(_equipVO);
+    showTurnButtons(true);
+}
+
+void EquipStrengthenView::showTurnButtons(bool shown) {
     // With nothing to step to, a tap would only find the same piece.
-    const bool canTurn = userEquips.size() > 1;
+    const bool canTurn = shown && userEquips.size() > 1;
     show("btn_last", canTurn);
     show("btn_next", canTurn);
 }

@@ -36,6 +36,8 @@ public:
     void UpdateResonateEquip();
     void UpdateGemPage();
     void UpdateGemList();
+    /// Shown only where there is more than one piece to step through.
+    void showTurnButtons(bool shown);
 
 private:
     void showAttributes(bool baseOnly);

@@ -8,6 +8,9 @@
 #include "bag/BagController.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/tower/SkyTowerController.h"
+#include "crafting/ComposeController.h"
+#include "crafting/ForgeController.h"
+#include "crafting/ResetEquipController.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupController.h"
@@ -33,6 +36,7 @@
 #include "shop/LotteryHeroController.h"
 #include "shop/MonthlyGiftView.h"
 #include "shop/MysteryShopController.h"
+#include "shop/GoldenTouchModel.h"
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
 #include "social/chat/ChatController.h"
@@ -69,8 +73,8 @@ std::vector<Door> doors() {
         {"btn_role", "", [] { AvatarPanelController::instance().showAvatarPanel(); }},
         {"btn_group", TeamGroup, [] { TeamGroupController::instance().ShowView(kGuildHomePage); }},
         {"btn_zhaomu", "", [] { RoleMercenaryController::instance().ShowView(); }},
-        {"btn_compose", CompoundFactor, unavailable("Workshop")},
-        {"btn_zhanbu", HeroTemple, unavailable("Hero Temple")},
+        {"btn_compose", CompoundFactor, [] { ComposeController::Instance().ShowView(); }},
+        {"btn_zhanbu", HeroTemple, [] { ComposeController::Instance().ShowViewHero(); }},
         {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
         {"btn_cangKu", "", unavailable("Mail")},
         {"btn_libao", "", [] { MonthlyGiftController::instance().Show(); }},
@@ -138,6 +142,8 @@ void MainPageVL::bindOffers() {
     });
     onClick("btn_vip", [] { VIPController::instance().ShowView(); });
     onClick("btn_zhaHuoDian", &OnMysteryShop);
+    onClick("btn_lianjin", &MainPageVL::OnGoldenTouch);
+    onClick("btn_xilian", &MainPageVL::showXilian);
     onClick("btn_hero_awards", [] { RoleMercenaryController::instance().ShowAwardsView(); });
     onClick("btn_chat", &MainPageVL::OnChat);
     onClick("btn_facebook", [] { FacebookController::instance().ShowShare(); });
@@ -154,13 +160,19 @@ void MainPageVL::bindTopBar() {
 }
 
 void MainPageVL::OnGoldenTouch() {
-    if (ModuleOpenController::instance().IsModelOpen(ModuleName::LianJin))
-        MainPageController::instance().leaveFor(unavailable("Alchemy"));
+    if (!ModuleOpenController::instance().IsModelOpen(ModuleName::LianJin)) return;
+    // The game reads the alchemy record, so that comes first.
+    GoldenTouchModel::instance().GetUserBuyCoin([] {
+        ForgeController::instance().ShowForgeGamesView();
+        MainPageController::instance().hideMainPage();
+    });
 }
 
 void MainPageVL::showXilian() {
+    if (!ModuleOpenController::instance().IsModelOpen(ModuleName::Reset)) return;
+    MainPageController::instance().hideMainPage();
     AvatarPanelController::instance().closeAvatarPanel();
-    MainPageController::instance().leaveFor(unavailable("Re-rolling"));
+    ResetEquipController::instance().ShowView();
 }
 
 void MainPageVL::OnChat() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "foundation/json/JsonData.h"
 #include "platform/base/Callback.h"
@@ -24,8 +25,14 @@ public:
 
     /// Null until it is fetched.
     std::shared_ptr<GoldVO> goldVO;
+    /// The rows that the small pop-up reveals one by one.
+    std::vector<JsonData> got;
 
     void GetUserBuyCoin(Callback callback = {});
+    /// Reports a finished play: `times` is the sum of its multipliers. The callback gets the awards.
+    void BuyCoin(int times, CallbackOf<const JsonData&> callback = {});
+    /// Buys one more play.
+    void BuyTime(Callback callback = {});
 };
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "common/items/ItemRender.h"
 #include "common/rewards/GetSomethingView.h"
-#include "equipment/ForgeController.h"
+#include "crafting/ForgeController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"

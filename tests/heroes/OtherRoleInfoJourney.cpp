@@ -131,13 +131,10 @@ TEST_F(OtherRoleInfoJourney, ReadsTheRecordAsTheServerWritesIt) {
         order.push_back(role->id);
     EXPECT_EQ(order, (std::vector{6, 4, 9}));
 
-    // Before anything reads the recipes, which the sample has none of.
-    std::string recipes = "[";
-    for (int id = 1; id <= 12; ++id)
-        recipes += fmt::format(R"({}{{"id": {}, "itemId": 1}})", id > 1 ? "," : "", id);
-    ConfigManager::instance().install("config_forge", JsonMapper::ToObject(recipes + "]"));
+    // Three of the sample's sixteen recipes forged.
+    ASSERT_EQ(ConfigManager::instance().forge.size(), 16);
     cardOf(R"({"userForge": {"forgeListForAtt": "[1,2,3]"}})");
-    EXPECT_EQ(text("label_forge"), "25%");
+    EXPECT_EQ(text("label_forge"), "19%");
 
     // A player ranked 5th with too small a score for the ranked tiers falls among the tiers by score.
     cardOf(R"({"userinfo": {"name": "Ivo", "level": 7}, "rank": {"rank": 5, "score": 1500}, "vip": {"level": 3},

@@ -227,9 +227,9 @@ TEST_F(ShopJourney, AShopThatCannotOpenGivesTheOpenersScreenBack) {
 TEST_F(ShopJourney, MoreGoldAsksForTheAlchemyRecordFirst) {
     openShop();
     tap("btn_addCoin");
-    expectFloated("This part of the game is not open yet");
+    until("ForgeGames");
     EXPECT_EQ(posted("UserBuyCoin.getUserBuyCoin"), 1u);
-    EXPECT_TRUE(sees("MysteryShop"));
+    EXPECT_FALSE(sees("MysteryShop")) << "the game takes the shop's place";
 }
 
 }  // namespace

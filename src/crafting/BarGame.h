@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/json/JsonData.h"
+#include "platform/base/Callback.h"
+#include "screen/View.h"
+
+namespace velmora {
+
+/// The forge game's bar: a marker runs to and fro over coloured stretches until the player stops it, slows down, and
+/// reports the kind of stretch that it halts on.
+class BarGame : public View {
+public:
+    struct segment {
+        float start = 0;
+        float end = 0;
+        int type = 0;
+    };
+
+    /// Lays the stretches out and sets the marker running from the left.
+    void initGame(const JsonData& conf);
+    /// Slows the marker down; `cb` gets the kind of stretch that it halts on, once.
+    void stop(CallbackOf<int> cb);
+    bool isRunning() const { return isgameing; }
+    void startGame() { isgameing = true; }
+
+    /// One frame of `dt` seconds: what the per-frame step does.
+    void advance(float dt);
+    float markerX() const;
+    const std::vector<segment>& segments() const { return segs; }
+
+    float currentSpeed = 0;
+    float deceleration = 0;
+    float max = 0;
+    bool isgameing = false;
+    bool isStoping = false;
+    bool isright = true;
+
+protected:
+    void onUpdate() override;
+
+private:
+    JsonData _conf;
+    CallbackOf<int> _finishcb;
+    std::vector<segment> segs;
+};
+
+}  // namespace velmora

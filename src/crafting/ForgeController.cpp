@@ -1,0 +1,69 @@
+#include "crafting/ForgeController.h"
+
+#include "crafting/ForgeGamesView.h"
+#include "crafting/ForgeModel.h"
+#include "crafting/ForgeView.h"
+#include "player/UserModel.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+
+ForgeController& ForgeController::instance() {
+    static ForgeController controller;
+    return controller;
+}
+
+void ForgeController::ShowForgeView(int specifiedId, Callback opened) {
+    ForgeModel::instance().GetUserForge([this, specifiedId, opened] {
+        HideView();
+        _view = openScreen<ForgeView>("Forge/Forge");
+        _view->Init(specifiedId);
+        opened();
+    });
+}
+
+void ForgeController::HideView() {
+    if (!isOpen(_view)) return;
+    _view->close();
+    ForgeModel::instance().setTutorialID(-1);
+    _view = nullptr;
+}
+
+bool ForgeController::SetViewVisible(bool visible) {
+    if (!isOpen(_view)) return false;
+    _view->object().setActive(visible);
+    return true;
+}
+
+void ForgeController::ShowForgeGamesView() {
+    _games = openScreen<ForgeGamesView>("Forge/ForgeGames");
+    _games->Init();
+}
+
+void ForgeController::ShowSuffixGame(CallbackOf<int> graded) {
+    _games = openScreen<ForgeGamesView>("Forge/ForgeGames");
+    _games->InitSuffix(std::move(graded));
+}
+
+void ForgeController::HideGamesView() {
+    if (!isOpen(_games)) return;
+    _games->close();
+    _games = nullptr;
+}
+
+bool ForgeController::isShowingGame() const {
+    return isOpen(_games);
+}
+
+bool ForgeController::isShowingForge() const {
+    return isOpen(_view);
+}
+
+bool ForgeController::IsMaterialEnough(const config_forge& config) {
+    const auto& forge = ForgeModel::instance().forgeVO;
+    if (!forge) return false;
+    int forgeTime = 0;
+    return UserModel::instance().GetItemsCount(config.itemId) >= forge->GetCompCount(&config, forgeTime);
+}
+
+}  // namespace velmora

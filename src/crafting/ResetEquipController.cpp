@@ -1,0 +1,97 @@
+#include "crafting/ResetEquipController.h"
+
+#include "crafting/ReadyInheritView.h"
+#include "crafting/ReadyResetView.h"
+#include "crafting/ResetEquipView.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+
+ResetEquipController& ResetEquipController::instance() {
+    static ResetEquipController controller;
+    return controller;
+}
+
+void ResetEquipController::ShowView() {
+    _view = openScreen<ResetEquipView>("ResetEquip/ResetEquip");
+    _view->Init();
+}
+
+void ResetEquipController::HideView() {
+    if (!isOpen(_view)) return;
+    _view->close();
+    _view = nullptr;
+}
+
+void ResetEquipController::RefreshView(int type) {
+    if (isOpen(_view)) _view->AutoUpdate(type);
+}
+
+void ResetEquipController::UpdateDes() {
+    if (isOpen(_view)) _view->UpdateDes();
+}
+
+void ResetEquipController::ShowReadyResetView(std::shared_ptr<UserEquipVO> selectVO, int bOrR, int equipQuality) {
+    _ready = openScreen<ReadyResetView>("ResetEquip/ReadyReset");
+    _ready->Init(std::move(selectVO), bOrR, equipQuality);
+}
+
+void ResetEquipController::InitView(std::shared_ptr<UserEquipVO> selectVO) {
+    if (isOpen(_ready)) _ready->Init(std::move(selectVO), 2, 1);
+}
+
+void ResetEquipController::HideReadyResetView() {
+    if (!isOpen(_ready)) return;
+    _ready->close();
+    _ready = nullptr;
+}
+
+bool ResetEquipController::isReadyResetShown() const {
+    return isOpen(_ready);
+}
+
+void ResetEquipController::ShowResetItemView() {
+    _item = openScreen<ResetItemView>("ResetEquip/ResetItem");
+    _item->Init();
+}
+
+void ResetEquipController::HideResetItemView() {
+    if (!isOpen(_item)) return;
+    _item->close();
+    _item = nullptr;
+}
+
+void ResetEquipController::UpdateResetItem() {
+    if (isOpen(_item)) _item->UpdateItemNum();
+}
+
+void ResetEquipController::ShowReadyInherit(std::shared_ptr<UserEquipVO> uevo) {
+    _inherit = openScreen<ReadyInheritView>("ResetEquip/ReadyInherit");
+    _inherit->Init(std::move(uevo));
+}
+
+void ResetEquipController::HideReadyInherit() {
+    if (!isOpen(_inherit)) return;
+    _inherit->close();
+    _inherit = nullptr;
+    if (isOpen(_view)) _view->Init();
+}
+
+void ResetEquipController::UpdateNotice() {
+    if (isOpen(_inherit)) _inherit->UpdateNotice();
+}
+
+void ResetEquipController::ShowSelectedMaterial(std::shared_ptr<UserEquipVO> uevo) {
+    _rmv = openScreen<ResetMaterialView>("ResetEquip/ResetSelectedMaterial");
+    _rmv->Init(std::move(uevo));
+}
+
+void ResetEquipController::HideSelectedMaterial() {
+    if (isOpen(_rmv)) {
+        _rmv->close();
+        _rmv = nullptr;
+    }
+    if (isOpen(_inherit)) _inherit->UpdateRender();
+}
+
+}  // namespace velmora

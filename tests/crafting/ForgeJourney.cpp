@@ -1,0 +1,186 @@
+#include <algorithm>
+
+#include "crafting/BarGame.h"
+#include "crafting/ForgeGamesView.h"
+#include "crafting/ForgeModel.h"
+#include "crafting/ForgeView.h"
+#include "platform/engine/SceneObject.h"
+#include "player/UserModel.h"
+#include "shop/GoldenTouchModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kKnightsSword = 10002, kWeaponPlans = 2107;
+
+class Forge : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+    }
+
+    void openForge() {
+        tap("btn_compose");
+        until("Compose");
+        tap("btn_forge");
+        until("Forge/page_0");
+        untilIdle();
+    }
+
+    ForgeGamesView& games() { return *find("ForgeGames").getInChildren<ForgeGamesView>(); }
+
+    /// Presses the forge button until the marker halts, and waits for the next turn or the end.
+    void playTurn() {
+        tap("btn_forge");
+        step(3);
+        tap("btn_forge");
+        until([&] { return !games().bar().isStoping; });
+        untilIdle();
+    }
+
+    int held(int item) const { return UserModel::instance().GetItemsCount(item); }
+    UserModel& store = UserModel::instance();
+};
+
+TEST_F(Forge, EachSlotsRecipeDressesTheLeaderAndForgingPutsThePieceInTheBag) {
+    openForge();
+    ForgeView& forge = *find("Forge").getInChildren<ForgeView>();
+    for (int page = 0; page < int(ForgeView::groupIndex.size()); ++page) {
+        tap("page_" + std::to_string(page));
+        const auto recipe = ForgeModel::instance().currSelected;
+        ASSERT_TRUE(recipe) << "page " << page;
+        const int slot = ForgeView::groupIndex[std::size_t(page)];
+        const int dressed = slot == 7   ? forge.avator_vo->equipWeapon
+                            : slot == 4 ? forge.avator_vo->equipHair
+                            : slot == 5 ? forge.avator_vo->equipTop
+                                        : forge.avator_vo->equipLow;
+        EXPECT_EQ(dressed, recipe->id) << "the preview wears the chosen piece";
+    }
+
+    tap("page_0");
+    ASSERT_EQ(ForgeModel::instance().currSelected->id, kKnightsSword);
+    const std::size_t pieces = store.userEquips.size();
+    const int plans = held(kWeaponPlans);
+    EXPECT_EQ(text("label_need_material"), " 3/3");
+    tap("btn_compound");
+    untilIdle();
+    EXPECT_EQ(server().received("UserForge.forgeOneEquip").back().at("forgeId"), std::to_string(kKnightsSword));
+    EXPECT_EQ(store.userEquips.size(), pieces + 1);
+    EXPECT_EQ(held(kWeaponPlans), plans - 5);
+    EXPECT_EQ(text("label_need_material"), " 2/3") << "the day's count falls";
+    EXPECT_EQ(text("label_compound"), std::to_string(plans - 5) + "/10") << "the next costs more";
+    until("GetSomething/btn_ok");
+    tap("GetSomething/btn_ok");
+
+    // A refusal changes nothing.
+    server().refuse("UserForge.forgeOneEquip", 112, "Not now.");
+    tap("btn_compound");
+    untilIdle();
+    tap("MessageBox1/btn_ok");
+    EXPECT_EQ(store.userEquips.size(), pieces + 1);
+    EXPECT_EQ(text("label_need_material"), " 2/3");
+
+    // Another forge of the day is bought back, and energy.
+    tap("btn_buy");
+    untilIdle();
+    EXPECT_EQ(text("label_need_material"), " 3/3");
+    const int energy = ForgeModel::instance().forgeVO->forgeEnergy;
+    tap("btn_forge_energy");
+    untilIdle();
+    EXPECT_EQ(posted("UserForge.buyForgeEnergy"), 1u);
+    EXPECT_GT(ForgeModel::instance().forgeVO->forgeEnergy, energy);
+}
+
+TEST_F(Forge, TemperingTakesTheTokenOfThePreForgeAndTheGradeOfOneTurn) {
+    openForge();
+    tap("btn_compound");
+    untilIdle();
+    until("GetSomething/btn_ok");
+    tap("GetSomething/btn_ok");
+    tap("btn_suffix");
+    until("ForgeGames/btn_forge");
+    const std::string token = ForgeModel::instance().kord;
+    ASSERT_FALSE(token.empty());
+    tap("btn_forge");
+    step(3);
+    tap("btn_forge");
+    untilGone("ForgeGames");
+    untilIdle();
+    const auto rolled = server().received("UserForge.doForgeSuffix").back();
+    EXPECT_EQ(rolled.at("kord"), token);
+    EXPECT_TRUE(rolled.at("type") == "0" || rolled.at("type") == "1" || rolled.at("type") == "2");
+}
+
+TEST_F(Forge, AlchemysFiveTurnsAreSoldForCoinsAndMorePlaysAreBought) {
+    auto& gold = GoldenTouchModel::instance();
+    tap("btn_lianjin");
+    until("ForgeGames/btn_start");
+    ASSERT_TRUE(gold.goldVO) << "the record comes first";
+    const int coins = store.profile().coin;
+    tap("btn_start");
+    EXPECT_EQ(games().pressState(), ForgeGamesView::kReady);
+    for (int turn = 0; turn < ForgeGamesView::kTurns; ++turn)
+        playTurn();
+    const auto sold = server().received("UserBuyCoin.buyCoin").back();
+    until("GetSomething/btn_ok");
+    const int times = std::stoi(sold.at("times"));
+    EXPECT_GE(times, ForgeGamesView::kTurns);
+    EXPECT_GT(store.profile().coin, coins);
+    EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns);
+    EXPECT_TRUE(ForgeGamesView::pow.empty());
+    tap("GetSomething/btn_ok");
+    EXPECT_EQ(games().pressState(), ForgeGamesView::kStartPage);
+
+    // With no plays left, the start button offers one more at the VIP price.
+    gold.goldVO->buyCoinTime = 99;
+    tap("btn_start");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_EQ(posted("UserBuyCoin.buyTime"), 1u);
+    EXPECT_EQ(gold.goldVO->buyTime, 1);
+}
+
+TEST_F(Forge, ClosingDuringATurnGivesItBackAndARefusedSaleIsSentAgain) {
+    tap("btn_lianjin");
+    until("ForgeGames/btn_start");
+    tap("btn_start");
+    playTurn();
+    playTurn();
+    EXPECT_EQ(ForgeGamesView::pow.size(), 2u);
+    // The next turn runs already; closing gives it back.
+    tap("btn_return");
+    step(2);
+    EXPECT_EQ(ForgeGamesView::gameCount, 3);
+    tap("btn_lianjin");
+    until("ForgeGames/btn_start");
+    tap("btn_start");
+    playTurn();
+    playTurn();
+    server().refuse("UserBuyCoin.buyCoin", 112, "Not now.");
+    playTurn();
+    tap("MessageBox1/btn_ok");
+    EXPECT_EQ(ForgeGamesView::gameCount, 0);
+    EXPECT_EQ(ForgeGamesView::pow.size(), 5u);
+    tap("btn_forge");
+    untilIdle();
+    EXPECT_EQ(posted("UserBuyCoin.buyCoin"), 2u);
+    EXPECT_EQ(server().received("UserBuyCoin.buyCoin").at(0).at("times"),
+              server().received("UserBuyCoin.buyCoin").at(1).at("times"));
+    EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns);
+}
+
+TEST_F(Forge, TheCampaignMapsCoinsOpenTheSmallAlchemyPopUp) {
+    tap("btn_fight");
+    until("btn_addCoin");
+    tap("btn_addCoin");
+    until("GoldenTouch/btn_one");
+    untilIdle();
+    tap("btn_one");
+    until("ForgeGames/btn_start");
+    EXPECT_FALSE(sees("GoldenTouch"));
+}
+
+}  // namespace
+}  // namespace velmora
