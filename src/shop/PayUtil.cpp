@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "campaign/DungeonModel.h"
+#include "crafting/ForgeModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/util/SelfAnalyze.h"
 #include "net/bridge/PlatformInterface.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/script/ScriptClass.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "player/UserModel.h"
 #include "shop/LotteryModel.h"
 
@@ -63,8 +65,16 @@ void PayUtil::BuyChapterCount(int chapterId, Callback callback) {
     DungeonModel::instance().BuyChapterChallageCount(chapterId, std::move(callback));
 }
 
+void PayUtil::BuyChallageCount(Callback callback) {
+    BattleAreaModel::instance().BuyChallageCount(std::move(callback));
+}
+
+void PayUtil::BuyForgePoint(int forgeId, Callback callback) {
+    ForgeModel::instance().BuyForgeTime(forgeId, std::move(callback));
+}
+
 void PayUtil::describe(Members<PayUtil>& members) {
-    VELMORA_METHODS(members, BuyGiftCard, BuyEnergy, BuyChapterCount, BuySkillPoint);
+    VELMORA_METHODS(members, BuyGiftCard, BuyEnergy, BuyChapterCount, BuyChallageCount, BuyForgePoint, BuySkillPoint);
 }
 
 VELMORA_SCRIPT_CLASS(PayUtil);

@@ -21,6 +21,10 @@ struct PayUtil {
     static void BuyGiftCard(std::string_view productKey, float price);
     static void BuyEnergy(Callback callback = {});
     static void BuyChapterCount(int chapterId, Callback callback = {});
+    /// One more arena challenge today.
+    static void BuyChallageCount(Callback callback = {});
+    /// Buys back a forge recipe's count of the day.
+    static void BuyForgePoint(int forgeId, Callback callback = {});
     /// Skill points are not for sale.
     static void BuySkillPoint() {}
 
