@@ -9,6 +9,8 @@
 #include "mainpage/MainPageController.h"
 #include "net/Post.h"
 #include "platform/widgets/tween/Tweens.h"
+#include "pvp/mine/MineController.h"
+#include "pvp/mine/MineData.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -68,7 +70,9 @@ void FightResultController::FightOverGotoNext() {
         case FightType::ChallengeHall: return returnToMissing("Guild");
         case FightType::MineRob:
         case FightType::MineHold:
-        case FightType::MineDefend: return returnToMissing("Mine War");
+        case FightType::MineDefend:
+            MineController::instance().showMinePanel(true);
+            return MineData::instance().GetPitInfoById(MineData::instance().Cur_Pit_Config().id);
         default: return MainPageController::instance().showMainPage(true);
     }
 }

@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/FightPreferences.h"
+#include "campaign/tower/SkyTowerModel.h"
+#include "foundation/config/ConfigManager.h"
+#include "lineup/FightParterModel.h"
+#include "platform/engine/SceneObject.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/RuneModel.h"
+#include "player/UserModel.h"
+#include "pvp/mine/DialogPitController.h"
+#include "pvp/mine/MineData.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kLongFight = 600;
+constexpr const char* kTapArea = "DialogMineFightResult/Panel/Sprite";
+/// Pits of the sample map: a free clay pit, and one that the bot Wenna holds.
+constexpr int kFreePit = 1012, kWennasPit = 1033;
+constexpr int kHoursOfClay = 8;
+
+class MineJourney : public VeteranJourney {
+protected:
+    void enter() {
+        logIn();
+        fightPreference::kAutoUseSkill.set(true);
+        tap("btn_mine");
+        until("UIMinePanel");
+        untilIdle();
+    }
+
+    void openPit(int id) {
+        const std::string name = find(fmt::format("PitGrid/{}_{}_", id, kindOf(id))).name();
+        tap(name + "/Con");
+        until("DialogPitInfo");
+        untilIdle();
+    }
+
+    static int kindOf(int id) { return tables().dict_pit_config.at(id)->typ; }
+
+    void chooseAndFight(std::initializer_list<int> heroes) {
+        until("FightParter");
+        FightParterModel& lineUp = FightParterModel::instance();
+        for (const Unit& unit : lineUp.selectHeros())
+            lineUp.Remove(*unit);
+        for (const int type : heroes)
+            lineUp.Add(RoleMercenaryModel::instance().hero(type));
+        tap("FightParter/btn_fight");
+        until("DialogMineFightResult");
+        until("DialogMineFightResult/btn_replay", kLongFight);
+        untilIdle();
+    }
+
+    LocalServer::Fields last(std::string_view action) { return server().received(action).back(); }
+};
+
+TEST_F(MineJourney, AFreePitIsHeldAndItsYieldCollectedOnceItsTimeHasPassed) {
+    enter();
+    openPit(kFreePit);
+    EXPECT_EQ(server().received("UserKuangWar.getKuangInfo").back().at("kuangid"), "1012");
+    EXPECT_FALSE(sees("btn_fight")) << "nobody to rob";
+    EXPECT_FALSE(sees("Icon_Time"));
+    EXPECT_EQ(count("DialogPitInfo/root/monster_render"), 2) << "the pit's guards";
+    tap("btn_hold");
+    chooseAndFight({3013, 3007});
+
+    const auto attack = last("UserKuangWar.doAttackKuang");
+    EXPECT_EQ(attack.at("type"), "1");
+    EXPECT_EQ(attack.at("duid"), "0");
+    EXPECT_EQ(attack.at("heroids"), "3013,3007");
+    EXPECT_EQ(attack.at("leader"), "2");
+    const auto report = last("UserKuangWar.finishAttackKuang");
+    ASSERT_EQ(report.at("result"), "1");
+    EXPECT_EQ(report.at("fightlog"), "") << "a free pit's record stays with the client";
+    EXPECT_FALSE(DialogPitController::instance().FightLog().empty());
+    EXPECT_TRUE(RuneModel::instance().myRune.size() > 0) << "the player's runes stay the player's";
+
+    tap(kTapArea);
+    EXPECT_TRUE(sees("sp_box"));
+    ASSERT_FALSE(SkyTowerModel::instance().GetMergeAwards().empty()) << "the first hour's haul";
+    tap(kTapArea);
+    EXPECT_TRUE(SkyTowerModel::instance().GetMergeAwards().empty()) << "on show";
+    tap(kTapArea);
+    until("UIMinePanel");
+    until("DialogPitInfo");
+    untilIdle();
+    EXPECT_TRUE(sees("btn_award"));
+    EXPECT_TRUE(sees("Icon_Time"));
+    EXPECT_TRUE(sees("MyPitList/\"Clay Pit\""));
+
+    const int coinBefore = UserModel::instance().profile().coin;
+    skip(kHoursOfClay * 3600 + 5);
+    wait(1.5);
+    EXPECT_EQ(text("DialogPitInfo/Txt_Time"), "00:00:00");
+    tap("btn_award");
+    untilIdle();
+    EXPECT_EQ(last("UserKuangWar.finishKuang").at("kuangid"), "1012");
+    EXPECT_EQ(UserModel::instance().profile().coin, coinBefore + 60 * kHoursOfClay) << "through the side channel alone";
+    EXPECT_FALSE(sees("DialogPitInfo"));
+    EXPECT_FALSE(sees("MyPitList/\"Clay Pit\""));
+    EXPECT_TRUE(sees("MyPitList/\"Empty\""));
+}
+
+}  // namespace
+}  // namespace velmora
