@@ -39,8 +39,16 @@ constexpr std::array kBots{
 
 // The save.
 
-/// The whole map's holdings, by cell id as text.
+void seedBots(const Realm& realm);
+
+/// The whole map's holdings, by cell id as text. The bots take their pits when the mine war is first visited, so
+/// that they stay out of the way of everything else until then.
 Json& pits(const Realm& realm) {
+    Json& seeded = realm.document("mineBots");
+    if (!seeded.value("seeded", false)) {
+        seeded["seeded"] = true;
+        seedBots(realm);
+    }
     return realm.document("minePits");
 }
 
@@ -184,13 +192,15 @@ void noteOpponents(const Player& one, const Player& other, int cell) {
                 log.erase(entry);
                 break;
             }
-        log.insert(log.begin(), {{"id", player.newRecordId()},
-                                 {"uid", them.uid},
-                                 {"sex", profile.value("sex", 1)},
-                                 {"kid", cell},
-                                 {"name", profile.at("name")},
-                                 {"headIcon", profile.value("headIcon", "1")},
-                                 {"maxlvkuang", 0}});
+        Json row = Json::object();
+        row.update({{"id", player.newRecordId()},
+                    {"uid", them.uid},
+                    {"sex", profile.value("sex", 1)},
+                    {"kid", cell},
+                    {"name", profile.at("name")},
+                    {"headIcon", profile.value("headIcon", "1")},
+                    {"maxlvkuang", 0}});
+        log.insert(log.begin(), row);
         if (log.size() > kMostOpponents) log.erase(log.end() - 1);
     }
 }
@@ -315,7 +325,9 @@ Json finishAttackKuang(Call& call) {
     saved.erase("attack");
     require(holder == 0 || !call.text("fightlog").empty(), "The fight's record is missing.");
 
-    Json granted = {{"del", Json::array()}, {"awards", Json::array()}};
+    Json granted = Json::object();
+    granted["del"] = Json::array();
+    granted["awards"] = Json::array();
     addTo(saved[type == kHold ? "occupy" : "plunder"], -1);
     if (call.integer("result") == 1) {
         if (type == kHold) {
@@ -401,7 +413,6 @@ const Registration registration({
                 {"UserKuangWar.doAttackKuang", doAttackKuang},
                 {"UserKuangWar.finishAttackKuang", finishAttackKuang},
                 {"UserKuangWar.finishKuang", finishKuang}},
-    .seedRealm = seedBots,
     .beginDay = renewDay,
 });
 

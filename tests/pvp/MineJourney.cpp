@@ -3,6 +3,7 @@
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightPreferences.h"
+#include "battle/scene/flow/ReplayPlayer.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "lineup/FightParterModel.h"
@@ -103,6 +104,50 @@ TEST_F(MineJourney, AFreePitIsHeldAndItsYieldCollectedOnceItsTimeHasPassed) {
     EXPECT_FALSE(sees("DialogPitInfo"));
     EXPECT_FALSE(sees("MyPitList/\"Clay Pit\""));
     EXPECT_TRUE(sees("MyPitList/\"Empty\""));
+}
+
+TEST_F(MineJourney, ABotsPitIsRobbedAndTheLogLeadsBackToItWhileTheReplayRepeatsTheFight) {
+    enter();
+    openPit(kWennasPit);
+    const int wenna = DialogPitController::instance().player_Pit_Info()->uid;
+    EXPECT_EQ(text("DialogPitInfo/Txt_PlayerName"), "Wenna");
+    EXPECT_EQ(count("DialogPitInfo/root/monster_render"), 4) << "her main character and three heroes";
+    EXPECT_TRUE(sees("btn_fight"));
+    tap("btn_fight");
+    chooseAndFight({3013, 3007, 2005, 3006, 3014});
+
+    const auto attack = last("UserKuangWar.doAttackKuang");
+    EXPECT_EQ(attack.at("type"), "2");
+    EXPECT_EQ(attack.at("duid"), std::to_string(wenna));
+    EXPECT_EQ(attack.at("revenge"), "1");
+    const auto report = last("UserKuangWar.finishAttackKuang");
+    EXPECT_FALSE(report.at("fightlog").empty());
+    EXPECT_EQ(report.at("fightlog"), DialogPitController::instance().FightLog());
+    EXPECT_EQ(text("DialogMineFightResult/Txt_TargetName"), "Wenna");
+    const bool hasWon = report.at("result") == "1";
+
+    tap("DialogMineFightResult/btn_replay");
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    EXPECT_FALSE(sees("DialogMineFightResult"));
+    const ReplayCheck& check = scene->object().require<ReplayPlayer>().check();
+    until([&] { return check.result().has_value(); }, kLongFight);
+    EXPECT_EQ(check.logErrorTime(), 0) << "the replay strays from the fight";
+    EXPECT_EQ(*check.result() == FightOutcome::Won, hasWon);
+    tap("MessageBox1/btn_ok");
+    until("UIMinePanel");
+    until("DialogPitInfo");
+    untilIdle();
+    EXPECT_EQ(last("UserKuangWar.getKuangInfo").at("kuangid"), "1033");
+    tap("DialogPitInfo/btn_close");
+    untilGone("DialogPitInfo");
+
+    EXPECT_EQ(text("MineLogList/Txt_Log"), "Wenna");
+    tap("MineLogList/Con");
+    until("DialogPitInfo");
+    untilIdle();
+    EXPECT_EQ(last("UserKuangWar.getKuangInfo").at("kuangid"), "1033") << "her first pit";
+    EXPECT_EQ(text("DialogPitInfo/Txt_PlayerName"), "Rival Wenna");
 }
 
 }  // namespace
