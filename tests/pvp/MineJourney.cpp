@@ -11,7 +11,9 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
+#include "platform/widgets/Label.h"
 #include "pvp/mine/DialogPitController.h"
+#include "pvp/mine/MineCells.h"
 #include "pvp/mine/MineData.h"
 #include "support/Journey.h"
 
@@ -148,6 +150,74 @@ TEST_F(MineJourney, ABotsPitIsRobbedAndTheLogLeadsBackToItWhileTheReplayRepeatsT
     untilIdle();
     EXPECT_EQ(last("UserKuangWar.getKuangInfo").at("kuangid"), "1033") << "her first pit";
     EXPECT_EQ(text("DialogPitInfo/Txt_PlayerName"), "Rival Wenna");
+}
+
+TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounters) {
+    enter();
+    const auto map = last("UserKuangWar.getWorldKuangMap");
+    EXPECT_EQ(map.at("linemin"), "1");
+    EXPECT_EQ(map.at("linemax"), "21");
+    EXPECT_EQ(text("label_HoldRemainTimes"), "5/5");
+    EXPECT_EQ(text("label_HarryRemainTimes"), "5/5");
+
+    const int diamonds = UserModel::instance().profile().rmb;
+    tap("MyPitList/\"Locked\"");
+    EXPECT_EQ(text("MessageBox1/label_message"), "Open this slot for 100 diamonds?");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_EQ(posted("UserKuangWar.unlockKuangKeng"), 1u);
+    EXPECT_EQ(UserModel::instance().profile().rmb, diamonds - 100);
+    EXPECT_EQ(MineData::instance().heldPitInfo()->maxkuangnum, 2);
+    EXPECT_EQ(count("MyPitList/\"Locked\""), 1);
+    tap("MyPitList/\"Locked\"");
+    EXPECT_EQ(text("MessageBox1/label_message"), "Open this slot for 300 diamonds?") << "the third slot's price";
+    tap("MessageBox1/btn_cancel");
+
+    tap("TopBar/btn_HoldaddTime");
+    EXPECT_EQ(text("MessageBox1/label_message"), "Buy one more hold for 30 diamonds?");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_EQ(posted("UserKuangWar.buyOccupyNum"), 1u);
+    EXPECT_EQ(text("label_HoldRemainTimes"), "6/5");
+
+    openPit(kFreePit);
+    tap("btn_hold");
+    chooseAndFight({3013});
+    ASSERT_EQ(last("UserKuangWar.finishAttackKuang").at("result"), "1");
+    tap("DialogMineFightResult/btn_close");
+    while (sees("DialogMineFightResult")) tap(kTapArea);
+    until("DialogPitInfo");
+    untilIdle();
+
+    tap("DialogPitInfo/btn_formation");
+    until("FightParter");
+    EXPECT_EQ(FightParterModel::instance().HeroIds(), "3013") << "the pit's guards to begin with";
+    FightParterModel::instance().Add(RoleMercenaryModel::instance().hero(3007));
+    FightParterModel::instance().Add(FightParterModel::instance().role2hero());
+    tap("FightParter/btn_fight");
+    until("DialogPitInfo");
+    untilIdle();
+    const auto guards = last("UserKuangWar.setHeroOnKuang");
+    EXPECT_EQ(guards.at("kuangid"), "1012");
+    EXPECT_EQ(guards.at("heroids"), "3013,3007,1") << "the main character is 1";
+    EXPECT_EQ(MineData::instance().heldPitInfo()->GetPitInfoById(kFreePit)->heros, "3013,3007,1");
+    EXPECT_EQ(count("DialogPitInfo/root/monster_render"), 3);
+    tap("DialogPitInfo/btn_close");
+    untilGone("DialogPitInfo");
+
+    tap("btn_Toggle");
+    EXPECT_TRUE(sees("PitTypeList"));
+    EXPECT_FALSE(sees("MineLogList"));
+    // The counters go from S down to E.
+    SonItemPitTypeGrid& classS = *find("PitTypeList").require<UIList>().cells<SonItemPitTypeGrid>().front();
+    EXPECT_EQ(findNamed(classS.object(), "Txt_PitCurNum").require<Label>().text(), "0/5") << "of five S mines";
+    const SonItemPitTypeGrid& classE = *find("PitTypeList").require<UIList>().cells<SonItemPitTypeGrid>().back();
+    EXPECT_EQ(findNamed(classE.object(), "Txt_PitCurNum").require<Label>().text(), "2/7") << "the player's and Wenna's";
+    const Vec3 centre = classS.object().worldPosition();
+    tap(Vec2{centre.x, centre.y});
+    untilIdle();
+    EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemin"), "4") << "around the first S mine, on row 19";
+    EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemax"), "24");
 }
 
 }  // namespace
