@@ -31,11 +31,20 @@ struct Bot {
     /// The pits it holds, and how many hours ago it took them.
     std::array<std::pair<int, int>, 2> pits;
     const char* guild;
+    /// Whether the main character stands among the guards.
+    bool leads = true;
 };
 constexpr std::array kBots{
     Bot{"Brannoc", 1, 24, {1001, 1002, 2001}, {{{1023, 1}, {1052, 3}}}, ""},
     Bot{"Wenna", 2, 30, {2003, 3002, 1005}, {{{1033, 2}, {1072, 0}}}, R"({"name":"Deepdelvers","icon":23})"},
-    Bot{"Oskar", 1, 36, {3007, 2005, 3003}, {{{1083, 4}, {1114, 1}}}, ""}};
+    Bot{"Oskar", 1, 36, {3007, 2005, 3003}, {{{1083, 4}, {1114, 1}}}, "", false}};
+
+std::string joinedBy(const std::vector<std::string>& pieces, const std::string& separator) {
+    std::string text;
+    for (const std::string& piece : pieces)
+        text += (text.empty() ? "" : separator) + piece;
+    return text;
+}
 
 // The save.
 
@@ -387,18 +396,19 @@ void seedBots(const Realm& realm) {
         const int grade = spec.level / 10;
         Fighter::mainCharacter(bot).skipTo(spec.level, grade, 3);
         wearRunesOn(bot, mainRole(bot), 2, spec.level);
-        std::string guards = std::to_string(kMainCharacter), choices = kNoSkillChoice;
+        std::vector<std::string> guards, choices;
+        if (spec.leads) guards.push_back(std::to_string(kMainCharacter));
         for (const int type : spec.heroes) {
             giveHero(bot, type);
             Fighter::hero(bot, type).skipTo(spec.level - 2, grade, 3);
             wearRunesOn(bot, heroByType(bot, type), 1 + type % 5, spec.level - 2);
-            guards += "," + std::to_string(type);
-            choices += std::string(",") + kNoSkillChoice;
+            guards.push_back(std::to_string(type));
         }
+        choices.assign(guards.size(), kNoSkillChoice);
         if (*spec.guild) bot.document("mineBot")["guild"] = spec.guild;
         for (const auto& [cell, hoursAgo] : spec.pits)
-            pits(realm)[std::to_string(cell)] =
-                pitRecord(bot, cell, guards, choices, realm.now() - hoursAgo * kSecondsPerHour);
+            pits(realm)[std::to_string(cell)] = pitRecord(bot, cell, joinedBy(guards, ","), joinedBy(choices, ","),
+                                                          realm.now() - hoursAgo * kSecondsPerHour);
     }
 }
 

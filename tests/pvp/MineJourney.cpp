@@ -2,18 +2,21 @@
 
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/FightEnding.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "battle/scene/flow/ReplayPlayer.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "lineup/FightParterModel.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
-#include "platform/widgets/Label.h"
 #include "pvp/mine/DialogPitController.h"
 #include "pvp/mine/MineCells.h"
+#include "pvp/mine/MineController.h"
+#include "pvp/mine/UIMinePanel.h"
 #include "pvp/mine/MineData.h"
 #include "support/Journey.h"
 
@@ -23,7 +26,7 @@ namespace {
 constexpr double kLongFight = 600;
 constexpr const char* kTapArea = "DialogMineFightResult/Panel/Sprite";
 /// Pits of the sample map: a free clay pit, and one that the bot Wenna holds.
-constexpr int kFreePit = 1012, kWennasPit = 1033;
+constexpr int kFreePit = 1012, kWennasPit = 1033, kOskarsPit = 1083;
 constexpr int kHoursOfClay = 8;
 
 class MineJourney : public VeteranJourney {
@@ -37,6 +40,9 @@ protected:
     }
 
     void openPit(int id) {
+        MineController::instance().ui_mine()->MoveToTargetRowsById(id);
+        untilIdle();
+        step(2);
         const std::string name = find(fmt::format("PitGrid/{}_{}_", id, kindOf(id))).name();
         tap(name + "/Con");
         until("DialogPitInfo");
@@ -185,7 +191,8 @@ TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounte
     chooseAndFight({3013});
     ASSERT_EQ(last("UserKuangWar.finishAttackKuang").at("result"), "1");
     tap("DialogMineFightResult/btn_close");
-    while (sees("DialogMineFightResult")) tap(kTapArea);
+    while (sees("DialogMineFightResult"))
+        tap(kTapArea);
     until("DialogPitInfo");
     untilIdle();
 
@@ -218,6 +225,111 @@ TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounte
     untilIdle();
     EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemin"), "4") << "around the first S mine, on row 19";
     EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemax"), "24");
+}
+
+TEST_F(MineJourney, EveryRefusalLeavesAWorkingScreen) {
+    enter();
+    const auto refusedAt = [this](std::string_view action, int code, std::string_view okCaption) {
+        until("MessageBox1");
+        EXPECT_EQ(text("MessageBox1/label_message"), "No.") << action;
+        EXPECT_EQ(text("MessageBox1/btn_ok"), okCaption) << action;
+        tap("MessageBox1/btn_ok");
+        untilIdle();
+        EXPECT_FALSE(sees("MessageBox1")) << action << " with code " << code << " offers no new login";
+    };
+    for (const int code : {1, 0}) {
+        server().refuse("UserKuangWar.getKuangInfo", code, "No.");
+        tap(find(fmt::format("PitGrid/{}_3_", kFreePit)).name() + "/Con");
+        refusedAt("getKuangInfo", code, "Close");
+        EXPECT_FALSE(sees("DialogPitInfo"));
+    }
+    server().refuse("UserKuangWar.unlockKuangKeng", 0, "No.");
+    tap("MyPitList/\"Locked\"");
+    tap("MessageBox1/btn_ok");
+    refusedAt("unlockKuangKeng", 0, "OK");
+    server().refuse("UserKuangWar.buyOccupyNum", 1, "No.");
+    tap("TopBar/btn_HoldaddTime");
+    tap("MessageBox1/btn_ok");
+    refusedAt("buyOccupyNum", 1, "Close");
+    EXPECT_EQ(text("label_HoldRemainTimes"), "5/5");
+
+    openPit(kFreePit);
+    tap("btn_hold");
+    until("FightParter");
+    FightParterModel::instance().Add(RoleMercenaryModel::instance().hero(3013));
+    server().refuse("UserKuangWar.doAttackKuang", 0, "No.");
+    tap("FightParter/btn_fight");
+    refusedAt("doAttackKuang", 0, "OK");
+    EXPECT_TRUE(sees("FightParter")) << "the line-up stays";
+    EXPECT_FALSE(FightController::instance().isFighting());
+
+    server().refuse("UserKuangWar.finishAttackKuang", 1, "No.");
+    tap("FightParter/btn_fight");
+    until("MessageBox1", kLongFight);
+    EXPECT_FALSE(sees("MessageBox1/btn_close")) << "the box's button is the only way out";
+    refusedAt("finishAttackKuang", 1, "Close");
+    EXPECT_FALSE(sees("DialogMineFightResult"));
+    until("DialogPitInfo");
+    EXPECT_TRUE(sees("btn_hold")) << "the pit is still free";
+
+    tap("btn_hold");
+    chooseAndFight({3013});
+    tap("DialogMineFightResult/btn_close");
+    while (sees("DialogMineFightResult"))
+        tap(kTapArea);
+    until("DialogPitInfo");
+    untilIdle();
+    server().refuse("UserKuangWar.finishKuang", 1, "No.");
+    tap("btn_award");
+    refusedAt("finishKuang", 1, "Close");
+    EXPECT_TRUE(sees("DialogPitInfo"));
+
+    tap("DialogPitInfo/btn_formation");
+    until("FightParter");
+    server().refuse("UserKuangWar.setHeroOnKuang", 1, "No.");
+    tap("FightParter/btn_fight");
+    refusedAt("setHeroOnKuang", 1, "Close");
+    EXPECT_TRUE(sees("FightParter"));
+}
+
+TEST_F(MineJourney, AFightWithoutAnOutcomeAndAHolderWithoutThePitOpenNothingThatHangs) {
+    server().patchTable("config_monster_group", R"({"1101": {"monsterId": "1,0,2", "levels": "5,6,7"}})");
+    enter();
+    openPit(kFreePit);
+    EXPECT_EQ(texts("DialogPitInfo/root/label_mlv"), (std::vector<std::string>{"Lv.7", "Lv.5"}))
+        << "each level at its monster's place";
+    tap("btn_hold");
+    until("FightParter");
+    FightParterModel::instance().Add(RoleMercenaryModel::instance().hero(3013));
+    tap("FightParter/btn_fight");
+    until([] { return FightController::instance().isFighting(); });
+    FightController::instance().fsvl->object().require<FightEnding>().leaveWith(FightOutcome::GaveUp);
+    until("DialogPitInfo");
+    untilIdle();
+    EXPECT_EQ(posted("UserKuangWar.finishAttackKuang"), 0u);
+    EXPECT_FALSE(sees("DialogMineFightResult")) << "no dialog waits for a result that never comes";
+    EXPECT_TRUE(sees("UIMinePanel"));
+    tap("DialogPitInfo/btn_close");
+
+    const std::size_t records = posted("UserKuangWar.getUserKuangData"),
+                      slices = posted("UserKuangWar.getWorldKuangMap");
+    server().replace(
+        "UserKuangWar.getKuangInfo",
+        R"({"code": 11, "message": "", "data": {"uid": 999, "kuangdata": [], "userInfo": {"name": "Ghost"}}})");
+    tap(find(fmt::format("PitGrid/{}_3_", kWennasPit)).name() + "/Con");
+    untilIdle();
+    EXPECT_FALSE(sees("DialogPitInfo"));
+    EXPECT_EQ(posted("UserKuangWar.getUserKuangData"), records + 1);
+    EXPECT_EQ(posted("UserKuangWar.getWorldKuangMap"), slices + 1);
+}
+
+TEST_F(MineJourney, AHolderWhoDoesNotGuardTheirPitIsStillNamedInTheFight) {
+    enter();
+    openPit(kOskarsPit);
+    tap("btn_fight");
+    chooseAndFight({3013, 3007, 2005, 3006, 3014});
+    EXPECT_EQ(text("DialogMineFightResult/Txt_TargetName"), "Oskar");
+    EXPECT_EQ(count("DialogMineFightResult/List_Render_R/monster_render"), 3);
 }
 
 }  // namespace
