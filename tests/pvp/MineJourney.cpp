@@ -16,8 +16,8 @@
 #include "pvp/mine/DialogPitController.h"
 #include "pvp/mine/MineCells.h"
 #include "pvp/mine/MineController.h"
-#include "pvp/mine/UIMinePanel.h"
 #include "pvp/mine/MineData.h"
+#include "pvp/mine/UIMinePanel.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -112,6 +112,24 @@ TEST_F(MineJourney, AFreePitIsHeldAndItsYieldCollectedOnceItsTimeHasPassed) {
     EXPECT_FALSE(sees("DialogPitInfo"));
     EXPECT_FALSE(sees("MyPitList/\"Clay Pit\""));
     EXPECT_TRUE(sees("MyPitList/\"Empty\""));
+}
+
+TEST_F(MineJourney, EachCellKeepsOneClockWhateverTheRedrawsAndScrolls) {
+    enter();
+    UIMinePanel& panel = *MineController::instance().ui_mine();
+    const std::size_t clocks = panel.boundActions();
+    EXPECT_EQ(clocks, std::size_t(count("PitGrid/Con_Player"))) << "the held pits in view";
+    for (int redraw = 0; redraw < 3; ++redraw)
+        panel.MineRefresh();
+    EXPECT_EQ(panel.boundActions(), clocks);
+    panel.MoveToTargetRowsById(1211);
+    untilIdle();
+    step(2);
+    EXPECT_EQ(panel.boundActions(), std::size_t(count("PitGrid/Con_Player"))) << "recycled cells let go of theirs";
+    panel.MoveToTargetRowsById(1011);
+    untilIdle();
+    step(2);
+    EXPECT_EQ(panel.boundActions(), clocks);
 }
 
 TEST_F(MineJourney, ABotsPitIsRobbedAndTheLogLeadsBackToItWhileTheReplayRepeatsTheFight) {

@@ -100,6 +100,10 @@ void UIMinePanel::UnBindaction(const Callback& action) {
     m_d.remove(action);
 }
 
+std::size_t UIMinePanel::boundActions() const {
+    return std::size_t(std::ranges::count_if(m_d.handlers(), [](const Callback& action) { return bool(action); }));
+}
+
 // The map window.
 
 int UIMinePanel::Max_Rows() {

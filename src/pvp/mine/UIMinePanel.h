@@ -40,6 +40,8 @@ public:
     /// Once a second, in the order bound; each action at most once.
     void Bindaction(Callback action);
     void UnBindaction(const Callback& action);
+    /// The actions bound now whose owners are still there.
+    std::size_t boundActions() const;
 
     int Max_Rows();
     /// Where a cell's sprite lies on the minimap.
