@@ -309,6 +309,7 @@ void DialogMineFightResult::showAwards() {
     const int count = int(awards.size());
     for (int index = 0; index < count; ++index) {
         ItemRender& icon = ItemRender::CreateWithDepth(object(), kAwardStartDepth, awards[std::size_t(index)]);
+        if (const auto entry = awards[std::size_t(index)].as<ItemVO>()) icon.SetLabel(std::to_string(entry->count));
         icon.AddEquipTips();
         icon.object().setLocalPosition({});
         Vec3 place = CT::GetPosWithZero(kAwardWidth, kAwardHeight, kIconsPerRow, count, index);
