@@ -23,6 +23,7 @@ constexpr std::size_t kMostGuards = 5, kMostOpponents = 10;
 /// The main character stands in a pit's guards as 1.
 constexpr int kMainCharacter = 1;
 constexpr const char* kNoSkillChoice = "40";
+constexpr int kRobbedPit = 1052;
 
 struct Bot {
     const char* name;
@@ -410,6 +411,8 @@ void seedBots(const Realm& realm) {
             pits(realm)[std::to_string(cell)] = pitRecord(bot, cell, joinedBy(guards, ","), joinedBy(choices, ","),
                                                           realm.now() - hoursAgo * kSecondsPerHour);
     }
+    // One pit has been robbed already, so that its holder's yield shows halved.
+    pitAt(realm, kRobbedPit)->at("plunder") = jsonText(Json{{"num", 1}});
 }
 
 const Registration registration({

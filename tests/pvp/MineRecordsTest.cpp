@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/json/JsonMapper.h"
+#include "platform/base/Files.h"
 #include "platform/engine/Preferences.h"
 #include "pvp/mine/DialogPitInfo.h"
+#include "pvp/mine/MineCells.h"
 #include "pvp/mine/MineData.h"
 #include "pvp/mine/MineRecords.h"
 #include "pvp/mine/UIMinePanel.h"
+#include "support/TemporaryFolder.h"
 
 namespace velmora {
 namespace {
@@ -131,6 +134,15 @@ TEST(MineSlots, StoredSlotsComeFirstAndTheRestFillTheGaps) {
     EXPECT_EQ(device.getInt("12345_2"), 0);
     EXPECT_EQ(device.getInt("12345_3"), 1071);
     EXPECT_EQ(slotsOf("{}"), (std::vector{0, 0, 0}));
+}
+
+TEST(MineMapList, TheWriterPutsEachCellOnALineOfIdAndKind) {
+    const TemporaryFolder folder;
+    GenDefineReader::pit_config_list = {std::make_shared<pit_config>(1011, 1, "", 0, 0, ""),
+                                        std::make_shared<pit_config>(1012, 3, "", 1101, 860, "Clay Pit")};
+    UIGenList::SaveGenTxtFile(folder.path());
+    EXPECT_EQ(files::read(folder.path() / "Mine/Define/MineList.txt"), "1011\t1\n1012\t3\n");
+    EXPECT_EQ(GenDefineReader::pit_config_list.back()->player_id, 1001);
 }
 
 }  // namespace

@@ -325,10 +325,10 @@ void DialogPitController::FightResCommit(int fightres, Callback c) {
 }
 
 void DialogPitController::ShowAward(const JsonData& jsdata) {
-    JsonData kept = JsonData::array();
+    itemDropVOs = JsonData::array();
     for (const JsonData& entry : jsdata["del"].elements())
-        if (entry["count"].toInt() > 0) kept.Add(entry);
-    if (kept.Count() > 0) GetSomethingView::showAwardEntries(kept);
+        if (entry["count"].toInt() > 0) itemDropVOs.Add(entry);
+    if (itemDropVOs.Count() > 0) GetSomethingView::showAwardEntries(itemDropVOs);
 }
 
 void DialogPitController::OnFightReview(Callback /*unused*/) {

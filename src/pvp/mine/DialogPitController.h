@@ -71,6 +71,8 @@ private:
     std::string fightlog;
     int dialogPitType = kFree;
     Ref<DialogPitInfo> _ui_dialog;
+    /// What the last collect gave, as the reward pop-up shows it.
+    JsonData itemDropVOs = JsonData::array();
 };
 
 }  // namespace velmora

@@ -79,7 +79,7 @@ void SonItemPitGrid::installItem(const ListItem& item, bool /*onlyRefreshData*/)
 }
 
 void SonItemPitGrid::setDepth(std::string_view name, int row, int offset) {
-    widget(name).setDepth(kDepth + 10 * row + offset);
+    widget(name).setDepth(m_Depth + 10 * row + offset);
 }
 
 void SonItemPitGrid::InitBaseInfo(int configId, int infoId) {

@@ -35,7 +35,7 @@ protected:
 /// One cell of the map: ground, an obstacle or a pit with its holder and clock.
 class SonItemPitGrid : public UI_Holder {
 public:
-    static constexpr int kDepth = 50, kOffsetX = 110;
+    static constexpr int m_Depth = 50, kOffsetX = 110;
     static constexpr float kRate = 0.2f;
 
     void InitBaseInfo(int configId, int infoId) override;
