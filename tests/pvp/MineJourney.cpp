@@ -102,9 +102,12 @@ TEST_F(MineJourney, AFreePitIsHeldAndItsYieldCollectedOnceItsTimeHasPassed) {
     EXPECT_TRUE(sees("MyPitList/\"Clay Pit\""));
 
     const int coinBefore = UserModel::instance().profile().coin;
+    const UIMinePanel& panel = *MineController::instance().ui_mine();
+    const std::size_t clocks = panel.boundActions();
     skip(kHoursOfClay * 3600 + 5);
     wait(1.5);
     EXPECT_EQ(text("DialogPitInfo/Txt_Time"), "00:00:00");
+    EXPECT_LE(panel.boundActions() + 3, clocks) << "the pit's cell, its slot and the dialog stop their clocks";
     tap("btn_award");
     untilIdle();
     EXPECT_EQ(last("UserKuangWar.finishKuang").at("kuangid"), "1012");

@@ -99,9 +99,9 @@ void DialogPitInfo::Init() {
     ShowAward();
     CalculateValue();
     if (type != DialogPitController::kFree) {
-        OnTimesGo();
         if (UIMinePanel* panel = MineController::instance().ui_mine())
             panel->Bindaction(bind(this, &DialogPitInfo::OnTimesGo));
+        OnTimesGo();
     }
 }
 
@@ -269,7 +269,7 @@ void DialogPitInfo::ShowAward() {
 }
 
 void DialogPitInfo::OnTimesGo() {
-    if (cur_p_info && cur_p_info->hasTimer()) {
+    if (cur_p_info && cur_p_info->hasTimer() && cur_p_info->progress() < 1) {
         label("Txt_Time").setText(DatatimeHelper::GetRemainTimeStr(cur_p_info->occupytime, need_time));
         return;
     }

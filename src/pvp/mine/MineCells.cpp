@@ -132,8 +132,8 @@ void SonItemPitGrid::showHolder(const std::shared_ptr<pit_info>& holder, int row
     label("Txt_PowerNum").setText(mine::formatcount(holder->zhandouli));
     picture("Icon_Pit").setImage(GetHeadIcon(holder->headIcon, holder->sex, kRoundHead));
     need_time = holder->needTime();
+    bindTimer();
     OnTimesGo();
-    if (holder->hasTimer()) bindTimer();
 }
 
 void SonItemPitGrid::UpdateSelect() {
@@ -142,12 +142,10 @@ void SonItemPitGrid::UpdateSelect() {
 
 void SonItemPitGrid::OnTimesGo() {
     if (!info) return;
-    if (info->hasTimer()) {
-        picture("Icon_FillAmount").setFillAmount(info->progress());
-    } else {
-        picture("Icon_FillAmount").setFillAmount(1);
-        unbindTimer();
-    }
+    // A holding that is over stops the clock as surely as one that has none.
+    const float progress = info->hasTimer() ? info->progress() : 1;
+    picture("Icon_FillAmount").setFillAmount(progress);
+    if (progress >= 1) unbindTimer();
 }
 
 void SonItemPitGrid::OnBtnConClick() {
@@ -195,20 +193,16 @@ void SonItemMyPitCon::installItem(const ListItem& item, bool /*onlyRefreshData*/
         label("Txt_PitState").setText(row->name());
     }
     need_time = p_info->needTime();
+    bindTimer();
     OnTimesGo();
-    if (p_info->hasTimer()) bindTimer();
 }
 
 void SonItemMyPitCon::OnTimesGo() {
     if (!p_info || p_info->id < 1) return;
-    if (p_info->hasTimer()) {
-        picture("Icon_FillAmount").setFillAmount(p_info->progress());
-        label("Txt_RemainTime").setText(p_info->remainingTime());
-    } else {
-        picture("Icon_FillAmount").setFillAmount(1);
-        label("Txt_RemainTime").setText(kNoTime);
-        unbindTimer();
-    }
+    const float progress = p_info->hasTimer() ? p_info->progress() : 1;
+    picture("Icon_FillAmount").setFillAmount(progress);
+    label("Txt_RemainTime").setText(progress < 1 ? p_info->remainingTime() : kNoTime);
+    if (progress >= 1) unbindTimer();
 }
 
 void SonItemMyPitCon::OnBtnConClick() {
