@@ -46,6 +46,7 @@ constexpr Vec3 kSkillMark{25, 25, 0};
 constexpr float kSkillMarkScale = 0.5f;
 constexpr Vec3 kLoneItem{-105, -62, 0};
 constexpr const char* kNoTime = "00:00:00";
+constexpr int kElements = 6;
 
 int playerUid() {
     return UserModel::instance().profile().uid;
@@ -220,15 +221,18 @@ void DialogPitInfo::ShowMaster() {
         SceneObject& icon = addCopyOf("monster_render");
         icon.setParent(&object("root"));
         findNamed(icon, "icon").require<Picture>().setImage(ResUtil::getIconTexture(monster->icon));
-        findNamed(icon, "damage_type")
-            .require<Sprite>()
-            .setSprite(UserHeroVO::GetAttackIconName(RoleAttackType(1 << (monster->atkType - 1))));
+        const bool hasElement = monster->atkType >= 1 && monster->atkType <= kElements;
+        if (hasElement)
+            findNamed(icon, "damage_type")
+                .require<Sprite>()
+                .setSprite(UserHeroVO::GetAttackIconName(RoleAttackType(1 << (monster->atkType - 1))));
         Label& levelLabel = findNamed(icon, "label_mlv").require<Label>();
         levelLabel.setText(lan("UI_role_level", level));
         if (!text::toLower(Lan::instance().nowLan).starts_with("zh")) {
             const Vec3 at = levelLabel.object().localPosition();
             levelLabel.object().setLocalPosition({0, at.y, 0});
         }
+        findNamed(icon, "damage_type").setActive(hasElement);
         findNamed(icon, "Sprite_hbg").setActive(false);
         findNamed(icon, "Sprite_mbg").setActive(true);
         icon.setLocalPosition(iconPlace(count, place));
