@@ -82,12 +82,6 @@ TEST(MineRecords, AHolderWithoutAGuildHasTheWordForNone) {
     }
 }
 
-TEST(MineRecords, PowerAboveAHundredThousandIsCountedInThousands) {
-    EXPECT_EQ(mine::formatcount(100000), "100000");
-    EXPECT_EQ(mine::formatcount(100999), "100[FFFF00]K[-]");
-    EXPECT_EQ(mine::formatcount(250123), "250[FFFF00]K[-]");
-}
-
 TEST(MineRecords, AnItemsShareGoesByHolderProgressAndRobberies) {
     auto mine = pitOf(R"({"id": 1012, "uid": 7, "maxtime": 8})");
     auto robbed = pitOf(R"({"id": 1012, "uid": 7, "maxtime": 8, "plunder": "{\"num\":1}"})");

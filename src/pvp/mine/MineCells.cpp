@@ -17,6 +17,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
+#include "pvp/arena/BattleSkyAreaModel.h"
 #include "pvp/mine/DialogPitController.h"
 #include "pvp/mine/MineController.h"
 #include "pvp/mine/MineData.h"
@@ -129,7 +130,7 @@ void SonItemPitGrid::showHolder(const std::shared_ptr<pit_info>& holder, int row
         setDepth(name, row, offset);
     info = holder;
     label("Txt_PlayerName").setText(holder->name);
-    label("Txt_PowerNum").setText(mine::formatcount(holder->zhandouli));
+    label("Txt_PowerNum").setText(BattleSkyAreaModel::formatcount(holder->zhandouli));
     picture("Icon_Pit").setImage(GetHeadIcon(holder->headIcon, holder->sex, kRoundHead));
     need_time = holder->needTime();
     bindTimer();

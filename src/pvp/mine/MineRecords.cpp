@@ -46,11 +46,6 @@ bool guards(const pit_info& pit, int heroType) {
 
 }  // namespace
 
-std::string mine::formatcount(int count) {
-    constexpr int kLongest = 100000;
-    return count <= kLongest ? std::to_string(count) : std::to_string(count / 1000) + "[FFFF00]K[-]";
-}
-
 float pit_info::progress() const {
     return DatatimeHelper::GetTimeSliderValue(occupytime, needTime());
 }

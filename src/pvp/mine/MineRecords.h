@@ -51,9 +51,6 @@ constexpr bool isPit(int kind) {
     return kind >= kFirstPit && kind <= kLastPit;
 }
 
-/// The number up to 100000, and above that its thousands followed by a yellow "K".
-std::string formatcount(int count);
-
 }  // namespace mine
 
 /// The occupation of one pit, under its cell id.
