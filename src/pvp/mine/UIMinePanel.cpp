@@ -229,6 +229,12 @@ void UIMinePanel::MineLogRefresh() {
     UIList& list = component<UIList>("MineLogList");
     list.setData(record->opponent);
     list.refresh();
+    showLogEmptiness();
+}
+
+void UIMinePanel::showLogEmptiness() {
+    const auto& record = MineData::instance().heldPitInfo();
+    show("label_log_empty", isOn && record && record->opponent.empty());
 }
 
 std::vector<std::shared_ptr<pit_info>> UIMinePanel::assignSlots(const my_pit_info& record, int uid) {
@@ -329,6 +335,7 @@ void UIMinePanel::OnToogleClick() {
     show("MineLogList", isOn);
     show("PitTypeList", !isOn);
     caption("btn_Toggle").setText(lan(isOn ? "UI_mine_show_classes" : "UI_mine_show_log"));
+    showLogEmptiness();
 }
 
 void UIMinePanel::OnMysteryShop() {

@@ -63,6 +63,7 @@ private:
     void OnToogleClick();
     void OnMysteryShop();
     void InitMiniMap();
+    void showLogEmptiness();
     void onMapScrolled(float value);
     int firstRowAround(int row);
     SceneObject& miniMapSprite(int key, std::string_view spriteName);
