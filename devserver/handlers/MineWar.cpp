@@ -34,11 +34,12 @@ struct Bot {
     const char* guild;
     /// Whether the main character stands among the guards.
     bool leads = true;
+    int head = 1;
 };
 constexpr std::array kBots{
-    Bot{"Brannoc", 1, 24, {1001, 1002, 2001}, {{{1023, 1}, {1052, 3}}}, ""},
-    Bot{"Wenna", 2, 30, {2003, 3002, 1005}, {{{1033, 2}, {1072, 0}}}, R"({"name":"Deepdelvers","icon":23})"},
-    Bot{"Oskar", 1, 36, {3007, 2005, 3003}, {{{1083, 4}, {1114, 1}}}, "", false}};
+    Bot{"Brannoc", 1, 24, {1001, 1002, 2001}, {{{1023, 1}, {1052, 3}}}, "", true, 3},
+    Bot{"Wenna", 2, 30, {2003, 3002, 1005}, {{{1033, 2}, {1072, 0}}}, R"({"name":"Deepdelvers","icon":23})", true, 2},
+    Bot{"Oskar", 1, 36, {3007, 2005, 3003}, {{{1083, 4}, {1114, 1}}}, "", false, 5}};
 
 std::string joinedBy(const std::vector<std::string>& pieces, const std::string& separator) {
     std::string text;
@@ -144,7 +145,7 @@ Json pitRecord(const Player& holder, int cell, const std::string& heros, const s
     return {{"id", cell},
             {"status", 1},
             {"index", 1},
-            {"sex", profile.value("sex", 1)},
+            {"sex", mainRole(holder).value("sex", 1)},
             {"type", std::to_string(cellRow(holder.realm, cell).at("typ").get<int>())},
             {"uid", holder.uid},
             {"zhandouli", powerOf(holder, toInts(heros))},
@@ -205,7 +206,7 @@ void noteOpponents(const Player& one, const Player& other, int cell) {
         Json row = Json::object();
         row.update({{"id", player.newRecordId()},
                     {"uid", them.uid},
-                    {"sex", profile.value("sex", 1)},
+                    {"sex", mainRole(them).value("sex", 1)},
                     {"kid", cell},
                     {"name", profile.at("name")},
                     {"headIcon", profile.value("headIcon", "1")},
@@ -394,6 +395,7 @@ void seedBots(const Realm& realm) {
         const Player bot = realm.reservePlayer();
         bot.create(spec.name, {{"sex", spec.sex}});
         bot.profile()["level"] = spec.level;
+        bot.profile()["headIcon"] = std::to_string(spec.head);
         const int grade = spec.level / 10;
         Fighter::mainCharacter(bot).skipTo(spec.level, grade, 3);
         wearRunesOn(bot, mainRole(bot), 2, spec.level);
