@@ -86,7 +86,7 @@ def pit_mouth(c, ore):
         for x in (-22, 22):
             i.body(box(x, 6, 6, 40), WOOD)
         i.body(box(0, -16, 54, 7), WOOD)
-        for x, y, size in ((38, 16, 0.42), (30, 26, 0.34), (44, 28, 0.3)):
+        for x, y, size in ((40, 8, 0.6), (28, 22, 0.5), (48, 24, 0.44)):
             with i.at(x, y, size):
                 t.gem(i, ore)
 
