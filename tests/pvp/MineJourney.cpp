@@ -246,6 +246,12 @@ TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounte
     untilIdle();
     EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemin"), "4") << "around the first S mine, on row 19";
     EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemax"), "24");
+
+    tap("TopBar/btn_mystery_shop");
+    until("MysteryShop");
+    EXPECT_FALSE(sees("UIMinePanel"));
+    tap("MysteryShop/btn_return");
+    until("UIMinePanel");
 }
 
 TEST_F(MineJourney, EveryRefusalLeavesAWorkingScreen) {

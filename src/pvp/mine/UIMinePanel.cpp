@@ -47,6 +47,7 @@ void UIMinePanel::init() {
     onClick("TopBar/btn_help", &UIMinePanel::OnHelpBtnClick);
     onClick("TopBar/btn_HoldaddTime", &UIMinePanel::OnHoldAddTimesBtnClick);
     onClick("btn_Toggle", &UIMinePanel::OnToogleClick);
+    onClick("TopBar/btn_mystery_shop", &UIMinePanel::OnMysteryShop);
     map_ScrollBar().onChange.add(bind(this, &UIMinePanel::onMapScrolled));
     RefreshCurRows();
     label("label_back").setText(lan("UI_common_btn_0"));
