@@ -391,25 +391,25 @@ void wearRunesOn(const Player& bot, Json& fighter, int kind, int level) {
 }
 
 void seedBots(const Realm& realm) {
-    for (const Bot& spec : kBots) {
+    for (const Bot& plan : kBots) {
         const Player bot = realm.reservePlayer();
-        bot.create(spec.name, {{"sex", spec.sex}});
-        bot.profile()["level"] = spec.level;
-        bot.profile()["headIcon"] = std::to_string(spec.head);
-        const int grade = spec.level / 10;
-        Fighter::mainCharacter(bot).skipTo(spec.level, grade, 3);
-        wearRunesOn(bot, mainRole(bot), 2, spec.level);
+        bot.create(plan.name, {{"sex", plan.sex}});
+        bot.profile()["level"] = plan.level;
+        bot.profile()["headIcon"] = std::to_string(plan.head);
+        const int grade = plan.level / 10;
+        Fighter::mainCharacter(bot).skipTo(plan.level, grade, 3);
+        wearRunesOn(bot, mainRole(bot), 2, plan.level);
         std::vector<std::string> guards, choices;
-        if (spec.leads) guards.push_back(std::to_string(kMainCharacter));
-        for (const int type : spec.heroes) {
+        if (plan.leads) guards.push_back(std::to_string(kMainCharacter));
+        for (const int type : plan.heroes) {
             giveHero(bot, type);
-            Fighter::hero(bot, type).skipTo(spec.level - 2, grade, 3);
-            wearRunesOn(bot, heroByType(bot, type), 1 + type % 5, spec.level - 2);
+            Fighter::hero(bot, type).skipTo(plan.level - 2, grade, 3);
+            wearRunesOn(bot, heroByType(bot, type), 1 + type % 5, plan.level - 2);
             guards.push_back(std::to_string(type));
         }
         choices.assign(guards.size(), kNoSkillChoice);
-        if (*spec.guild) bot.document("mineBot")["guild"] = spec.guild;
-        for (const auto& [cell, hoursAgo] : spec.pits)
+        if (*plan.guild) bot.document("mineBot")["guild"] = plan.guild;
+        for (const auto& [cell, hoursAgo] : plan.pits)
             pits(realm)[std::to_string(cell)] = pitRecord(bot, cell, joinedBy(guards, ","), joinedBy(choices, ","),
                                                           realm.now() - hoursAgo * kSecondsPerHour);
     }
