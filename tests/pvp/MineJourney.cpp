@@ -179,6 +179,24 @@ TEST_F(MineJourney, ABotsPitIsRobbedAndTheLogLeadsBackToItWhileTheReplayRepeatsT
     EXPECT_EQ(text("DialogPitInfo/Txt_PlayerName"), "Rival Wenna");
 }
 
+TEST_F(MineJourney, AFreePitsFightReplaysFromTheRecordThatStayedWithTheClient) {
+    enter();
+    openPit(kFreePit);
+    tap("btn_hold");
+    chooseAndFight({3013, 3007});
+    ASSERT_EQ(last("UserKuangWar.finishAttackKuang").at("fightlog"), "");
+    tap("DialogMineFightResult/btn_replay");
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    const ReplayCheck& check = scene->object().require<ReplayPlayer>().check();
+    until([&] { return check.result().has_value(); }, kLongFight);
+    EXPECT_EQ(check.logErrorTime(), 0);
+    EXPECT_EQ(*check.result(), FightOutcome::Won);
+    tap("MessageBox1/btn_ok");
+    until("DialogPitInfo");
+    EXPECT_TRUE(sees("btn_award")) << "the pit is the player's";
+}
+
 TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounters) {
     enter();
     const auto map = last("UserKuangWar.getWorldKuangMap");
@@ -246,6 +264,11 @@ TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounte
     untilIdle();
     EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemin"), "4") << "around the first S mine, on row 19";
     EXPECT_EQ(last("UserKuangWar.getWorldKuangMap").at("linemax"), "24");
+
+    const std::size_t slices = posted("UserKuangWar.getWorldKuangMap");
+    drag(Vec2{-170, -150}, Vec2{-170, 150});
+    untilIdle();
+    EXPECT_EQ(posted("UserKuangWar.getWorldKuangMap"), slices + 1) << "a drag that comes to rest asks for its rows";
 
     tap("TopBar/btn_mystery_shop");
     until("MysteryShop");
