@@ -7,6 +7,7 @@
 #include "battle/scene/flow/ReplayPlayer.h"
 #include "campaign/tower/SkyTowerModel.h"
 #include "foundation/config/ConfigManager.h"
+#include "lineup/FightParterController.h"
 #include "lineup/FightParterModel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
@@ -74,6 +75,7 @@ TEST_F(MineJourney, AFreePitIsHeldAndItsYieldCollectedOnceItsTimeHasPassed) {
     EXPECT_FALSE(sees("btn_fight")) << "nobody to rob";
     EXPECT_FALSE(sees("Icon_Time"));
     EXPECT_EQ(count("DialogPitInfo/root/monster_render"), 2) << "the pit's guards";
+    EXPECT_EQ(text("DialogPitInfo/ItemPrefab_1/Label"), "+60") << "an hour's yield, with its plus";
     tap("btn_hold");
     chooseAndFight({3013, 3007});
 
@@ -133,6 +135,15 @@ TEST_F(MineJourney, EachCellKeepsOneClockWhateverTheRedrawsAndScrolls) {
     untilIdle();
     step(2);
     EXPECT_EQ(panel.boundActions(), clocks);
+
+    // Even rows are shifted by what the map's grid says.
+    const auto shiftOf = [this](std::string_view cell) { return find(cell).localPosition().x; };
+    EXPECT_EQ(shiftOf("PitGrid/1023_4_/Con"), 110);
+    EXPECT_EQ(shiftOf("PitGrid/1013_2_/Con"), 0);
+    find("PitGrid").require<UIPitListGrid>().Offset_X = 60;
+    panel.MineRefresh();
+    step(1);
+    EXPECT_EQ(shiftOf("PitGrid/1023_4_/Con"), 60);
 }
 
 TEST_F(MineJourney, ABotsPitIsRobbedAndTheLogLeadsBackToItWhileTheReplayRepeatsTheFight) {
@@ -371,6 +382,35 @@ TEST_F(MineJourney, AFightWithoutAnOutcomeAndAHolderWithoutThePitOpenNothingThat
     EXPECT_FALSE(sees("DialogPitInfo"));
     EXPECT_EQ(posted("UserKuangWar.getUserKuangData"), records + 1);
     EXPECT_EQ(posted("UserKuangWar.getWorldKuangMap"), slices + 1);
+}
+
+TEST_F(MineJourney, AnAttackOnTheirOwnPitThatTheServerLetsThroughBringsBackTheMap) {
+    enter();
+    openPit(kFreePit);
+    tap("btn_hold");
+    chooseAndFight({3013});
+    tap("DialogMineFightResult/btn_close");
+    while (sees("DialogMineFightResult"))
+        tap(kTapArea);
+    until("DialogPitInfo");
+    untilIdle();
+    ASSERT_EQ(DialogPitController::instance().DialogPitType(), DialogPitController::kOwn);
+
+    // A line-up left over from a hold meets a pit that has become the player's own.
+    DialogPitController::instance().HidePanel();
+    MineController::instance().hideMinePage();
+    FightController::instance().currFightType = FightType::MineHold;
+    FightParterController::instance().ShowView();
+    until("FightParter");
+    FightParterModel::instance().Add(RoleMercenaryModel::instance().hero(3007));
+    server().replace("UserKuangWar.doAttackKuang", R"({"code": 11, "message": "", "data": {}})");
+    tap("FightParter/btn_fight");
+    until("UIMinePanel");
+    until("DialogPitInfo");
+    untilIdle();
+    EXPECT_FALSE(FightController::instance().isFighting());
+    EXPECT_FALSE(sees("DialogMineFightResult"));
+    EXPECT_TRUE(sees("btn_award"));
 }
 
 TEST_F(MineJourney, AHolderWhoDoesNotGuardTheirPitIsStillNamedInTheFight) {

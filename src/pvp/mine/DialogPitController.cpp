@@ -167,6 +167,10 @@ void DialogPitController::DoFightMine() {
     } else if (dialogPitType == kFree) {
         DialogMineFightResultController::instance().ShowFightResultDungeon();
         fightMonster({});
+    } else {
+        // The player's own pit has nobody to fight; the line-up has gone, so the map comes back with the pit.
+        MineController::instance().showMinePanel(true);
+        MineData::instance().GetPitInfoById(currentPit().id);
     }
 }
 

@@ -264,6 +264,9 @@ void DialogPitInfo::ShowAward() {
         ItemRender& slot = component<ItemRender>(fmt::format("ItemPrefab_{}", number));
         slot.initWithVO(Goods(item));
         slot.SetLabel("+" + std::to_string(item.count));
+        // The count widget reads a signed number as a plain amount; the yield keeps its plus.
+        if (slot.label && !slot.label->text().empty() && !slot.label->text().starts_with('+'))
+            slot.label->setText("+" + slot.label->text());
         slot.AddEquipTips();
     }
     if (items.size() == 1) {

@@ -90,7 +90,10 @@ void SonItemPitGrid::InitBaseInfo(int configId, int infoId) {
     object().setName(fmt::format("{}_{}_", configId, infoId));
     const int row = mine::rowOf(configId);
     m_Cur_Y = row;
-    object("Con").setLocalPosition({row % 2 == 1 ? 0.f : float(kOffsetX), 0, 0});
+    // Even rows sit half a cell along, by as much as the grid that lays out the map says.
+    const auto* grid = dynamic_cast<const UIPitListGrid*>(masterGrid());
+    const int shift = grid ? grid->Offset_X : kOffsetX;
+    object("Con").setLocalPosition({row % 2 == 1 ? 0.f : float(shift), 0, 0});
     setDepth("Bg", row, 0);
     setDepth("Select", row, 1);
     setDepth("Icon", row, 2);
