@@ -76,6 +76,10 @@ TEST_F(MineJourney, AFreePitIsHeldAndItsYieldCollectedOnceItsTimeHasPassed) {
     EXPECT_FALSE(sees("Icon_Time"));
     EXPECT_EQ(count("DialogPitInfo/root/monster_render"), 2) << "the pit's guards";
     EXPECT_EQ(text("DialogPitInfo/ItemPrefab_1/Label"), "+60") << "an hour's yield, with its plus";
+    DialogPitController::instance().ShowPanel();
+    step(1);
+    EXPECT_EQ(count("DialogPitInfo/root/monster_render"), 2)
+        << "a second state shown in the open dialog replaces the first";
     tap("btn_hold");
     chooseAndFight({3013, 3007});
 

@@ -96,6 +96,8 @@ void DialogPitInfo::Init() {
     show("btn_formation", type == DialogPitController::kOwn);
     show("Icon_Time", type == DialogPitController::kOwn);
 
+    for (const Ref<SceneObject>& icon : std::exchange(icons_, {}))
+        if (icon) icon->destroy();
     fillTexts();
     ShowAward();
     CalculateValue();
@@ -187,8 +189,7 @@ void DialogPitInfo::UpdateRender(const std::vector<std::shared_ptr<UserHeroVO>>&
     const int count = int(units.size());
     for (int index = 0; index < count && index < int(kMostIcons); ++index) {
         const UserHeroVO& unit = *units[std::size_t(index)];
-        SceneObject& icon = addCopyOf("monster_render");
-        icon.setParent(&object("root"));
+        SceneObject& icon = addIcon();
         icon.setLocalPosition(iconPlace(count, index));
         Picture& face = findNamed(icon, "icon").require<Picture>();
         face.setImage(unit.heroType == unitType::kMainCharacter
@@ -199,6 +200,13 @@ void DialogPitInfo::UpdateRender(const std::vector<std::shared_ptr<UserHeroVO>>&
         ParterRender::AddSkillTex(icon, face.depth(), unit.temp_normalFisrt, unit.temp_skills, kSkillMark,
                                   kSkillMarkScale);
     }
+}
+
+SceneObject& DialogPitInfo::addIcon() {
+    SceneObject& icon = addCopyOf("monster_render");
+    icon.setParent(&object("root"));
+    icons_.emplace_back(icon);
+    return icon;
 }
 
 void DialogPitInfo::ShowMaster() {
@@ -218,8 +226,7 @@ void DialogPitInfo::ShowMaster() {
     const int count = int(monsters.size());
     for (int place = 0; place < count && place < int(kMostIcons); ++place) {
         const auto& [monster, level] = monsters[std::size_t(count - 1 - place)];
-        SceneObject& icon = addCopyOf("monster_render");
-        icon.setParent(&object("root"));
+        SceneObject& icon = addIcon();
         findNamed(icon, "icon").require<Picture>().setImage(ResUtil::getIconTexture(monster->icon));
         const bool hasElement = monster->atkType >= 1 && monster->atkType <= kElements;
         if (hasElement)

@@ -40,6 +40,10 @@ private:
     void ShowMaster();
     void ShowAward();
     void OnTimesGo();
+    SceneObject& addIcon();
+
+    /// The unit and monster icons now shown, which a later fill replaces.
+    std::vector<Ref<SceneObject>> icons_;
 };
 
 }  // namespace velmora
