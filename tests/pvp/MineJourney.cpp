@@ -113,6 +113,8 @@ TEST_F(MineJourney, AFreePitIsHeldAndItsYieldCollectedOnceItsTimeHasPassed) {
     skip(kHoursOfClay * 3600 + 5);
     wait(1.5);
     EXPECT_EQ(text("DialogPitInfo/Txt_Time"), "00:00:00");
+    EXPECT_EQ(text("DialogPitInfo/ItemPrefab_1/Label"), fmt::format("+{}", 60 * kHoursOfClay))
+        << "the yield so far follows the clock";
     EXPECT_LE(panel.boundActions() + 3, clocks) << "the pit's cell, its slot and the dialog stop their clocks";
     tap("btn_award");
     untilIdle();

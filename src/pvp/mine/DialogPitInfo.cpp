@@ -283,6 +283,8 @@ void DialogPitInfo::ShowAward() {
 }
 
 void DialogPitInfo::OnTimesGo() {
+    // The player's own yield grows with the holding, so it is counted again while the dialog stays open.
+    if (type == DialogPitController::kOwn) ShowAward();
     if (cur_p_info && cur_p_info->hasTimer() && cur_p_info->progress() < 1) {
         label("Txt_Time").setText(DatatimeHelper::GetRemainTimeStr(cur_p_info->occupytime, need_time));
         return;
