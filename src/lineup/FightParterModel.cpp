@@ -131,7 +131,7 @@ void FightParterModel::loadStored(FightType type) {
 
 void FightParterModel::loadPitDefence() {
     const MineData& mines = MineData::instance();
-    const pit_info* pit = mines.My_Pit_Info ? mines.My_Pit_Info->GetPitInfoById(mines.Cur_Pit_Config().id) : nullptr;
+    const auto pit = mines.heldPitInfo() ? mines.heldPitInfo()->GetPitInfoById(mines.Cur_Pit_Config().id) : nullptr;
     if (!pit) return;
     setMine_HeroIds(pit->heros);
     setMine_HeroIds_Skills(pit->defence);

@@ -110,7 +110,7 @@ void FightParterView::showFriendSlot() {
 }
 
 void FightParterView::showMineAllowance() {
-    const auto& mines = MineData::instance().My_Pit_Info;
+    const auto& mines = MineData::instance().heldPitInfo();
     if (!mines) return;
     if (fightType() == FightType::MineRob) {
         const std::optional<std::string> most = tables().findConstant("maxPlunderNum");

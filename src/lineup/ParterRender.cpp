@@ -89,7 +89,7 @@ void ParterRender::installData(Unit unit, Callback onSelect) {
 }
 
 std::optional<std::string> ParterRender::busyReason() const {
-    const auto& mines = MineData::instance().My_Pit_Info;
+    const auto& mines = MineData::instance().heldPitInfo();
     if (isMineFight(currentType()) && mines && mines->GetPitInfoByHeroId(std::abs(_data->heroType)))
         return lan("UI_mine_fight_1");
     // A whole entry, so that hero 101 is not taken for the 1012 of another group.

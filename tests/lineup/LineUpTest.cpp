@@ -4,6 +4,7 @@
 #include "campaign/DungeonModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
+#include "foundation/json/JsonMapper.h"
 #include "lineup/FightParterController.h"
 #include "lineup/FightParterModel.h"
 #include "lineup/LentFighter.h"
@@ -215,7 +216,9 @@ TEST_F(LineUpJourney, TheRandomDungeonTakesOnlyFriends) {
 
 TEST_F(LineUpJourney, AMinesGuardsComeFromItsRecord) {
     MineData& mines = MineData::instance();
-    mines.My_Pit_Info = std::make_shared<my_pit_info>(my_pit_info{{{7, "1002,1", "1,40"}, {8, "3013", "40"}}, 3, 2, 4});
+    mines.RefreshMyPitInfo(JsonMapper::ToObject(R"({"maxoccupynum": 3, "user": {"occupy": "2", "plunder": "4"},
+        "kuangdata": {"7": {"id": 7, "heros": "1002,1", "defence": "1,40"}, "8": {"id": 8, "heros": "3013", "defence": "40"}}})"),
+                           false);
     mines.setCur_Pit_Config(std::make_shared<pit_config>(7, 1, "", 0, 0, ""));
     show(FightType::MineDefend);
     EXPECT_EQ(lineUp().HeroIds(), "1002,-1");

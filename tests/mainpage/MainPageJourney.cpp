@@ -155,8 +155,8 @@ TEST_F(MainPageJourney, ALockedButtonSaysWhatOpensIt) {
 
     UserModel::instance().profile().level = 18;
     tap("btn_mine");
-    expectFloated(lan("UI_feature_unavailable"));
-    EXPECT_TRUE(sees("MainPage"));
+    until("UIMinePanel");
+    untilGone("MainPage");
 }
 
 TEST_F(MainPageJourney, TheServerSwitchesBadgesOverTheComputedOnes) {

@@ -11,6 +11,8 @@
 #include "net/Post.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "pvp/arena/BattleAreaControl.h"
+#include "pvp/mine/MineController.h"
+#include "pvp/mine/MineData.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -70,7 +72,9 @@ void FightResultController::FightOverGotoNext() {
         case FightType::ChallengeHall: return TeamGroupController::instance().ShowView(TeamGroupController::kHomePage);
         case FightType::MineRob:
         case FightType::MineHold:
-        case FightType::MineDefend: return returnToMissing("Mine War");
+        case FightType::MineDefend:
+            MineController::instance().showMinePanel(true);
+            return MineData::instance().GetPitInfoById(MineData::instance().Cur_Pit_Config().id);
         default: return MainPageController::instance().showMainPage(true);
     }
 }

@@ -1,18 +1,29 @@
 #pragma once
 
-#include "screen/Screens.h"
+#include "platform/base/Ref.h"
 
 namespace velmora {
 
-/// The way into the mine map, which is not in this build.
+class UIMinePanel;
+
+/// Opens and closes the mine war's panel, which the other screens come back to.
 class MineController {
 public:
-    static MineController& instance() {
-        static MineController controller;
-        return controller;
-    }
+    static MineController& instance();
 
-    void showMinePanel(bool /*show*/) { featureUnavailable("Mine War"); }
+    /// Opens a fresh panel, shown or not.
+    void showMinePanel(bool show);
+    void hideMinePage();
+    /// Lets the map cell of that id show or drop its selection mark.
+    void UpdateRenderById(int cellId);
+
+    /// Null while the panel is closed.
+    UIMinePanel* ui_mine() const;
+
+private:
+    MineController() = default;
+
+    Ref<UIMinePanel> _ui_mine;
 };
 
 }  // namespace velmora

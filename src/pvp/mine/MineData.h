@@ -5,45 +5,56 @@
 #include <vector>
 
 #include "foundation/config/GenDefineReader.h"
+#include "platform/base/Callback.h"
+#include "pvp/mine/MineRecords.h"
 
 namespace velmora {
 
-/// A pit that somebody holds.
-struct pit_info {
-    int id = 0;
-    /// Its guards and their first-skill choices, each split by ",". The main character is 1.
-    std::string heros, defence;
-};
+class JsonData;
 
-/// The player's own standing in the mine war.
-struct my_pit_info {
-    std::vector<pit_info> list_p_info;
-    int maxoccupynum = 0;
-    int remain_occupy_times = 0;
-    int remain_plunder_times = 0;
-
-    /// Both give null when there is none.
-    const pit_info* GetPitInfoById(int pitId) const;
-    /// The pit that the unit guards, the selected one apart.
-    const pit_info* GetPitInfoByHeroId(int heroId) const;
-};
-
-/// What the line-up needs to know of the mine war, which is not in this build: nothing loads it.
+/// The mine war as the client knows it: the map's cells, the occupation of the rows fetched so far, the player's own
+/// record and the pit chosen now. The server keeps the war; a reload keeps all of this for the same player.
 class MineData {
 public:
     static MineData& instance();
 
-    /// Null until it is loaded.
-    std::shared_ptr<my_pit_info> My_Pit_Info;
-    /// The selected cell: an empty one, with id 0, until one is chosen.
+    /// The chosen cell: an empty one, with id 0, until one is chosen.
     const pit_config& Cur_Pit_Config() const;
-    void setCur_Pit_Config(std::shared_ptr<pit_config> pit) { m_Cur_Pit_config = std::move(pit); }
+    /// The cell that was chosen before drops its mark.
+    void setCur_Pit_Config(std::shared_ptr<pit_config> pit);
 
+    /// Null until it is loaded; reading it then asks for it, and the open panel shows it when it comes.
+    std::shared_ptr<my_pit_info> My_Pit_Info();
+    /// The same, without asking.
+    const std::shared_ptr<my_pit_info>& heldPitInfo() const { return m_my_pit_info; }
+    void GetMyPitInfo(Callback cb);
+
+    /// Every cell of the map, by rising id. Built once.
+    const std::vector<std::shared_ptr<pit_config>>& pit_config_list();
+    /// The fetched occupation of a cell, or null.
+    std::shared_ptr<pit_info> GetPInfoFromDict(int cellId) const;
+
+    /// Asks who holds the pits of these rows.
+    void MineDateRefresh(int linemin, int linemax);
+    void RefreshPitDictInfo(int linemin, int linemax, const JsonData& data);
+    /// Replaces the player's record; with `isRefresh` the open panel redraws what shows it.
+    void RefreshMyPitInfo(const JsonData& data, bool isRefresh);
     /// Asks who holds the pit, and opens its dialog.
-    void GetPitInfoById(int /*pitId*/) {}
+    void GetPitInfoById(int cellId);
+
+    /// The next of the player's pit slots. Without a callback only the panel hears of it.
+    void unlockKuangKeng(Callback cb = {});
+    void BuyOccupyNum(Callback cb);
+
+    /// Pit kind → how many are held on the whole map.
+    OrderedMap<int, int> dict_pit_type_num;
+    OrderedMap<int, std::shared_ptr<pit_info>> dict_pit_info;
+    std::vector<pit_type_num_info> list_pit_type_num;
 
 private:
     mutable std::shared_ptr<pit_config> m_Cur_Pit_config;
+    std::shared_ptr<my_pit_info> m_my_pit_info;
+    std::vector<std::shared_ptr<pit_config>> m_pit_config_list;
 };
 
 }  // namespace velmora
