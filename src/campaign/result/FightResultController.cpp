@@ -21,11 +21,6 @@ namespace {
 constexpr Vec3 kSlideInFrom{570, 0, 0};
 constexpr float kSlideSeconds = 0.5f;
 
-void returnToMissing(std::string_view feature) {
-    MainPageController::instance().showMainPage(true);
-    featureUnavailable(feature);
-}
-
 }  // namespace
 
 FightResultController& FightResultController::instance() {
