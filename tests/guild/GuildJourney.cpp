@@ -162,7 +162,8 @@ TEST_F(GuildJourney, AFounderTakesInAnApplicantAndRunsTheGuildUntilHandingItOver
     untilIdle();
     EXPECT_TRUE(sees("search_team"));
     EXPECT_FALSE(sees("page_view"));
-    EXPECT_EQ(count("search_team/Scroll View/Grid/render"), 1);
+    // The founder's old guild stands among those that the realm began with.
+    EXPECT_EQ(count("search_team/Scroll View/Grid/render"), 4);
 }
 
 TEST_F(GuildJourney, AnUntouchedLevelStepperKeepsALevelThatIsNoMultipleOfFive) {
@@ -282,15 +283,22 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     const LocalServer::Fields report = server().received("UserGuild.finishBossFight").back();
     EXPECT_FALSE(report.at("fightlog").empty());
     EXPECT_EQ(report.at("bossid"), std::to_string(model.guild->boss["bossId"].toInt()));
-    EXPECT_EQ(text("Label_jifen"), "Your place : 1");
+    const std::string place = text("Label_jifen");
 
     tap("TeamGroupFightResult/Sprite");
     until("page_view/p4");
     untilIdle();
     EXPECT_EQ(text("p4/btn_challenge"), "Challenge (1/2)");
     tap("p4/btn_2");
-    EXPECT_EQ(count("p4/Grid/render"), report.at("damage") == "0" ? 0 : 1);
-    EXPECT_THAT(text("p4/own/Label_1"), testing::HasSubstr(UserModel::instance().profile().name));
+    // The realm's own players have fought the boss before; the player's place is the one the ranking gives.
+    const std::string name = UserModel::instance().profile().name;
+    const int myRank = model.allUserRank["myRank"].toInt();
+    ASSERT_GE(myRank, 0);
+    EXPECT_EQ(place, "Your place : " + std::to_string(myRank + 1));
+    EXPECT_EQ(text("p4/own/Label_1"), "No. " + std::to_string(myRank + 1) + " : " + name);
+    EXPECT_TRUE(sees("p4/Grid/render[" + std::to_string(myRank) + "]/\"No. " + std::to_string(myRank + 1) + " : " +
+                     name + "\""));
+    EXPECT_EQ(count("p4/Grid/render"), 6) << "five of the realm's own players have fought it";
 }
 
 TEST_F(GuildJourney, RefusalsLeaveThePlayerOnAWorkingScreen) {
