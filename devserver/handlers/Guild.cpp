@@ -229,7 +229,7 @@ void enrol(const Player& player, Json& guild) {
 /// A player of the realm's own, who runs or belongs to a guild at the realm's start.
 struct Founder {
     const char* name;
-    int sex, level, donated;
+    int sex, level, power, donated;
     /// Hours since they were last seen, and boss damage.
     int awayHours, damage;
 };
@@ -253,7 +253,7 @@ constexpr std::array kSeededGuilds{
                 0,
                 0,
                 "Fight the boss every evening. All are welcome!",
-                {Founder{"Aldous", 1, 47, 860, 2, 96'000}, Founder{"Mirela", 2, 41, 520, 9, 61'000}}},
+                {Founder{"Aldous", 1, 47, 48200, 860, 2, 96'000}, Founder{"Mirela", 2, 41, 39650, 520, 9, 61'000}}},
     SeededGuild{"Ember Hearth",
                 57,
                 2,
@@ -261,7 +261,7 @@ constexpr std::array kSeededGuilds{
                 20,
                 1,
                 "Tell us your power when you apply.",
-                {Founder{"Corwin", 1, 39, 410, 30, 44'000}, Founder{"Elowen", 2, 33, 150, 52, 18'000}}},
+                {Founder{"Corwin", 1, 39, 35100, 410, 30, 44'000}, Founder{"Elowen", 2, 33, 27400, 150, 52, 18'000}}},
     SeededGuild{"Night Owls",
                 81,
                 1,
@@ -269,7 +269,7 @@ constexpr std::array kSeededGuilds{
                 10,
                 0,
                 "",
-                {Founder{"Brannoc", 1, 28, 90, 5, 9'000}, Founder{"Tilde", 2, 22, 30, 75, 0}}},
+                {Founder{"Brannoc", 1, 28, 19800, 90, 5, 9'000}, Founder{"Tilde", 2, 22, 12300, 30, 75, 0}}},
 };
 
 void gainGuildExp(const Realm& realm, Json& guild, int amount) {
@@ -574,7 +574,9 @@ Json buyOneItem(Call& call) {
     Json& offer = items.at(index);
     require(offer.at("have") == 1, "That has been bought.");
     offer["have"] = 0;
-    chargeItem(player, kGuildCoin, toInts(offer.at("price").get<std::string>(), "_").at(1));
+    const int price = toInts(offer.at("price").get<std::string>(), "_").at(1);
+    require(countOfItem(player, kGuildCoin) >= price, "You have too few guild coins.");
+    chargeItem(player, kGuildCoin, price);
     return grant(
         player,
         {{.type = AwardType(offer.at("type").get<int>()), .id = offer.at("changeID"), .count = offer.at("count")}});
@@ -683,6 +685,7 @@ void seedGuilds(const Realm& realm, const std::vector<Player>& recruits) {
             player.profile()["level"] = founder.level;
             player.profile()["headIcon"] = std::to_string(1 + founder.level % 3);
             player.profile()["lastLogin"] = realm.now() - founder.awayHours * 3600;
+            player.document("reportedPower") = {{"score", founder.power}, {"allscore", founder.power}};
             Json& member = membership(player);
             member["juanxianZhi"] = founder.donated;
             member["boss_damage"] = founder.damage;
