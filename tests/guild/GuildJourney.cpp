@@ -242,6 +242,34 @@ TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
     EXPECT_FLOAT_EQ(scene->model().teamLeft->guildSc["hpMaxR"].toFloat(), TeamGroupModel::GetScienceValue("hpMaxR", 2));
 }
 
+TEST_F(GuildJourney, ALevelBelowTheTablesShowsTheFirstRowAndAnEmptyBar) {
+    enterAndFound();
+    // A guild that reports level 0, a science at level 0, one past the last threshold, and one the guild lacks.
+    model.guild->level = 0;
+    model.guild->science.set("atkR", JsonData::object({{"lv", 0}, {"exp", 0}}));
+    model.guild->science.set("defenceR", JsonData::object({{"lv", 25}, {"exp", 99999}}));
+    model.guild->science.set("criOddsR", JsonData());
+    tap("page_3");
+    untilIdle();
+    EXPECT_EQ(text("p3/label_rank"), "Level 1");
+    tap("page_2");
+    EXPECT_THAT(text("p2/label_info"), testing::HasSubstr("Guild level: 1"));
+
+    tap("page_1");
+    const auto fill = [this](const std::string& slot) {
+        return find("p1/9grid/" + slot + "/Sprite_fill11").require<Sprite>().fillAmount();
+    };
+    EXPECT_FLOAT_EQ(fill("sci_1"), 0);
+    EXPECT_FLOAT_EQ(fill("sci_2"), 1);
+    EXPECT_FLOAT_EQ(fill("sci_3"), 0);
+    for (const auto& [slot, bar] :
+         {std::pair{"sci_1", ""}, {"sci_2", "Highest level"}, {"sci_3", ""}, {"sci_0", "0/10"}}) {
+        tap(std::string("p1/9grid/") + slot);
+        EXPECT_EQ(text("p1/label_bar"), bar) << slot;
+    }
+    EXPECT_FLOAT_EQ(find("p1/exp_bar").require<Sprite>().fillAmount(), 0);
+}
+
 TEST_F(GuildJourney, AShopWhoseTimeHasPassedIsFetchedAgainOnceForThatTime) {
     enterAndFound();
     server().patchSave("guildMember", R"({"shop": {"refreshTime": 1}})");
