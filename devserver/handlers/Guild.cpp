@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <random>
 
 #include "core/Text.h"
 #include "game/Feature.h"
@@ -584,6 +585,15 @@ Json buyOneItem(Call& call) {
 
 // The boss and its rankings.
 
+/// Everybody in a guild; the members' ranking is theirs.
+std::vector<Player> guildMembers(const Realm& realm) {
+    std::vector<Player> members;
+    for (const auto& [id, guild] : allGuilds(realm).items())
+        for (const int uid : guild.at("members"))
+            members.push_back(realm.player(uid));
+    return members;
+}
+
 int serverHour(const Realm& realm) {
     return (realm.now() + kTimeZone) % kSecondsPerDay / 3600;
 }
@@ -606,7 +616,7 @@ Json finishBossFight(Call& call) {
     guild["damage"] = guild.value("damage", std::int64_t(0)) + damage;
     Json record = memberRecord(player);
     int rank = 0;
-    for (const Player& other : player.realm.players())
+    for (const Player& other : guildMembers(player.realm))
         if (other.uid != player.uid && membership(other).at("boss_damage") > member.at("boss_damage")) ++rank;
     record["boss_rank"] = rank;
     return {{"guildInfo", guildRecord(player.realm, guild)}, {"userGuild", record}};
@@ -650,7 +660,7 @@ Json getGuildRank(Call& call) {
 Json getUserRank(Call& call) {
     const Realm realm = call.realm();
     std::vector<Ranked> entries;
-    for (const Player& other : realm.players()) {
+    for (const Player& other : guildMembers(realm)) {
         const std::int64_t damage = membership(other).at("boss_damage");
         if (damage > 0)
             entries.push_back(
@@ -676,12 +686,17 @@ void beginDay(const Player& player) {
 /// Founds the realm's own guilds, with their owners and managers. `recruits`, players whom the realm holds already,
 /// are shared out among them in turn, each to the next guild that takes their level and has room.
 void seedGuilds(const Realm& realm, const std::vector<Player>& recruits) {
+    // Making them draws on the realm's chance; it is put back, so that what the realm deals to others stays the same.
+    std::mt19937& chance = realm.transaction().world.random;
+    const std::mt19937 kept = chance;
     std::vector<Json*> seeded;
     for (const SeededGuild& kind : kSeededGuilds) {
         std::vector<Player> founders;
         for (const Founder& founder : kind.founders) {
             const Player player = realm.reservePlayer();
             player.create(founder.name, {{"sex", founder.sex}});
+            // They are met through their guilds only, and not as strangers or rivals elsewhere.
+            eraseAll(realm.document("players", Json::array()), player.uid);
             player.profile()["level"] = founder.level;
             player.profile()["headIcon"] = std::to_string(1 + founder.level % 3);
             player.profile()["lastLogin"] = realm.now() - founder.awayHours * 3600;
@@ -718,6 +733,7 @@ void seedGuilds(const Realm& realm, const std::vector<Player>& recruits) {
             break;
         }
     }
+    chance = kept;
 }
 
 const Registration registration({
