@@ -11,6 +11,7 @@
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
+#include "guild/TeamGroupShop.h"
 #include "guild/TeamGroupView.h"
 #include "lineup/FightParterController.h"
 #include "platform/base/Format.h"
@@ -256,6 +257,7 @@ void TeamGroupView::showRanking(bool ofGuilds) {
 }
 
 void TeamGroupView::onUpdate() {
+    if (shop_) shop_->countDown();
     if (!_gt || !_gt->isTimePast() || !_btn_challenge) return;
     pollBoss();
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
@@ -5,6 +7,7 @@
 #include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupModel.h"
 #include "lineup/FightParterModel.h"
 #include "platform/engine/SceneObject.h"
@@ -281,6 +284,21 @@ TEST_F(GuildJourney, AShopWhoseTimeHasPassedIsFetchedAgainOnceForThatTime) {
     untilIdle();
     EXPECT_EQ(posts("UserGuild.getUserGuild"), before + 1);
     EXPECT_EQ(count("page_view/p3/Scroll View/render"), 4);
+}
+
+TEST_F(GuildJourney, TheShopsTimeComesWhileAnotherPageIsShown) {
+    enterAndFound();
+    server().patchSave("guildMember",
+                       fmt::format(R"({{"shop": {{"refreshTime": {}}}}})", TimeFormatUtil::serverTime() + 20));
+    model.GetUserGuild();
+    untilIdle();
+    tap("page_3");
+    untilIdle();
+    tap("page_2");
+    const std::size_t before = posts("UserGuild.getUserGuild");
+    wait(25);
+    untilIdle();
+    EXPECT_EQ(posts("UserGuild.getUserGuild"), before + 1) << "fetched from behind the guild's own page";
 }
 
 TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
