@@ -158,12 +158,15 @@ Json memberEntry(const Player& player) {
 
 Json requestEntry(const Player& applicant) {
     const Json& profile = applicant.profile();
-    return {{"uid", applicant.uid},
-            {"name", profile.value("name", "")},
-            {"lv", profile.value("level", 1)},
-            {"headIcon", profile.value("headIcon", Json("1"))},
-            {"useAchievement", profile.value("useAchievement", Json("0"))},
-            {"fightScore", applicant.document("reportedPower").value("score", 0)}};
+    Json entry{{"uid", applicant.uid},
+               {"name", profile.value("name", "")},
+               {"lv", profile.value("level", 1)},
+               {"headIcon", profile.value("headIcon", Json("1"))},
+               {"useAchievement", profile.value("useAchievement", Json("0"))}};
+    // A power that the applicant's client has never reported is left out, rather than told as 0.
+    if (const Json& power = applicant.document("reportedPower"); power.contains("score"))
+        entry["fightScore"] = power.at("score");
+    return entry;
 }
 
 Json membersRecord(const Realm& realm, const Json& guild) {
