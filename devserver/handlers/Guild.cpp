@@ -221,6 +221,8 @@ Json freshScience(const Realm& realm) {
     return science;
 }
 
+void stockShop(const Player& player);
+
 void enrol(const Player& player, Json& guild) {
     Json& member = membership(player);
     require(member.at("guildId") == 0, "You are in a guild already.");
@@ -228,6 +230,9 @@ void enrol(const Player& player, Json& guild) {
     member["guildId"] = guild.at("id");
     // Requests to other guilds stay until their managers answer them, and are then found stale.
     eraseAll(guild["joinRequest"], player.uid);
+    // The shelf follows the new guild's shop level, unless something has been bought from today's already.
+    const Json& shelf = member.contains("shop") ? member.at("shop").at("items") : Json::array();
+    if (std::ranges::all_of(shelf, [](const Json& offer) { return offer.at("have") == 1; })) stockShop(player);
 }
 
 /// A player of the realm's own, who runs or belongs to a guild at the realm's start.

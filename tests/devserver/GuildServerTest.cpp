@@ -122,6 +122,8 @@ TEST_F(GuildServer, TheRealmBeginsWithGuildsToJoinThatFaceTodaysBoss) {
     EXPECT_EQ(found[1]["joinCondition"], json({{"lv", 20}, {"needResponse", 1}})) << "one asks for approval";
     const std::string lances = std::to_string(found[0]["id"].get<int>());
     ASSERT_EQ(post(third, "UserGuild.joinGuild", {{"guildId", lances}})["code"], 11);
+    const json shelf = json::parse(post(third, "UserGuild.getUserGuild")["data"]["shopItems"].get<std::string>());
+    EXPECT_EQ(shelf["items"].size(), 5u) << "the shelf of a guild whose shop is at level 2";
 
     const json guild = post(owner, "UserGuild.getGuild", {{"guildId", lances}})["data"];
     EXPECT_EQ(guild["members"]["infos"].size(), 3u);
