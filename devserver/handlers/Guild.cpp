@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <random>
 
 #include "core/Text.h"
 #include "game/Feature.h"
@@ -39,6 +40,19 @@ Json rules(const Realm& realm, const char* column) {
     return parsed(realm.table("config_guild").row(kRulesRow).at(column));
 }
 
+/// Today's boss: one of the configured bosses by the day of the week.
+Json bossOfToday(const Realm& realm) {
+    const Json bosses = rules(realm, "bosses").at("list");
+    return bosses.at(std::size_t(realm.today() + 4) % 7 % bosses.size());
+}
+
+/// Today's boss stands before every guild, whether or not one of its members has been here today.
+void keepBossCurrent(const Realm& realm, Json& guild) {
+    if (guild.value("bossDay", -1) == realm.today()) return;
+    guild["boss"] = bossOfToday(realm);
+    guild["bossDay"] = realm.today();
+}
+
 Json& allGuilds(const Realm& realm) {
     return realm.document("guilds");
 }
@@ -52,6 +66,7 @@ Json* findGuild(const Realm& realm, int id) {
 Json& guildOf(const Realm& realm, int id) {
     Json* guild = findGuild(realm, id);
     require(guild != nullptr, "That guild is no more.");
+    keepBossCurrent(realm, *guild);
     return *guild;
 }
 
@@ -143,12 +158,15 @@ Json memberEntry(const Player& player) {
 
 Json requestEntry(const Player& applicant) {
     const Json& profile = applicant.profile();
-    return {{"uid", applicant.uid},
-            {"name", profile.value("name", "")},
-            {"lv", profile.value("level", 1)},
-            {"headIcon", profile.value("headIcon", Json("1"))},
-            {"useAchievement", profile.value("useAchievement", Json("0"))},
-            {"fightScore", applicant.document("reportedPower").value("score", 0)}};
+    Json entry{{"uid", applicant.uid},
+               {"name", profile.value("name", "")},
+               {"lv", profile.value("level", 1)},
+               {"headIcon", profile.value("headIcon", Json("1"))},
+               {"useAchievement", profile.value("useAchievement", Json("0"))}};
+    // A power that the applicant's client has never reported is left out, rather than told as 0.
+    if (const Json& power = applicant.document("reportedPower"); power.contains("score"))
+        entry["fightScore"] = power.at("score");
+    return entry;
 }
 
 Json membersRecord(const Realm& realm, const Json& guild) {
@@ -195,12 +213,6 @@ Json memberRecord(const Player& player) {
     return record;
 }
 
-/// Today's boss: one of the configured bosses by the day of the week.
-Json bossOfToday(const Realm& realm) {
-    const Json bosses = rules(realm, "bosses").at("list");
-    return bosses.at(std::size_t(realm.today() + 4) % 7 % bosses.size());
-}
-
 Json freshScience(const Realm& realm) {
     Json science = Json::object();
     const Json sciences = rules(realm, "science");
@@ -209,6 +221,8 @@ Json freshScience(const Realm& realm) {
     return science;
 }
 
+void stockShop(const Player& player);
+
 void enrol(const Player& player, Json& guild) {
     Json& member = membership(player);
     require(member.at("guildId") == 0, "You are in a guild already.");
@@ -216,13 +230,83 @@ void enrol(const Player& player, Json& guild) {
     member["guildId"] = guild.at("id");
     // Requests to other guilds stay until their managers answer them, and are then found stale.
     eraseAll(guild["joinRequest"], player.uid);
+    // The shelf follows the new guild's shop level, unless something has been bought from today's already.
+    const Json& shelf = member.contains("shop") ? member.at("shop").at("items") : Json::array();
+    if (std::ranges::all_of(shelf, [](const Json& offer) { return offer.at("have") == 1; })) stockShop(player);
 }
+
+/// A player of the realm's own, who runs or belongs to a guild at the realm's start.
+struct Founder {
+    const char* name;
+    int sex, level, power, donated;
+    /// Hours since they were last seen, and boss damage.
+    int awayHours, damage;
+};
+
+struct SeededGuild {
+    const char* name;
+    int icon, level, exp;
+    /// Who may join: the lowest level, and whether a manager must agree.
+    int joinLevel, needResponse;
+    const char* notice;
+    /// The owner first; the second is a manager.
+    std::array<Founder, 2> founders;
+};
+
+/// The guilds that a realm starts with, so that a new player finds some to join.
+constexpr std::array kSeededGuilds{
+    SeededGuild{"Silver Lances",
+                23,
+                3,
+                450,
+                0,
+                0,
+                "Fight the boss every evening. All are welcome!",
+                {Founder{"Aldous", 1, 47, 48200, 860, 2, 96'000}, Founder{"Mirela", 2, 41, 39650, 520, 9, 61'000}}},
+    SeededGuild{"Ember Hearth",
+                57,
+                2,
+                180,
+                20,
+                1,
+                "Tell us your power when you apply.",
+                {Founder{"Corwin", 1, 39, 35100, 410, 30, 44'000}, Founder{"Elowen", 2, 33, 27400, 150, 52, 18'000}}},
+    SeededGuild{"Night Owls",
+                81,
+                1,
+                40,
+                10,
+                0,
+                "",
+                {Founder{"Brannoc", 1, 28, 19800, 90, 5, 9'000}, Founder{"Tilde", 2, 22, 12300, 30, 75, 0}}},
+};
 
 void gainGuildExp(const Realm& realm, Json& guild, int amount) {
     const Json levels = rules(realm, "levels");
     addTo(guild["exp"], amount);
     while (levelOf(guild) < int(levels.size()) && guild.at("exp") >= levels.at(levelOf(guild)).at("exp"))
         guild["level"] = levelOf(guild) + 1;
+}
+
+/// A guild of one, its owner.
+Json& newGuild(const Player& owner, const std::string& name, int icon) {
+    const int id = kGuildIdBase + owner.realm.transaction().nextNumber("guild");
+    Json& guild = allGuilds(owner.realm)[std::to_string(id)] = {{"id", id},
+                                                                {"name", name},
+                                                                {"icon", icon},
+                                                                {"notice", ""},
+                                                                {"level", 1},
+                                                                {"exp", 0},
+                                                                {"owner", owner.uid},
+                                                                {"managers", Json::array()},
+                                                                {"members", Json::array()},
+                                                                {"joinRequest", Json::array()},
+                                                                {"joinCondition", {{"lv", 0}, {"needResponse", 0}}},
+                                                                {"science", freshScience(owner.realm)},
+                                                                {"damage", 0}};
+    keepBossCurrent(owner.realm, guild);
+    enrol(owner, guild);
+    return guild;
 }
 
 // Founding, finding and joining.
@@ -237,23 +321,8 @@ Json createGuild(Call& call) {
     const Player player = call.player();
     require(guildIdOf(player) == 0, "You are in a guild already.");
     const std::string name = validName(player.realm, call.text("name"), 0);
-    const int id = kGuildIdBase + player.realm.transaction().nextNumber("guild");
-    Json& guild = allGuilds(player.realm)[std::to_string(id)] = {{"id", id},
-                                                                 {"name", name},
-                                                                 {"icon", validFlag(call.integer("icon"))},
-                                                                 {"notice", ""},
-                                                                 {"level", 1},
-                                                                 {"exp", 0},
-                                                                 {"owner", player.uid},
-                                                                 {"managers", Json::array()},
-                                                                 {"members", Json::array()},
-                                                                 {"joinRequest", Json::array()},
-                                                                 {"joinCondition", {{"lv", 0}, {"needResponse", 0}}},
-                                                                 {"science", freshScience(player.realm)},
-                                                                 {"boss", bossOfToday(player.realm)},
-                                                                 {"damage", 0}};
+    Json& guild = newGuild(player, name, validFlag(call.integer("icon")));
     chargeDiamonds(player, toInt(player.realm.constant("createGuildMoney")));
-    enrol(player, guild);
     return guildRecord(player.realm, guild);
 }
 
@@ -514,13 +583,24 @@ Json buyOneItem(Call& call) {
     Json& offer = items.at(index);
     require(offer.at("have") == 1, "That has been bought.");
     offer["have"] = 0;
-    chargeItem(player, kGuildCoin, toInts(offer.at("price").get<std::string>(), "_").at(1));
+    const int price = toInts(offer.at("price").get<std::string>(), "_").at(1);
+    require(countOfItem(player, kGuildCoin) >= price, "You have too few guild coins.");
+    chargeItem(player, kGuildCoin, price);
     return grant(
         player,
         {{.type = AwardType(offer.at("type").get<int>()), .id = offer.at("changeID"), .count = offer.at("count")}});
 }
 
 // The boss and its rankings.
+
+/// Everybody in a guild; the members' ranking is theirs.
+std::vector<Player> guildMembers(const Realm& realm) {
+    std::vector<Player> members;
+    for (const auto& [id, guild] : allGuilds(realm).items())
+        for (const int uid : guild.at("members"))
+            members.push_back(realm.player(uid));
+    return members;
+}
 
 int serverHour(const Realm& realm) {
     return (realm.now() + kTimeZone) % kSecondsPerDay / 3600;
@@ -544,7 +624,7 @@ Json finishBossFight(Call& call) {
     guild["damage"] = guild.value("damage", std::int64_t(0)) + damage;
     Json record = memberRecord(player);
     int rank = 0;
-    for (const Player& other : player.realm.players())
+    for (const Player& other : guildMembers(player.realm))
         if (other.uid != player.uid && membership(other).at("boss_damage") > member.at("boss_damage")) ++rank;
     record["boss_rank"] = rank;
     return {{"guildInfo", guildRecord(player.realm, guild)}, {"userGuild", record}};
@@ -588,7 +668,7 @@ Json getGuildRank(Call& call) {
 Json getUserRank(Call& call) {
     const Realm realm = call.realm();
     std::vector<Ranked> entries;
-    for (const Player& other : realm.players()) {
+    for (const Player& other : guildMembers(realm)) {
         const std::int64_t damage = membership(other).at("boss_damage");
         if (damage > 0)
             entries.push_back(
@@ -609,8 +689,59 @@ void beginDay(const Player& player) {
     member["boss"] = {{"totalTime", kBossFightsPerDay}, {"fightTime", 0}};
     member["todayRmbRefreshTimes"] = 0;
     stockShop(player);
-    if (Json* guild = member.at("guildId") != 0 ? findGuild(player.realm, member.at("guildId")) : nullptr)
-        (*guild)["boss"] = bossOfToday(player.realm);
+}
+
+/// Founds the realm's own guilds, with their owners and managers. `recruits`, players whom the realm holds already,
+/// are shared out among them in turn, each to the next guild that takes their level and has room.
+void seedGuilds(const Realm& realm, const std::vector<Player>& recruits) {
+    // Making them draws on the realm's chance; it is put back, so that what the realm deals to others stays the same.
+    std::mt19937& chance = realm.transaction().world.random;
+    const std::mt19937 kept = chance;
+    std::vector<Json*> seeded;
+    for (const SeededGuild& kind : kSeededGuilds) {
+        std::vector<Player> founders;
+        for (const Founder& founder : kind.founders) {
+            const Player player = realm.reservePlayer();
+            player.create(founder.name, {{"sex", founder.sex}});
+            // They are met through their guilds only, and not as strangers or rivals elsewhere.
+            eraseAll(realm.document("players", Json::array()), player.uid);
+            player.profile()["level"] = founder.level;
+            player.profile()["headIcon"] = std::to_string(1 + founder.level % 3);
+            player.profile()["lastLogin"] = realm.now() - founder.awayHours * 3600;
+            player.document("reportedPower") = {{"score", founder.power}, {"allscore", founder.power}};
+            Json& member = membership(player);
+            member["juanxianZhi"] = founder.donated;
+            member["boss_damage"] = founder.damage;
+            founders.push_back(player);
+        }
+        Json& guild = newGuild(founders.front(), kind.name, kind.icon);
+        for (std::size_t other = 1; other < founders.size(); ++other) {
+            enrol(founders[other], guild);
+            guild["managers"].push_back(founders[other].uid);
+        }
+        guild["level"] = kind.level;
+        guild["exp"] = kind.exp;
+        guild["notice"] = kind.notice;
+        guild["joinCondition"] = {{"lv", kind.joinLevel}, {"needResponse", kind.needResponse}};
+        std::int64_t damage = 0;
+        for (const Founder& founder : kind.founders)
+            damage += founder.damage;
+        guild["damage"] = damage;
+        seeded.push_back(&guild);
+    }
+    std::size_t next = 0;
+    for (const Player& recruit : recruits) {
+        for (std::size_t tried = 0; tried < seeded.size(); ++tried) {
+            Json& guild = *seeded[next++ % seeded.size()];
+            if (recruit.level() < guild.at("joinCondition").at("lv").get<int>() ||
+                int(guild.at("members").size()) >= levelRow(realm, guild).at("memberMax").get<int>() ||
+                guildIdOf(recruit) != 0)
+                continue;
+            enrol(recruit, guild);
+            break;
+        }
+    }
+    chance = kept;
 }
 
 const Registration registration({
@@ -645,6 +776,7 @@ const Registration registration({
                 {"UserGuild.getMemberProgress", notHere},
                 {"UserGuild.getJiFenAward", notHere},
                 {"UserGuild.buyOneFightTime", notHere}},
+    .seedRealm = [](const Realm& realm) { seedGuilds(realm, {}); },
     .beginDay = beginDay,
 });
 

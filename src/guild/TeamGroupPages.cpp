@@ -11,6 +11,7 @@
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
+#include "guild/TeamGroupShop.h"
 #include "guild/TeamGroupView.h"
 #include "lineup/FightParterController.h"
 #include "platform/base/Format.h"
@@ -237,11 +238,13 @@ void TeamGroupView::showRanking(bool ofGuilds) {
     emptyGrid(list);
     for (const JsonData& entry : ranking["list"].elements()) {
         SceneObject& row = rowIn(list, "p4/render");
-        findNamed(row, "Sprite").setActive(true);
+        // The first three places wear their medals, the others the plain badge.
+        const int place = entry["rank"].toInt() + 1;
+        SceneObject& badge = findNamed(row, "Sprite");
+        badge.setActive(true);
+        badge.require<Sprite>().setSprite(place <= kMedalledPlaces ? "mingci" + std::to_string(place) : "mingci nomal");
         const std::string name = ofGuilds ? entry["name"].toText() : entry["userInfo"]["name"].toText();
-        findNamed(row, "Label_1")
-            .require<Label>()
-            .setText(lan("UI_guild_rank", std::to_string(entry["rank"].toInt() + 1)) + " : " + name);
+        findNamed(row, "Label_1").require<Label>().setText(lan("UI_guild_rank", std::to_string(place)) + " : " + name);
         findNamed(row, "Label_2").require<Label>().setText(entry["damage"].toText());
     }
     list.require<Grid>().reposition();
@@ -254,6 +257,7 @@ void TeamGroupView::showRanking(bool ofGuilds) {
 }
 
 void TeamGroupView::onUpdate() {
+    if (shop_) shop_->countDown();
     if (!_gt || !_gt->isTimePast() || !_btn_challenge) return;
     pollBoss();
 }

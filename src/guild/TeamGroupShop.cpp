@@ -68,7 +68,7 @@ void TeamGroupShop::UpdateShopItems() {
     if (TeamGroupView::instance) TeamGroupView::instance->UpdateCoin();
 }
 
-void TeamGroupShop::onUpdate() {
+void TeamGroupShop::countDown() {
     if (!_start) return;
     if (Time::realtime() - _interval > kRecountSeconds) {
         _interval = Time::realtime();

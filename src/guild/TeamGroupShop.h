@@ -21,9 +21,10 @@ public:
     void selectOneRender(TeamGroupShopRender& cell);
     /// Offered to the template; leaves the hero or strengthening screen that the shop was opened over.
     void OnClickReturn();
+    /// Each frame, whichever page is shown, until the offers' time has come; the guild screen calls it.
+    void countDown();
 
 protected:
-    void onUpdate() override;
     void onDestroy() override;
 
 private:

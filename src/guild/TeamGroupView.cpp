@@ -171,7 +171,9 @@ void TeamGroupView::ToggleScience() {
 
 void TeamGroupView::ToggleShop() {
     showPage(Page::Shop);
-    component<TeamGroupShop>("page_view/p3").Init();
+    TeamGroupShop& shop = component<TeamGroupShop>("page_view/p3");
+    shop_ = Ref(&shop);
+    shop.Init();
 }
 
 void TeamGroupView::InitSearchTeam() {

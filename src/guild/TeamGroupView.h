@@ -15,6 +15,7 @@ class ChangePage;
 class InputField;
 class Label;
 class SceneObject;
+class TeamGroupShop;
 class Toggle;
 struct TeamGroupVO;
 struct UserVO;
@@ -110,6 +111,8 @@ private:
     bool accepted_ = false, levelTouched_ = false;
     int shownMembers_ = 0, maxMembers_ = 0;
 
+    /// The shop page once it has been shown, whose countdown runs on while other pages are shown.
+    Ref<TeamGroupShop> shop_;
     std::optional<GameTimer> _gt;
     Ref<Button> _btn_challenge;
     Ref<Label> _Label_noRefreshBoss;

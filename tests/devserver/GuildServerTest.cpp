@@ -115,6 +115,28 @@ TEST_F(GuildServer, DonationsAreDailyAndBossDamageRanksBeyondThirtyTwoBits) {
     EXPECT_EQ(post(owner, "UserGuild.getGuildRank")["data"]["list"][0]["name"], "Wolves");
 }
 
+TEST_F(GuildServer, TheRealmBeginsWithGuildsToJoinThatFaceTodaysBoss) {
+    const json found = post(third, "UserGuild.searchGuild", {{"name", ""}})["data"];
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]["name"], "Silver Lances");
+    EXPECT_EQ(found[1]["joinCondition"], json({{"lv", 20}, {"needResponse", 1}})) << "one asks for approval";
+    const std::string lances = std::to_string(found[0]["id"].get<int>());
+    ASSERT_EQ(post(third, "UserGuild.joinGuild", {{"guildId", lances}})["code"], 11);
+    const json shelf = json::parse(post(third, "UserGuild.getUserGuild")["data"]["shopItems"].get<std::string>());
+    EXPECT_EQ(shelf["items"].size(), 5u) << "the shelf of a guild whose shop is at level 2";
+
+    const json guild = post(owner, "UserGuild.getGuild", {{"guildId", lances}})["data"];
+    EXPECT_EQ(guild["members"]["infos"].size(), 3u);
+    EXPECT_EQ(guild["members"]["manager"].size(), 2u) << "its owner and one manager";
+    EXPECT_GT(guild["members"]["infos"][0]["level"], 1);
+    EXPECT_EQ(post(owner, "UserGuild.getGuildRank")["data"]["list"][0]["name"], "Silver Lances");
+
+    // A day later its boss is that day's, though none of its members has come back yet.
+    server.advance(24 * 3600);
+    const json later = post(owner, "UserGuild.getGuild", {{"guildId", lances}})["data"];
+    EXPECT_EQ(later["boss"]["bossId"], 97000 + (guild["boss"]["bossId"].get<int>() - 97000 + 1) % 7);
+}
+
 TEST_F(GuildServer, WhatNoScreenAsksForIsRefusedAndSaysSo) {
     foundAndJoin();
     for (const char* action : {"UserGuild.createHongBao", "UserGuild.getHongBao", "UserGuild.refreshGuildShopByRmb",

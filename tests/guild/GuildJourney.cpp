@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
@@ -5,6 +7,7 @@
 #include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupModel.h"
 #include "lineup/FightParterModel.h"
 #include "platform/engine/SceneObject.h"
@@ -162,7 +165,8 @@ TEST_F(GuildJourney, AFounderTakesInAnApplicantAndRunsTheGuildUntilHandingItOver
     untilIdle();
     EXPECT_TRUE(sees("search_team"));
     EXPECT_FALSE(sees("page_view"));
-    EXPECT_EQ(count("search_team/Scroll View/Grid/render"), 1);
+    // The founder's old guild stands among those that the realm began with.
+    EXPECT_EQ(count("search_team/Scroll View/Grid/render"), 4);
 }
 
 TEST_F(GuildJourney, AnUntouchedLevelStepperKeepsALevelThatIsNoMultipleOfFive) {
@@ -241,6 +245,34 @@ TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
     EXPECT_FLOAT_EQ(scene->model().teamLeft->guildSc["hpMaxR"].toFloat(), TeamGroupModel::GetScienceValue("hpMaxR", 2));
 }
 
+TEST_F(GuildJourney, ALevelBelowTheTablesShowsTheFirstRowAndAnEmptyBar) {
+    enterAndFound();
+    // A guild that reports level 0, a science at level 0, one past the last threshold, and one the guild lacks.
+    model.guild->level = 0;
+    model.guild->science.set("atkR", JsonData::object({{"lv", 0}, {"exp", 0}}));
+    model.guild->science.set("defenceR", JsonData::object({{"lv", 25}, {"exp", 99999}}));
+    model.guild->science.set("criOddsR", JsonData());
+    tap("page_3");
+    untilIdle();
+    EXPECT_EQ(text("p3/label_rank"), "Level 1");
+    tap("page_2");
+    EXPECT_THAT(text("p2/label_info"), testing::HasSubstr("Guild level: 1"));
+
+    tap("page_1");
+    const auto fill = [this](const std::string& slot) {
+        return find("p1/9grid/" + slot + "/Sprite_fill11").require<Sprite>().fillAmount();
+    };
+    EXPECT_FLOAT_EQ(fill("sci_1"), 0);
+    EXPECT_FLOAT_EQ(fill("sci_2"), 1);
+    EXPECT_FLOAT_EQ(fill("sci_3"), 0);
+    for (const auto& [slot, bar] :
+         {std::pair{"sci_1", ""}, {"sci_2", "Highest level"}, {"sci_3", ""}, {"sci_0", "0/10"}}) {
+        tap(std::string("p1/9grid/") + slot);
+        EXPECT_EQ(text("p1/label_bar"), bar) << slot;
+    }
+    EXPECT_FLOAT_EQ(find("p1/exp_bar").require<Sprite>().fillAmount(), 0);
+}
+
 TEST_F(GuildJourney, AShopWhoseTimeHasPassedIsFetchedAgainOnceForThatTime) {
     enterAndFound();
     server().patchSave("guildMember", R"({"shop": {"refreshTime": 1}})");
@@ -252,6 +284,21 @@ TEST_F(GuildJourney, AShopWhoseTimeHasPassedIsFetchedAgainOnceForThatTime) {
     untilIdle();
     EXPECT_EQ(posts("UserGuild.getUserGuild"), before + 1);
     EXPECT_EQ(count("page_view/p3/Scroll View/render"), 4);
+}
+
+TEST_F(GuildJourney, TheShopsTimeComesWhileAnotherPageIsShown) {
+    enterAndFound();
+    server().patchSave("guildMember",
+                       fmt::format(R"({{"shop": {{"refreshTime": {}}}}})", TimeFormatUtil::serverTime() + 20));
+    model.GetUserGuild();
+    untilIdle();
+    tap("page_3");
+    untilIdle();
+    tap("page_2");
+    const std::size_t before = posts("UserGuild.getUserGuild");
+    wait(25);
+    untilIdle();
+    EXPECT_EQ(posts("UserGuild.getUserGuild"), before + 1) << "fetched from behind the guild's own page";
 }
 
 TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
@@ -282,15 +329,22 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     const LocalServer::Fields report = server().received("UserGuild.finishBossFight").back();
     EXPECT_FALSE(report.at("fightlog").empty());
     EXPECT_EQ(report.at("bossid"), std::to_string(model.guild->boss["bossId"].toInt()));
-    EXPECT_EQ(text("Label_jifen"), "Your rank : 1");
+    const std::string place = text("Label_jifen");
 
     tap("TeamGroupFightResult/Sprite");
     until("page_view/p4");
     untilIdle();
     EXPECT_EQ(text("p4/btn_challenge"), "Challenge (1/2)");
     tap("p4/btn_2");
-    EXPECT_EQ(count("p4/Grid/render"), report.at("damage") == "0" ? 0 : 1);
-    EXPECT_THAT(text("p4/own/Label_1"), testing::HasSubstr(UserModel::instance().profile().name));
+    // The realm's own players have fought the boss before; the player's place is the one the ranking gives.
+    const std::string name = UserModel::instance().profile().name;
+    const int myRank = model.allUserRank["myRank"].toInt();
+    ASSERT_GE(myRank, 0);
+    EXPECT_EQ(place, "Your rank : " + std::to_string(myRank + 1));
+    EXPECT_EQ(text("p4/own/Label_1"), "No. " + std::to_string(myRank + 1) + " : " + name);
+    EXPECT_TRUE(sees("p4/Grid/render[" + std::to_string(myRank) + "]/\"No. " + std::to_string(myRank + 1) + " : " +
+                     name + "\""));
+    EXPECT_EQ(count("p4/Grid/render"), 6) << "five of the realm's own players have fought it";
 }
 
 TEST_F(GuildJourney, RefusalsLeaveThePlayerOnAWorkingScreen) {
