@@ -24,7 +24,6 @@ Json getAlchemy(Call&) {
 const Registration registration({
     .name = "overview",
     .actions = {{"UserMail.getUserMails", getNone},
-                {"UserTask.getUserTasks", getNone},
                 {"UserVip.getUserVip", getVip},
                 {"UserBuyCoin.getUserBuyCoin", getAlchemy}},
 });
