@@ -66,10 +66,18 @@ int targetOf(const Json& row) {
     return toInt(row.at("needCount").get<std::string>());
 }
 
+bool isMeal(const Json& row) {
+    return row.at("eventType") == event::kMeal;
+}
+
+/// A meal is served from the hour of its `needCount` until the day ends.
+bool isServed(const Player& player, const Json& row) {
+    return hourOf(player.realm) >= toInt(row.at("needCount").get<std::string>());
+}
+
 Status statusOf(const Player& player, const Json& row) {
     if (holds(tasks(player).at("claimed"), row.at("id"))) return Status::Claimed;
-    // A meal is the client's to light when its hour comes.
-    if (row.at("eventType") == event::kMeal) return Status::Open;
+    if (isMeal(row)) return isServed(player, row) ? Status::Done : Status::Open;
     return progressOf(player, row) >= targetOf(row) ? Status::Done : Status::Open;
 }
 
@@ -95,10 +103,7 @@ Json finishTask(Call& call) {
     const Json& row = player.realm.table("config_task").row(call.integer("taskId"));
     const Status status = statusOf(player, row);
     require(status != Status::Claimed, "This award has been claimed.");
-    if (row.at("eventType") == event::kMeal)
-        require(hourOf(player.realm) >= toInt(row.at("needCount").get<std::string>()), "It is not time to eat yet.");
-    else
-        require(status == Status::Done, "This task is not done yet.");
+    require(status == Status::Done, isMeal(row) ? "It is not time to eat yet." : "This task is not done yet.");
 
     tasks(player)["claimed"].push_back(row.at("id"));
     const Json awards = grant(player, parsed(row.at("awards")).get<std::vector<Award>>());
@@ -128,18 +133,20 @@ void advanceTasks(Call& call) {
     }
 }
 
-/// What a veteran has done already is not news.
-void announceWhatIsDone(const Player& player) {
+/// A veteran has eaten today's meals, and what it has done already is not news.
+void settleVeteran(const Player& player) {
     Json& saved = tasks(player);
-    for (const Json& row : player.realm.table("config_task").rows())
+    for (const Json& row : player.realm.table("config_task").rows()) {
+        if (isMeal(row)) saved["claimed"].push_back(row.at("id"));
         if (statusOf(player, row) == Status::Done) saved["announced"][row.at("id").dump()] = true;
+    }
 }
 
-/// The daily tasks start afresh.
+/// The daily tasks and the meals start afresh.
 void beginDay(const Player& player) {
     Json& saved = tasks(player);
     for (const Json& row : player.realm.table("config_task").rows()) {
-        if (row.at("tab") != int(Tab::Daily)) continue;
+        if (row.at("tab") != int(Tab::Daily) && !isMeal(row)) continue;
         const std::string id = row.at("id").dump();
         saved["progress"].erase(id);
         saved["announced"].erase(id);
@@ -150,7 +157,7 @@ void beginDay(const Player& player) {
 const Registration registration({
     .name = "tasks",
     .actions = {{"UserTask.getUserTasks", getUserTasks}, {"UserTask.finishTask", finishTask}},
-    .seedVeteran = announceWhatIsDone,
+    .seedVeteran = settleVeteran,
     .beginDay = beginDay,
     .afterAction = advanceTasks,
 });

@@ -275,10 +275,11 @@ TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
 
     EXPECT_EQ(text("btn_zhuanpan"), "Wheel of Luck");
     EXPECT_EQ(text("btn_xunbao2"), "Deep Dig");
-    // The sample tables' card flip and welfare run; their names are translated, and so are their windows.
+    // The sample tables' card flip runs, with its translated name; the welfare and the first hunt are outside the
+    // windows installed here.
     EXPECT_EQ(text("btn_card"), "Card Flip");
-    EXPECT_EQ(text("btn_moban"), "Welfare");
-    EXPECT_FALSE(sees("btn_xunbao"));
+    for (const char* hidden : {"btn_moban", "btn_xunbao"})
+        EXPECT_FALSE(sees(hidden)) << hidden;
 
     // Neither end of a window belongs to it.
     installTable("config_activity",
