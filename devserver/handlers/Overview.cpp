@@ -18,7 +18,6 @@ Json getVip(Call& call) {
 const Registration registration({
     .name = "overview",
     .actions = {{"UserMail.getUserMails", getNone},
-                {"UserTask.getUserTasks", getNone},
                 {"UserVip.getUserVip", getVip}},
 });
 

@@ -1,9 +1,17 @@
 #include "activities/LuckBoxModel.h"
 
+#include "common/items/ItemVO.h"
+#include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
 #include "platform/base/Members.h"
+#include "platform/base/OrderedMap.h"
 #include "player/PlayerScope.h"
+#include "player/UserModel.h"
+#include "player/records/RuneVO.h"
+#include "player/records/UserEquipVO.h"
+#include "player/records/UserGemVO.h"
 
 namespace velmora {
 
@@ -15,11 +23,72 @@ LuckBoxModel& LuckBoxModel::instance() {
     return perPlayer<LuckBoxModel>();
 }
 
-void LuckBoxModel::GetUserLuckyChest(Callback callback) {
-    post(ActionConfig::USERLUCKYCHEST_GETUSERLUCKYCHEST, {}, [this, callback](const Response& reply) {
+void LuckBoxModel::GetUserLuckyChest(Callback callback, Callback onFailed) {
+    const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
+    post(ActionConfig::USERLUCKYCHEST_GETUSERLUCKYCHEST, {}, options, [this, callback](const Response& reply) {
         myLuck = reply.data.GetType<LuckVO>();
         callback();
     });
+}
+
+void LuckBoxModel::ResetChestUseRmb(Callback callback) {
+    post(ActionConfig::USERLUCKYCHEST_RESETCHESTUSERMB, {}, [this, callback](const Response& reply) {
+        myLuck = reply.data.GetType<LuckVO>();
+        callback();
+    });
+}
+
+void LuckBoxModel::OpenOneBox(int index, Callback callback) {
+    post(ActionConfig::USERLUCKYCHEST_OPENONEBOX, {{"index", index}}, [this, callback](const Response& reply) {
+        takeOpening(reply.data, false);
+        callback();
+    });
+}
+
+void LuckBoxModel::OpenAllBox(Callback callback) {
+    post(ActionConfig::USERLUCKYCHEST_OPENALLBOX, {}, [this, callback](const Response& reply) {
+        takeOpening(reply.data, true);
+        callback();
+    });
+}
+
+void LuckBoxModel::takeOpening(const JsonData& data, bool mergePieces) {
+    UserModel::instance().doWithAward(data);
+    if (const GoodsList goods = openedAwards(data, mergePieces); !goods.empty()) GetSomethingView::showAwards(goods);
+    if (data.Contains("userLuckyChest")) myLuck = data["userLuckyChest"].GetType<LuckVO>();
+}
+
+GoodsList LuckBoxModel::openedAwards(const JsonData& data, bool mergePieces) {
+    constexpr int kFodder = 3;
+    GoodsList goods;
+    OrderedMap<int, std::shared_ptr<UserEquipVO>> heaps;
+    for (const JsonData& award : data["awards"].elements()) {
+        switch (ItemType(award["type"].toInt())) {
+            case ItemType::gem: goods.emplace_back(award["data"].GetType<UserGemVO>()); break;
+            case ItemType::rune: goods.emplace_back(award["data"].GetType<RuneVO>()); break;
+            case ItemType::equip: {
+                auto piece = award["data"].GetType<UserEquipVO>();
+                if (!mergePieces || tables().equipDic.at(piece->equipType)->sex != kFodder) {
+                    goods.emplace_back(piece);
+                    break;
+                }
+                std::shared_ptr<UserEquipVO>& heap = heaps[piece->equipType];
+                if (heap) {
+                    --heap->uid;
+                } else {
+                    heap = piece;
+                    heap->uid = -1;
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    for (const auto& [kind, heap] : heaps)
+        goods.emplace_back(heap);
+    for (const JsonData& entry : data["del"].elements())
+        if (ItemType(entry["type"].toInt()) == ItemType::item) goods.emplace_back(entry.GetType<ItemVO>());
+    return goods;
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/items/Goods.h"
+#include "foundation/json/JsonData.h"
 #include "platform/base/Callback.h"
 #include "platform/base/TypeInfo.h"
 
@@ -32,10 +34,22 @@ class LuckBoxModel {
 public:
     static LuckBoxModel& instance();
 
-    void GetUserLuckyChest(Callback callback = {});
+    /// `onFailed` runs when the chest did not come, so that its opener can show itself again.
+    void GetUserLuckyChest(Callback callback = {}, Callback onFailed = {});
+    void ResetChestUseRmb(Callback callback = {});
+    /// `index` is the box's number, from 1. The server charges the diamonds.
+    void OpenOneBox(int index, Callback callback = {});
+    void OpenAllBox(Callback callback = {});
 
     /// Null until a reply has brought it.
     std::shared_ptr<LuckVO> myLuck;
+
+    /// What an opening shows: the gems, runes and pieces that it gave, then its items. With `mergePieces`, the pieces
+    /// that only feed others come once for each kind, last, with minus their number as their `uid`.
+    static GoodsList openedAwards(const JsonData& data, bool mergePieces);
+
+private:
+    void takeOpening(const JsonData& data, bool mergePieces);
 };
 
 }  // namespace velmora

@@ -14,8 +14,11 @@ namespace {
 
 constexpr int kWelfareActivityId = 29;
 
+/// Absent when the reply has no activity data, or the data no such entry: what was kept then stays.
 JsonData entryOf(const JsonData& userActivity, int activityId) {
-    return JsonMapper::ToObject(userActivity["activityData"].toText())[std::to_string(activityId)];
+    const std::string text = userActivity["activityData"].toText();
+    if (text.empty()) return {};
+    return JsonMapper::ToObject(text)[std::to_string(activityId)];
 }
 
 ExcitingActivityModel::Entries welfareItems(const JsonData& list) {

@@ -1,12 +1,24 @@
 #include "activities/WeiTuoTaskModel.h"
 
+#include "common/items/ItemVO.h"
+#include "common/rewards/GetSomethingView.h"
 #include "foundation/json/JsonMapper.h"
+#include "net/Post.h"
+#include "platform/base/OrderedMap.h"
 #include "player/PlayerScope.h"
+#include "player/UserModel.h"
 
 namespace velmora {
+namespace {
 
-JsonData WeiTuoTaskVO::tasksJsonData() const {
-    return tasks.empty() ? JsonData::object() : JsonMapper::ToObject(tasks);
+/// The coins of a commission are item 7 in its award.
+constexpr int kCommissionCoins = 7;
+
+}  // namespace
+
+const JsonData& WeiTuoTaskVO::tasksJsonData() const {
+    if (_jd.isAbsent()) _jd = tasks.empty() ? JsonData::object() : JsonMapper::ToObject(tasks);
+    return _jd;
 }
 
 void WeiTuoTaskVO::describe(Members<WeiTuoTaskVO>& members) {
@@ -15,6 +27,50 @@ void WeiTuoTaskVO::describe(Members<WeiTuoTaskVO>& members) {
 
 WeiTuoTaskModel& WeiTuoTaskModel::instance() {
     return perPlayer<WeiTuoTaskModel>();
+}
+
+void WeiTuoTaskModel::GetUserWeiTuoTask(Callback cb) {
+    post(ActionConfig::USERWEITUOTASK_GETUSERWEITUOTASK, {}, [this, cb](const Response& reply) {
+        wttVO = reply.data.GetType<WeiTuoTaskVO>();
+        cb();
+    });
+}
+
+void WeiTuoTaskModel::StartOneTask(int taskId, const std::string& equips, Callback cb) {
+    post(ActionConfig::USERWEITUOTASK_STARTONETASK, {{"taskId", taskId}, {"equips", equips}},
+         [this, cb](const Response& reply) {
+             wttVO = reply.data.GetType<WeiTuoTaskVO>();
+             cb();
+         });
+}
+
+void WeiTuoTaskModel::FinishWithRMB(int taskId, Callback cb) {
+    post(ActionConfig::USERWEITUOTASK_FINISHWITHRMB, {{"taskId", taskId}}, [this, cb](const Response& reply) {
+        wttVO = reply.data.GetType<WeiTuoTaskVO>();
+        cb();
+    });
+}
+
+void WeiTuoTaskModel::GetTaskAward(int taskId, Callback cb) {
+    post(ActionConfig::USERWEITUOTASK_GETTASKAWARD, {{"taskId", taskId}}, [this, cb](const Response& reply) {
+        wttVO = reply.data["tasks"].GetType<WeiTuoTaskVO>();
+        UserModel::instance().doWithAward(reply.data);
+        GoodsList goods;
+        ItemVO coins;
+        coins.type = ItemType::item, coins.id = kCommissionCoins, coins.count = reply.data["gotCoin"].toInt();
+        goods.emplace_back(coins);
+        // Entries of one kind come as one, where the first of them was.
+        OrderedMap<int, std::shared_ptr<ItemVO>> merged;
+        for (const JsonData& entry : reply.data["del"].elements()) {
+            auto item = entry.GetType<ItemVO>();
+            std::shared_ptr<ItemVO>& first = merged[item->id];
+            first ? void(first->count += item->count) : void(first = item);
+        }
+        for (const auto& [id, item] : merged)
+            goods.emplace_back(item);
+        GetSomethingView::showAwards(goods);
+        cb();
+    });
 }
 
 }  // namespace velmora

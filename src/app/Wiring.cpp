@@ -4,6 +4,8 @@
 #include "activities/ActivityModel.h"
 #include "activities/LuckBoxModel.h"
 #include "activities/TaskModel.h"
+#include "activities/luckbox/LuckBoxController.h"
+#include "activities/tasks/TaskLinks.h"
 #include "bag/BagController.h"
 #include "bag/BagHooks.h"
 #include "bag/BagModel.h"
@@ -191,7 +193,9 @@ void wireBag() {
 void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { LotteryController::instance().ShowLotteryNew(); };
-    DropListHooks::openLuckyChest = [] { featureUnavailable("Lucky Chest"); };
+    DropListHooks::openLuckyChest = [] { LuckBoxController::instance().ShowLuckBox(); };
+    // Until the friends' screens are in, a task that leads there says so.
+    openFriendsPage = [] { featureUnavailable("Friends"); };
 }
 
 void wireCampaign() {

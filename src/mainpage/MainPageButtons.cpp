@@ -5,6 +5,10 @@
 #include "activities/FranceActivityController.h"
 #include "activities/SevenDaysController.h"
 #include "activities/SevendaysModel.h"
+#include "activities/hunt/TreasureHuntController.h"
+#include "activities/luckbox/LuckBoxController.h"
+#include "activities/tasks/TaskController.h"
+#include "activities/wheel/LuckyWheelController.h"
 #include "bag/BagController.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/tower/SkyTowerController.h"
@@ -68,7 +72,7 @@ std::vector<Door> doors() {
         {"btn_expediton", Expedition, [] { ExpeditionController::instance().ShowView(); }},
         {"btn_mine", Mine,
          [] { MainPageController::instance().leaveFor([] { MineController::instance().showMinePanel(true); }); }},
-        {"btn_task", Task, unavailable("Tasks")},
+        {"btn_task", Task, [] { TaskController::Instance().ShowTask(); }},
         {"btn_zhaohuan", Lottery, [] { LotteryController::instance().showLottery(kSummonPage); }},
         {"btn_bag", "", [] { BagController::instance().ShowView(); }},
         {"btn_role", "", [] { AvatarPanelController::instance().showAvatarPanel(); }},
@@ -83,11 +87,11 @@ std::vector<Door> doors() {
         {"btn_limitShop", "",
          [] { LimitShopViewController::Instance().ShowView(SevendaysModel::instance().limitShopJD, true); }},
         {badgeRules::kLimitedSummon.button, "", [] { LotteryHeroController::instance().openIfOffered(); }},
-        {"btn_luckbox", LuckBox, unavailable("Lucky Chest")},
-        {"btn_zhuanpan", "", unavailable("Lucky Wheel")},
+        {"btn_luckbox", LuckBox, [] { LuckBoxController::instance().ShowLuckBox(); }},
+        {"btn_zhuanpan", "", [] { LuckyWheelController::instance().ShowView(); }},
         {"btn_card", "", [] { FranceActivityController::instance().ShowView(); }},
-        {"btn_xunbao", "", unavailable("Treasure hunt")},
-        {"btn_xunbao2", "", unavailable("Treasure hunt")},
+        {"btn_xunbao", "", [] { TreasureHuntController::instance().ShowView(); }},
+        {"btn_xunbao2", "", [] { TreasureHuntController::instance().ShowView2(); }},
         {"btn_moban", "", [] { ExcitingActivityController::instance().ShowView(); }},
     };
 }

@@ -1,6 +1,8 @@
 #include "activities/ActivityController.h"
 #include "activities/SevendaysModel.h"
+#include "activities/TaskModel.h"
 #include "common/rewards/GetSomethingView.h"
+#include "login/PreLoaderController.h"
 #include "platform/host/Store.h"
 #include "platform/script/ScriptManager.h"
 #include "player/PlayerScope.h"
@@ -93,6 +95,44 @@ TEST_F(ActivityHubJourney, EachPageClaimsAndTheTownsBadgeGoesOut) {
     untilIdle();
     step(40);
     EXPECT_FALSE(sees("btn_active/notice_icon"));
+}
+
+// At noon a player who has not eaten finds the events screen open at the login; its last page serves the lunch, and
+// once it is eaten nothing opens the screen again.
+TEST_F(ActivityHubJourney, AWaitingLunchOpensTheScreenUntilItIsEaten) {
+    server().patchSave("tasks", R"({"claimed": []})");
+    const auto logInAgain = [this] {
+        PreLoaderController::instance().reloadGame();
+        logIn();
+        untilIdle();
+        step(10);
+    };
+    logInAgain();
+    until("ActivityVL", 3);
+    untilIdle();
+    EXPECT_TRUE(sees("tabs/tab_8/badge"));
+    page(8);
+    EXPECT_EQ(text("label_page"), "Meals");
+    EXPECT_EQ(text("row_0/label_name"), "Lunch");
+    EXPECT_EQ(text("row_0/label_progress"), "Served from 12:00");
+    EXPECT_EQ(text("row_1/label_name"), "Supper");
+    EXPECT_EQ(text("row_1/btn_get/Label"), "Not served");
+    EXPECT_FALSE(canTap("row_1/btn_get")) << "supper is at six";
+
+    claim("row_0", "UserTask.finishTask");
+    EXPECT_EQ(server().received("UserTask.finishTask").at(0).at("taskId"), "100001");
+    EXPECT_EQ(text("row_0/btn_get/Label"), "Claimed");
+    EXPECT_FALSE(sees("tabs/tab_8/badge"));
+    EXPECT_FALSE(TaskModel::Instance().wineRed);
+
+    tap("btn_close");
+    until("MainPage", 2);
+    untilIdle();
+    step(40);
+    EXPECT_FALSE(sees("btn_active/notice_icon"));
+    logInAgain();
+    EXPECT_FALSE(sees("ActivityVL"));
+    EXPECT_TRUE(canTap("btn_active"));
 }
 
 // The fund is bought in the store while the screen is open; the confirmed purchase reaches the screen, which offers the

@@ -2,6 +2,8 @@
 #include "activities/SevendaysModel.h"
 #include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
+#include "login/PreLoaderController.h"
 #include "player/UserModel.h"
 #include "support/InstallTable.h"
 #include "support/Journey.h"
@@ -46,6 +48,12 @@ protected:
 };
 
 TEST_F(SevenDaysJourney, ATaskTheOfferAndABoxAreClaimedFromTheFirstDay) {
+    // The event's own tasks count the campaign's wins; a task of the first tab does not.
+    EXPECT_EQ(tables().taskDic.at(20001)->tab, 3);
+    server().patchTable("config_task", R"({"20001": {"tab": 1}})");
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    untilIdle();
     openEvent();
     EXPECT_FALSE(canTap("toggle1")) << "the second day has not come";
     EXPECT_TRUE(sees("notice_toggle0"));

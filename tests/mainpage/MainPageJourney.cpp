@@ -1,6 +1,7 @@
 #include "activities/ActivityController.h"
 #include "activities/LuckBoxModel.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
@@ -11,6 +12,7 @@
 #include "mainpage/MainPageController.h"
 #include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/script/ScriptManager.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
@@ -254,6 +256,11 @@ TEST_F(MainPageJourney, FreeOpeningsOfTheChestLightItsBadge) {
 
 TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
     logIn();
+    // The sample events' translated settings would stand in for the rows installed here.
+    JsonData texts = JsonMapper::ToObject(Resources::instance().find<TextAsset>("Lan/" + Lan::instance().nowLan)->text);
+    for (const int event : {28, 29, 30, 31, 33})
+        texts.Remove(fmt::format("config_activity__data__{}", event));
+    Lan::instance().setLanData(texts.ToJson());
     const auto window = [](int id, int start, int end, std::string_view name) {
         const int now = TimeFormatUtil::serverTime();
         return fmt::format(
@@ -268,10 +275,11 @@ TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
 
     EXPECT_EQ(text("btn_zhuanpan"), "Wheel of Luck");
     EXPECT_EQ(text("btn_xunbao2"), "Deep Dig");
-    // The sample tables' card flip and welfare run; their names are translated, and so are their windows.
+    // The sample tables' card flip runs, with its translated name; the welfare and the first hunt are outside the
+    // windows installed here.
     EXPECT_EQ(text("btn_card"), "Card Flip");
-    EXPECT_EQ(text("btn_moban"), "Welfare");
-    EXPECT_FALSE(sees("btn_xunbao"));
+    for (const char* hidden : {"btn_moban", "btn_xunbao"})
+        EXPECT_FALSE(sees(hidden)) << hidden;
 
     // Neither end of a window belongs to it.
     installTable("config_activity",

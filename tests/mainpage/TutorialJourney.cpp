@@ -20,26 +20,42 @@ namespace {
 class TutorialJourney : public VeteranJourney {
 protected:
     void followTheFinger() {
-        until("maskClick");
+        until([&] {
+            // An award that a lesson claims is tapped away, as the player would.
+            if (!sees("TutorialGuide") && canTap("GetSomething/btn_ok")) tap("GetSomething/btn_ok");
+            if (canTap("Panel_Achievement/Sprite")) tap("Panel_Achievement/Sprite");
+            return canTap("maskClick");
+        });
         tap("maskClick");
+    }
+
+    /// Logs in with the campaign's next stage here, where the lesson's tasks are due.
+    void logInAt(int nextStage) {
+        logIn();
+        server().patchSave("campaign", fmt::format(R"({{"dungeon": {}}})", nextStage));
+        PreLoaderController::instance().reloadGame();
+        logIn();
     }
 
     TutorialGuideController& tutorial = TutorialGuideController::Instance();
 };
 
-TEST_F(TutorialJourney, ALessonPassesOverAMissingScreenAndGoesOnInTheBag) {
-    logIn();
+TEST_F(TutorialJourney, TheBagLessonClaimsItsTaskOnTheWay) {
+    logInAt(1083);
     tutorial.play(lessons::Dungeon1082());
     until("maskClick");
     EXPECT_FALSE(canTap("btn_bag"));
-    followTheFinger();
+    // Back to town, the tasks, the first of them, its words, and out again.
+    for (int step = 0; step < 5; ++step)
+        followTheFinger();
+    EXPECT_EQ(server().received("UserTask.finishTask").at(0).at("taskId"), "18");
     followTheFinger();
     until("Bag");
     EXPECT_TRUE(tutorial.IsTutoring());
 }
 
-TEST_F(TutorialJourney, StepsThatArePassedOverAreStillReported) {
-    logIn();
+TEST_F(TutorialJourney, TheFirstTaskLeadsToTheNextStageAndTheStepsAreReported) {
+    logInAt(1014);
     // The lesson before set the first two of the five.
     UserModel& player = UserModel::instance();
     player.ComposeRune(1);
@@ -47,17 +63,18 @@ TEST_F(TutorialJourney, StepsThatArePassedOverAreStillReported) {
     untilIdle();
     const int before = player.profile().tutorialStep, grade = player.mainRole().evolveLv;
     tutorial.play(lessons::Dungeon1013());
-    // Back to town, the leader's panel and its advance, and the tasks, which are not in this build.
-    for (int step = 0; step < 8; ++step)
+    // Back to town, the leader's panel and its advance, the tasks, and the first task's way to its stage.
+    for (int step = 0; step < 10; ++step)
         followTheFinger();
+    until("DungeonMain2");
     untilIdle();
-    EXPECT_FALSE(tutorial.IsTutoring());
     EXPECT_EQ(player.mainRole().evolveLv, grade + 1);
     EXPECT_EQ(player.profile().tutorialStep, before + 2);
+    EXPECT_EQ(server().received("UserTask.finishTask").size(), 0u) << "the first task is not done yet";
 }
 
 TEST_F(TutorialJourney, TheLeaderPutsOnAHelmWhereTheLessonPoints) {
-    logIn();
+    logInAt(1015);
     UserModel& player = UserModel::instance();
     AvatarPanelModel::instance().changeEquip(player.mainRole().id, "", std::to_string(player.mainRole().equipHair),
                                              AvatarPanelModel::kOwnPlace);

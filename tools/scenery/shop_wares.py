@@ -1,5 +1,5 @@
-"""The shops' pictures: the point chests of the limited summon, the packs of the break-through shop by element, and the
-banners of featured heroes."""
+"""The shops' pictures: the point chests of the limited summon, the packs of the break-through shop by element, the
+gift packs that are sold for money, and the banners of featured heroes."""
 
 import math
 from functools import partial
@@ -64,6 +64,63 @@ PACK_ICONS = {f"Icons/item/ls_tubiao_{number}": partial(pack, plate=plate, paper
               for number, (plate, paper, mark) in PACKS.items()}
 
 
+GIFT_SIZE = 120
+
+
+def diamonds(i):
+    for x, y, scale in ((-12, 8, 0.7), (12, 8, 0.7), (0, -6, 0.9)):
+        with i.at(x, y, scale):
+            t.gem(i)
+
+
+def supplies(i):
+    with i.at(-10, 4, 0.9):
+        t.potion(i, "#e89a38")
+    with i.at(14, 10, 0.6):
+        t.coin(i)
+
+
+def coin_heap(i):
+    for x, y in ((-14, 10), (14, 10), (0, -6)):
+        with i.at(x, y, 0.7):
+            t.coin(i)
+
+
+def hoard(i):
+    t.chest(i, wood="#8a3460", trim=GOLD)
+    with i.at(0, -24, 0.5):
+        t.crown(i)
+
+
+# By pack: the plate, and what lies in it.
+GIFTS = {
+    "01": ("blue", diamonds),
+    "02": ("gold", supplies),
+    "03": ("purple", lambda i: t.chest(i, wood="#6a4a9a", trim="#e4ecf8")),
+    "04": ("red", lambda i: t.chest(i, wood="#8a3a3a", trim="#b060f0")),
+    "05": ("green", lambda i: t.chest(i, wood="#3e4cae", trim=GOLD)),
+    "06": ("teal", lambda i: t.compass(i)),
+    "07": ("gold", hoard),
+    "08": ("red", lambda i: t.sword(i)),
+    "09": ("blue", lambda i: t.shield(i)),
+    "10": ("purple", lambda i: t.crystal(i)),
+    "11": ("indigo", lambda i: t.scroll(i)),
+    "12": ("gold", lambda i: t.trophy(i)),
+}
+
+
+def gift_pack(c, plate, contents):
+    c.picture(f"Sprites/medallion_{plate}", GIFT_SIZE / 2, GIFT_SIZE / 2, width=GIFT_SIZE)
+    i = Ink(c, 3.5)
+    with i.at(GIFT_SIZE / 2, GIFT_SIZE / 2 + 2, 1.35):
+        contents(i)
+        i.sparkle(20, -18, 5, WHITE, 0.85)
+
+
+GIFT_ICONS = {f"Icons/diamond/libao_{number}": partial(gift_pack, plate=plate, contents=contents)
+              for number, (plate, contents) in GIFTS.items()}
+
+
 def banner(c, hero, sky_colors, light, mark):
     """A featured hero in a burst of light, over the colours of their element."""
     w, h = BANNER_WIDTH, BANNER_HEIGHT
@@ -108,4 +165,5 @@ def summon_mark(c):
 
 ICONS = {"Sprites/menu_limitedSummon": summon_mark} | PACK_ICONS
 
-PAINTS = [(ICONS, SIZE, SIZE), (CHESTS, CHEST_SIZE, CHEST_SIZE), (BANNERS, BANNER_WIDTH, BANNER_HEIGHT)]
+PAINTS = [(ICONS, SIZE, SIZE), (CHESTS, CHEST_SIZE, CHEST_SIZE), (GIFT_ICONS, GIFT_SIZE, GIFT_SIZE),
+          (BANNERS, BANNER_WIDTH, BANNER_HEIGHT)]

@@ -1,6 +1,7 @@
 -- The events screen as it ships with the game. Each page is a list of rows that can be claimed or bought: the sign-in
 -- awards of the week (page 0) and of the month (6), the level-up gifts and level packs (2), the arena gifts (3), the
--- recharge tiers (4), the growth fund (5), the recharge totals of timed events (7) and their daily supplies (8).
+-- recharge tiers (4), the growth fund (5), the recharge totals of timed events (7), their daily supplies (8) and the
+-- day's two meals (1), which are tasks of the player that the task screen does not show.
 --
 -- The game hands the module four tables as JSON text (setConfig), opens the screen on a page (showActivity), and reads
 -- back two tables once the module has run the handler it was given: json_userSevenData, the sign-in state, and
@@ -12,7 +13,7 @@ activityData = nil
 local DAY = 24 * 60 * 60
 local TEMPLATE = "Activity/ActivityVL"
 -- The pages in the order of their tabs.
-local TAB_ORDER = { 0, 6, 2, 3, 4, 5, 7, 8 }
+local TAB_ORDER = { 0, 6, 2, 3, 4, 5, 7, 8, 1 }
 local ROWS_SHOWN = 30
 
 local config = {}   -- the tables by name, each as rows by id
@@ -379,6 +380,68 @@ local function dailyRows()
     return rows
 end
 
+-- The meals of the day: lunch from noon and supper from six in the evening. The player's list of tasks says which one
+-- can be eaten now, and the town's badge of the events stays lit until it has been.
+local MEALS = { 100001, 100002 }
+local MEAL_CLAIMED, MEAL_WAITING = -1, 1
+
+local function mealTask(id)
+    for _, task in ipairs(TaskModel.Instance.myTaskList or {}) do
+        if task.taskId == id then return task end
+    end
+    return nil
+end
+
+-- The meal to claim: the one that the last list named, else one whose hour has come since.
+local function waitingMeal()
+    local named = tonumber(string.match(TaskModel.Instance.taskWine or "", "^(%d+)_1$"))
+    if named ~= nil then return named end
+    for _, id in ipairs(MEALS) do
+        local task = mealTask(id)
+        if task ~= nil and task.status == MEAL_WAITING then return id end
+    end
+    return nil
+end
+
+-- With no meal left to claim, the town's badge of the events goes out.
+local function settleMealBadge()
+    if waitingMeal() == nil then TaskModel.Instance.wineRed = false end
+end
+
+local function claimMeal(id)
+    TaskModel.Instance:FinishTask(id, function(data)
+        local awards = data and data["awards"]
+        if awards ~= nil then GetSomethingView.showAwardEntries(awards["del"]) end
+        settleMealBadge()
+        redraw()
+    end)
+end
+
+local function mealRows()
+    local rows = {}
+    local waiting = waitingMeal()
+    local tasks = ConfigManager.instance.taskDic
+    for _, id in ipairs(MEALS) do
+        if tasks:ContainsKey(id) then
+            local row = tasks:getItem(id)
+            local task = mealTask(id)
+            local entry = { title = row.name, awards = parse(row.awards) or {},
+                            progress = text("UI_ev_mealFrom", string.format("%02d:00", number(row.needCount))) }
+            if id == waiting then
+                entry.state = "ready"
+                entry.act = function() claimMeal(id) end
+            elseif task ~= nil and task.status == MEAL_CLAIMED then
+                entry.state = "done"
+            else
+                entry.state = "later"
+                entry.caption = text("UI_ev_mealLater")
+            end
+            rows[#rows + 1] = entry
+        end
+    end
+    return rows
+end
+
 -- Each page: its tab's text, its description, its rows, and whether it is offered now.
 local PAGES = {
     [0] = { key = "UI_ev_tabWeek", desc = "UI_ev_descWeek", rows = signInRows },
@@ -395,6 +458,8 @@ local PAGES = {
             offered = function() return #runningOfType(6) > 0 end },
     [8] = { key = "UI_ev_tabDaily", timedType = 7, rows = dailyRows,
             offered = function() return #runningOfType(7) > 0 end },
+    [1] = { key = "UI_ev_tabMeals", desc = "UI_ev_descMeals", rows = mealRows,
+            offered = function() return #mealRows() > 0 end },
 }
 
 local function isOffered(page)
@@ -480,6 +545,7 @@ end
 
 showPage = function(page)
     if not isOffered(page) then page = 0 end
+    settleMealBadge()
     shownPage = page
     local tabs = screen:find("tabs")
     for index, tabPage in ipairs(TAB_ORDER) do

@@ -97,5 +97,4 @@ for id, picture, name in [
          T("Used to re-roll a piece's attributes, or to pass them on.", "用于洗练装备属性或传承属性。", "用於洗鍊裝備屬性或傳承屬性。"),
          sources=[STAGES, TOWER])
 constant("equipRestAttBaseCost", "2,20")
-constant("weituoDesc", T("Stop the marker on a bright stretch: each of five turns multiplies your coins by its colour.",
-                         "在亮色区域停下指针：五轮中每一轮按颜色决定金币倍数。", "在亮色區域停下指針：五輪中每一輪按顏色決定金幣倍數。"))
+# The forge game's tips show "weituoDesc", which the commissions' table file writes.

@@ -77,7 +77,7 @@ activity(41, 7, {
 }, T("Come back every day for supplies.", "每天都来领取补给。", "每天都來領取補給。"))
 
 # The seven-day event. Each day has two tabs of tasks and a half-price offer; the tasks' ids are 20001 to 20108, in
-# ranges by their kind. A task's `tab` is the tab of its day on which it stands.
+# ranges by their kind. Their `tab` is that of the seven-day tasks, so that the task screen leaves them to the event.
 STAGES, STRENGTHEN, SIGN_IN, SUMMONS, STAGE, HERO_ADVANCE, HERO_SKILL, TOWER = 5, 4, 6, 7, 8, 32, 33, 48
 WIN = T("Win {0} campaign fights", "赢得{0}场关卡战斗", "贏得{0}場關卡戰鬥")
 KINDS = {
@@ -113,17 +113,20 @@ BOXES = [{"pro": 20 * (box + 1), "awards": box_awards} for box, box_awards in en
     [award(DIAMONDS, 500), award(SUMMON_SCROLL, 5)]])]
 
 
-def seven_day_task(id, kind, need, tab):
+SEVEN_DAY_TAB = 3
+
+
+def seven_day_task(id, kind, need):
     awards = [award(DIAMONDS, 20 + 5 * (id % 7)), award(GOLD, 10000)] if kind != SIGN_IN else [award(ENERGY, 60)]
-    table("config_task").add(id, name=KINDS[kind].format(need), str=KINDS[kind].format(need), tab=tab, clear=0,
-                             eventType=kind, needCount=str(need), needLevel=1, nextTask="", awards=awards,
+    table("config_task").add(id, name=KINDS[kind].format(need), str=KINDS[kind].format(need), tab=SEVEN_DAY_TAB,
+                             clear=0, eventType=kind, needCount=str(need), needLevel=1, nextTask="", awards=awards,
                              maxLevel=999, maxCount=1, startProgress="0")
     return id
 
 
 for day, (key1, tasks1, key2, tasks2) in enumerate(DAYS, start=1):
-    tabs = [{"key": key, "tasks": [seven_day_task(id, kind, need, tab) for id, kind, need in tasks]}
-            for tab, (key, tasks) in enumerate([(key1, tasks1), (key2, tasks2)], start=1)]
+    tabs = [{"key": key, "tasks": [seven_day_task(id, kind, need) for id, kind, need in tasks]}
+            for key, tasks in [(key1, tasks1), (key2, tasks2)]]
     table("config_sevenDayActivity").add(day, tab1=tabs[0], tab2=tabs[1],
                                          shop={"awards": [OFFERS[day - 1]], "price": 50 * day, "limit": 1 + day // 3},
                                          progressAwards=BOXES if day == 1 else [])

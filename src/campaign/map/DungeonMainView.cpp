@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "activities/weituo/WeiTuoTaskController.h"
 #include "battle/scene/FightController.h"
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonMainModel.h"
@@ -104,6 +105,10 @@ void DungeonMainView::bindControls() {
     onClick("btn_nextChapter", &DungeonMainView::showNextChapter);
     onClick("btn_lucky", &wayBack::toMysteryShop);
     onClick("btn_setting", [] { RoleSignController::instance().ShowView(); });
+    onClick("btn_weituo", [] {
+        if (ModuleOpenController::instance().IsModelOpen(ModuleName::Weituo))
+            WeiTuoTaskController::instance().ShowView();
+    });
 
     toggle("tab_0").whenChosen(bind(this, [this] { chooseTrack(FightType::Main); }));
     toggle("tab_1").whenChosen(bind(this, [this] { chooseTrack(FightType::Hard); }));

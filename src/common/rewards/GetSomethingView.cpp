@@ -243,7 +243,7 @@ void GetSomethingView::describe(Members<GetSomethingView>& members) {
     members.inherit<Component>();
     VELMORA_FIELDS(members, onHideView);
     members.method("ShowView", &showFromScript);
-    VELMORA_METHODS(members, HideView, IsBaseAttInt, AttKeyToFightModelKey);
+    VELMORA_METHODS(members, HideView, IsBaseAttInt, AttKeyToFightModelKey, showAwardEntries);
 }
 
 }  // namespace velmora

@@ -53,7 +53,7 @@ void SelectEquip::Init(EquipList equips) {
     onClick("btn_select", &SelectEquip::OnSelected);
     onClick("btn_discharge", &SelectEquip::OnDischarge);
 
-    const bool isMaterial = type == Mode::ResonanceMaterial;
+    const bool isMaterial = type == Mode::ResonanceMaterial || type == Mode::Commission;
     caption("btn_select").setText(lan(isMaterial ? "UI_strength_select" : "UI_avator_btn_1"));
     // Nobody goes unarmed.
     show("btn_discharge", !isMaterial && !(_selected && slotOf(*_selected) == bodySlot::kWeapon));
@@ -69,6 +69,10 @@ void SelectEquip::UpdateSelected() {
 
 void SelectEquip::OnSelected() {
     if (type == Mode::MainCharacter) return wear();
+    if (type == Mode::Commission) {
+        if (_selected) onChosen(_selected);
+        return HideView();
+    }
     if (_selected) {
         EquipStrengthenController::instance().selectEquipId = _selected->id;
         EquipStrengthenController::instance().UpdateResoanteEquip();

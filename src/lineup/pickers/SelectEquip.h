@@ -10,7 +10,11 @@ namespace velmora {
 /// Lets the player pick one piece of equipment, to wear it or to use it up. There is one at a time.
 class SelectEquip : public View {
 public:
-    enum class Mode { MainCharacter = 1, ResonanceMaterial = 3 };
+    /// A commission's slot takes the piece chosen, through `onChosen`.
+    enum class Mode { MainCharacter = 1, ResonanceMaterial = 3, Commission = 4 };
+
+    /// The piece chosen for a commission's slot.
+    static inline CallbackOf<std::shared_ptr<UserEquipVO>> onChosen;
 
     /// `selected` may be null. An open picker takes only the mode.
     static void ShowView(std::shared_ptr<UserEquipVO> selected, EquipList equips, Mode type);

@@ -16,8 +16,9 @@ void config_challenge_task::describe(Members<config_challenge_task>& members) {
 }
 
 void config_weituo_task::describe(Members<config_weituo_task>& members) {
-    VELMORA_FIELDS(members, id, name, desc, keys, score_equips, base_coin, finish_rmb, need_time, equip_type,
-                   open_level, base_score, img, dropId, dropCount);
+    VELMORA_FIELDS(members, id, score_equips, base_coin, finish_rmb, need_time, equip_type, open_level, base_score, img,
+                   dropId, dropCount);
+    VELMORA_LOCALISED(members, name, desc, keys);
 }
 
 void config_activity::describe(Members<config_activity>& members) {

@@ -46,9 +46,9 @@ struct config_challenge_task {
 /// A commission.
 struct config_weituo_task {
     int id = 0;
-    std::string name;
-    std::string desc;
-    std::string keys;
+    std::string _name;
+    std::string _desc;
+    std::string _keys;
     std::string score_equips;
     int base_coin = 0;
     int finish_rmb = 0;      ///< Diamonds to finish it at once.
@@ -60,6 +60,9 @@ struct config_weituo_task {
     int dropId = 0;
     int dropCount = 0;
 
+    std::string name() const { return localised("config_weituo_task__name__", id, _name); }
+    std::string desc() const { return localised("config_weituo_task__desc__", id, _desc); }
+    std::string keys() const { return localised("config_weituo_task__keys__", id, _keys); }
     static void describe(Members<config_weituo_task>& members);
 };
 

@@ -1,0 +1,42 @@
+#include "activities/luckbox/LuckBoxController.h"
+
+#include "activities/LuckBoxModel.h"
+#include "activities/luckbox/LuckBoxView.h"
+#include "foundation/util/SelfAnalyze.h"
+#include "net/Post.h"
+#include "screen/Screens.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kTemplate = "LuckBox/LuckBox";
+
+}  // namespace
+
+LuckBoxController& LuckBoxController::instance() {
+    static LuckBoxController controller;
+    return controller;
+}
+
+void LuckBoxController::ShowLuckBox(Callback whenNotOpened) {
+    LuckBoxModel::instance().GetUserLuckyChest(
+        [this] {
+            HideView();
+            _view = openScreen<LuckBoxView>(kTemplate);
+            _view->Init();
+            SelfAnalyze::TrackBeginPage(kTemplate);
+        },
+        std::move(whenNotOpened));
+}
+
+void LuckBoxController::HideView() {
+    if (!isOpen(_view)) return;
+    std::exchange(_view, {})->close();
+    SelfAnalyze::TrackEndPage(kTemplate);
+}
+
+bool LuckBoxController::isShowing() const {
+    return isOpen(_view);
+}
+
+}  // namespace velmora
