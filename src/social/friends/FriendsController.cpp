@@ -1,5 +1,6 @@
 #include "social/friends/FriendsController.h"
 
+#include "campaign/DungeonController.h"
 #include "screen/Screens.h"
 #include "social/friends/SelectFriendFightVL.h"
 
@@ -8,6 +9,10 @@ namespace velmora {
 FriendsController& FriendsController::instance() {
     static FriendsController controller;
     return controller;
+}
+
+void FriendsController::ShowPlayer(int uid) {
+    DungeonController::instance().ShowOtherRoleInfoVL(uid, 0);
 }
 
 void FriendsController::ShowSelectFriendFightVL() {

@@ -11,6 +11,9 @@ class FriendsController {
 public:
     static FriendsController& instance();
 
+    /// Fetches a player's record and shows it.
+    void ShowPlayer(int uid);
+
     /// The picker of a unit to borrow for the next fight.
     void ShowSelectFriendFightVL();
     void HideSelectFriendFightVL();
