@@ -46,8 +46,7 @@ Json getAlchemy(Call&) {
 
 const Registration registration({
     .name = "overview",
-    .actions = {{"UserMail.getUserMails", getNone},
-                {"UserTask.getUserTasks", getNone},
+    .actions = {{"UserTask.getUserTasks", getNone},
                 {"UserChallengeTask.getUserChallengeTask", getChallenges},
                 {"UserLevelUpAward.getUserLevelUpAward", getGifts},
                 {"UserArenaLiBao.getUserArenaLiBao", getGifts},

@@ -30,6 +30,7 @@
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
 #include "social/chat/ChatController.h"
+#include "social/mail/MailController.h"
 #include "social/page/FacebookController.h"
 
 namespace velmora {
@@ -66,7 +67,7 @@ std::vector<Door> doors() {
         {"btn_compose", CompoundFactor, unavailable("Workshop")},
         {"btn_zhanbu", HeroTemple, unavailable("Hero Temple")},
         {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
-        {"btn_cangKu", "", unavailable("Mail")},
+        {"btn_cangKu", "", [] { MailController::Instance().ShowMail(); }},
         {"btn_libao", "", unavailable("Monthly gifts")},
         {"btn_rank", "", unavailable("Rankings")},
         {"btn_limitShop", "",

@@ -4,47 +4,14 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "player/UserModel.h"
+#include "social/OtherPlayer.h"
 #include "social/chat/ChatController.h"
 #include "support/Journey.h"
-#include "support/WireClient.h"
 
 namespace velmora {
 namespace {
 
-/// Socket messages take real time, which the virtual clock does not wait for.
-constexpr double kPatience = 20'000;
-
-/// Another player, with a character and a socket of their own, and no screen.
-class OtherPlayer {
-public:
-    explicit OtherPlayer(LocalServer& server, const std::string& device = "other") : wire(server) {
-        wire.logIn(device);
-        wire.createCharacter();
-        uid = wire.post("User.getUser")["data"]["uid"];
-        line_.onMessage.add([this](const JsonData& message) { heard.push_back(message); });
-        line_.connect(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid);
-    }
-    ~OtherPlayer() { line_.onMessage.clear(); }
-
-    void say(std::string_view words, int claimedFrom = 0) {
-        line_.sendData(JsonData::object({{"from", claimedFrom ? claimedFrom : uid},
-                                         {"to", -1},
-                                         {"id", 101001},
-                                         {"name", "Mira"},
-                                         {"head", 1},
-                                         {"c", words}}));
-    }
-    bool hasHeard(std::string_view words) const {
-        return std::ranges::any_of(heard, [&](const JsonData& line) { return line["c"].toText() == words; });
-    }
-
-    WireClient wire;
-    int uid = 0;
-    std::vector<JsonData> heard;
-
-private:
-    TcpClient1& line_ = SceneObject::create("Other").add<TcpClient1>();
-};
+constexpr double kPatience = kSocketPatience;
 
 class Chat : public VeteranJourney {
 protected:
