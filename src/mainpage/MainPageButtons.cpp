@@ -30,6 +30,7 @@
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
 #include "social/chat/ChatController.h"
+#include "social/friends/FriendsController.h"
 #include "social/mail/MailController.h"
 #include "social/page/FacebookController.h"
 
@@ -125,7 +126,8 @@ void MainPageVL::bindOffers() {
     for (const auto& [button, page] : kActivityPages)
         onClick(button, [page = page] { ActivityController::instance().showActivity(page); });
 
-    onClick("btn_friends", unavailable("Friends"));
+    onClick("btn_friends",
+            [] { MainPageController::instance().leaveFor([] { FriendsController::instance().ShowFriendsVL(0); }); });
     onClick("btn_shouchong", unavailable("Limited gift"));
     onClick("btn_firstRecharge", unavailable("First recharge"));
     onClick("btn_sevenDay", unavailable("Seven days"));
@@ -139,8 +141,7 @@ void MainPageVL::bindOffers() {
 
 void MainPageVL::bindTopBar() {
     constexpr int kDiamondPage = 2;
-    // The settings hold the editors of the player's profile until the friends' screens give them a card of their own.
-    onClick("Sprite_zhiye", [] { RoleSignController::instance().ShowView(); });
+    onClick("Sprite_zhiye", [] { FriendsController::instance().ShowMyCard(); });
     onClick("btn_addRmb", [] { LotteryController::instance().showLottery(kDiamondPage); });
     onClick("btn_setting", [] { RoleSignController::instance().ShowView(); });
     onClick("btn_server_t", &OnServerTime);
