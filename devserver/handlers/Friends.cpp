@@ -240,4 +240,11 @@ void takeHelp(const Player& player, int helperUid) {
     (*entry)["lastHelpTime"] = player.realm.now();
 }
 
+std::vector<int> friendsOf(const Player& player) {
+    std::vector<int> uids;
+    for (const Json& entry : friends(player))
+        uids.push_back(entry.at("uid"));
+    return uids;
+}
+
 }  // namespace velmora::server

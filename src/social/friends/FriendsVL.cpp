@@ -23,6 +23,8 @@
 #include "social/chat/ChatController.h"
 #include "social/friends/FriendsController.h"
 #include "social/friends/FriendsModel.h"
+#include "social/invite/InviteFriendsVL.h"
+#include "social/share/FriendsShareVL.h"
 
 namespace velmora {
 namespace {
@@ -63,6 +65,9 @@ void FriendsVL::Init(int page) {
     }
     model().page = page;
     toggle("Sprite_" + std::to_string(page)).setValue(true);
+    // Shard sharing and invitations take the friends screen's place once they open.
+    onClick("btn_chipShare", [] { FriendsShareController::instance().ShowVL(); });
+    onClick("btn_inviteFriends", [] { InviteFriendsController::instance().showInvite(); });
 }
 
 void FriendsVL::UpdateList() {
