@@ -20,9 +20,9 @@ constant("inviteFirstAward", 50)
 
 # The shards of the finer pieces, which friends give each other.
 for piece, name, icon in [
-    (10002, T("Knight's Sword Shard", "骑士长剑碎片", "騎士長劍碎片"), "Equip/m_equip_weapon_202"),
-    (40011, T("Knight's Helm Shard", "骑士头盔碎片", "騎士頭盔碎片"), "Equip/m_equip_hair_202"),
-    (50011, T("Knight's Armour Shard", "骑士铠甲碎片", "騎士鎧甲碎片"), "Equip/m_equip_top_202"),
+    (10002, T("Knight's Sword Shard", "骑士长剑碎片", "騎士長劍碎片"), "Equip/w_equip_weapon_202"),
+    (40011, T("Knight's Helm Shard", "骑士头盔碎片", "騎士頭盔碎片"), "Equip/w_equip_hair_202"),
+    (50011, T("Knight's Armour Shard", "骑士铠甲碎片", "騎士鎧甲碎片"), "Equip/w_equip_top_202"),
 ]:
     table("config_item").add(10000000 + piece, name=name, icon=icon, rank=3, type=6, page=2, str=name, str1=name,
                              drops="0", useDrops=0, useCount=0)
