@@ -145,10 +145,16 @@ TEST_F(Chat, TheInputTakesTheDevelopersCommands) {
         EXPECT_EQ(input("Chat/label_input").value(), typed);
         EXPECT_FALSE(sees("FightScene"));
     }
+    // The designers' checks are for the test server alone, and elsewhere they are words like any other.
+    input("Chat/label_input").setValue("story:1001");
+    tap("btn_send");
+    until([&] { return posted("101001") == 1; }, kPatience);
+    EXPECT_EQ(input("Chat/label_input").value(), "");
+
     input("Chat/label_input").setValue("ShowEvaluateView:");
     tap("btn_send");
     until("Evaluate");
-    EXPECT_EQ(posted("101001"), 0u);
+    EXPECT_EQ(posted("101001"), 1u);
     forgiveLogged();
 }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/core/AnimationLengths.h"
+#include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/model/HeroRelationship.h"
 #include "battle/scene/FightController.h"
@@ -87,6 +89,86 @@ void setSkillFactor(const std::string& argument) {
     RoleStateMachine::skillRMultip = *factor;
 }
 
+std::string figureOf(const std::string& model) {
+    return model.substr(0, model.find('/'));
+}
+
+std::vector<int> idsIn(const std::string& list) {
+    std::vector<int> ids;
+    for (const std::string& part : text::split(list, ','))
+        if (const std::optional<int> id = tryParseInt(part)) ids.push_back(*id);
+    return ids;
+}
+
+std::vector<Row<config_skill>> monsterSkills(const config_monster& monster) {
+    std::vector<Row<config_skill>> skills;
+    for (const int ai : idsIn(monster.AIIds))
+        if (const auto row = tables().monsterAIDic.find(ai))
+            if (const auto skill = tables().skillDic.find(row->skillId)) skills.push_back(skill);
+    return skills;
+}
+
+/// Logs each monster skill whose action its skeleton cannot play.
+void checkMonsterActions() {
+    const JsonData lengths = animationLengths::role_ani_time();
+    for (const auto& monster : tables().monsterDic.rows()) {
+        const std::string figure = figureOf(monster->model);
+        if (!lengths.Contains(figure)) {
+            log::info("模型不存在 {}", figure);
+            continue;
+        }
+        bool reported = false;
+        for (const int ai : idsIn(monster->AIIds)) {
+            const auto row = tables().monsterAIDic.find(ai);
+            const auto skill = row ? tables().skillDic.find(row->skillId) : nullptr;
+            if (!skill) continue;
+            if (!lengths[figure].Contains(skill->action)) {
+                log::info("{} : {} : {} 不存在", monster->id, ai, skill->id);
+                reported = true;
+            } else if (reported) {
+                log::info("可以使用的替换动作:{} : {}", skill->action, skill->displayId);
+            }
+        }
+    }
+}
+
+void checkTimings(std::string& report, const std::string& who, const std::string& name, const std::string& figure,
+                  const std::vector<Row<config_skill>>& skills) {
+    for (const auto& skill : skills) {
+        const int length = animationLengths::find(figure, skill->action).value_or(0);
+        for (const std::string& display : text::split(skill->displayId, ',')) {
+            const std::vector<std::string> parts = text::split(display, '_');
+            for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
+                const int point = int(tryParseDouble(parts[index]).value_or(0) * Battle::TIME_SCALE);
+                if (point < length) continue;
+                report += fmt::format("{}{} 技能:{}({})动作{} displayId中第{}个时间不对。当前时间:{} 大于总时长{}\n",
+                                      who, name, skill->id, skill->name(), skill->action, index, point, length);
+            }
+        }
+    }
+}
+
+/// Reports each skill's timing point that comes after the end of its animation.
+void checkSkillTimes() {
+    const JsonData lengths = animationLengths::role_ani_time();
+    std::string report;
+    for (const auto& hero : tables().heroDic.rows()) {
+        std::vector<Row<config_skill>> skills;
+        for (const int id : idsIn(hero->skills))
+            if (const auto skill = tables().skillDic.find(id)) skills.push_back(skill);
+        checkTimings(report, "英雄:", hero->name(), figureOf(hero->model), skills);
+    }
+    for (const auto& monster : tables().monsterDic.rows()) {
+        const std::string figure = figureOf(monster->model);
+        if (!lengths.Contains(figure)) {
+            report += fmt::format("怪物{}模型的动画时间不存在\n", monster->name());
+            continue;
+        }
+        checkTimings(report, "怪物:", monster->name(), figure, monsterSkills(*monster));
+    }
+    log::info("{}", report);
+}
+
 bool tryAnywhere(const std::string& typed) {
     if (typed.starts_with("ss:")) {
         playStory(argumentOf(typed));
@@ -128,6 +210,10 @@ bool tryOnTestServer(const std::string& typed) {
         playStory(argumentOf(typed));
     } else if (typed.starts_with("skillRMultip:")) {
         setSkillFactor(argumentOf(typed));
+    } else if (typed.starts_with("testAllMonsterSkillAction:")) {
+        checkMonsterActions();
+    } else if (typed.starts_with("testAllHeroAndMonsterSkillTime:")) {
+        checkSkillTimes();
     } else {
         return false;
     }
