@@ -3,9 +3,11 @@
 namespace velmora::server {
 namespace {
 
-/// This server hands out no fights to compute, so a report has no consequences.
+/// Keeps the record of a computed fight under "winner_loser", where the sky arena's bracket looks for it.
 Json takeResult(Call& call) {
     require(call.integer("winner") != call.integer("loser") && !call.text("fightlog").empty(), "That is no result.");
+    const std::string pair = std::to_string(call.integer("winner")) + "_" + std::to_string(call.integer("loser"));
+    call.realm().document("computedFights")[pair] = call.text("fightlog");
     return Json::object();
 }
 

@@ -21,6 +21,7 @@
 #include "net/bridge/PlatformInterface.h"
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/mine/MineController.h"
+#include "pvp/rankings/RankMixController.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
 #include "shop/LimitShopViewController.h"
@@ -70,7 +71,7 @@ std::vector<Door> doors() {
         {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
         {"btn_cangKu", "", [] { MailController::Instance().ShowMail(); }},
         {"btn_libao", "", unavailable("Monthly gifts")},
-        {"btn_rank", "", unavailable("Rankings")},
+        {"btn_rank", "", [] { RankMixController::instance().ShowView(); }},
         {"btn_limitShop", "",
          [] { LimitShopViewController::Instance().ShowView(SevendaysModel::instance().limitShopJD, true); }},
         {badgeRules::kLimitedSummon.button, "", [] { LotteryHeroController::instance().openIfOffered(); }},

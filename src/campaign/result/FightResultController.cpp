@@ -9,6 +9,7 @@
 #include "mainpage/MainPageController.h"
 #include "net/Post.h"
 #include "platform/widgets/tween/Tweens.h"
+#include "pvp/arena/BattleAreaControl.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -62,7 +63,7 @@ void FightResultController::FightOverGotoNext() {
         case FightType::Hero:
         case FightType::Random: return DungeonMainController::instance().ShowDungeonMainVL(type);
         case FightType::Activity: return DungeonMainController::instance().reopenActivity();
-        case FightType::Battle: return returnToMissing("Arena");
+        case FightType::Battle: return BattleAreaControl::instance().ShowBattle();
         case FightType::SkyTower: return SkyTowerController::instance().ShowTowerView();
         case FightType::Expedition: return ExpeditionController::instance().ShowView();
         case FightType::ChallengeHall: return returnToMissing("Guild");

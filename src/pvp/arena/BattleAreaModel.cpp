@@ -1,8 +1,14 @@
 #include "pvp/arena/BattleAreaModel.h"
 
+#include "battle/scene/FightController.h"
+#include "campaign/result/FightResultController.h"
+#include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
+#include "platform/base/Encodings.h"
 #include "player/PlayerScope.h"
-#include "screen/Screens.h"
+#include "player/UserModel.h"
+#include "player/records/RankVO.h"
+#include "pvp/arena/BattleAreaControl.h"
 
 namespace velmora {
 
@@ -10,13 +16,112 @@ BattleAreaModel& BattleAreaModel::instance() {
     return perPlayer<BattleAreaModel>();
 }
 
-void BattleAreaModel::StartChallenge(Callback /*cb*/) {
-    featureUnavailable("Arena");
+void BattleAreaModel::takeChallengeList(const JsonData& data) {
+    challengeList.clear();
+    const JsonData offered = data["challengeList"];
+    for (int index = 0; index < std::min(offered.Count(), kMaxOpponents); ++index)
+        challengeList.push_back(offered[index].GetType<RankVO>());
+    if (data.Contains("myrank") && data["myrank"].IsObject()) myrank = data["myrank"].GetType<RankVO>();
+    if (data.Contains("nextRefreshTime")) nextRefreshTime = data["nextRefreshTime"].toInt();
+}
+
+void BattleAreaModel::takeResult(const JsonData& data) {
+    if (!data.IsObject() || !data.Contains("id")) return;
+    const int before = myrank ? myrank->score : 0;
+    myrank = data.GetType<RankVO>();
+    increaseScore = myrank->score - before;
+}
+
+void BattleAreaModel::takeShop(const JsonData& data) {
+    shopItems = ShopVO::listOf(data["items"]);
+    shopCoin = data["coin"].toInt();
+    shopNextRefreshTime = data["nextRefreshTime"].toInt();
+    rmb_refresh_times = data["rmb_refresh_times"].toInt();
+}
+
+void BattleAreaModel::GetChallengeList(Callback cb) {
+    post(ActionConfig::ARENA_GETCHALLENGELIST, {}, [this, cb](const Response& reply) {
+        takeChallengeList(reply.data);
+        cb();
+    });
+}
+
+void BattleAreaModel::getFirstThreeMaster(Callback cb) {
+    post(ActionConfig::ARENA_GETFIRSTTHREEMASTER, {}, [this, cb](const Response& reply) {
+        rankTopGuys = reply.data;
+        cb();
+    });
+}
+
+void BattleAreaModel::StartChallenge(Callback cb) {
+    if (!challageTarget) return;
+    post(ActionConfig::ARENA_STARTCHALLENGE, {{"targetId", challageTarget->id}}, [this, cb](const Response& reply) {
+        fightMD5 = reply.data.toText();
+        cb();
+        BattleAreaControl::instance().fightDungeon(challageTarget);
+    });
+}
+
+void BattleAreaModel::CommitResult(int targetID, int win, int typeAtt, int typeDef, int targetRank, Callback cb) {
+    const WebForm form{{"targetId", targetID},
+                       {"kord", fightMD5},
+                       {"result", win},
+                       {"typeAtt", typeAtt},
+                       {"typeDef", typeDef},
+                       {"hardType", hardType},
+                       {"targetRank", targetRank},
+                       {"fightlog", FightController::instance().takeFightLog()}};
+    // A refusal leaves the player in the fight's scene, so the box's button leads out of it.
+    post(ActionConfig::ARENA_COMMITCHALLENGERESULT, form, fightReportOptions(), [this, cb](const Response& reply) {
+        takeResult(reply.data);
+        cb();
+    });
+}
+
+void BattleAreaModel::GetRankList(Callback cb) {
+    post(ActionConfig::ARENA_GETRANKLIST, {{"start", 1}, {"end", 20}}, [this, cb](const Response& reply) {
+        rankList = reply.data;
+        cb();
+    });
+}
+
+void BattleAreaModel::getAreanFightRecords(CallbackOf<const JsonData&> cb) {
+    post(ActionConfig::ARENA_GETFIGHTRECORDS, {}, [cb](const Response& reply) { cb(reply.data); });
+}
+
+void BattleAreaModel::getAreanFightLog(const std::string& logname, CallbackOf<const std::string&> cb) {
+    post(ActionConfig::ARENA_FIGHT_LOG, {{"name", logname}},
+         [cb](const Response& reply) { cb(fromBase64(reply.data.toText())); });
 }
 
 void BattleAreaModel::setDefence(const std::string& defenceHeros, Callback cb) {
-    post(ActionConfig::ARENA_SETDEFENCE, {{"defenceHeros", defenceHeros}}, {.neverReloads = true},
-         [cb](const Response&) { cb(); });
+    post(ActionConfig::ARENA_SETDEFENCE, {{"defenceHeros", defenceHeros}}, [cb](const Response&) { cb(); });
+}
+
+void BattleAreaModel::GetArenaShop(Callback cb) {
+    post(ActionConfig::ARENA_GETARENASHOP, {}, [this, cb](const Response& reply) {
+        takeShop(reply.data);
+        cb();
+    });
+}
+
+void BattleAreaModel::RefreshShop(Callback cb) {
+    post(ActionConfig::ARENA_REFRESHSHOP, {}, [this, cb](const Response& reply) {
+        takeShop(reply.data);
+        cb();
+    });
+}
+
+void BattleAreaModel::BuyItem(int index, Callback cb) {
+    post(ActionConfig::ARENA_BUYITEM, {{"index", index}}, [this, cb](const Response& reply) {
+        UserModel::instance().doWithAward(reply.data, "");
+        takeShop(reply.data);
+        cb();
+    });
+}
+
+void BattleAreaModel::BuyChallageCount(Callback cb) {
+    post(ActionConfig::USER_BUYAREANTIME, {}, [cb](const Response&) { cb(); });
 }
 
 }  // namespace velmora

@@ -67,7 +67,7 @@ TEST_F(FightService, FiftyJobsAtOnceEachGetTheirOwnAnswer) {
 TEST_F(FightService, BadAndEndlessJobsAreRefusedAndHoldNobodyUp) {
     // With no speed, this hero never gets a turn.
     server.patchTable("config_hero", R"({"1008": {"attid": "{\"baseAtt\": {\"hpMaxV\": 9}, \"grow\": []}"}})");
-    const json statue{{"defence", "1008"}, {"heros", {{{"heroType", 1008}}}}};
+    const json statue{{"defence", "1008"}, {"heros", {{{"heroType", 1008}}}}, {"userInfo", {{"uid", 5}}}};
     start();
     const std::tuple<std::string, int, const char*> cases[] = {
         {"{\"info\": [", 400, "Json"},
@@ -75,6 +75,7 @@ TEST_F(FightService, BadAndEndlessJobsAreRefusedAndHoldNobodyUp) {
         {jobWith("/seed", "soon"), 400, "seed"},
         {jobWith("/info/0/defence", "1001,x"), 400, "x"},
         {jobWith("/info/1", json::object()), 400, "main character"},
+        {jobWith("/info/1/userInfo", json::object()), 400, "uid"},
         {jobWith("/info", {statue, statue}), 422, "does not come to an end"},
         {std::string(5 << 20, ' '), 413, ""},
         {job.dump(), 200, "\"fl\""},

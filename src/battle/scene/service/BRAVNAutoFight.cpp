@@ -30,9 +30,13 @@ void requireJob(const JsonData& msg) {
 }
 
 BattleSetup readJob(const JsonData& msg) {
-    return {.teamLeft = BRAVNAutoFight::readTeamModel(msg["info"][0], true),
-            .teamRight = BRAVNAutoFight::readTeamModel(msg["info"][1], false),
-            .seed = msg["seed"].toInt()};
+    BattleSetup setup{.teamLeft = BRAVNAutoFight::readTeamModel(msg["info"][0], true),
+                      .teamRight = BRAVNAutoFight::readTeamModel(msg["info"][1], false),
+                      .seed = msg["seed"].toInt()};
+    // The answer names the winner and the loser by these; without them it would name nobody.
+    for (const JsonData& side : msg["info"].elements())
+        if (!side["userInfo"]["uid"].IsInt()) throw FormatError("each player needs a \"uid\" in \"userInfo\"");
+    return setup;
 }
 
 JobResult resultOf(const BattleSetup& sides, bool leftWon, std::string fightlog) {

@@ -1,0 +1,271 @@
+#include "battle/core/record/ReplayCheck.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/ReplayPlayer.h"
+#include "foundation/json/JsonMapper.h"
+#include "foundation/text/Lan.h"
+#include "lineup/FightParterModel.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/UserModel.h"
+#include "player/records/RankVO.h"
+#include "pvp/arena/BattleAreaAward.h"
+#include "pvp/arena/BattleAreaControl.h"
+#include "pvp/arena/BattleAreaModel.h"
+#include "pvp/arena/BattleAreaRecords.h"
+#include "pvp/arena/BattleAreaView.h"
+#include "support/Journey.h"
+#include "support/LineUpPlaces.h"
+#include "support/WireClient.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kWholeFight = 900;
+
+TEST(ArenaRules, TheWeekKeyHoldsFromMondayToSundayAndBreaksAtNewYear) {
+    // Wednesday 3 January 2024, noon; the Monday before and the Sunday after.
+    constexpr int kWednesday = 1'704'283'200, kDay = 86400;
+    EXPECT_EQ(BattleAreaView::weekKey(kWednesday - 2 * kDay), BattleAreaView::weekKey(kWednesday + 4 * kDay));
+    EXPECT_NE(BattleAreaView::weekKey(kWednesday + 5 * kDay), BattleAreaView::weekKey(kWednesday + 4 * kDay));
+    EXPECT_EQ(BattleAreaView::weekKey(kWednesday), "2024-0");
+    EXPECT_EQ(BattleAreaView::weekKey(kWednesday - 3 * kDay), "2023-358");
+}
+
+TEST(ArenaRules, TheBackgroundFollowsTheServersHour) {
+    for (const auto& [hour, picture] : {std::pair{6, "Textures/bg_009/tuceng02"},
+                                        {7, "Textures/bg_008/tuceng02"},
+                                        {17, "Textures/bg_008/tuceng02"},
+                                        {18, "Textures/bg_009/tuceng02"}})
+        EXPECT_EQ(arenaBackground(hour), picture) << hour;
+}
+
+TEST(ArenaRules, ARecordsRowTellsWhoWonFromThePlayersSide) {
+    const auto record = [](std::string_view log) {
+        return JsonMapper::ToObject(
+            fmt::format(R"({{"name": "Ann", "msg": "m", "fightlog": "{}", "targetName": "Bo", "score": 20}})", log));
+    };
+    const BattleAreaRecords::Row won = BattleAreaRecords::rowOf(record("arena_1_7_9_0_1_3_105"), 7);
+    EXPECT_EQ(won.result, "huifang_10");
+    EXPECT_EQ(won.head, "105");
+    EXPECT_EQ(won.text, "[ffffff]Ann[-]\n" + lan("UI_me_challenge__win", "Bo", "20"));
+    const BattleAreaRecords::Row defended = BattleAreaRecords::rowOf(record("arena_1_7_9_0_1_3_105"), 9);
+    EXPECT_EQ(defended.result, "huifang_14");
+    EXPECT_EQ(defended.head, "3");
+    EXPECT_EQ(BattleAreaRecords::otherPartyOf(record("arena_1_7_9_0_1_3_105"), 9), 7);
+
+    const BattleAreaRecords::Row shortName = BattleAreaRecords::rowOf(record("arena_1_7"), 7);
+    EXPECT_EQ(shortName.result, "");
+    EXPECT_EQ(shortName.head, "");
+    EXPECT_EQ(shortName.text, "[ffffff]Ann[-]\nm");
+    // A stage's clear whose name lacks fields, or names no stage, shows what it can.
+    const BattleAreaRecords::Row clear = BattleAreaRecords::rowOf(JsonData("x_999999"), 7);
+    EXPECT_EQ(clear.result, "");
+    EXPECT_EQ(BattleAreaRecords::otherPartyOf(JsonData("x_1"), 7), 0);
+}
+
+class ArenaJourney : public VeteranJourney {
+protected:
+    void enter() {
+        logIn();
+        tap("btn_jjc");
+        until("BattleAreaSelect/cell_0/btn_challage");
+        untilIdle();
+    }
+
+    void pickTwo() {
+        until("FightParter");
+        tap(lineup::kFirstCard);
+        tap(lineup::kFirstCard + Vec2{120, 0});
+    }
+
+    /// Fights the rival of the first cell to the end.
+    void challengeFirstCell() {
+        tap("cell_0/btn_challage");
+        pickTwo();
+        tap("FightParter/btn_fight");
+        until("FightResult/btn_ok", kWholeFight);
+    }
+
+    LocalServer::Fields lastCommit() { return server().received("Arena.commitChallengeResult").back(); }
+    BattleAreaModel& model = BattleAreaModel::instance();
+};
+
+TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismatch) {
+    enter();
+    EXPECT_EQ(posted("Arena.getFirstThreeMaster"), 1u);
+    ASSERT_EQ(model.challengeList.size(), 5u);
+    const auto rival = model.challengeList.back();
+
+    challengeFirstCell();
+    EXPECT_EQ(server().received("Arena.startChallenge").at(0).at("targetId"), std::to_string(rival->id));
+    const auto commit = lastCommit();
+    EXPECT_EQ(commit.at("targetId"), std::to_string(rival->GetUserRoles().front()->uid));
+    EXPECT_EQ(commit.at("kord"), model.fightMD5);
+    EXPECT_EQ(commit.at("hardType"), "5") << "the last of the list fills the first cell";
+    EXPECT_FALSE(commit.at("fightlog").empty());
+    ASSERT_TRUE(model.myrank);
+    EXPECT_EQ(model.increaseScore, commit.at("result") == "1" ? 20 : 0) << "from a score of 0";
+    EXPECT_TRUE(UserModel::instance().mainRole().myRune.empty()) << "the runes lent for the fight are taken back";
+
+    tap("FightResult/btn_ok");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    EXPECT_EQ(posted("Arena.getChallengeList"), 2u);
+    tap("tog_record");
+    until("BattleAreaRecords");
+    tap("btn_fight_review");
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    EXPECT_FALSE(sees("BattleAreaRecords"));
+    until("btn_ok", kWholeFight);
+    EXPECT_EQ(scene->object().require<ReplayPlayer>().check().logErrorTime(), 0);
+    tap("btn_ok");
+    until("BattleAreaSelect/cell_0/btn_challage");
+
+    tap("tog_record");
+    until("BattleAreaRecords");
+    tap("btn_role_info");
+    until("OtherRoleInfo");
+    EXPECT_EQ(server().received("UserDungeon.getOneUserDetailInfo").back().at("targetId"), std::to_string(rival->id));
+}
+
+TEST_F(ArenaJourney, TheDefenceSetHereIsWhatASecondPlayerFightsAndItsRecordShowsHere) {
+    enter();
+    tap("btn_defend");
+    pickTwo();
+    tap("FightParter/btn_fight");
+    until("\"" + lan("UI_jjc_save_defend_suc") + "\"");
+    const std::string defence = server().received("Arena.setDefence").back().at("defenceHeros");
+    tap("FightParter/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    const int own = UserModel::instance().profile().uid;
+
+    WireClient second(server());
+    second.logIn("second");
+    const nlohmann::json offered = second.post("Arena.getChallengeList")["data"]["challengeList"];
+    const auto me = std::ranges::find_if(offered, [own](const auto& entry) { return entry["id"] == own; });
+    ASSERT_NE(me, offered.end());
+    EXPECT_EQ((*me)["defence"], defence);
+    const std::string token = second.post("Arena.startChallenge", {{"targetId", own}})["data"];
+    const nlohmann::json reply = second.post("Arena.commitChallengeResult", {{"targetId", own},
+                                                                             {"kord", token},
+                                                                             {"result", 0},
+                                                                             {"typeAtt", 1},
+                                                                             {"typeDef", 1},
+                                                                             {"hardType", 1},
+                                                                             {"targetRank", 1},
+                                                                             {"fightlog", "CHpqAAAAAABqdW5r"}});
+    ASSERT_EQ(reply["code"], 11) << reply;
+
+    tap("tog_record");
+    until("BattleAreaRecords");
+    EXPECT_THAT(text("row(Clone)/label_name"), testing::HasSubstr(lan("UI_other_challenge__lost")));
+    EXPECT_TRUE(sees("row(Clone)/sprite_result"));
+    tap("btn_fight_review");
+    until("\"" + lan("UI_fight_record_damaged") + "\"");
+    expectLogged("cannot be read");
+    EXPECT_FALSE(FightController::instance().isFighting()) << "a record that cannot be read starts nothing";
+    tap("\"Close\"");
+    EXPECT_TRUE(sees("BattleAreaRecords"));
+    tap("BattleAreaRecords/btn_return");
+    EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
+}
+
+TEST_F(ArenaJourney, RefusedStartsAndResultsLeaveThePlayerOnAWorkingScreen) {
+    enter();
+    server().refuse("Arena.startChallenge", 1, "Too late.");
+    tap("cell_0/btn_challage");
+    pickTwo();
+    tap("FightParter/btn_fight");
+    until("\"Too late.\"");
+    tap("\"Close\"");
+    EXPECT_FALSE(FightController::instance().isFighting());
+    EXPECT_TRUE(sees("FightParter/btn_fight")) << "the line-up stays open";
+
+    server().refuse("Arena.commitChallengeResult", 1, "The season is over.");
+    tap("FightParter/btn_fight");
+    until("\"The season is over.\"", kWholeFight);
+    EXPECT_FALSE(sees("MessageBox1/btn_close"));
+    tap("\"Close\"");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+TEST_F(ArenaJourney, TheArenasOwnChallengeButtonWithNobodyChosenOnlyShowsTheRivals) {
+    enter();
+    model.challageTarget = nullptr;
+    tap("AreaBattle/btn_challage");
+    untilIdle();
+    EXPECT_FALSE(sees("FightParter"));
+    EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
+}
+
+TEST_F(ArenaJourney, TheShopSellsForTokensRenewsForDiamondsAndMoreChallengesCanBeBought) {
+    enter();
+    tap("btn_shop");
+    until("BattleAreaShop/render(Clone)");
+    EXPECT_EQ(text("label_coin"), "600");
+    tap("render(Clone)[1]");
+    tap("want/btn_buy");
+    expectFloated(lan("UI_buy_sucess"));
+    EXPECT_EQ(server().received("Arena.buyItem").at(0).at("index"), "1");
+    EXPECT_EQ(text("label_coin"), "540");
+    EXPECT_EQ(text("render(Clone)[1]/Label_have"), lan("UI_buyTimes", 1));
+    EXPECT_FALSE(sees("want"));
+
+    tap("btn_refresh");
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_EQ(posted("Arena.refreshShop"), 1u);
+    EXPECT_EQ(model.rmb_refresh_times, 1);
+    EXPECT_EQ(text("render(Clone)[0]/label_itemName"), "Skill Book") << "the shelf turns by one";
+    tap("BattleAreaShop/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+
+    server().patchSave("user", R"({"arenaCT": 0})");
+    UserModel::instance().profile().arenaCT = 0;
+    tap("AreaBattle/btn_challage");
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_EQ(posted("User.buyAreanTime"), 1u);
+    EXPECT_EQ(text("AreaBattle/label_count"), "1");
+}
+
+TEST_F(ArenaJourney, TheRankingListsTheTopWithTheOwnRowAndTheRewardsShowEveryTier) {
+    enter();
+    tap("tog_rank");
+    until("BattleAreaRank/row(Clone)");
+    EXPECT_EQ(count("row(Clone)"), 9) << "the eight rivals and the player";
+    EXPECT_EQ(text("row(Clone)[0]/label_name"), "Valdric");
+    EXPECT_EQ(text("row(Clone)[0]/label_ranking"), "") << "a medal in its place";
+    EXPECT_EQ(text("BattleAreaRank/render/label_name"), UserModel::instance().profile().name);
+    tap("BattleAreaRank/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+
+    tap("tog_desc");
+    until("BattleAreaAward/award_render(Clone)");
+    EXPECT_EQ(count("award_render(Clone)"), 7);
+    EXPECT_EQ(text("award_render(Clone)[0]/label_award0"), "x420");
+    tap("btn_award_1");
+    EXPECT_EQ(text("award_render(Clone)[0]/label_award0"), "x1260");
+    tap("btn_award_2");
+    EXPECT_FALSE(sees("award_render(Clone)"));
+    EXPECT_THAT(text("label_dispatch"), testing::HasSubstr("rivals"));
+    tap("BattleAreaAward/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
+}
+
+TEST(ArenaRules, TournamentTiersReadByTheirKey) {
+    for (const auto& [rank, badge, icon] : {std::tuple{1, "dashi", 4},
+                                            {2, "dashi", 5},
+                                            {3, "huanjin", 7},
+                                            {5, "baiyin", 8},
+                                            {9, "qingtong", 9},
+                                            {16, "qingtong", 10}}) {
+        const auto look = BattleAreaAward::skyRow(rank, JsonData::array());
+        EXPECT_EQ(look.badge, badge) << rank;
+        EXPECT_EQ(look.icon, icon) << rank;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

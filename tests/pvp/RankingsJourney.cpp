@@ -1,0 +1,81 @@
+#include "guild/TeamGroupModel.h"
+#include "guild/TeamGroupUserVO.h"
+#include "player/UserModel.h"
+#include "player/records/PlainRecords.h"
+#include "pvp/rankings/RankMixModel.h"
+#include "pvp/rankings/RankMixView.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+class RankingsJourney : public VeteranJourney {
+protected:
+    void enter() {
+        logIn();
+        tap("btn_rank");
+        until("RankingList/render(Clone)");
+    }
+    RankMixModel& model = RankMixModel::instance();
+};
+
+TEST_F(RankingsJourney, EveryTabListsItsKindAndRowsOpenThePlayersCards) {
+    enter();
+    for (const int kind : RankMixModel::kKinds) {
+        tap(fmt::format("toggle_{}", kind));
+        untilIdle();
+        EXPECT_EQ(server().received("UserRank.getRank").back().at("type"), std::to_string(kind));
+        EXPECT_GT(count("render(Clone)"), 0) << kind;
+    }
+    tap("toggle_2");
+    untilIdle();
+    EXPECT_EQ(text("render(Clone)[0]/label_name"), "Valdric") << "the highest level";
+    EXPECT_EQ(text("render(Clone)[0]/label_ranking"), "");
+    tap("render(Clone)[0]");
+    until("OtherRoleInfo");
+    EXPECT_EQ(text("OtherRoleInfo/label_name"), "Valdric");
+}
+
+TEST_F(RankingsJourney, TheOwnGuildFillsItsRowOnTheGuildTab) {
+    enter();
+    tap("toggle_31");
+    untilIdle();
+    EXPECT_TRUE(sees("Sprite_mark")) << "without a guild the player is not ranked";
+    auto& guild = TeamGroupModel::instance().userGuild;
+    if (!guild) guild = std::make_shared<TeamGroupUserVO>();
+    guild->guildId = 9002;
+    tap("toggle_32");
+    untilIdle();
+    tap("toggle_31");
+    untilIdle();
+    EXPECT_FALSE(sees("Sprite_mark"));
+    EXPECT_EQ(text("myRank/label_name"), "Silver Talons");
+    EXPECT_TRUE(sees("myRank/Sprite_guild"));
+    EXPECT_FALSE(sees("myRank/Texture_icon"));
+}
+
+TEST_F(RankingsJourney, AnAwardIsClaimedOnceAndListedThoughItsIdsLeaveGaps) {
+    enter();
+    EXPECT_TRUE(sees("btn_open/badge"));
+    tap("btn_open");
+    EXPECT_EQ(count("award_row(Clone)"), 3) << "2301, 2302 and 2304";
+    const int claimable = count("btn_get");
+    ASSERT_GT(claimable, 0);
+    const std::size_t fetched = posted("UserRank.getRank");
+    tap("btn_get");
+    untilIdle();
+    EXPECT_EQ(server().received("UserRank.getRankAward").at(0).at("id"), "2301");
+    EXPECT_EQ(posted("UserRank.getRank"), fetched + 1) << "the ranking is fetched again";
+    EXPECT_EQ(UserModel::instance().timesVO->serverRankAward, "2301");
+    EXPECT_EQ(count("btn_get"), claimable - 1);
+    EXPECT_TRUE(sees("award_row(Clone)[0]/Label_got"));
+}
+
+TEST(RankingRules, StagesAndFloorsNameTheirRows) {
+    const JsonData stage = JsonData::object({{"v", 0}});
+    EXPECT_EQ(RankMixView::valueText(1, JsonData::object({{"v", 42}}), false), "42");
+    EXPECT_FALSE(RankMixView::isListed(11, stage, false)) << "no stage -1";
+}
+
+}  // namespace
+}  // namespace velmora
