@@ -1,4 +1,12 @@
+#include "battle/core/setup/ComputedFight.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/ReplayPlayer.h"
+#include "driver/SampleFights.h"
 #include "foundation/text/Lan.h"
+#include "foundation/time/TimeFormatUtil.h"
+#include "platform/base/Encodings.h"
+#include "platform/widgets/Label.h"
 #include "player/UserModel.h"
 #include "social/OtherPlayer.h"
 #include "social/mail/MailModel.h"
@@ -47,6 +55,11 @@ TEST_F(Mail, APrivateMailArrivesUnderItsTrueSenderAndIsAnswered) {
     tap("render[0]");
     until("SecretMail/btn_send");
     EXPECT_EQ(text("SecretMail/label_to"), "Ysolde");
+    tap("SecretMail/label_to");
+    until("FriendInfo/btn_return");
+    EXPECT_EQ(text("FriendInfo/label_n3"), "Ysolde");
+    tap("FriendInfo/btn_return");
+    untilGone("FriendInfo");
     tap("SecretMail/btn_send");
     EXPECT_EQ(text("SecretMail/label_to"), lan("UI_secret_to") + "Ysolde");
     tap("SecretMail/label_content");
@@ -98,6 +111,75 @@ TEST_F(Mail, ARefusedFetchLeavesThePlayerInTown) {
     untilIdle();
     wait(2);
     EXPECT_TRUE(canTap("btn_cangKu"));
+}
+
+/// A report of the mines whose link names a record that the server keeps.
+class MineReport : public Mail {
+protected:
+    /// The other player challenges this one in the arena, which keeps the record under a name.
+    std::string keepRecord(const std::string& record) {
+        const int me = UserModel::instance().profile().uid;
+        WireClient second(server());
+        second.logIn("second");
+        const std::string token = second.post("Arena.startChallenge", {{"targetId", me}})["data"];
+        const json reply = second.post("Arena.commitChallengeResult", {{"targetId", me},
+                                                                       {"kord", token},
+                                                                       {"result", 0},
+                                                                       {"typeAtt", 1},
+                                                                       {"typeDef", 1},
+                                                                       {"hardType", 1},
+                                                                       {"targetRank", 1},
+                                                                       {"fightlog", toBase64(record)}});
+        EXPECT_EQ(reply["code"], 11) << reply;
+        return second.post("Arena.getFightRecords")["data"][0]["fightlog"];
+    }
+    void receiveReport(const std::string& logName) {
+        // The test's word on the save goes to whoever posted last.
+        MailModel::Instance().GetAllMails();
+        untilIdle();
+        const json content{{"kid", 1}, {"name", "Ysolde"}, {"fightlog", logName}};
+        const json mail{{"id", 99001},
+                        {"uid", UserModel::instance().profile().uid},
+                        {"title", "mail_mine_title1"},
+                        {"content", content.dump()},
+                        {"items", ""},
+                        {"time", TimeFormatUtil::serverTime()}};
+        server().patchSave("mails", json::array({mail}).dump());
+        tap("btn_cangKu");
+        until("Mail/render");
+        tap("render[0]");
+        until("detail/label_content");
+    }
+    void tapLinkAtEnd(std::string_view target) {
+        const auto& label = find(target).require<Label>();
+        const Vec2 end = label.caretPosition();
+        const Vec3 point = label.object().localToWorld({end.x - 8, end.y, 0});
+        tap(Vec2{point.x, point.y});
+    }
+};
+
+TEST_F(MineReport, ItsLinkReplaysTheFightAndComesBackToTheMailbox) {
+    const FightPlan plan = sampleFight("blade@40,1002@40", "bow@40,1006@40");
+    const std::string record = computeFight({plan.teamLeft, plan.teamRight, 7, FightType::Battle}).record;
+    receiveReport(keepRecord(record));
+    tapLinkAtEnd("detail/label_content");
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    EXPECT_FALSE(sees("Mail"));
+    until("btn_ok", 600);
+    EXPECT_EQ(scene->object().require<ReplayPlayer>().check().logErrorTime(), 0);
+    tap("btn_ok");
+    until("Mail/render");
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+TEST_F(MineReport, ARecordOfAnotherVersionStopsAtItsBoxAndLeavesTheMailboxStanding) {
+    receiveReport(keepRecord("not a record"));
+    tapLinkAtEnd("detail/label_content");
+    until("\"fight version not match\"");
+    forgiveLogged();
+    EXPECT_FALSE(FightController::instance().isFighting());
+    EXPECT_TRUE(sees("Mail/mail_list"));
 }
 
 }  // namespace

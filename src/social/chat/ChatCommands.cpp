@@ -26,6 +26,7 @@
 #include "platform/widgets/Label.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/records/UserHeroVO.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "social/chat/ChatController.h"
 
 namespace velmora::chatCommands {
@@ -188,8 +189,8 @@ bool tryAnywhere(const std::string& typed) {
     } else if (typed == "showSpecial") {
         showSpecial();
     } else if (typed.starts_with("showFightRecord:")) {
-        // The records kept by the server come with the arena.
-        log::warning("Fight records are fetched from the arena, which this build does not have");
+        BattleAreaModel::instance().getAreanFightLog(argumentOf(typed),
+                                                     [](const std::string& record) { replay(record); });
     } else if (typed.starts_with("showFightRecordLocal:")) {
         replayLocalRecord(argumentOf(typed));
     } else if (typed.starts_with("testHeroRelationShip:")) {

@@ -1,5 +1,6 @@
 #include "social/friends/FriendsInfoVL.h"
 
+#include "campaign/DungeonMainController.h"
 #include "common/HeadPortrait.h"
 #include "common/items/ItemRender.h"
 #include "equipment/StrengthModel.h"
@@ -22,9 +23,12 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/InputField.h"
 #include "player/UserModel.h"
+#include "player/records/RankVO.h"
 #include "player/records/UserEquipVO.h"
 #include "player/records/UserHeroVO.h"
 #include "player/records/UserRoleVO.h"
+#include "pvp/arena/BattleAreaControl.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
 #include "social/chat/ChatController.h"
@@ -61,7 +65,7 @@ void FriendsInfoVL::onDestroy() {
     View::onDestroy();
 }
 
-void FriendsInfoVL::ShowMore(const JsonData& userinfo, int /*aa*/) {
+void FriendsInfoVL::ShowMore(const JsonData& userinfo, int aa) {
     isOwn_ = false;
     show("equips2");
     hide("label_sign");
@@ -72,6 +76,7 @@ void FriendsInfoVL::ShowMore(const JsonData& userinfo, int /*aa*/) {
     show("btn_avator");
     caption("btn_avator").setKey("UI_role_detail_info");
     hide("btn_onChallenge");
+    if (aa != 0) showChallenge();
 
     const JsonData profile = userinfo.Contains("user") ? userinfo["user"] : userinfo["userinfo"];
     const auto user = profile.GetType<UserVO>();
@@ -123,6 +128,22 @@ void FriendsInfoVL::ShowMore(const JsonData& userinfo, int /*aa*/) {
         mail->uid = uid;
         mail->title = name;
         MailController::Instance().ShowSecretMail(mail);
+    });
+}
+
+void FriendsInfoVL::showChallenge() {
+    show("btn_onChallenge");
+    const auto& target = BattleAreaModel::instance().challageTarget;
+    const int wined = target ? target->wined : 0;
+    auto& button = this->button("btn_onChallenge");
+    caption("btn_onChallenge")
+        .setKey(wined == 1   ? "UI_battle_challenge_wined"
+                : wined != 0 ? "UI_battle_challenge_fail"
+                             : "UI_battle_challenge");
+    button.setInteractable(wined == 0 && target != nullptr);
+    onClick("btn_onChallenge", [] {
+        FriendsController::instance().HideInfoVLImmediately();
+        BattleAreaControl::instance().BuyAndDoChallage();
     });
 }
 
@@ -189,6 +210,8 @@ void FriendsInfoVL::CheckOtherInfo() {
     MainPageController::instance().MoveMainPageVisible(false);
     FriendsController::instance().MoveFriendsVLVisible(false);
     ChatController::instance().MoveChatVLVisible(false);
+    BattleAreaControl::instance().MoveSelectVisible(false);
+    DungeonMainController::instance().MoveSelectVisible(false);
     AvatarPanelController::instance().ShowOtherRoleAvatar(other_->GetUserRoles(), other_->GetUserEquips(),
                                                           other_->GetUserSkills());
 }

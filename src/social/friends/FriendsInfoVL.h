@@ -25,6 +25,7 @@ protected:
 
 private:
     void CheckOtherInfo();
+    void showChallenge();
     void Update4Equips();
     void DefenceFormation(const JsonData& userinfo);
     void OnSign();

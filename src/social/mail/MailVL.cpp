@@ -1,5 +1,6 @@
 #include "social/mail/MailVL.h"
 
+#include "battle/scene/FightController.h"
 #include "common/HeadPortrait.h"
 #include "common/items/ItemRender.h"
 #include "common/rewards/GetSomethingView.h"
@@ -8,6 +9,7 @@
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "mainpage/MainPageController.h"
+#include "platform/base/Encodings.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ComponentType.h"
@@ -20,6 +22,7 @@
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"
 #include "player/records/RuneVO.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "screen/list/UIList.h"
 #include "social/mail/MailController.h"
 #include "social/mail/MailModel.h"
@@ -263,8 +266,14 @@ void MailUnderLine::handleClick() {
     if (!text) return;
     const std::string link = text->linkAt(Pointer::instance().position());
     if (link.empty()) return;
-    // The records of past fights are kept with the arena's.
-    log::warning("The fight \"{}\" is kept by the arena, which this build does not have", link);
+    BattleAreaModel::instance().getAreanFightLog(link, [](const std::string& record) {
+        const bool begun = FightController::instance().showReplay(toBase64(record), [](FightOutcome) {
+            FightController::instance().hideFight();
+            MailController::Instance().ShowMail();
+        });
+        // A record that cannot be replayed has said so, and the mailbox stays.
+        if (begun) MailController::Instance().HideMail();
+    });
 }
 
 }  // namespace velmora

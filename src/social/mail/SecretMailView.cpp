@@ -7,6 +7,7 @@
 #include "player/UserModel.h"
 #include "player/records/UserRoleVO.h"
 #include "screen/dialogs/MessageText.h"
+#include "social/friends/FriendsController.h"
 #include "social/mail/MailController.h"
 #include "social/mail/MailModel.h"
 
@@ -36,6 +37,11 @@ void SecretMailView::InitData(const std::shared_ptr<MailVO>& vo) {
             fromName = items.front()->fromName;
         }
         label("label_to").setText(vo->title);
+        // The sender's name opens their card.
+        const int sender = toId;
+        onClick("label_to", [sender] {
+            if (sender > 0) FriendsController::instance().ShowPlayer(sender);
+        });
         content.setValue(vo->content);
         label("label_title").setKey("UI_secret_reply");
         caption("btn_send").setKey("UI_mail_reply");
@@ -44,6 +50,7 @@ void SecretMailView::InitData(const std::shared_ptr<MailVO>& vo) {
         content.setEnabled(true);
         content.setPlaceholder(plz_input);
         label("label_to").setText(lan("UI_secret_to") + vo->title);
+        onClick("label_to", [] {});
         toId = vo->uid;
         label("label_title").setKey("UI_secret_write");
         caption("btn_send").setKey("UI_mail_send");
