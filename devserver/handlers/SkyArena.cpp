@@ -43,7 +43,9 @@ Clock clockOf(const Realm& realm) {
               betting = toInt(realm.constant("skybattleGuesstime"));
     const int roundTime = toInt(realm.constant("skybattleRoundtime"));
     (void)today;
-    if (!open || time < first) return clock;
+    if (!open) return clock;
+    // The day of a tournament stands at its first round from the morning on.
+    if (time < first) return {clock.week, 1, kTruce};
     if (time >= end) return {clock.week, kRounds, kEnd};
     if (time < start + roundTime) {
         clock.round = 1;
@@ -70,18 +72,29 @@ constexpr const char* kNames[] = {"Aldous", "Brisa",    "Cedric", "Delphine", "E
                                   "Ivo",    "Jessa",    "Kael",   "Liora",    "Magnus", "Nerys", "Orin",   "Phaedra",
                                   "Quill",  "Rosalind", "Soren",  "Tamsin",   "Ulric",  "Vesna", "Wystan", "Xanthe"};
 
-/// The 32 by their places: the arena's best, and newcomers where it has too few.
+/// The 32 by their places: the arena's best when the tournament was first asked for, and newcomers where it had too
+/// few. The draw stands from then on, so that the fights reported for it stay its own.
 std::vector<Player> entrants(const Realm& realm) {
+    Json& drawn = realm.document("skyArenaDraw", Json::array());
+    if (drawn.size() == std::size_t(kField)) {
+        std::vector<Player> players;
+        for (const int uid : drawn)
+            players.push_back(realm.player(uid));
+        return players;
+    }
     std::vector<Player> players = arena::ladder(realm);
     Json& extra = realm.document("skyArenaNewcomers", Json::array());
-    for (int made = int(extra.size()); int(players.size()) + made < kField; ++made) {
-        const int level = 12 + made;
-        const Player newcomer = arena::createContender(realm, kNames[made % std::size(kNames)], 1 + made % 2, level, 0,
-                                                       {1002, made % 3 == 0 ? 2005 : 0, 0});
+    while (players.size() < std::size_t(kField)) {
+        const int made = int(extra.size());
+        const Player newcomer = arena::createContender(realm, kNames[std::size_t(made) % std::size(kNames)],
+                                                       1 + made % 2, 12 + made, 0, {1002, made % 3 == 0 ? 2005 : 0, 0});
         extra.push_back(newcomer.uid);
         players.push_back(newcomer);
     }
     if (players.size() > std::size_t(kField)) players.resize(kField, players.front());
+    drawn = Json::array();
+    for (const Player& player : players)
+        drawn.push_back(player.uid);
     return players;
 }
 
@@ -279,7 +292,8 @@ Json doGuessing(Call& call) {
     const Realm realm = call.realm();
     const Clock clock = clockOf(realm);
     require(clock.stage == kGuess, "Stakes are taken only before a round's fights.");
-    const Match& match = featured(bracketOf(realm), clock.round);
+    const Bracket bracket = bracketOf(realm);
+    const Match& match = featured(bracket, clock.round);
     const int choice = toInt(call.text("choseid"));
     require(choice == match.left || choice == match.right, "That player is not in this match.");
     Json& bets = stakes(realm)[std::to_string(call.player().uid)];

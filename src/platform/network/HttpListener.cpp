@@ -1,22 +1,42 @@
 #include "platform/network/HttpListener.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
 namespace velmora {
 namespace {
 
 using Answer = HttpListener::Answer;
+using Clock = std::chrono::steady_clock;
 
-/// Each open request holds a thread; further ones wait their turn unread.
+/// Requests are read side by side on one thread, so a slow sender holds nobody up; each whole request is then handled
+/// on one of these.
 constexpr std::size_t kThreads = 16;
+/// How long a refused sender may go on sending before the line is closed, so that it still reads the refusal.
+constexpr auto kDrainTime = std::chrono::seconds(2);
+constexpr auto kWritePatience = std::chrono::seconds(5);
+constexpr std::size_t kLongestHead = 64 << 10;
+constexpr int kBacklog = 128;
 constexpr int kBadRequest = 400;
+constexpr int kTimedOut = 408;
 constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
 constexpr int kUnavailable = 503;
@@ -45,31 +65,105 @@ private:
     std::shared_ptr<std::optional<Answer>> answer_;
 };
 
-void write(const Answer& answer, httplib::Response& response) {
-    response.status = answer.status;
-    response.body = answer.body;
+std::string_view reasonOf(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 302: return "Found";
+        case kBadRequest: return "Bad Request";
+        case 404: return "Not Found";
+        case kTimedOut: return "Request Timeout";
+        case kTooLarge: return "Payload Too Large";
+        case kServerError: return "Internal Server Error";
+        case kUnavailable: return "Service Unavailable";
+        default: return "Status";
+    }
+}
+
+std::string responseText(const Answer& answer) {
+    std::string text = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: {}\r\nConnection: close\r\n", answer.status,
+                                   reasonOf(answer.status), answer.body.size());
     for (const auto& [name, value] : answer.headers)
-        response.set_header(name, value);
+        text += name + ": " + value + "\r\n";
+    return text + "\r\n" + answer.body;
+}
+
+/// Whatever a slow reader leaves after the patience is dropped.
+void writeAll(int socket, std::string_view bytes) {
+    const auto until = Clock::now() + kWritePatience;
+    while (!bytes.empty() && Clock::now() < until) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent > 0) {
+            bytes.remove_prefix(std::size_t(sent));
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            pollfd waiting{.fd = socket, .events = POLLOUT, .revents = 0};
+            ::poll(&waiting, 1, 100);
+        } else {
+            return;
+        }
+    }
+}
+
+void makeNonBlocking(int socket) {
+    ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+}
+
+/// A connection whose request is being read, or whose refusal is being given.
+struct Reading {
+    int socket = -1;
+    Clock::time_point deadline;
+    std::string buffer;
+    std::optional<std::size_t> bodyStart;
+    std::size_t bodyLength = 0;
+    HttpListener::Request request;
+    /// Refused: what is still sent is read and dropped until the deadline.
+    bool draining = false;
+};
+
+struct Ready {
+    int socket = -1;
+    HttpListener::Request request;
+};
+
+/// The head of a request: its line and its headers. A refusal's status, or none while all is well.
+std::optional<int> readHead(Reading& reading, std::size_t maxBodySize) {
+    const std::size_t end = reading.buffer.find("\r\n\r\n");
+    const auto lines = text::split(std::string_view(reading.buffer).substr(0, end), "\r\n");
+    const auto parts = text::split(lines.at(0), ' ');
+    if (parts.size() != 3 || (parts[0] != "GET" && parts[0] != "POST") || !parts[2].starts_with("HTTP/1."))
+        return kBadRequest;
+    reading.request.path = parts[1].substr(0, parts[1].find('?'));
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const std::size_t colon = lines[index].find(':');
+        if (colon == std::string::npos) return kBadRequest;
+        reading.request.headers.set(text::toLower(text::trim(lines[index].substr(0, colon))),
+                                    std::string(text::trim(lines[index].substr(colon + 1))));
+    }
+    const auto& headers = reading.request.headers;
+    if (headers.contains("transfer-encoding")) return kBadRequest;
+    if (text::contains(headers.valueOr("content-type"), "multipart/form-data")) return kBadRequest;
+    const std::string length = headers.valueOr("content-length", "0");
+    const auto bodyLength = tryParseLong(length);
+    if (!bodyLength || *bodyLength < 0) return kBadRequest;
+    if (std::size_t(*bodyLength) > maxBodySize) return kTooLarge;
+    reading.bodyLength = std::size_t(*bodyLength);
+    reading.bodyStart = end + 4;
+    if (text::equalsIgnoreCase(headers.valueOr("expect"), "100-continue"))
+        writeAll(reading.socket, "HTTP/1.1 100 Continue\r\n\r\n");
+    return std::nullopt;
 }
 
 }  // namespace
 
 class HttpListener::Server {
 public:
-    Server(const Options& options, Handler handler) : handler_(std::move(handler)), maxBodySize_(options.maxBodySize) {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-        http_.set_keep_alive_max_count(1);
-        http_.set_tcp_nodelay(true);
-        // The library's default would let a second process share the port.
-        http_.set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        http_.Get(".*", [this](const auto& request, auto& response) { write(answer(request, {}), response); });
-        http_.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
-            write(answerPost(request, reader), response);
-        });
+    Server(const Options& options, Handler handler)
+        : handler_(std::move(handler)), maxBodySize_(options.maxBodySize), readingDeadline_(options.readingDeadline) {
         listen(options);
+        if (::pipe(wake_) != 0) throw IoError("Cannot make the listener's wake-up line");
+        makeNonBlocking(wake_[0]);
+        reader_ = std::thread([this] { read(); });
+        for (std::size_t index = 0; index < kThreads; ++index)
+            workers_.emplace_back([this] { work(); });
     }
 
     ~Server() {
@@ -78,38 +172,156 @@ public:
             room_->closed = true;
             room_->changed.notify_all();
         }
-        http_.stop();
-        thread_.join();
+        {
+            const std::lock_guard lock(readyMutex_);
+            stopping_ = true;
+            readyChanged_.notify_all();
+        }
+        const char wake = 1;
+        [[maybe_unused]] const auto written = ::write(wake_[1], &wake, 1);
+        reader_.join();
+        for (std::thread& worker : workers_)
+            worker.join();
+        // Requests read whole but never taken up are open ones too.
+        for (const Ready& ready : readyQueue_)
+            refuse(ready.socket, kUnavailable);
+        ::close(wake_[0]);
+        ::close(wake_[1]);
     }
 
     int port = 0;
 
 private:
     void listen(const Options& options) {
-        port = options.port == 0 ? http_.bind_to_any_port(options.address) : options.port;
-        const bool inRange = std::in_range<std::uint16_t>(port);
-        if (!inRange || (options.port != 0 && !http_.bind_to_port(options.address, port)))
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        // Not SO_REUSEPORT: a second process must not share the port.
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        const bool inRange = std::in_range<std::uint16_t>(options.port);
+        if (inRange) address.sin_port = htons(std::uint16_t(options.port));
+        const bool parsed = ::inet_pton(AF_INET, options.address.c_str(), &address.sin_addr) == 1;
+        if (listener_ < 0 || !inRange || !parsed ||
+            ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, kBacklog) != 0) {
+            if (listener_ >= 0) ::close(listener_);
             throw IoError(fmt::format("Cannot listen on {}:{}", options.address, options.port));
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
-        // A server that has not begun to run would miss a stop.
-        while (!http_.is_running())
-            std::this_thread::yield();
+        }
+        socklen_t size = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        makeNonBlocking(listener_);
     }
 
-    Answer answerPost(const httplib::Request& request, const httplib::ContentReader& reader) {
-        if (request.is_multipart_form_data()) return {.status = kBadRequest};
-        std::string body;
-        const bool whole =
-            reader([&](const char* data, std::size_t size) { return body.append(data, size).size() <= maxBodySize_; });
-        if (!whole) return {.status = body.size() > maxBodySize_ ? kTooLarge : kBadRequest};
-        return answer(request, std::move(body));
+    /// Reads every connection side by side, and hands each whole request on.
+    void read() {
+        std::list<Reading> readings;
+        while (true) {
+            std::vector<pollfd> polled{{.fd = wake_[0], .events = POLLIN, .revents = 0},
+                                       {.fd = listener_, .events = POLLIN, .revents = 0}};
+            auto next = Clock::now() + std::chrono::seconds(1);
+            for (const Reading& reading : readings) {
+                polled.push_back({.fd = reading.socket, .events = POLLIN, .revents = 0});
+                next = std::min(next, reading.deadline);
+            }
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now());
+            ::poll(polled.data(), polled.size(), int(std::max<std::int64_t>(wait.count(), 0)) + 1);
+            if (isStopping()) break;
+            if (polled[1].revents & POLLIN) accept(readings);
+            std::size_t index = 2;
+            for (auto reading = readings.begin(); reading != readings.end(); ++index) {
+                const bool readable = index < polled.size() && polled[index].revents != 0;
+                reading = advance(*reading, readable) ? std::next(reading) : readings.erase(reading);
+            }
+        }
+        // Whoever is still being read when the listener stops is told so.
+        for (const Reading& reading : readings)
+            reading.draining ? (void)::close(reading.socket) : refuse(reading.socket, kUnavailable);
+        ::close(listener_);
     }
 
-    Answer answer(const httplib::Request& received, std::string body) {
-        Request request{.path = received.path, .body = std::move(body)};
-        for (const auto& [name, value] : received.headers)
-            request.headers.set(text::toLower(name), value);
+    void accept(std::list<Reading>& readings) {
+        for (int socket; (socket = ::accept(listener_, nullptr, nullptr)) >= 0;) {
+            makeNonBlocking(socket);
+            const int on = 1;
+            ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            readings.push_back({.socket = socket, .deadline = Clock::now() + readingDeadline_});
+        }
+    }
 
+    /// False once the connection has left the reader.
+    bool advance(Reading& reading, bool readable) {
+        if (readable) {
+            char chunk[1 << 16];
+            while (true) {
+                const ssize_t got = ::recv(reading.socket, chunk, sizeof chunk, 0);
+                if (got > 0) {
+                    if (!reading.draining) reading.buffer.append(chunk, std::size_t(got));
+                    continue;
+                }
+                if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+                // The sender has gone, or has finished sending a refused request.
+                ::close(reading.socket);
+                return false;
+            }
+        }
+        if (reading.draining) {
+            if (Clock::now() < reading.deadline) return true;
+            ::close(reading.socket);
+            return false;
+        }
+        if (!reading.bodyStart) {
+            if (reading.buffer.find("\r\n\r\n") != std::string::npos) {
+                if (const auto refusal = readHead(reading, maxBodySize_)) return refuseWhileReading(reading, *refusal);
+            } else if (reading.buffer.size() > kLongestHead) {
+                return refuseWhileReading(reading, kBadRequest);
+            }
+        }
+        if (reading.bodyStart && reading.buffer.size() >= *reading.bodyStart + reading.bodyLength) {
+            reading.request.body = reading.buffer.substr(*reading.bodyStart, reading.bodyLength);
+            const std::lock_guard lock(readyMutex_);
+            readyQueue_.push_back({reading.socket, std::move(reading.request)});
+            readyChanged_.notify_one();
+            return false;
+        }
+        if (Clock::now() >= reading.deadline) return refuseWhileReading(reading, kTimedOut);
+        return true;
+    }
+
+    bool refuseWhileReading(Reading& reading, int status) {
+        writeAll(reading.socket, responseText({.status = status}));
+        ::shutdown(reading.socket, SHUT_WR);
+        reading.draining = true;
+        reading.buffer.clear();
+        reading.deadline = Clock::now() + kDrainTime;
+        return true;
+    }
+
+    static void refuse(int socket, int status) {
+        writeAll(socket, responseText({.status = status}));
+        ::close(socket);
+    }
+
+    bool isStopping() {
+        const std::lock_guard lock(readyMutex_);
+        return stopping_;
+    }
+
+    void work() {
+        while (true) {
+            std::unique_lock lock(readyMutex_);
+            readyChanged_.wait(lock, [this] { return stopping_ || !readyQueue_.empty(); });
+            if (stopping_) return;
+            Ready ready = std::move(readyQueue_.front());
+            readyQueue_.pop_front();
+            lock.unlock();
+            const Answer given = answer(ready.request);
+            writeAll(ready.socket, responseText(given));
+            ::close(ready.socket);
+        }
+    }
+
+    Answer answer(const Request& request) {
         const auto answer = std::make_shared<std::optional<Answer>>();
         log::guarded([&] {
             const std::lock_guard lock(handlerMutex_);
@@ -123,9 +335,16 @@ private:
     Handler handler_;
     std::mutex handlerMutex_;
     std::size_t maxBodySize_;
+    std::chrono::milliseconds readingDeadline_;
     std::shared_ptr<WaitingRoom> room_ = std::make_shared<WaitingRoom>();
-    httplib::Server http_;
-    std::thread thread_;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    std::thread reader_;
+    std::vector<std::thread> workers_;
+    std::mutex readyMutex_;
+    std::condition_variable readyChanged_;
+    std::deque<Ready> readyQueue_;
+    bool stopping_ = false;
 };
 
 HttpListener::HttpListener(const Options& options, Handler handler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +9,9 @@
 
 namespace velmora {
 
-/// A small HTTP server for GET and POST, whose answers may come long after the request and from another thread.
+/// A small HTTP server for GET and POST, whose answers may come long after the request and from another thread. A
+/// request must be read whole within a few seconds of its connection, else it gets status 408; requests are read side
+/// by side, so slow senders hold nobody else up.
 class HttpListener {
 public:
     struct Request {
@@ -35,11 +38,13 @@ public:
         int port = 0;
         /// A longer request gets status 413.
         std::size_t maxBodySize = 4 << 20;
+        /// A request not read whole this long after its connection gets status 408.
+        std::chrono::milliseconds readingDeadline{5000};
     };
 
     /// Listens at once. Throws `IoError` when the port cannot be had.
     HttpListener(const Options& options, Handler handler);
-    /// Answers the open requests with status 503 and ends the threads.
+    /// Answers the open requests, those still being read among them, with status 503 and ends the threads.
     ~HttpListener();
 
     int port() const;

@@ -63,7 +63,7 @@ round_guess_info::round_guess_info(const JsonData& json)
     for (const auto& [key, shown] : json["showdata"].members()) {
         auto player = shown.IsObject() ? shown.GetType<player_guess_info>() : std::make_shared<player_guess_info>();
         player->uid = parseInt(key);
-        dict_p_guess_info.set(player->uid, std::move(player));
+        dict_p_guess_info.set(player->uid, player);
     }
 }
 

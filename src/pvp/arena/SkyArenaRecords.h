@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/config/BaseRecords.h"
 #include "foundation/json/JsonData.h"
 #include "foundation/records/TeamInfo.h"
 #include "platform/base/OrderedMap.h"
@@ -17,7 +16,8 @@
 namespace velmora {
 
 /// Where the tournament stands.
-struct skyarena_gamedata : base_info {
+struct skyarena_gamedata {
+    int id = 0;
     int week = 0;      ///< The server's weekday.
     int scenenum = 0;  ///< 1 for a single fight per match, else three.
     int round = 0;     ///< 1 for the last 32 … 5 for the final; 0 before the first.
@@ -27,7 +27,8 @@ struct skyarena_gamedata : base_info {
 };
 
 /// One of the 32 in the bracket.
-struct skyarena_player_info : base_info {
+struct skyarena_player_info {
+    int id = 0;
     int uid = 0;
     JsonData data, log;
     int jjc = 0;   ///< The place in the bracket, 1 to 32.
@@ -53,7 +54,8 @@ private:
 };
 
 /// A player of the player's own match.
-struct player_skybattle_info : base_info {
+struct player_skybattle_info {
+    int id = 0;
     int uid = 0;
     JsonData log;
     int jjc = 0;
@@ -78,7 +80,8 @@ private:
 };
 
 /// A player of a match that can be bet on.
-struct player_guess_info : base_info {
+struct player_guess_info {
+    int id = 0;
     int uid = 0;
     JsonData roles;
     /// "name", "level" and "headIcon".
@@ -97,7 +100,8 @@ private:
 };
 
 /// One round's match, as the betting sees it.
-struct round_guess_info : base_info {
+struct round_guess_info {
+    int id = 0;
     explicit round_guess_info(const JsonData& json);
 
     int win = 0;  ///< The winner's uid; 0 while undecided.
@@ -112,7 +116,8 @@ struct round_guess_info : base_info {
 };
 
 /// The player's own bets.
-struct my_guess_info : base_info {
+struct my_guess_info {
+    int id = 0;
     explicit my_guess_info(const JsonData& json);
 
     int total = 0;
@@ -121,14 +126,16 @@ struct my_guess_info : base_info {
 };
 
 /// One bet.
-struct guess_info : base_info {
+struct guess_info {
+    int id = 0;
     explicit guess_info(const JsonData& json);
 
     int guess = 0, got = 0, res = 0;
 };
 
 /// The betting, or one match's detail for a replay.
-struct skybattle_guess_info : base_info {
+struct skybattle_guess_info {
+    int id = 0;
     /// Replaces the model's `gamedata` when `data` carries one.
     explicit skybattle_guess_info(const JsonData& data);
 

@@ -11,6 +11,7 @@
 #include "driver/SampleFights.h"
 #include "platform/base/Encodings.h"
 #include "platform/base/Files.h"
+#include "platform/network/TcpSocket.h"
 #include "platform/network/WebRequest.h"
 #include "support/TemporaryFolder.h"
 
@@ -85,6 +86,18 @@ TEST_F(FightService, BadAndEndlessJobsAreRefusedAndHoldNobodyUp) {
         EXPECT_EQ(answer->status(), status) << reason;
         EXPECT_THAT(answer->bytes(), HasSubstr(reason));
     }
+}
+
+TEST_F(FightService, AJobIsAnsweredWhileSlowSendersHoldConnectionsOpen) {
+    start();
+    const std::string address = service->process.firstLine();
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    std::vector<std::unique_ptr<TcpSocket>> slow;
+    for (int sender = 0; sender < 32; ++sender) {
+        slow.push_back(std::make_unique<TcpSocket>("127.0.0.1", port));
+        slow.back()->send("POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+    }
+    EXPECT_EQ(post(job.dump())->status(), 200);
 }
 
 TEST_F(FightService, PostsAResultOnlyToTheGameServersHost) {

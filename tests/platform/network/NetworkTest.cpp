@@ -87,6 +87,45 @@ TEST(Network, ARequestLeavesAsSoonAsItIsMade) {
     EXPECT_EQ(arrived, 1);
 }
 
+/// Sends half a request, and then nothing.
+std::unique_ptr<TcpSocket> slowSender(const HttpListener& listener) {
+    auto socket = std::make_unique<TcpSocket>("127.0.0.1", listener.port());
+    socket->send("POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
+    while (socket->poll() == TcpSocket::State::Connecting)
+        std::this_thread::yield();
+    return socket;
+}
+
+/// What the server sends before it closes the line.
+std::string everythingFrom(TcpSocket& socket) {
+    std::string received;
+    while (socket.poll() != TcpSocket::State::Closed)
+        received += socket.receive();
+    return received + socket.receive();
+}
+
+TEST(Network, SlowSendersHoldNobodyUpAndAreCutOffAtTheDeadline) {
+    const HttpListener listener({.readingDeadline = std::chrono::seconds(2)}, echo);
+    std::vector<std::unique_ptr<TcpSocket>> slow;
+    for (int sender = 0; sender < 32; ++sender)
+        slow.push_back(slowSender(listener));
+    const auto start = std::chrono::steady_clock::now();
+    const auto answered = finished(WebRequest::post(addressOf(listener), "through"));
+    EXPECT_EQ(answered->bytes(), "through");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << "it did not wait for them";
+    for (const auto& socket : slow)
+        EXPECT_TRUE(everythingFrom(*socket).starts_with("HTTP/1.1 408"));
+}
+
+TEST(Network, RequestsStillBeingReadWhenTheListenerStopsAreAnswered503) {
+    auto listener = std::make_unique<HttpListener>(HttpListener::Options{}, echo);
+    const auto socket = slowSender(*listener);
+    // Once the half request has arrived.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    listener.reset();
+    EXPECT_TRUE(everythingFrom(*socket).starts_with("HTTP/1.1 503"));
+}
+
 TEST(Network, SocketSendsWhatWasQueuedAndReadsToTheEnd) {
     const HttpListener listener({}, echo);
     const std::string body(3'000'000, 'x');

@@ -1,0 +1,157 @@
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+#include "battle/core/record/ReplayCheck.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/ReplayPlayer.h"
+#include "driver/LocalFightService.h"
+#include "foundation/text/Lan.h"
+#include "lineup/FightParterModel.h"
+#include "net/UrlConfig.h"
+#include "platform/network/WebRequest.h"
+#include "player/UserModel.h"
+#include "player/records/UserVO.h"
+#include "pvp/arena/BattleSkyAreaModel.h"
+#include "support/Journey.h"
+#include "support/LineUpPlaces.h"
+#include "support/WireClient.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kWholeFight = 900;
+/// From Wednesday noon: the first round gets ready at 19:30, takes stakes from 19:40 and fights from 20:00.
+constexpr double kToReady = 7.5 * 3600 + 300, kReadyToStakes = 600, kStakesToFights = 1200;
+
+TEST(SkyArenaRules, CountsPricesAndRoundsReadAsTheScreensNeed) {
+    EXPECT_EQ(BattleSkyAreaModel::formatcount(100000), "100000");
+    EXPECT_EQ(BattleSkyAreaModel::formatcount(100001), "100[FFFF00]K[-]");
+    EXPECT_EQ(BattleSkyAreaModel::formatcount(2'500'000), "2500[FFFF00]K[-]");
+    BattleSkyAreaModel model;
+    for (const auto& [round, field] : {std::pair{0, 32}, {1, 32}, {2, 16}, {5, 2}, {6, 1}}) {
+        model.gamedata().round = round;
+        EXPECT_EQ(model.GetCurRank(), field) << round;
+    }
+}
+
+TEST(SkyArenaRules, RepliesWithoutBetsOrTeamsAreReadSafely) {
+    const skybattle_guess_info none(JsonData::object());
+    EXPECT_EQ(none.total(), 0);
+    EXPECT_EQ(none.stakeOf(1), 0);
+    const round_guess_info round(JsonData::object({{"fightlog", JsonData::array({"7_8_1_1"})}}));
+    EXPECT_EQ(round.getFightlogName(0), "7_8_1_1");
+    EXPECT_EQ(round.getFightlogName(1), "");
+    EXPECT_EQ(round.getPlayerGuessNum(7), 0);
+    BattleSkyAreaModel model;
+    model.RefreshMyBattleInfo(
+        JsonData::object({{"winuser", JsonData::array({"x_1", "12_1"})}, {"player", JsonData::array()}}));
+    EXPECT_EQ(model.winusers, (std::vector{0, 12}));
+    EXPECT_EQ(model.GetWinId(5), 0);
+}
+
+class SkyArenaJourney : public VeteranJourney {
+protected:
+    /// Computes every match of the bracket on a fight service, round after round, as a server would.
+    void computeTheBracket() {
+        LocalFightService service(server().settingsFile(), dataFolder.path() / "service");
+        WireClient operatorLine(server());
+        std::size_t reported = 0;
+        for (int round = 1; round <= 5; ++round) {
+            json jobs = operatorLine.post("SkyArena.getFightJobs")["data"];
+            ASSERT_FALSE(jobs.empty()) << round;
+            std::vector<std::string> bodies;
+            for (json& job : jobs) {
+                job["commitResultUrl"] = UrlConfig::SERVER_ROOT;
+                bodies.push_back(job.dump());
+            }
+            for (const auto& answer : service.post(bodies))
+                ASSERT_EQ(answer->status(), 200) << answer->bytes();
+            reported += bodies.size();
+            while (server().received("Arena.commitChallengeResult_outline").size() < reported)
+                std::this_thread::yield();
+        }
+        EXPECT_EQ(reported, 31u);
+    }
+
+    void enter() {
+        logIn();
+        tap("btn_jjc");
+        until("BattleAreaSelect/cell_0/btn_challage");
+        tap("btn_sky");
+        until("BattleSkyArea");
+        untilIdle();
+    }
+
+    BattleSkyAreaModel& model = BattleSkyAreaModel::instance();
+};
+
+TEST_F(SkyArenaJourney, StakesOnTheFeaturedMatchPayOutAndTheBracketsFightsReplayWithoutAMismatch) {
+    enter();
+    computeTheBracket();
+    EXPECT_TRUE(sees("panel_mybattle_wait"));
+
+    skip(kToReady);
+    wait(2);
+    untilIdle();
+    ASSERT_TRUE(sees("btn_formation")) << "the player's teams can be set while the round gets ready";
+    tap("btn_formation");
+    until("FightParter");
+    tap(lineup::kFirstCard);
+    tap("FightParter/btn_fight");
+    untilIdle();
+    EXPECT_EQ(posted("SkyArena.changeSkyArenaTeam"), 1u);
+    tap("FightParter/btn_return");
+    until("BattleSkyArea");
+
+    skip(kReadyToStakes);
+    wait(2);
+    untilIdle();
+    tap("tog_guess");
+    until("panel_guess/card_0/btn_bet");
+    const int rmbBefore = UserModel::instance().profile().rmb;
+    tap("panel_guess/card_0/btn_bet");
+    tap("\"OK\"");
+    untilIdle();
+    EXPECT_EQ(server().received("SkyArena.doGuessing").at(0).at("choseid"),
+              std::to_string(model.skybattle_Guess_Info->round(1)->dict_p_guess_info.begin()->first));
+    EXPECT_EQ(text("panel_guess/card_0/label_totalnum"), "20");
+    EXPECT_EQ(UserModel::instance().profile().rmb, rmbBefore - 20);
+    tap("card_0/btn_diamond_detail");
+    until("DialogSkyAreaGuessInfo/Con_1v1(Clone)");
+    tap("DialogSkyAreaGuessInfo/btn_close");
+
+    const std::size_t fetched = posted("SkyArena.getGameGuessInfo");
+    skip(kStakesToFights);
+    wait(2);
+    untilIdle();
+    EXPECT_GT(posted("SkyArena.getGameGuessInfo"), fetched) << "the tab reloads when the fights begin";
+
+    tap("tog_schedule");
+    untilIdle();
+    tap("Grid8/match_0/btn_replay");
+    until("DialogSkyAreaGuessInfo/SonItemLine(Clone)/btn_replay");
+    tap("SonItemLine(Clone)/btn_replay");
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    EXPECT_FALSE(sees("DialogSkyAreaGuessInfo"));
+    until("btn_ok", kWholeFight);
+    EXPECT_EQ(scene->object().require<ReplayPlayer>().check().logErrorTime(), 0);
+    tap("btn_ok");
+    until("DialogSkyAreaGuessInfo/SonItemLine(Clone)");
+    tap("DialogSkyAreaGuessInfo/btn_close");
+
+    tap("tog_guess");
+    untilIdle();
+    ASSERT_EQ(model.skybattle_Guess_Info->total(), 40) << "the staked player won, and pays twice the stake";
+    tap("btn_receive");
+    untilIdle();
+    EXPECT_EQ(UserModel::instance().profile().rmb, rmbBefore + 20);
+    EXPECT_EQ(text("panel_guess/Label_Num"), "0");
+}
+
+}  // namespace
+}  // namespace velmora
