@@ -4,7 +4,9 @@
 
 namespace velmora::server {
 
-/// The guild whose chat the player hears; 0 for none. The guild's handlers set it as they start.
-inline int (*guildOfPlayer)(const Player& player) = [](const Player&) { return 0; };
+/// The guild whose chat the player hears; 0 for none. It is the guild's own record of the member.
+inline int guildOfPlayer(const Player& player) {
+    return player.document("guildMember").value("guildId", 0);
+}
 
 }  // namespace velmora::server

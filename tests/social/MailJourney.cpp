@@ -93,7 +93,7 @@ TEST_F(Mail, AnAwardIsClaimedOnceAndADeletionKeepsTheRest) {
     untilGone("GetSomething");
 
     tap("\"" + lan("mail_welcome_title") + "\"");
-    EXPECT_EQ(text("detail/btn_close"), lan("UI_friend_delete"));
+    EXPECT_EQ(text("detail/btn_close"), lan("UI_mail_delete"));
     tap("detail/btn_close");
     untilIdle();
     EXPECT_EQ(mails(), before - 2);

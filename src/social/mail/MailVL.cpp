@@ -225,7 +225,7 @@ void MailVL::showAttachments(const MailVO& mail) {
     }
     canClaim_ = !items.empty() && !isLostMine_;
     show("attachments", canClaim_);
-    caption("btn_close").setKey(canClaim_ ? "UI_task_btn_1" : "UI_friend_delete");
+    caption("btn_close").setKey(canClaim_ ? "UI_task_btn_1" : "UI_mail_delete");
     grid.setLocalPosition(scrolls ? Vec3{0, -20, 0} : Vec3{75 - 50 * float(items.size()), -78, 0});
     this->grid("award_items").reposition();
 }

@@ -19,7 +19,7 @@ void SecretMailView::Init(const std::shared_ptr<MailVO>& vo) {
     onClick("btn_close1", [] { MailController::Instance().HideSecretMail(); });
     onClick("btn_send", &SecretMailView::OnSend);
     onClick("btn_delete", &SecretMailView::OnDelete);
-    caption("btn_delete").setKey("UI_friend_delete");
+    caption("btn_delete").setKey("UI_mail_delete");
     InitData(vo);
 }
 
