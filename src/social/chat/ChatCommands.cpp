@@ -232,6 +232,10 @@ bool tryCommand(const std::string& typed) {
     }
 }
 
+bool fightTest(const std::string& cmd) {
+    return text::split(cmd, ":").size() == 2;
+}
+
 void replayLocalRecord(std::string_view fileName) {
     const bool isPlain = !fileName.empty() && fileName != "." && fileName != ".." &&
                          fileName.find_first_of("/\\") == std::string_view::npos && !text::contains(fileName, "..");
