@@ -17,11 +17,15 @@ struct Companion {
     const char* name;
     int sex, level;
     std::array<int, 3> heroes;
+    const char* headIcon;
+    const char* sign;
 };
 /// The veteran's friends. The last is too far ahead to help.
 constexpr std::array kCompanions{
-    Companion{"Maren", 2, 42, {3002, 2003, 1005}}, Companion{"Tobin", 1, 38, {3007, 2001, 1002}},
-    Companion{"Isolde", 2, 33, {3003, 2005, 1008}}, Companion{"Garrick", 1, 55, {3013, 3006, 2009}}};
+    Companion{"Maren", 2, 42, {3002, 2003, 1005}, "2", "Tower climber, looking for a guild."},
+    Companion{"Tobin", 1, 38, {3007, 2001, 1002}, "1", "Slow and steady."},
+    Companion{"Isolde", 2, 33, {3003, 2005, 1008}, "3", "Ask me for shards!"},
+    Companion{"Garrick", 1, 55, {3013, 3006, 2009}, "1", "Arena every day."}};
 
 /// Each entry has the friend's "uid" and "lastHelpTime".
 Json& friends(const Player& player) {
@@ -190,12 +194,19 @@ Player createCompanion(const Realm& realm, const Companion& companion) {
     const Player player = realm.reservePlayer();
     player.create(companion.name, {{"sex", companion.sex}});
     player.profile()["level"] = companion.level;
+    player.profile()["headIcon"] = companion.headIcon;
+    player.profile()["sign"] = companion.sign;
     const int grade = companion.level / 10;
     Fighter::mainCharacter(player).skipTo(companion.level, grade, 3);
+    // The arena's defence that their card shows: the heroes, then the leader.
+    std::string types, firstSkills;
     for (const int type : companion.heroes) {
         giveHero(player, type);
         Fighter::hero(player, type).skipTo(companion.level - 2, grade, 3);
+        types += std::to_string(type) + ",";
+        firstSkills += "40,";
     }
+    player.document("defences")["arena"] = types + "-1;" + firstSkills + "40";
     return player;
 }
 

@@ -224,7 +224,6 @@ void FriendsInfoVL::ShowMe() {
     show("label_sign");
     show("btn_modify");
     hide("uid_caption");
-    object("label_s").setLocalPosition({-340, 90, 0});
     object("btn_ok").setLocalPosition({0, -190, 0});
     const UserModel& store = UserModel::instance();
     const UserVO& me = store.profile();
