@@ -150,5 +150,18 @@ TEST_F(Friends, TheSearchFindsAPlayerByIdAndIgnoresTheRest) {
     until("btn_friends");
 }
 
+TEST_F(Friends, AnArenaRivalsCardOffersTheChallengeAndStartsIt) {
+    tap("btn_jjc");
+    until("BattleAreaSelect/cell_0/btn_detail");
+    untilIdle();
+    tap("BattleAreaSelect/cell_0/btn_detail");
+    until("FriendInfo/btn_onChallenge");
+    EXPECT_EQ(text("FriendInfo/btn_onChallenge"), lan("UI_battle_challenge"));
+    EXPECT_EQ(text("FriendInfo/btn_ok"), lan("UI_group_6_fr"));
+    tap("FriendInfo/btn_onChallenge");
+    until("FightParter");
+    EXPECT_FALSE(sees("FriendInfo"));
+}
+
 }  // namespace
 }  // namespace velmora

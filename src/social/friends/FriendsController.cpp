@@ -62,8 +62,9 @@ void FriendsController::HideInfoVLImmediately() {
     _info = {};
 }
 
-void FriendsController::ShowPlayer(int uid) {
-    FriendsModel::instance().GetUserInfo(uid, [this](const JsonData& record) { ShowInfoVL().ShowMore(record, 0); });
+void FriendsController::ShowPlayer(int uid, int aa) {
+    FriendsModel::instance().GetUserInfo(uid,
+                                         [this, aa](const JsonData& record) { ShowInfoVL().ShowMore(record, aa); });
 }
 
 void FriendsController::ShowMyCard() {

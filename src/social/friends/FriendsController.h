@@ -26,8 +26,9 @@ public:
     /// Slides the card away.
     void HideInfoVL();
     void HideInfoVLImmediately();
-    /// Fetches a player's record and shows their card, if they have a character.
-    void ShowPlayer(int uid);
+    /// Fetches a player's record and shows their card, if they have a character. A non-zero `aa` offers the arena's
+    /// challenge of that player.
+    void ShowPlayer(int uid, int aa = 0);
     /// The player's own card.
     void ShowMyCard();
 
