@@ -126,8 +126,10 @@ void FriendsShareVL::WantClipFromFriends() {
         toggle(tab).onChange.clear();
         toggle(tab).whenChosen(bind(this, [this, index] { showKind(kFirstKind + index); }));
     }
+    // The first visit opens on the first kind, with its tab lit.
     const Toggle* active = Toggle::activeIn(2, object());
-    showKind(active ? kFirstKind + parseInt(active->object().name().substr(5)) : kFirstKind);
+    if (!active) return toggle("page_0").setValue(true);
+    showKind(kFirstKind + parseInt(active->object().name().substr(5)));
 }
 
 void FriendsShareVL::showKind(int kind) {
