@@ -55,6 +55,9 @@ TEST_F(Mail, APrivateMailArrivesUnderItsTrueSenderAndIsAnswered) {
     tap("render[0]");
     until("SecretMail/btn_send");
     EXPECT_EQ(text("SecretMail/label_to"), "Ysolde");
+    // The words are there to be read, not faded out by their field.
+    EXPECT_EQ(text("SecretMail/label_content"), "Meet me at the tower");
+    EXPECT_GT(find("SecretMail/label_text").require<Label>().finalAlpha(), 0.9f);
     tap("SecretMail/label_to");
     until("FriendInfo/btn_return");
     EXPECT_EQ(text("FriendInfo/label_n3"), "Ysolde");
