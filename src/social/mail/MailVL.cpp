@@ -226,7 +226,11 @@ void MailVL::showAttachments(const MailVO& mail) {
     canClaim_ = !items.empty() && !isLostMine_;
     show("attachments", canClaim_);
     caption("btn_close").setKey(canClaim_ ? "UI_task_btn_1" : "UI_mail_delete");
-    grid.setLocalPosition(scrolls ? Vec3{0, -20, 0} : Vec3{75 - 50 * float(items.size()), -78, 0});
+    // The grid puts its first icon's middle at its own place: a short row is centred in the tray, and a long one
+    // starts at the scroll view's left edge.
+    constexpr float kCell = 100, kTrayMiddle = -76, kViewStart = -200;
+    grid.setLocalPosition(scrolls ? Vec3{kViewStart, 0, 0}
+                                  : Vec3{kCell / 2 * (1 - float(items.size())), kTrayMiddle, 0});
     this->grid("award_items").reposition();
 }
 
