@@ -186,7 +186,8 @@ void FriendsViewRender::showMessage(const JsonData& record) {
             show("btn_cancel");
             sprite("btn_sure").setSprite("button_gold");
             caption("btn_sure").setKey("UI_friend_accept");
-            object("btn_sure").setLocalPosition({198, 0, 0});
+            // Both answers stand at the row's end, clear of the words.
+            object("btn_sure").setLocalPosition({222, 0, 0});
             break;
         case FriendsModel::MessageType::HelpEnergy:
             sprite("bg").setSprite("row_selected");
