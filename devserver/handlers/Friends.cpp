@@ -9,19 +9,23 @@
 namespace velmora::server {
 namespace {
 
-constexpr int kApplication = 1;
-constexpr int kMessagesChanged = -2;
+constexpr int kApplication = 1, kHelpEnergy = 2, kSentEnergy = 3;
+constexpr int kMessagesChanged = -2, kListChanged = -3;
 constexpr std::size_t kMostStrangers = 5;
 
 struct Companion {
     const char* name;
     int sex, level;
     std::array<int, 3> heroes;
+    const char* headIcon;
+    const char* sign;
 };
 /// The veteran's friends. The last is too far ahead to help.
 constexpr std::array kCompanions{
-    Companion{"Maren", 2, 42, {3002, 2003, 1005}}, Companion{"Tobin", 1, 38, {3007, 2001, 1002}},
-    Companion{"Isolde", 2, 33, {3003, 2005, 1008}}, Companion{"Garrick", 1, 55, {3013, 3006, 2009}}};
+    Companion{"Maren", 2, 42, {3002, 2003, 1005}, "2", "Tower climber, looking for a guild."},
+    Companion{"Tobin", 1, 38, {3007, 2001, 1002}, "1", "Slow and steady."},
+    Companion{"Isolde", 2, 33, {3003, 2005, 1008}, "3", "Ask me for shards!"},
+    Companion{"Garrick", 1, 55, {3013, 3006, 2009}, "1", "Arena every day."}};
 
 /// Each entry has the friend's "uid" and "lastHelpTime".
 Json& friends(const Player& player) {
@@ -30,6 +34,18 @@ Json& friends(const Player& player) {
 
 Json& messages(const Player& player) {
     return player.list("friendMessages");
+}
+
+/// Today's energy: "got" from friends, and the uids it was "sentTo".
+Json& energyToday(const Player& player) {
+    Json& energy = player.document("friendEnergy");
+    if (energy.value("day", 0) != player.realm.today())
+        energy = {{"day", player.realm.today()}, {"got", 0}, {"sentTo", Json::array()}};
+    return energy;
+}
+
+bool hasSentTo(const Player& player, int uid) {
+    return holds(energyToday(player).at("sentTo"), Json(uid));
 }
 
 Json partnerRecord(const Player& other, int lastHelpTime) {
@@ -50,8 +66,11 @@ bool isStranger(const Player& player, const Player& other) {
 
 Json getFriends(Call& call) {
     Json records = Json::array();
-    for (const Json& entry : friends(call.player()))
-        records.push_back(partnerRecord(call.realm().player(entry.at("uid")), entry.at("lastHelpTime")));
+    for (const Json& entry : friends(call.player())) {
+        Json& record =
+            records.emplace_back(partnerRecord(call.realm().player(entry.at("uid")), entry.at("lastHelpTime")));
+        record["haveSendEnergy"] = hasSentTo(call.player(), entry.at("uid"));
+    }
     return records;
 }
 
@@ -68,7 +87,96 @@ Json getMessages(Call& call) {
     Json list = messages(call.player());
     for (Json& message : list)
         message["user"] = call.realm().player(message.at("fuid")).profile();
-    return {{"msg", list}, {"todayGotEnergy", 0}};
+    return {{"msg", list}, {"todayGotEnergy", energyToday(call.player()).at("got")}};
+}
+
+Json& messageBy(const Player& player, const char* key, int value) {
+    Json* message = findBy(messages(player), key, value);
+    require(message, "That message is gone.");
+    return *message;
+}
+
+void dropMessage(const Player& player, const Json& message) {
+    std::erase(messages(player).get_ref<Json::array_t&>(), message);
+}
+
+void befriend(const Player& one, const Player& other) {
+    if (isStranger(one, other)) friends(one).push_back({{"uid", other.uid}, {"lastHelpTime", 0}});
+    if (isStranger(other, one)) friends(other).push_back({{"uid", one.uid}, {"lastHelpTime", 0}});
+}
+
+std::size_t friendLimit(const Player& player) {
+    return player.realm.table("config_level").row(player.level()).at("friendMax").get<std::size_t>();
+}
+
+Json answerApplication(Call& call) {
+    const Player player = call.player();
+    const Player other = player.realm.player(call.integer("targetUid"));
+    const Json& list = messages(player);
+    const auto found = std::ranges::find_if(list, [&](const Json& message) {
+        return message.at("fuid") == other.uid && message.at("type") == kApplication;
+    });
+    require(found != list.end(), "That application is gone.");
+    const Json message = *found;
+    dropMessage(player, message);
+    if (call.integer("isAccept") != 1) return Json::object();
+    require(friends(player).size() < friendLimit(player), "Your friend list is full.");
+    require(friends(other).size() < friendLimit(other), "That player's friend list is full.");
+    befriend(player, other);
+    other.push(serverPush(kListChanged));
+    return {{"friends", getFriends(call)}};
+}
+
+/// Energy comes up to the day's limit, and a gift that would pass it waits.
+Json receiveEnergy(Call& call) {
+    const Player player = call.player();
+    const Json message = messageBy(player, "id", call.integer("id"));
+    const int type = message.at("type");
+    require(type == kHelpEnergy || type == kSentEnergy, "That message holds no energy.");
+    const int amount = toInt(player.realm.constant(type == kHelpEnergy ? "friendHelpEnergy" : "sendFriendEnergy"));
+    Json& got = energyToday(player)["got"];
+    require(got.get<int>() + amount <= toInt(player.realm.constant("friendEnergyReceiveMax")),
+            "You have taken all the energy that friends may give today.");
+    got = got.get<int>() + amount;
+    dropMessage(player, message);
+    Json reply = grant(player, {{.id = item::kEnergy, .count = amount}});
+    reply["todayGotEnergy"] = got;
+    return reply;
+}
+
+bool giveEnergy(const Player& player, const Player& other) {
+    if (findBy(friends(player), "uid", other.uid) == nullptr || hasSentTo(player, other.uid)) return false;
+    energyToday(player)["sentTo"].push_back(other.uid);
+    messages(other).push_back({{"id", player.newRecordId()}, {"fuid", player.uid}, {"type", kSentEnergy}});
+    other.push(serverPush(kMessagesChanged));
+    return true;
+}
+
+Json sendEnergy(Call& call) {
+    const Player player = call.player();
+    require(giveEnergy(player, player.realm.player(call.integer("targetUid"))),
+            "You have given that friend energy today.");
+    return Json::object();
+}
+
+Json sendEnergyToAll(Call& call) {
+    const Player player = call.player();
+    bool anyGiven = false;
+    for (const Json& entry : Json(friends(player)))
+        anyGiven |= giveEnergy(player, player.realm.player(entry.at("uid")));
+    require(anyGiven, "You have given all your friends energy today.");
+    return Json::object();
+}
+
+Json unfriend(Call& call) {
+    const Player player = call.player();
+    const Player other = player.realm.player(call.integer("targetUid"));
+    require(!isStranger(player, other), "That player is no friend of yours.");
+    for (const auto& [one, two] : {std::pair(player, other), std::pair(other, player)})
+        std::erase_if(friends(one).get_ref<Json::array_t&>(),
+                      [&](const Json& entry) { return entry.at("uid") == two.uid; });
+    other.push(serverPush(kListChanged));
+    return Json::object();
 }
 
 Json apply(Call& call) {
@@ -76,6 +184,7 @@ Json apply(Call& call) {
     const Player other = player.realm.player(call.integer("targetUid"));
     require(isStranger(player, other), "You are friends already.");
     require(!findBy(messages(other), "fuid", player.uid), "You have asked that player already.");
+    require(friends(player).size() < friendLimit(player), "Your friend list is full.");
     messages(other).push_back({{"id", player.newRecordId()}, {"fuid", player.uid}, {"type", kApplication}});
     other.push(serverPush(kMessagesChanged));
     return Json::object();
@@ -85,12 +194,19 @@ Player createCompanion(const Realm& realm, const Companion& companion) {
     const Player player = realm.reservePlayer();
     player.create(companion.name, {{"sex", companion.sex}});
     player.profile()["level"] = companion.level;
+    player.profile()["headIcon"] = companion.headIcon;
+    player.profile()["sign"] = companion.sign;
     const int grade = companion.level / 10;
     Fighter::mainCharacter(player).skipTo(companion.level, grade, 3);
+    // The arena's defence that their card shows: the heroes, then the leader.
+    std::string types, firstSkills;
     for (const int type : companion.heroes) {
         giveHero(player, type);
         Fighter::hero(player, type).skipTo(companion.level - 2, grade, 3);
+        types += std::to_string(type) + ",";
+        firstSkills += "40,";
     }
+    player.document("defences")["arena"] = types + "-1;" + firstSkills + "40";
     return player;
 }
 
@@ -104,6 +220,11 @@ void befriendCompanions(const Player& player) {
         friends(player).push_back({{"uid", uid}, {"lastHelpTime", 0}});
         friends(player.realm.player(uid)).push_back({{"uid", player.uid}, {"lastHelpTime", 0}});
     }
+    // Two gifts of energy wait, and the help that one friend's unit gave.
+    for (std::size_t index = 0; index < 3 && index < companions.size(); ++index)
+        messages(player).push_back({{"id", player.newRecordId()},
+                                    {"fuid", companions[index]},
+                                    {"type", index == 2 ? kHelpEnergy : kSentEnergy}});
 }
 
 const Registration registration({
@@ -111,7 +232,12 @@ const Registration registration({
     .actions = {{"UserFriend.getFriendList", getFriends},
                 {"UserFriend.getRandomFriend", getStrangers},
                 {"UserFriend.getFriendMessages", getMessages},
-                {"UserFriend.sendFriendApply", apply}},
+                {"UserFriend.sendFriendApply", apply},
+                {"UserFriend.doWithFriendApply", answerApplication},
+                {"UserFriend.receiveFriendHelpEnergy", receiveEnergy},
+                {"UserFriend.sendEnergy", sendEnergy},
+                {"UserFriend.sendAllFriendEnergy", sendEnergyToAll},
+                {"UserFriend.deleteFriend", unfriend}},
     .seedVeteran = befriendCompanions,
 });
 
@@ -123,6 +249,13 @@ void takeHelp(const Player& player, int helperUid) {
     const int rested = player.realm.now() - entry->at("lastHelpTime").get<int>();
     require(rested > toInt(player.realm.constant("friendHelpCD")), "That friend is still resting.");
     (*entry)["lastHelpTime"] = player.realm.now();
+}
+
+std::vector<int> friendsOf(const Player& player) {
+    std::vector<int> uids;
+    for (const Json& entry : friends(player))
+        uids.push_back(entry.at("uid"));
+    return uids;
 }
 
 }  // namespace velmora::server

@@ -8,4 +8,7 @@ namespace velmora::server {
 /// rest.
 void takeHelp(const Player& player, int helperUid);
 
+/// The uids of the player's friends.
+std::vector<int> friendsOf(const Player& player);
+
 }  // namespace velmora::server

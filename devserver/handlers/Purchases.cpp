@@ -82,6 +82,12 @@ Json& vipOf(const Player& player) {
     return vip;
 }
 
+Json getUserVip(Call& call) {
+    Json vip{{"userRechargeAwards", ""}};
+    vip.update(vipOf(call.player()));
+    return vip;
+}
+
 /// A column that holds a JSON list, as text or as it is.
 Json listIn(const Json& column) {
     return column.is_string() ? (column == "" ? Json::array() : parsed(column)) : column;
@@ -286,7 +292,8 @@ Json getVipLevelAward(Call& call) {
 
 const Registration registration({
     .name = "purchases",
-    .actions = {{"Borvanesy.buildOrder", buildOrder},
+    .actions = {{"UserVip.getUserVip", getUserVip},
+                {"Borvanesy.buildOrder", buildOrder},
                 {"Borvanesy.checkOrder", checkOrder},
                 {"UserRechargeAward.getRealFirstRecharegeAward", getFirstPurchaseAward},
                 {"UserRechargeAward.getFirstRechargeAward", getLimitedPackAward},

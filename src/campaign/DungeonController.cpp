@@ -18,6 +18,7 @@
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "screen/Screens.h"
+#include "social/friends/FriendsController.h"
 
 namespace velmora {
 namespace {
@@ -147,8 +148,9 @@ void DungeonController::endFight(FightOutcome result, const FightResultCallBack&
     });
 }
 
-void DungeonController::ShowOtherRoleInfoVL(int uid, int /*aa*/) {
+void DungeonController::ShowOtherRoleInfoVL(int uid, int aa) {
     if (uid == 0) return;
+    if (aa != 0) return FriendsController::instance().ShowPlayer(uid, aa);
     DungeonModel::instance().GetOtherUserInfo(uid, [this](const JsonData& details) {
         HideOtherRoleInfo();
         otherRoleInfo = openScreen<OtherRoleInfoVL>(OtherRoleInfoVL::kTemplate);

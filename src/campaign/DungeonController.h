@@ -22,8 +22,8 @@ public:
 
     /// Scripts call it when they close; there is no such screen.
     void ShowDungeonVL() {}
-    /// Another player's card, in place of one that is open. A non-zero `aa` would offer to challenge that player, once
-    /// there is an arena to do it in.
+    /// Another player's card, in place of one that is open. A non-zero `aa` opens the friends' card of that player with
+    /// the arena's challenge on it.
     void ShowOtherRoleInfoVL(int uid, int aa);
     void HideOtherRoleInfo();
 

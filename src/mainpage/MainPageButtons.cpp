@@ -44,6 +44,8 @@
 #include "shop/MysteryShopModel.h"
 #include "shop/VIPController.h"
 #include "social/chat/ChatController.h"
+#include "social/friends/FriendsController.h"
+#include "social/mail/MailController.h"
 #include "social/page/FacebookController.h"
 
 namespace velmora {
@@ -56,10 +58,6 @@ struct Door {
     std::string_view gate;
     Callback open;
 };
-
-Callback unavailable(std::string_view feature) {
-    return [feature] { featureUnavailable(feature); };
-}
 
 std::vector<Door> doors() {
     using namespace ModuleName;
@@ -81,7 +79,7 @@ std::vector<Door> doors() {
         {"btn_compose", CompoundFactor, [] { ComposeController::Instance().ShowView(); }},
         {"btn_zhanbu", HeroTemple, [] { ComposeController::Instance().ShowViewHero(); }},
         {"btn_active", Active, [] { ActivityController::instance().showActivity(0); }},
-        {"btn_cangKu", "", unavailable("Mail")},
+        {"btn_cangKu", "", [] { MailController::Instance().ShowMail(); }},
         {"btn_libao", "", [] { MonthlyGiftController::instance().Show(); }},
         {"btn_rank", "", [] { RankMixController::instance().ShowView(); }},
         {"btn_limitShop", "",
@@ -139,7 +137,8 @@ void MainPageVL::bindOffers() {
     for (const auto& [button, page] : kActivityPages)
         onClick(button, [page = page] { ActivityController::instance().showActivity(page); });
 
-    onClick("btn_friends", unavailable("Friends"));
+    onClick("btn_friends",
+            [] { MainPageController::instance().leaveFor([] { FriendsController::instance().ShowFriendsVL(0); }); });
     onClick("btn_shouchong", [] { FirstAwardView::ShowView(); });
     onClick("btn_firstRecharge", [] { FirstRechargeView::ShowView(); });
     onClick("btn_sevenDay", [] {
@@ -157,8 +156,7 @@ void MainPageVL::bindOffers() {
 
 void MainPageVL::bindTopBar() {
     constexpr int kDiamondPage = 2;
-    // The settings hold the editors of the player's profile until the friends' screens give them a card of their own.
-    onClick("Sprite_zhiye", [] { RoleSignController::instance().ShowView(); });
+    onClick("Sprite_zhiye", [] { FriendsController::instance().ShowMyCard(); });
     onClick("btn_addRmb", [] { LotteryController::instance().showLottery(kDiamondPage); });
     onClick("btn_setting", [] { RoleSignController::instance().ShowView(); });
     onClick("btn_server_t", &OnServerTime);

@@ -37,7 +37,8 @@ TEST_F(Social, LinesAreFiledByChannelAndBounded) {
     receive(7, 104009);
     receive(0, 104009);
     receive(7, 101005);
-    EXPECT_EQ(roomMessages, 1);
+    // Fighter 0's move is a system line as well, and still reaches the room.
+    EXPECT_EQ(roomMessages, 2);
     EXPECT_EQ(chat().unread, 2);
     EXPECT_TRUE(chat().new_group_msg && chat().new_system_msg && !chat().new_world_msg);
 

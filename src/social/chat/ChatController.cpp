@@ -4,11 +4,14 @@
 #include "foundation/json/JsonMapper.h"
 #include "net/UrlConfig.h"
 #include "net/push/TcpClient1.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "player/PlayerScope.h"
 #include "player/UserModel.h"
+#include "screen/GCUtil.h"
 #include "screen/Screens.h"
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
+#include "social/chat/ChatVL.h"
 #include "social/friends/FriendsModel.h"
 #include "social/mail/MailModel.h"
 
@@ -19,6 +22,12 @@ constexpr int kLoginAnswer = 100002, kGuildLine = 101002, kGuildNotice = 101005,
 constexpr int kIdsPerChannel = 1000;
 constexpr std::size_t kLinesKept = 51;
 constexpr int kAboveTheVeil = 1000;
+constexpr float kSlideSeconds = 0.5f;
+const Vec3 kPanelPlace{-305, 0, 0}, kPanelAside{-935, 0, 0}, kPanelAway{-3000, 0, 0};
+
+bool isFightRoom(ChatMessageType channel) {
+    return channel == ChatMessageType::Fight_cs || channel == ChatMessageType::Fight_sc;
+}
 
 ChatMessageType channelOf(int id) {
     return id == kGuildLine || id == kGuildNotice ? ChatMessageType::Group : ChatMessageType(id / kIdsPerChannel);
@@ -73,20 +82,49 @@ void ChatController::sendMsg(JsonData msg) {
     TcpClient1::createClient().sendData(std::move(msg));
 }
 
+bool ChatController::isChatOpen() const {
+    return isOpen(_cv);
+}
+
 void ChatController::showChat() {
-    featureUnavailable("Chat");
+    // A reload may have taken the panel away in the middle of a slide.
+    if (!isOpen(_cv)) isTweening = false;
+    if (isOpen(_cv)) return hideChat();
+    _cv = openScreen<ChatVL>("Chat/Chat");
+    SceneObject& panel = _cv->object();
+    panel.setLocalPosition(kPanelAside);
+    _cv->init();
+    isTweening = true;
+    TweenPosition& slide = TweenPosition::begin(panel, kSlideSeconds, kPanelPlace);
+    slide.onFinished.clear();
+    slide.onFinished.add([this] { isTweening = false; });
+}
+
+void ChatController::hideChat() {
+    if (!isOpen(_cv) || isTweening) return;
+    isTweening = true;
+    TweenPosition& slide = TweenPosition::begin(_cv->object(), kSlideSeconds, kPanelAside);
+    slide.onFinished.clear();
+    slide.onFinished.add([this] {
+        isTweening = false;
+        if (isOpen(_cv)) _cv->close();
+        _cv = {};
+        GCUtil::UnloadUnusedAssets();
+    });
+}
+
+void ChatController::MoveChatVLVisible(bool isVisible) {
+    if (isOpen(_cv)) _cv->object().setLocalPosition(isVisible ? kPanelPlace : kPanelAway);
 }
 
 void ChatController::onMessage(JsonData msg) {
     const int from = msg["from"].toInt(), id = msg["id"].toInt();
     if (id == kPlayerDataUpdate || !actOn(PushKind(from), msg) || id == kLoginAnswer) return;
 
+    // A move of the fight room names its fighter in "from", and fighter 0 is no push.
+    if (isFightRoom(channelOf(id))) toFightRoom(msg);
     const ChatMessageType channel = from > 0 ? channelOf(id) : ChatMessageType::System;
-    if (channel == ChatMessageType::Fight_cs || channel == ChatMessageType::Fight_sc) {
-        toFightRoom(msg);
-    } else {
-        file(channel, msg);
-    }
+    if (!isFightRoom(channel)) file(channel, msg);
     if (PushKind(from) == PushKind::SystemMessage && msg.Contains("c"))
         MessageBox::showMessage(msg["c"].toText(), MessageBox::kOk, {}, "", kAboveTheVeil);
     OnMessageUpdate();
@@ -114,12 +152,15 @@ bool ChatController::actOn(PushKind kind, JsonData& msg) {
 
 void ChatController::file(ChatMessageType channel, const JsonData& msg) {
     std::deque<JsonData>& lines = channelMsgDic[channel];
+    while (lines.size() >= kLinesKept)
+        lines.pop_front();
     lines.push_back(msg);
-    if (lines.size() > kLinesKept) lines.pop_front();
-    unread = std::min(unread + 1, kMostUnread);
+    const bool isShown = isOpen(_cv);
+    if (!isShown) unread = std::min(unread + 1, kMostUnread);
     new_group_msg |= channel == ChatMessageType::Group;
     new_world_msg |= channel == ChatMessageType::World;
     new_system_msg |= channel == ChatMessageType::System;
+    if (isShown) _cv->showMessage(channel);
 }
 
 }  // namespace velmora

@@ -6,8 +6,11 @@
 
 #include "foundation/json/JsonData.h"
 #include "platform/base/Callback.h"
+#include "platform/base/Ref.h"
 
 namespace velmora {
+
+class ChatVL;
 
 /// A message's channel: as a rule the thousands of its id.
 enum class ChatMessageType { None = -1, Group = 99, World = 101, System = 102, Fight_cs = 104, Fight_sc = 105 };
@@ -39,13 +42,16 @@ public:
     /// The message waits for as long as the line is down.
     void sendMsg(JsonData msg);
 
-    /// The chat panel is not in this build, so it is never open.
+    /// Slides the chat panel in, or out when it is open.
     void showChat();
-    void hideChat() {}
-    void MoveChatVLVisible(bool /*isVisible*/) {}
+    void hideChat();
+    /// Moves the open panel out of sight and back, while another screen covers it for a while.
+    void MoveChatVLVisible(bool isVisible);
+    bool isChatOpen() const;
 
     /// The latest lines of each channel, oldest first.
     std::map<ChatMessageType, std::deque<JsonData>> channelMsgDic;
+    /// Lines that came while the panel was closed.
     int unread = 0;
     bool new_system_msg = false, new_world_msg = false, new_group_msg = false;
     /// Badges that the server switches itself, by the name of their button on the main page.
@@ -61,6 +67,9 @@ public:
 
 private:
     ChatController();
+
+    Ref<ChatVL> _cv;
+    bool isTweening = false;
 
     /// Tells whether the push is to be filed too.
     bool actOn(PushKind kind, JsonData& msg);

@@ -60,7 +60,9 @@ void FriendsModel::GetRandomFriend(const std::string& weaponType, Callback cb) {
 }
 
 void FriendsModel::GetUserInfo(int targetUid, CallbackOf<const JsonData&> cb) {
-    DungeonModel::instance().GetOtherUserInfo(targetUid, [cb](const JsonData& details) { cb(details); });
+    DungeonModel::instance().GetOtherUserInfo(targetUid, [cb](const JsonData& details) {
+        if (details.Count() > 0 && details["roles"].Count() > 0) cb(details);
+    });
 }
 
 void FriendsModel::SendFriendApply(int targetUid, Callback cb) {

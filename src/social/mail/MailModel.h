@@ -23,6 +23,8 @@ public:
     void SendOneMail(const std::string& title, const std::string& content, const std::string& items, int toUid,
                      Callback cb = {});
     void DeleteOneMail(int id, Callback cb = {});
+    /// Claiming every mail at once has no action on the server, so it does nothing and never calls back.
+    void ReadAllMails(Callback /*cb*/ = {}) {}
 
     /// Marks the mail of that time as read, and drops the marks of mails that are gone.
     void RefreshReaded(const std::string& time);

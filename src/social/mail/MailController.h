@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/base/Ref.h"
+
+namespace velmora {
+
+class MailVL;
+class SecretMailView;
+struct MailVO;
+
+/// The mailbox and the private mail.
+class MailController {
+public:
+    static MailController& Instance();
+
+    /// Fetches the mails, then shows them in place of the town. A refusal leaves the player in the town.
+    void ShowMail();
+    void HideMail();
+    /// Reads a private mail, or writes one to the player that a mail of time 0 names by `uid` and `title`.
+    void ShowSecretMail(const std::shared_ptr<MailVO>& vo);
+    void HideSecretMail();
+    bool isMailOpen() const;
+
+private:
+    Ref<MailVL> _view;
+    Ref<SecretMailView> _sm;
+};
+
+}  // namespace velmora

@@ -1,0 +1,167 @@
+#include "foundation/text/Lan.h"
+#include "platform/widgets/Label.h"
+#include "player/UserModel.h"
+#include "screen/list/UIList.h"
+#include "social/OtherPlayer.h"
+#include "social/chat/ChatController.h"
+#include "social/friends/FriendsModel.h"
+#include "social/friends/FriendsVL.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+class Friends : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+        until([] { return !TcpClient1::createClient().uuid().empty(); }, kSocketPatience);
+    }
+    /// Taps the link at the end of a label's text.
+    void tapLinkAtEnd(std::string_view target) {
+        const auto& label = find(target).require<Label>();
+        const Vec2 end = label.caretPosition();
+        const Vec3 point = label.object().localToWorld({end.x - 8, end.y, 0});
+        tap(Vec2{point.x, point.y});
+    }
+    static FriendsModel& model() { return FriendsModel::instance(); }
+};
+
+TEST_F(Friends, AStrangerFromTheChatBecomesAFriendWhoGetsEnergy) {
+    OtherPlayer other(server(), "other", "Ysolde");
+    const int me = UserModel::instance().profile().uid;
+    other.say("Anyone for the tower?");
+    until("label_unread_chat", kSocketPatience);
+    EXPECT_EQ(text("label_unread_chat"), "1");
+
+    tap("btn_chat");
+    until("Chat/render");
+    wait(1);
+    tapLinkAtEnd("Chat/render/label_name");
+    until("FriendInfo/btn_ok");
+    EXPECT_EQ(text("FriendInfo/label_n3"), "Ysolde");
+    EXPECT_EQ(text("FriendInfo/btn_ok"), lan("UI_group_6_fr"));
+    tap("FriendInfo/btn_ok");
+    expectFloated(lan("UI_send_invite_friend"));
+    until([&] { return other.hasHeardFrom(-2); }, kSocketPatience);
+    tap("Chat/btn_return");
+    untilGone("Chat/btn_return");
+
+    // The other player accepts, and is told of it by the server; the player's list goes stale by a push.
+    WebForm accept;
+    accept.AddField("targetUid", std::to_string(me));
+    accept.AddField("isAccept", "1");
+    EXPECT_EQ(other.wire.post("UserFriend.doWithFriendApply", accept)["code"].get<int>() % 100, 11);
+    until([] { return model().point_control.list == -3; }, kSocketPatience);
+
+    tap("btn_friends");
+    until("Friends/Sprite_1");
+    tap("Sprite_1");
+    until("\"Ysolde\"");
+    EXPECT_TRUE(model().IsMyFriend(other.uid));
+    EXPECT_TRUE(sees("render[0]/red_point"));
+    tap("btn_all");
+    untilIdle();
+    EXPECT_FALSE(sees("red_point"));
+    EXPECT_EQ(posted("UserFriend.sendAllFriendEnergy"), 1u);
+
+    // The friend takes the energy; the day's limit allows no more than it says.
+    const json messages = other.wire.post("UserFriend.getFriendMessages")["data"]["msg"];
+    const auto gift = std::ranges::find_if(messages, [&](const json& message) { return message["fuid"] == me; });
+    ASSERT_NE(gift, messages.end());
+    WebForm take;
+    take.AddField("id", std::to_string((*gift)["id"].get<int>()));
+    const json taken = other.wire.post("UserFriend.receiveFriendHelpEnergy", take);
+    EXPECT_EQ(taken["data"]["todayGotEnergy"], 2);
+    EXPECT_NE(other.wire.post("UserFriend.receiveFriendHelpEnergy", take)["code"].get<int>() % 100, 11);
+
+    // The player drops the friend from the card.
+    for (FriendsViewRender* cell : find("Friends/Scroll View").require<UIList>().cells<FriendsViewRender>()) {
+        if (cell->item()["user"]["uid"].toInt() != other.uid) continue;
+        const Vec3 button = findNamed(cell->object(), "btn_sure").worldPosition();
+        tap(Vec2{button.x, button.y});
+    }
+    until("FriendInfo/btn_ok");
+    EXPECT_EQ(text("FriendInfo/btn_ok"), lan("UI_friend_delete"));
+    tap("FriendInfo/btn_ok");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    wait(1);
+    EXPECT_EQ(posted("UserFriend.deleteFriend"), 1u);
+    EXPECT_FALSE(model().IsMyFriend(other.uid));
+    EXPECT_FALSE(sees("\"Ysolde\""));
+}
+
+TEST_F(Friends, EnergyIsTakenUpToTheDaysLimit) {
+    server().patchSave("friendEnergy", R"({"got":28})");
+    tap("btn_friends");
+    until("Friends/render");
+    const std::size_t before = model().friendsMessages.size();
+    const int energy = UserModel::instance().profile().energy;
+    tap("render[0]/btn_sure");
+    untilIdle();
+    EXPECT_EQ(model().friendsMessages.size(), before - 1);
+    EXPECT_EQ(UserModel::instance().profile().energy, energy + 2);
+    EXPECT_EQ(text("label_count"), lan("UI_friend_perday_energy", 30, 30));
+
+    tap("render[0]/btn_sure");
+    until("btn_ok");
+    tap("btn_ok");
+    untilIdle();
+    EXPECT_EQ(model().friendsMessages.size(), before - 1);
+    EXPECT_TRUE(sees("Friends/btn_close"));
+}
+
+TEST_F(Friends, TheSearchFindsAPlayerByIdAndIgnoresTheRest) {
+    OtherPlayer other(server(), "other", "Ysolde");
+    tap("btn_friends");
+    until("Friends/Sprite_2");
+    tap("Sprite_2");
+    for (const std::string& typed :
+         std::vector<std::string>{"0", "abc", std::to_string(UserModel::instance().profile().uid)}) {
+        tap("label_input");
+        type(typed);
+        tap("btn_invite");
+        untilIdle();
+        EXPECT_FALSE(sees("FriendInfo"));
+        tap("Sprite_2");
+        tap("Sprite_2");
+    }
+    tap("Sprite_1");
+    tap("Sprite_2");
+    tap("label_input");
+    type(std::to_string(other.uid));
+    tap("btn_invite");
+    until("FriendInfo/btn_ok");
+    EXPECT_EQ(text("FriendInfo/label_n5"), std::to_string(other.uid));
+    tap("FriendInfo/btn_return");
+    untilGone("FriendInfo");
+
+    tap("btn_send_msg");
+    expectFloated(lan("UI_send_success"));
+    tap("btn_send_msg");
+    expectFloated(lan("UI_send_hurry"));
+    until([&] { return other.hasHeard(lan("UI_send_all")); }, kSocketPatience);
+
+    tap("btn_close");
+    until("btn_friends");
+}
+
+TEST_F(Friends, AnArenaRivalsCardOffersTheChallengeAndStartsIt) {
+    tap("btn_jjc");
+    until("BattleAreaSelect/cell_0/btn_detail");
+    untilIdle();
+    tap("BattleAreaSelect/cell_0/btn_detail");
+    until("FriendInfo/btn_onChallenge");
+    EXPECT_EQ(text("FriendInfo/btn_onChallenge"), lan("UI_battle_challenge"));
+    EXPECT_EQ(text("FriendInfo/btn_ok"), lan("UI_group_6_fr"));
+    tap("FriendInfo/btn_onChallenge");
+    until("FightParter");
+    EXPECT_FALSE(sees("FriendInfo"));
+}
+
+}  // namespace
+}  // namespace velmora

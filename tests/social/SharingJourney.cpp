@@ -1,0 +1,108 @@
+#include "foundation/text/Lan.h"
+#include "player/UserModel.h"
+#include "screen/list/UIList.h"
+#include "social/invite/InviteFriendModel.h"
+#include "social/share/FriendsShareModel.h"
+#include "social/share/FriendsShareVL.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSword = 10010002, kHelm = 10040011, kArmour = 10050011;
+
+class Sharing : public VeteranJourney {
+protected:
+    void SetUp() override {
+        VeteranJourney::SetUp();
+        logIn();
+    }
+    static int held(int item) { return UserModel::instance().GetItemsCount(item); }
+    static FriendsShareModel& shares() { return FriendsShareModel::instance(); }
+};
+
+TEST_F(Sharing, ShardsAreCollectedGivenAndWishedFor) {
+    tap("btn_friends");
+    until("Friends/btn_chipShare");
+    tap("btn_chipShare");
+    until("get_chip/btn_ret");
+    EXPECT_EQ(text("get_chip/label_process"), "3/10");
+    EXPECT_TRUE(sees("group/giver_0"));
+    EXPECT_FALSE(sees("group/giver_1"));
+    const int armour = held(kArmour);
+    tap("btn_ret");
+    untilIdle();
+    EXPECT_EQ(held(kArmour), armour + 1);
+    EXPECT_FALSE(sees("get_chip"));
+
+    const int swords = held(kSword), helms = held(kHelm), giftsLeft = shares().todayPresentTime;
+    tap("btn_give");
+    until("GetSomething");
+    tap("btn_ok");
+    untilGone("GetSomething");
+    EXPECT_EQ(held(kSword) + held(kHelm), swords + helms - 1);
+    EXPECT_EQ(shares().todayPresentTime, giftsLeft - 1);
+    EXPECT_EQ(text("label_left"), lan("UI_item_send_time", giftsLeft - 1));
+
+    tap("btn_goWant");
+    expectFloated(lan("UI_friend_share_send"));
+    server().patchSave("shardWish", R"({"it":null,"t":null,"num":null,"got":null,"un":null,"uids":null,"users":null})");
+    tap("btn_return");
+    until("btn_friends");
+    tap("btn_friends");
+    until("Friends/btn_chipShare");
+    tap("btn_chipShare");
+    until("btn_goWant/red_notice");
+    tap("btn_goWant");
+    until("want_chip/btn_sure");
+    tap("btn_sure");
+    expectFloated(lan("UI_plz_slt_equip"));
+    tap("page_0");
+    for (auto* cell : find("want_chip/Scroll View").require<UIList>().cells<FriendsShareSelectRender>()) {
+        if (cell->equipId() + FriendsShareModel::kShardOffset != kHelm) continue;
+        const Vec3 place = cell->object().worldPosition();
+        tap(Vec2{place.x, place.y});
+        EXPECT_TRUE(findNamed(cell->object(), "equiped").isActive());
+    }
+    tap("btn_sure");
+    untilIdle();
+    expectFloated(lan("UI_friend_share_sucess"));
+    ASSERT_TRUE(shares().myNeed);
+    EXPECT_EQ(shares().myNeed->it, shares().currSelectedId + FriendsShareModel::kShardOffset);
+    EXPECT_TRUE(sees("send_chip"));
+    EXPECT_EQ(shares().myNeed->it, kHelm);
+}
+
+TEST_F(Sharing, InvitationAwardsAreTakenAsOftenAsFriendsCame) {
+    tap("btn_friends");
+    until("Friends/btn_inviteFriends");
+    tap("btn_inviteFriends");
+    until("PanelInvite/render");
+    EXPECT_EQ(text("Label_invited"), lan("UI_invite_more", 3));
+    const int diamonds = UserModel::instance().profile().rmb;
+    tap("render[1]/btn_gotAward");
+    until("GetSomething");
+    EXPECT_EQ(UserModel::instance().profile().rmb, diamonds + 300);
+    tap("btn_ok");
+    untilGone("GetSomething");
+    EXPECT_EQ(text("render[1]/Label_have"), "x2");
+
+    tap("render[0]/btn_gotAward");
+    until("GetSomething");
+    tap("btn_ok");
+    untilGone("GetSomething");
+    EXPECT_EQ(text("render[0]/Label_have"), "x0");
+    EXPECT_FALSE(canTap("render[0]/btn_gotAward"));
+
+    server().refuse("UserInvite.getUserInvite", 3, "Busy");
+    tap("btn_back");
+    until("btn_friends");
+    tap("btn_friends");
+    until("Friends/btn_inviteFriends");
+    tap("btn_inviteFriends");
+    until("PanelInvite/render");
+    EXPECT_EQ(text("Label_invited"), lan("UI_invite_more", 3));
+}
+
+}  // namespace
+}  // namespace velmora
