@@ -8,6 +8,7 @@
 
 #include "core/Text.h"
 #include "game/Feature.h"
+#include "handlers/Guild.h"
 #include "player/Equipment.h"
 #include "player/Fighter.h"
 #include "player/Heroes.h"
@@ -67,9 +68,14 @@ Player createRival(const Realm& realm, const Rival& rival) {
 /// Everybody who has fought, and the rivals, best first.
 std::vector<Player> ladder(const Realm& realm) {
     Json& rivals = realm.document("arenaRivals", Json::array());
-    if (rivals.empty())
-        for (const Rival& rival : kRivals)
-            rivals.push_back(createRival(realm, rival).uid);
+    if (rivals.empty()) {
+        std::vector<Player> arrived;
+        for (const Rival& rival : kRivals) {
+            arrived.push_back(createRival(realm, rival));
+            rivals.push_back(arrived.back().uid);
+        }
+        guild::recruit(realm, arrived);
+    }
     std::vector<Player> players;
     for (const Player& player : realm.players())
         if (player.exists() && !player.document("arena").empty()) players.push_back(player);

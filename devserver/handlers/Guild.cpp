@@ -2,6 +2,8 @@
 // A guild is shared by its members, so it lives in the realm's document "guilds"; what is a member's own (counters,
 // contribution, shop, boss fights) lives in their document "guildMember". Guild ids are far from uids.
 
+#include "handlers/Guild.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -691,6 +693,23 @@ void beginDay(const Player& player) {
     stockShop(player);
 }
 
+/// Each player goes to the next of the guilds that takes their level and has room.
+void shareOut(const Realm& realm, const std::vector<Player>& recruits, const std::vector<Json*>& guilds) {
+    if (guilds.empty()) return;
+    std::size_t next = 0;
+    for (const Player& recruit : recruits) {
+        for (std::size_t tried = 0; tried < guilds.size(); ++tried) {
+            Json& guild = *guilds[next++ % guilds.size()];
+            if (recruit.level() < guild.at("joinCondition").at("lv").get<int>() ||
+                int(guild.at("members").size()) >= levelRow(realm, guild).at("memberMax").get<int>() ||
+                guildIdOf(recruit) != 0)
+                continue;
+            enrol(recruit, guild);
+            break;
+        }
+    }
+}
+
 /// Founds the realm's own guilds, with their owners and managers. `recruits`, players whom the realm holds already,
 /// are shared out among them in turn, each to the next guild that takes their level and has room.
 void seedGuilds(const Realm& realm, const std::vector<Player>& recruits) {
@@ -729,18 +748,7 @@ void seedGuilds(const Realm& realm, const std::vector<Player>& recruits) {
         guild["damage"] = damage;
         seeded.push_back(&guild);
     }
-    std::size_t next = 0;
-    for (const Player& recruit : recruits) {
-        for (std::size_t tried = 0; tried < seeded.size(); ++tried) {
-            Json& guild = *seeded[next++ % seeded.size()];
-            if (recruit.level() < guild.at("joinCondition").at("lv").get<int>() ||
-                int(guild.at("members").size()) >= levelRow(realm, guild).at("memberMax").get<int>() ||
-                guildIdOf(recruit) != 0)
-                continue;
-            enrol(recruit, guild);
-            break;
-        }
-    }
+    shareOut(realm, recruits, seeded);
     chance = kept;
 }
 
@@ -781,4 +789,28 @@ const Registration registration({
 });
 
 }  // namespace
+
+namespace guild {
+
+std::vector<Summary> summaries(const Realm& realm) {
+    std::vector<Summary> all;
+    for (const auto& [id, record] : allGuilds(realm).items()) {
+        Summary& summary = all.emplace_back(Summary{.gid = record.at("id"),
+                                                    .level = std::max(levelOf(record), 1),
+                                                    .icon = record.at("icon"),
+                                                    .name = record.at("name")});
+        for (const int uid : record.at("members"))
+            summary.members.push_back(realm.player(uid));
+    }
+    return all;
+}
+
+void recruit(const Realm& realm, const std::vector<Player>& newcomers) {
+    std::vector<Json*> guilds;
+    for (auto& [id, record] : allGuilds(realm).items())
+        guilds.push_back(&record);
+    shareOut(realm, newcomers, guilds);
+}
+
+}  // namespace guild
 }  // namespace velmora::server

@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "game/Feature.h"
 #include "handlers/Arena.h"
+#include "handlers/Guild.h"
 #include "player/Heroes.h"
 
 namespace velmora::server {
@@ -15,15 +16,6 @@ namespace {
 
 enum Kind { kPower = 1, kLevel = 2, kStage = 11, kHardStage = 12, kTower = 21, kGuild = 31, kArena = 32, kHeroes = 41 };
 constexpr std::size_t kListed = 20;
-
-struct RivalGuild {
-    int gid, icon, level, power;
-    const char* name;
-};
-/// Guilds that stand in the ranking beside the player's own.
-constexpr std::array kRivalGuilds{RivalGuild{9001, 1, 6, 420000, "Iron Vanguard"},
-                                  RivalGuild{9002, 4, 5, 310000, "Silver Talons"},
-                                  RivalGuild{9003, 8, 3, 120000, "Oak Council"}};
 
 /// As the tower keeps it, so that reading it leaves it whole.
 Json& towerOf(const Player& player) {
@@ -73,21 +65,36 @@ Json playerEntries(const Realm& realm, int kind) {
     return entries;
 }
 
-Json guildEntries() {
+/// The realm's guilds, by their members' power together.
+Json guildEntries(const Realm& realm) {
+    struct Standing {
+        guild::Summary summary;
+        int power = 0;
+    };
+    std::vector<Standing> standings;
+    for (guild::Summary& summary : guild::summaries(realm)) {
+        int power = 0;
+        for (const Player& member : summary.members)
+            power += powerOf(member);
+        standings.push_back({std::move(summary), power});
+    }
+    std::ranges::stable_sort(standings, [](const Standing& a, const Standing& b) { return a.power > b.power; });
     Json entries = Json::array();
-    for (const RivalGuild& guild : kRivalGuilds)
+    for (const Standing& standing : standings) {
+        if (entries.size() == kListed) break;
         entries.push_back({{"info",
-                            {{"gid", guild.gid},
+                            {{"gid", standing.summary.gid},
                              {"rank", int(entries.size()) + 1},
-                             {"name", guild.name},
-                             {"level", guild.level},
-                             {"icon", guild.icon}}},
-                           {"v", guild.power}});
+                             {"name", standing.summary.name},
+                             {"level", standing.summary.level},
+                             {"icon", standing.summary.icon}}},
+                           {"v", standing.power}});
+    }
     return entries;
 }
 
 Json entriesOf(const Realm& realm, int kind) {
-    return kind == kGuild ? guildEntries() : playerEntries(realm, kind);
+    return kind == kGuild ? guildEntries(realm) : playerEntries(realm, kind);
 }
 
 std::vector<int> claimed(const Player& player) {

@@ -137,6 +137,22 @@ TEST_F(GuildServer, TheRealmBeginsWithGuildsToJoinThatFaceTodaysBoss) {
     EXPECT_EQ(later["boss"]["bossId"], 97000 + (guild["boss"]["bossId"].get<int>() - 97000 + 1) % 7);
 }
 
+TEST_F(GuildServer, TheArenasRivalsJoinTheRealmsGuildsWhenTheyArrive) {
+    const auto members = [&] {
+        std::size_t count = 0;
+        const json found = post(third, "UserGuild.searchGuild", {{"name", ""}})["data"];
+        for (const json& guild : found)
+            count += guild["members"]["members"].size();
+        return count;
+    };
+    const std::size_t before = members();
+    post(third, "UserRank.getRank", {{"type", "1"}});
+    EXPECT_GT(members(), before);
+    const json ranked = post(third, "UserRank.getRank", {{"type", "31"}})["data"];
+    EXPECT_EQ(ranked.dump().find("Iron Vanguard"), std::string::npos) << "the ranking lists the realm's own guilds";
+    EXPECT_NE(ranked.dump().find("Silver Lances"), std::string::npos);
+}
+
 TEST_F(GuildServer, WhatNoScreenAsksForIsRefusedAndSaysSo) {
     foundAndJoin();
     for (const char* action : {"UserGuild.createHongBao", "UserGuild.getHongBao", "UserGuild.refreshGuildShopByRmb",

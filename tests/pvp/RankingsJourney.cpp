@@ -43,13 +43,14 @@ TEST_F(RankingsJourney, TheOwnGuildFillsItsRowOnTheGuildTab) {
     EXPECT_TRUE(sees("Sprite_mark")) << "without a guild the player is not ranked";
     auto& guild = TeamGroupModel::instance().userGuild;
     if (!guild) guild = std::make_shared<TeamGroupUserVO>();
-    guild->guildId = 9002;
+    // The first of the guilds that the realm begins with.
+    guild->guildId = 900001;
     tap("toggle_32");
     untilIdle();
     tap("toggle_31");
     untilIdle();
     EXPECT_FALSE(sees("Sprite_mark"));
-    EXPECT_EQ(text("myRank/label_name"), "Silver Talons");
+    EXPECT_EQ(text("myRank/label_name"), "Silver Lances");
     EXPECT_TRUE(sees("myRank/Sprite_guild"));
     EXPECT_FALSE(sees("myRank/Texture_icon"));
 }
