@@ -1,7 +1,5 @@
 #include "guild/TeamGroupAwardsView.h"
 
-#include "common/items/ItemRender.h"
-#include "common/rewards/AwardList.h"
 #include "common/tooltips/Tooltips.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
@@ -11,18 +9,16 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Toggle.h"
-#include "screen/list/UIList.h"
+#include "pvp/arena/BattleAreaAward.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kDescriptionPage = 1, kGuildPage = 0;
-constexpr int kAwardsShown = 4;
 
 }  // namespace
 
 VELMORA_COMPONENT(TeamGroupAwardsView);
-VELMORA_COMPONENT(TeamGroupAwardRender);
 
 void nameRankBands(JsonData& bands) {
     const int count = bands.Count();
@@ -41,7 +37,6 @@ void nameRankBands(JsonData& bands) {
 }
 
 void TeamGroupAwardsView::Init() {
-    caption("btn_return").setKey("UI_common_btn_0");
     onClick("btn_return", [] { TeamGroupController::instance().HideAward(); });
     constexpr std::array keys{"UI_group_115", "UI_jjc_toggle_2", "UI_group_116"};
     for (int page = 0; page < int(keys.size()); ++page) {
@@ -63,10 +58,10 @@ void TeamGroupAwardsView::InitAward(int page) {
     label("label_dispatch").setText(lan(page == kGuildPage ? "UI_group_117" : "UI_group_118"));
     JsonData bands = TeamGroupModel::cfgBosses()[page == kGuildPage ? "guildAward" : "playerAward"];
     nameRankBands(bands);
-    std::vector<JsonData> rows;
+    std::vector<BattleAreaAward::Look> rows;
     for (const JsonData& band : bands.elements())
-        rows.push_back(band);
-    component<UIList>("Scroll View").show(rows);
+        rows.push_back(BattleAreaAward::otherRow(band));
+    object().getOrAdd<BattleAreaAward>().fill(rows);
 }
 
 void TeamGroupAwardsView::ShowDesc() {
@@ -74,17 +69,6 @@ void TeamGroupAwardsView::ShowDesc() {
     hide("Scroll View");
     const auto row = tables().baseDic.find("guildDesc");
     label("label_dispatch").setText(row ? row->value() : "");
-}
-
-void TeamGroupAwardRender::installData(const JsonData& band, bool) {
-    label("label_rank").setText(band["i_key"].toText());
-    const GoodsList awards = awardEntries(band["award"]);
-    for (int slot = 0; slot < kAwardsShown; ++slot) {
-        const std::string name = "award_" + std::to_string(slot);
-        const bool shown = slot < int(awards.size());
-        show(name, shown);
-        if (shown) component<ItemRender>(name).showAward(awards[std::size_t(slot)]);
-    }
 }
 
 }  // namespace velmora

@@ -24,7 +24,7 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kTemplate = "TeamGroup/TeamGroup", kAwardsTemplate = "TeamGroup/TeamGroupAward",
+constexpr std::string_view kTemplate = "TeamGroup/TeamGroup", kAwardsTemplate = "BattleArea/BattleAreaAward",
                            kResultTemplate = "TeamGroup/TeamGroupFightResult";
 constexpr int kLowestFlag = 11, kHighestFlag = 99;
 /// The boss is fought by daylight from 07:00 until 17:59, else by night.

@@ -345,6 +345,20 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     EXPECT_TRUE(sees("p4/Grid/render[" + std::to_string(myRank) + "]/\"No. " + std::to_string(myRank + 1) + " : " +
                      name + "\""));
     EXPECT_EQ(count("p4/Grid/render"), 6) << "five of the realm's own players have fought it";
+
+    // The awards by place, on the arena's award screen: one row a band, the guilds' first, then the members'.
+    tap("p4/btn_desc");
+    until("BattleAreaAward");
+    const auto bands = [](const char* kind) { return TeamGroupModel::cfgBosses()[kind].Count(); };
+    EXPECT_EQ(count("BattleAreaAward/Grid/award_render"), bands("guildAward"));
+    EXPECT_EQ(text("award_render[0]/label_ranking"), "No. 1");
+    tap("btn_award_2");
+    EXPECT_EQ(count("BattleAreaAward/Grid/award_render"), bands("playerAward"));
+    tap("btn_award_1");
+    EXPECT_FALSE(sees("BattleAreaAward/Grid/award_render"));
+    tap("BattleAreaAward/btn_return");
+    untilGone("BattleAreaAward");
+    EXPECT_TRUE(sees("p4/btn_challenge"));
 }
 
 TEST_F(GuildJourney, RefusalsLeaveThePlayerOnAWorkingScreen) {

@@ -62,7 +62,7 @@ BattleAreaAward::Look BattleAreaAward::skyRow(int rank, const JsonData& award) {
 BattleAreaAward::Look BattleAreaAward::otherRow(const JsonData& row) {
     const int place = row["i"].toInt();
     const char* badge = place == 1 ? "dashi" : place == 2 ? "huanjin" : place == 3 ? "baiyin" : "qingtong";
-    return {badge, 0, lan(row["i_key"].toText()), row["award"], place};
+    return {badge, 0, row["i_key"].toText(), row["award"], place};
 }
 
 void BattleAreaAward::Init() {

@@ -27,7 +27,7 @@ public:
     static Look arenaRow(int id, int page);
     /// A tier of the tournament, by its key.
     static Look skyRow(int rank, const JsonData& award);
-    /// Any other row, such as a guild's: "i" its place, "i_key" the key of its text, "award" its list.
+    /// Any other row, such as a guild's band: "i" its place, "i_key" its text, "award" its list.
     static Look otherRow(const JsonData& row);
 
     /// Shows these rows in place of the list's.
