@@ -141,7 +141,8 @@ void TeamGroupView::ShowRoleAuth(const UserVO& member) {
 
     caption("role_auth/btn_message").setText(lan("UI_friend_message"));
     const std::string name = member.name;
-    onClick("role_auth/btn_message", [uid, name] {
+    onClick("role_auth/btn_message", [this, uid, name] {
+        hide("role_auth");
         auto mail = std::make_shared<MailVO>();
         mail->uid = uid;
         mail->title = name;
