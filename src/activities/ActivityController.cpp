@@ -133,7 +133,8 @@ bool ActivityController::hasScreen() const {
 }
 
 void ActivityController::showActivity(int page) {
-    if (!hasScreen()) return featureUnavailable("Events");
+    // The town shows no events button until the scripts that draw the screen are in; a door elsewhere keeps its place.
+    if (!hasScreen()) return log::missing("script", "showActivity");
     MainPageController::instance().hideMainPage();
     LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::PopMonthSuccess));
     const bool shown = callScript("showActivity", TimeFormatUtil::serverTime(),

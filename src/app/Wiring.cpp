@@ -85,6 +85,7 @@
 #include "shop/VIPController.h"
 #include "shop/VIPModel.h"
 #include "social/chat/ChatController.h"
+#include "social/friends/FriendsController.h"
 #include "social/page/FacebookController.h"
 
 namespace velmora {
@@ -194,8 +195,9 @@ void wireDropList() {
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { LotteryController::instance().ShowLotteryNew(); };
     DropListHooks::openLuckyChest = [] { LuckBoxController::instance().ShowLuckBox(); };
-    // Until the friends' screens are in, a task that leads there says so.
-    openFriendsPage = [] { featureUnavailable("Friends"); };
+    openFriendsPage = [] {
+        MainPageController::instance().leaveFor([] { FriendsController::instance().ShowFriendsVL(1); });
+    };
 }
 
 void wireCampaign() {

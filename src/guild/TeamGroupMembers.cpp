@@ -26,6 +26,8 @@
 #include "screen/list/ListItem.h"
 #include "screen/widgets/ChangePage.h"
 #include "social/friends/FriendsModel.h"
+#include "social/mail/MailController.h"
+#include "social/mail/MailVO.h"
 
 namespace velmora {
 namespace {
@@ -138,10 +140,15 @@ void TeamGroupView::ShowRoleAuth(const UserVO& member) {
     if (!playerHasAuthority) button("role_auth/btn_exit").onClick.clear();
 
     caption("role_auth/btn_message").setText(lan("UI_friend_message"));
-    // Private mail comes with the mailbox.
-    onClick("role_auth/btn_message", [] { featureUnavailable("Mail"); });
-
     const std::string name = member.name;
+    onClick("role_auth/btn_message", [this, uid, name] {
+        hide("role_auth");
+        auto mail = std::make_shared<MailVO>();
+        mail->uid = uid;
+        mail->title = name;
+        MailController::Instance().ShowSecretMail(mail);
+    });
+
     if (FriendsModel::instance().IsMyFriend(uid)) {
         caption("role_auth/btn_add_friend").setText(lan("UI_friend_delete"));
         onClick("role_auth/btn_add_friend", [uid, name] {

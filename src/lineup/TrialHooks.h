@@ -18,9 +18,8 @@ struct TrialHooks {
     static inline Delegate<HpLeft()> towerHp, expeditionHp;
     /// The hero of that type with what the tower's buildings gave it; null leaves the line-up's own record.
     static inline Delegate<std::shared_ptr<UserHeroVO>(int heroType)> towerHero;
-    static inline Callback showTower = [] { featureUnavailable("Sky Tower"); }, fightInTower = showTower;
-    static inline Callback showExpedition = [] { featureUnavailable("Expedition"); },
-                           fightInExpedition = showExpedition;
+    static inline Callback showTower = [] {}, fightInTower = showTower;
+    static inline Callback showExpedition = [] {}, fightInExpedition = showExpedition;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "activities/LuckBoxModel.h"
 #include "activities/luckbox/LuckBoxController.h"
 #include "activities/luckbox/LuckBoxView.h"
+#include "common/drops/ItemDropsView.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
@@ -140,6 +141,30 @@ TEST_F(LuckyChest, ARefusedOpeningLeavesTheBoardAsItWas) {
     tap("btn_back");
     untilIdle();
     EXPECT_TRUE(sees("btn_luckbox")) << "the way back leads to the town";
+}
+
+TEST_F(LuckyChest, AnItemsSourcesLeadToTheChestAndAFailedFetchLeavesThePlayerWhereTheyWere) {
+    tap("btn_back");
+    untilIdle();
+    const ItemVO pouch{.id = 202, .count = 1};
+    ItemDropsView::ShowDrops(pouch);
+    until("btn_go");
+    tap("btn_go");
+    until("Grid_box/box0");
+    untilIdle();
+    EXPECT_EQ(posted("UserLuckyChest.getUserLuckyChest"), 2u);
+    tap("btn_back");
+    untilIdle();
+
+    server().refuse("UserLuckyChest.getUserLuckyChest", 1, "Not now.");
+    ItemDropsView::ShowDrops(pouch);
+    until("btn_go");
+    tap("btn_go");
+    until("\"Not now.\"");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    EXPECT_FALSE(sees("Grid_box"));
+    EXPECT_TRUE(sees("btn_luckbox")) << "the town is still there";
 }
 
 }  // namespace

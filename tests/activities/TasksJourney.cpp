@@ -147,13 +147,10 @@ TEST_F(Tasks, ALinkOpensItsFeatureOrLeavesTheScreenWhenItLeadsNowhere) {
         std::string needCount;
         const char* screen;
     };
-    const Case cases[] = {{29, "1", "RoleMercenary"},
-                          {48, "1", "SkyTower"},
-                          {8, "1015", "DungeonMain2"},
-                          {12, "6", "SpecialDungon"},
-                          {47, "1", "AvatarChange"},
-                          {7, "1", "LotteryNew"},
-                          {9, "1", "Task"}};
+    const Case cases[] = {{29, "1", "RoleMercenary"}, {48, "1", "SkyTower"},        {8, "1015", "DungeonMain2"},
+                          {12, "6", "SpecialDungon"}, {47, "1", "AvatarChange"},    {7, "1", "LotteryNew"},
+                          {43, "1", "Friends"},       {46, "1", "ExpeditionPanel"}, {1, "1", "BattleArea"},
+                          {53, "1", "UIMinePanel"},   {55, "1", "TeamGroup"},       {9, "1", "Task"}};
     for (const Case& link : cases) {
         openTasks();
         config_task row;
@@ -167,6 +164,9 @@ TEST_F(Tasks, ALinkOpensItsFeatureOrLeavesTheScreenWhenItLeadsNowhere) {
         TaskController::Instance().HideTask();
         PreLoaderController::instance().reloadGame();
         logIn();
+        // Once the clock has come to a meal, the events screen greets the login with it.
+        if (sees("ActivityVL")) tap("ActivityVL/btn_close");
+        untilIdle();
     }
 }
 

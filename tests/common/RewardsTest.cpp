@@ -116,7 +116,7 @@ TEST_F(RewardJourney, ALevelUpReplyUpdatesTheStoreAndShowsItsBanners) {
     EXPECT_EQ(text("label_module"), "Now open: Arena,Runes");
     wait(5.1);
     EXPECT_FALSE(sees("GetSomething"));
-    EXPECT_FALSE(overlayShown);
+    EXPECT_TRUE(overlayShown) << "a level gained in a lesson gives its guide back";
 }
 
 TEST_F(RewardJourney, ComparisonsShowWhatRoseAndLeaveTheRecordsAlone) {

@@ -130,6 +130,13 @@ TEST_F(GuildJourney, AFounderTakesInAnApplicantAndRunsTheGuildUntilHandingItOver
     tap("role_auth/btn_auth");
     untilIdle();
     EXPECT_FALSE(model.guild->IsOwnAuthority(uidOf(tam)));
+    // A member's message button writes them a private mail.
+    tap("p2/Scroll View/Grid/render[1]");
+    tap("role_auth/btn_message");
+    until("SecretMail");
+    EXPECT_THAT(text("SecretMail/label_to"), testing::HasSubstr("Tam"));
+    tap("SecretMail/btn_close1");
+    untilGone("SecretMail");
 
     // A new name, a new flag and a notice.
     tap("p2/btn_manager");

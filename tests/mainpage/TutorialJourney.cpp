@@ -41,6 +41,9 @@ protected:
 };
 
 TEST_F(TutorialJourney, TheBagLessonClaimsItsTaskOnTheWay) {
+    // The task's experience raises the level in the middle of the lesson.
+    logIn();
+    server().patchSave("user", R"({"level": 4, "exp": 100})");
     logInAt(1083);
     tutorial.play(lessons::Dungeon1082());
     until("maskClick");
@@ -49,6 +52,7 @@ TEST_F(TutorialJourney, TheBagLessonClaimsItsTaskOnTheWay) {
     for (int step = 0; step < 5; ++step)
         followTheFinger();
     EXPECT_EQ(server().received("UserTask.finishTask").at(0).at("taskId"), "18");
+    EXPECT_GT(UserModel::instance().profile().level, 4);
     followTheFinger();
     until("Bag");
     EXPECT_TRUE(tutorial.IsTutoring());

@@ -8,6 +8,7 @@ FLAGGED = 10
 
 # Where the drop list sends a player who lacks the item.
 STAGES, HARD_STAGES, TRIALS, ARENA, SUMMONS, TOWER, EXPEDITION = 1, 2, 4, 5, 6, 8, 10
+LUCKY_CHEST = 9
 
 
 def item(id, icon, rank, name, text, page=MATERIAL, sources=(), gives=0, needs=0):
@@ -16,11 +17,11 @@ def item(id, icon, rank, name, text, page=MATERIAL, sources=(), gives=0, needs=0
                                     useCount=needs)
 
 
-def usable(id, icon, rank, name, text, *loot, pick_one=False, needs=0, level=1):
+def usable(id, icon, rank, name, text, *loot, pick_one=False, needs=0, level=1, sources=()):
     """Without loot, the server has a rule of its own for the item."""
     if loot:
         drop(id, *loot, pick_one=pick_one, level=level)
-    return item(id, icon, rank, name, text, USABLE + FLAGGED * bool(needs), gives=id, needs=needs)
+    return item(id, icon, rank, name, text, USABLE + FLAGGED * bool(needs), sources=sources, gives=id, needs=needs)
 
 
 EXPERIENCE = item(3, "item/experience", 2, T("Experience", "经验", "經驗"),
@@ -92,7 +93,7 @@ CHARM_BOX = usable(201, "item/box_of_charms", 2, T("Box of Charms", "进阶材�
                    *(Loot(charm, 1, 3) for charm in CHARMS[0]), pick_one=True)
 GEM_POUCH = usable(202, "item/gem_pouch", 3, T("Gem Pouch", "宝石袋", "寶石袋"),
                    T("Holds one gem. Opens from level 5.", "内含一颗宝石，5级可用。", "內含一顆寶石，5級可用。"),
-                   *(Loot(gem, type=GEM) for gem in range(1, 7)), pick_one=True)
+                   *(Loot(gem, type=GEM) for gem in range(1, 7)), pick_one=True, sources=[LUCKY_CHEST])
 RUNE_URN = usable(203, "item/rune_urn", 3, T("Rune Urn", "符文罐"),
                   T("Holds one rune. Opens from level 5.", "内含一枚符文，5级可用。", "內含一枚符文，5級可用。"),
                   *(Loot(kind, type=RUNE, stars=2) for kind in range(1, 13)), pick_one=True)

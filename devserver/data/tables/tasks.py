@@ -21,15 +21,15 @@ def stage_task(id, stage, *awards):
                 T("Clear stage {0} of the campaign.", "通关战役关卡{0}。", "通關戰役關卡{0}。").format(stage - 1010), *awards)
 
 
-# The growth tasks, which the lessons claim one after another. They bring no experience: a level gained in the middle
-# of a lesson would put its guide away.
-stage_task(1, 1014, award(GOLD, 2000), award(RINGS[0], 1, EQUIPMENT))
-stage_task(2, 1015, award(GOLD, 2500), award(SKILL_BOOK, 1))
+# The growth tasks, which the lessons claim one after another: a level that one of them brings comes in the middle of
+# a lesson, whose guide goes on after the pop-ups.
+stage_task(1, 1014, award(GOLD, 2000), award(RINGS[0], 1, EQUIPMENT), award(EXPERIENCE, 60))
+stage_task(2, 1015, award(GOLD, 2500), award(SKILL_BOOK, 1), award(EXPERIENCE, 80))
 task(6, GROWTH, TRIAL, 6, T("Into the Meadow", "草甸探险", "草甸探險"),
      T("Win a fight in the Charm Meadow.", "在幸运草甸赢得一场战斗。", "在幸運草甸贏得一場戰鬥。"),
      award(GOLD, 5000), award(DIAMONDS, 30))
 stage_task(11, 1054, award(GOLD, 8000), award(SKILL_BOOK, 2))
-stage_task(18, 1082, award(GOLD, 12000), award(DIAMONDS, 50))
+stage_task(18, 1082, award(GOLD, 12000), award(DIAMONDS, 50), award(EXPERIENCE, 150))
 task(204, GROWTH, ARENA, 1, T("First Blood", "初露锋芒"),
      T("Win a fight in the arena.", "在竞技场赢得一场战斗。", "在競技場贏得一場戰鬥。"), award(DIAMONDS, 50), award(GOLD, 5000))
 

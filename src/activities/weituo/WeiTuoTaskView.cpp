@@ -170,7 +170,8 @@ void WeiTuoTaskRender::ShowGrid() {
     for (int index = 0; index < slots; ++index) {
         SceneObject& slot = pattern.clone(&grid);
         slot.setActive(true);
-        findNamed(slot, "bg").require<Sprite>().setSprite(kinds[std::size_t(index)]);
+        // The bare kind numbers name the digits of the game's number pictures, so the slots' own carry a prefix.
+        findNamed(slot, "bg").require<Sprite>().setSprite("slot_kind_" + kinds[std::size_t(index)]);
         const auto piece = pieceOf(equip_ids[std::size_t(index)]);
         findNamed(slot, "not_enough").setActive(!piece);
         ItemRender& icon = findNamed(slot, "piece").require<ItemRender>();

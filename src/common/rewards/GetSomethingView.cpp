@@ -151,8 +151,9 @@ void GetSomethingView::HideView() {
     }
     _this = nullptr;
     if (!popCache.empty()) return resume();
-    // After a level-up the announcement of new features brings the tutorial back itself.
-    if (_type != Reward::PlayerLevel) RewardHooks::showTutorialOverlay(true);
+    // The level-up pop-up names the features it opens itself, so nothing comes after it to bring a lesson's guide
+    // back: it comes back here, whatever the last pop-up was.
+    RewardHooks::showTutorialOverlay(true);
     std::exchange(onHideView, {})();
     afterLast();
 }
