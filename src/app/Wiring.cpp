@@ -348,7 +348,6 @@ void wireTutorial() {
     BagHooks::takeTutorialItem = [&] { return std::exchange(tutorial.bagItemId, 0); };
     FightTutorial::showHint = [&](const FightHint& hint, Callback next) { tutorial.SetInfo(stepOf(hint), next); };
     FightTutorial::hideHints = bind(&tutorial, &TutorialGuideController::HideView);
-    onFeatureUnavailable = bind(&tutorial, &TutorialGuideController::passOverMissingScreen);
     TooltipHooks::equipButtonHeight = [&](int height) { tutorial.getEquipBtnPosY = height; };
 }
 

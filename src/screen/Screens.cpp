@@ -20,10 +20,4 @@ SceneObject& openTemplate(std::string_view path) {
     return *screen;
 }
 
-void featureUnavailable(std::string_view feature) {
-    log::info("{} is not available", feature);
-    MessageText::AddMessageText(lan("UI_feature_unavailable"));
-    if (onFeatureUnavailable) onFeatureUnavailable();
-}
-
 }  // namespace velmora

@@ -25,9 +25,5 @@ bool isOpen(const Ref<ViewClass>& view) {
     return view && !view->object().isDoomed();
 }
 
-/// Tells the player that a part of the game is not in this build, and leaves them where they are.
-void featureUnavailable(std::string_view feature);
-/// Told of it, so that a guide into that part can pass it over.
-inline Callback onFeatureUnavailable;
 
 }  // namespace velmora

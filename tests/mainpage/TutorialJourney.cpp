@@ -94,21 +94,6 @@ TEST_F(TutorialJourney, TheLeaderPutsOnAHelmWhereTheLessonPoints) {
     EXPECT_FALSE(sees("AvatarChange")) << "the lesson leaves the panel";
 }
 
-TEST_F(TutorialJourney, ALessonEndsWhereAScreenThatItOpensIsMissing) {
-    logIn();
-    MainPageController::instance().hideMainPage();
-    SceneObject& row = open("Drive/Form").getAllInChildren<Button>().front()->object();
-    row.setTag("Tutorial");
-    row.require<Button>().onClick.add([] { featureUnavailable("Forms"); });
-    tutorial.play({TutorialVO::pointer(Rect::around({-300, 100}, {200, 50})),
-                   TutorialVO::pointer(Rect::around({-300, 0}, {200, 50})).reporting()});
-    followTheFinger();
-    untilIdle();
-    EXPECT_FALSE(tutorial.IsTutoring());
-    // Its steps are passed over, but still counted.
-    EXPECT_EQ(server().received("User.finishTutorialStep").size(), 1u);
-}
-
 TEST_F(TutorialJourney, ASecondTapOnNothingClosesTheLesson) {
     tutorial.play(lessons::hardStages());
     followTheFinger();

@@ -72,14 +72,14 @@ TEST_F(Dialogs, FloatingMessagesComeOneASecond) {
     MessageText::OnPopComplete = countCall;
     MessageText::AddMessageText("First");
     MessageText::AddMessageText("");
-    featureUnavailable("Arena");
+    MessageText::AddMessageText("Third");
 
     wait(0.5);
     EXPECT_THAT(texts("MessageText"), ElementsAre("First"));
     wait(1);
     EXPECT_THAT(texts("MessageText"), ElementsAre());
     wait(1);
-    EXPECT_THAT(texts("MessageText"), ElementsAre("This part of the game is not open yet"));
+    EXPECT_THAT(texts("MessageText"), ElementsAre("Third"));
     wait(1);
     EXPECT_FALSE(MessageText::messageText);
     EXPECT_EQ(calls, 1);

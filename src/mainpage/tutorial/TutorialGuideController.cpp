@@ -57,10 +57,7 @@ bool TutorialGuideController::IsTutoring() const {
 }
 
 void TutorialGuideController::play(const Steps& steps) {
-    if (!IsTutoring()) {
-        queueSteps.clear();
-        isScreenMissing_ = false;
-    }
+    if (!IsTutoring()) queueSteps.clear();
     queueSteps.insert(queueSteps.end(), steps.begin(), steps.end());
     DoStep();
 }
@@ -73,14 +70,11 @@ void TutorialGuideController::DoStep() {
     TriggerStep(step);
 }
 
-// The main page is still there when a button's screen is locked or unavailable, and the lesson goes on at its next
-// step in the town. Elsewhere a screen that is not in this build says so, and the rest of the lesson, which lies in it,
-// is passed over. The checks of the steps passed over run all the same, since later lessons count on their reports.
+// The main page is still there when a button's screen is locked, and the lesson goes on at its next step in the town.
+// The checks of the steps passed over run all the same, since later lessons count on their reports.
 void TutorialGuideController::passOverUnopenedScreen() {
-    const bool isScreenMissing = std::exchange(isScreenMissing_, false);
-    const bool isInTown = MainPageController::instance().isShowing();
-    if (!isInTown && !isScreenMissing) return;
-    while (!queueSteps.empty() && !(isInTown && queueSteps.front().isOnMainPage)) {
+    if (!MainPageController::instance().isShowing()) return;
+    while (!queueSteps.empty() && !queueSteps.front().isOnMainPage) {
         const TutorialVO skipped = std::move(queueSteps.front());
         queueSteps.pop_front();
         if (!comesUp(skipped)) queueSteps.clear();
@@ -115,10 +109,6 @@ void TutorialGuideController::HideView() {
 
 void TutorialGuideController::ToggleView(bool visible) {
     if (isOpen(_view)) _view->object().setActive(visible);
-}
-
-void TutorialGuideController::passOverMissingScreen() {
-    isScreenMissing_ = IsTutoring() && !queueSteps.empty();
 }
 
 void TutorialGuideController::ShowStoryView(int id, Callback cb) {

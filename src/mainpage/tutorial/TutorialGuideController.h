@@ -28,8 +28,6 @@ public:
     void HideView();
     /// Keeps the overlay out of a pop-up's way; the step stays.
     void ToggleView(bool visible);
-    /// The screen that a step has just opened is not in this build.
-    void passOverMissingScreen();
 
     // A new player's first steps.
     void ShowStoryView(int id, Callback cb);
@@ -87,7 +85,6 @@ private:
     std::deque<TutorialVO> queueSteps;
     Ref<TutorialGuideView> _view;
     bool isResumeDue_ = false;
-    bool isScreenMissing_ = false;
 };
 
 }  // namespace velmora
