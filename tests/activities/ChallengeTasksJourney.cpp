@@ -73,7 +73,7 @@ TEST_F(ChallengeTasksJourney, ARefusedClaimKeepsTheDialog) {
     untilIdle();
     tap("MessageBox1/btn_ok");
     EXPECT_TRUE(sees("DialogChallengeTaskInfo"));
-    EXPECT_EQ(text("btn_ok/label_btn"), "Got it");
+    EXPECT_EQ(text("btn_ok/label_btn"), "Claim");
 }
 
 }  // namespace
