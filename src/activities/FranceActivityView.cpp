@@ -110,7 +110,7 @@ void FranceActivityView::onUpdate() {
             .setText(lan("UI_guild_closeTime", "[4efc00]" + TimeFormatUtil::FormatTimeToHMS(jd["end"].toInt() - now)));
     if (toggle("ToggleRoot/toggle_shop").value())
         label("Panel_shop/Label")
-            .setText(lan("UI_mystery_shop_next_refreshTime") + "[4efc00]" +
+            .setText(lan("UI_mystery_shop_next_refreshTime") + " [4efc00]" +
                      TimeFormatUtil::FormatTimeToHMS(model().nextRefreshTime - now));
 }
 
