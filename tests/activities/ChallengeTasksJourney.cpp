@@ -47,6 +47,7 @@ TEST_F(ChallengeTasksJourney, EachTypeShowsItsChainAndAFinishedTaskIsClaimed) {
     tap("btn_ok");
     untilGone("DialogChallengeTaskInfo", 2);
 
+    drag("page5/3/CellTemplate", {600, 0});
     tap("page5/1/CellTemplate");
     until("DialogChallengeTaskInfo", 2);
     EXPECT_TRUE(sees("award2")) << "two awards";
