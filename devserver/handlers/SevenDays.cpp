@@ -1,6 +1,8 @@
 // The event of a player's first seven days: each day opens two tabs of tasks and a half-price offer, and claimed tasks
 // earn points towards five boxes. The tasks count what the player does elsewhere from the first day on.
 
+#include "handlers/SevenDays.h"
+
 #include "game/Feature.h"
 #include "handlers/EvolveActivity.h"
 #include "handlers/HeroBreakShop.h"
@@ -15,7 +17,16 @@ constexpr int kBoxStep = 20, kBoxes = 5;
 constexpr int kUnderWay = 0, kDone = 1, kClaimed = 2;
 
 /// The kinds of task that this server counts, by `eventType`.
-enum Kind { kStrengthen = 4, kStages = 5, kSignIn = 6, kSummons = 7, kHeroAdvance = 32, kHeroSkill = 33, kTower = 48 };
+enum Kind {
+    kStrengthen = 4,
+    kStages = 5,
+    kSignIn = 6,
+    kSummons = 7,
+    kStage = 8,
+    kHeroAdvance = 32,
+    kHeroSkill = 33,
+    kTower = 48
+};
 
 /// What counts towards each kind: the client's actions, once they have succeeded.
 const std::map<std::string, Kind> kCountedActions{
@@ -55,6 +66,11 @@ std::vector<int> tasksOf(const Json& day, const char* tab) {
     return parsed(day.at(tab)).at("tasks").get<std::vector<int>>();
 }
 
+/// A stage task is done once the campaign has gone past its stage.
+bool hasPassed(const Player& player, int stage) {
+    return player.document("campaign").value("dungeon", 0) > stage;
+}
+
 /// The task's saved progress, brought up to date with the counts.
 Json& taskState(const Player& player, int taskId) {
     Json& saved = state(player);
@@ -64,7 +80,9 @@ Json& taskState(const Player& player, int taskId) {
     const Json& row = player.realm.table("config_task").row(taskId);
     const int kind = row.at("eventType");
     const int need = std::stoi(row.at("needCount").get<std::string>());
-    const int counted = kind == kSignIn ? dayOf(player) : saved.at("counts").value(std::to_string(kind), 0);
+    const int counted = kind == kSignIn  ? dayOf(player)
+                        : kind == kStage ? (hasPassed(player, need) ? need : 0)
+                                         : saved.at("counts").value(std::to_string(kind), 0);
     task["progress"] = std::min(counted, need);
     if (counted >= need) {
         task["status"] = kDone;
@@ -161,6 +179,8 @@ Json openBox(Call& call) {
 void countProgress(Call& call) {
     const auto kind = kCountedActions.find(call.text("act"));
     if (kind == kCountedActions.end() || !call.player().exists()) return;
+    // Only a won fight counts towards the fights to win.
+    if (call.text("act") == "UserDungeon.finishFight" && call.integer("win", 0) != 1) return;
     Json& counts = state(call.player())["counts"];
     const std::string key = std::to_string(kind->second);
     counts[key] = counts.value(key, 0) + (call.has("times") ? std::max(1, call.integer("times", 1)) : 1);
@@ -176,4 +196,10 @@ const Registration registration({
 });
 
 }  // namespace
+
+int sevenDays::listedStatus(const Player& player, int taskId) {
+    const int status = taskState(player, taskId).at("status");
+    return status == kClaimed ? -1 : status == kDone ? 1 : 0;
+}
+
 }  // namespace velmora::server

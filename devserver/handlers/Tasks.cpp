@@ -3,6 +3,7 @@
 // a task says so in its side channel, and the client fetches the list again; the task actions themselves never do.
 
 #include "game/Feature.h"
+#include "handlers/SevenDays.h"
 
 namespace velmora::server {
 namespace {
@@ -76,6 +77,8 @@ bool isServed(const Player& player, const Json& row) {
 }
 
 Status statusOf(const Player& player, const Json& row) {
+    // The seven-day event keeps its own tasks; the list reports them as the event has them.
+    if (row.at("tab") == sevenDays::kTab) return Status(sevenDays::listedStatus(player, row.at("id")));
     if (holds(tasks(player).at("claimed"), row.at("id"))) return Status::Claimed;
     if (isMeal(row)) return isServed(player, row) ? Status::Done : Status::Open;
     return progressOf(player, row) >= targetOf(row) ? Status::Done : Status::Open;
@@ -101,6 +104,7 @@ Json getUserTasks(Call& call) {
 Json finishTask(Call& call) {
     const Player player = call.player();
     const Json& row = player.realm.table("config_task").row(call.integer("taskId"));
+    require(row.at("tab") != sevenDays::kTab, "Claim this task in the seven-day event.");
     const Status status = statusOf(player, row);
     require(status != Status::Claimed, "This award has been claimed.");
     require(status == Status::Done, isMeal(row) ? "It is not time to eat yet." : "This task is not done yet.");

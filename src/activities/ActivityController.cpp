@@ -190,7 +190,11 @@ void ActivityController::UpdateLevelChangedData() {
         for (const JsonData& gift : dataOf(activity(kLevelGifts).get())["lvs"].elements())
             _level_list->push_back(gift["lv"].toInt());
     }
-    if (std::erase(*_level_list, UserModel::instance().profile().level) > 0) RefreshActivityData();
+    // Each entry of the list is good for one refresh.
+    const auto listed = std::ranges::find(*_level_list, UserModel::instance().profile().level);
+    if (listed == _level_list->end()) return;
+    _level_list->erase(listed);
+    RefreshActivityData();
 }
 
 bool ActivityController::activeRedState() const {

@@ -110,7 +110,7 @@ void FranceActivityView::onUpdate() {
             .setText(lan("UI_guild_closeTime", "[4efc00]" + TimeFormatUtil::FormatTimeToHMS(jd["end"].toInt() - now)));
     if (toggle("ToggleRoot/toggle_shop").value())
         label("Panel_shop/Label")
-            .setText(lan("UI_mystery_shop_next_refreshTime") + "[4efc00]" +
+            .setText(lan("UI_mystery_shop_next_refreshTime") + " [4efc00]" +
                      TimeFormatUtil::FormatTimeToHMS(model().nextRefreshTime - now));
 }
 
@@ -289,14 +289,17 @@ void FranceActivityView::lineStep() {
     card(position).setLocalRotation({});
     card(position).require<Sprite>().setSprite(faceOf(position));
     const JsonData line = drawn_["newline"];
-    const int count = int(line.Count());
-    for (int index = 0; index < count; ++index) {
-        const int lit = line[index].toInt();
+    std::vector<TweenAlpha*> blinks;
+    for (const JsonData& listed : line.elements()) {
+        const int lit = listed.toInt();
         if (lit < 0 || lit >= object("CardRoot").childCount()) continue;
-        TweenAlpha* blink = card(lit).get<TweenAlpha>();
-        if (!blink) continue;
+        if (TweenAlpha* blink = card(lit).get<TweenAlpha>()) blinks.push_back(blink);
+    }
+    // A line of no card on the board still ends in the redraw that brings the buttons back.
+    if (blinks.empty()) return plainStep();
+    for (TweenAlpha* blink : blinks) {
         blink->onFinished.clear();
-        const bool isLast = index == count - 1;
+        const bool isLast = blink == blinks.back();
         blink->onFinished.add(bind(this, [this, blink, isLast] {
             blink->onFinished.clear();
             blink->playReverse();

@@ -30,6 +30,10 @@ TEST_F(Activities, AChangeOfTasksRefreshesTheBadges) {
     server().patchSave("user", R"({"level":1})");
     UserModel::instance().profile().level = 1;
     TaskModel& tasks = TaskModel::Instance();
+    // The server tells of the tasks that the player has finished already, once, and the lists are fetched anew.
+    UserModel::instance().GetUserTimes();
+    untilIdle();
+    tasks.dict_TaskChallenge.clear();
     const auto report = [&](std::string_view list, std::string_view challenges = "[]") {
         answer("UserTask.getUserTasks", list);
         answer("UserChallengeTask.getUserChallengeTask", JsonData::object({{"challenge_task", challenges}}).ToJson());

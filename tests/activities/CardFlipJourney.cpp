@@ -56,6 +56,25 @@ TEST_F(CardFlipJourney, ADrawTurnsItsCardAndTheButtonsComeBack) {
     EXPECT_EQ(server().received("UserActivity.extractOneCard").size(), 1u);
 }
 
+// A score whose line shows no card of the board still ends in the redraw that brings the buttons back.
+TEST_F(CardFlipJourney, AScoreWithoutALineToShowGivesTheButtonsBack) {
+    open();
+    for (const char* line : {"[]", "[99]"}) {
+        JsonData activities = JsonData::object();
+        activities.set("33", flip().jd1);
+        const std::string reply =
+            fmt::format(R"({{"code": 11, "message": "", "data": {{"carddata": {{"cardid": 2, "addscore": 5,
+            "newline": {}}}, "userActivity": {{"activityData": {}}}}}}})",
+                        line, JsonData(activities.ToJson()).ToJson());
+        server().replace("UserActivity.extractOneCard", reply);
+        tap("Btn_Get");
+        untilIdle();
+        EXPECT_FALSE(canTap("Btn_Get")) << line;
+        wait(3.5);
+        EXPECT_TRUE(canTap("Btn_Get")) << line;
+    }
+}
+
 TEST_F(CardFlipJourney, TheSpecialDrawsPickTheirCard) {
     open();
     reopenWith(R"({"chargenum": 3, "cards": [], "goldcards": [0, 1, 2]})");

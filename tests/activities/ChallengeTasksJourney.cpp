@@ -47,6 +47,7 @@ TEST_F(ChallengeTasksJourney, EachTypeShowsItsChainAndAFinishedTaskIsClaimed) {
     tap("btn_ok");
     untilGone("DialogChallengeTaskInfo", 2);
 
+    drag("page5/3/CellTemplate", {600, 0});
     tap("page5/1/CellTemplate");
     until("DialogChallengeTaskInfo", 2);
     EXPECT_TRUE(sees("award2")) << "two awards";
@@ -73,7 +74,7 @@ TEST_F(ChallengeTasksJourney, ARefusedClaimKeepsTheDialog) {
     untilIdle();
     tap("MessageBox1/btn_ok");
     EXPECT_TRUE(sees("DialogChallengeTaskInfo"));
-    EXPECT_EQ(text("btn_ok/label_btn"), "Got it");
+    EXPECT_EQ(text("btn_ok/label_btn"), "Claim");
 }
 
 }  // namespace

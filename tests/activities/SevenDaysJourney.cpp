@@ -64,6 +64,9 @@ TEST_F(SevenDaysJourney, ATaskTheOfferAndABoxAreClaimedFromTheFirstDay) {
     EXPECT_EQ(server().received("UserSevenDayActivity.finisiSevenDayActivityTask").at(0).at("taskId"), "20005");
     EXPECT_EQ(text(rowOf("Log in on day 1") + "/Label_btn"), "Claimed");
     EXPECT_FALSE(canTap(rowOf("Log in on day 1") + "/btn_award"));
+    EXPECT_TRUE(sees("notice_task1")) << "the veteran has passed the stage of a task";
+    tap(rowOf("Clear stage 1035") + "/btn_award");
+    closeRewards();
     EXPECT_FALSE(sees("notice_task1"));
 
     const int before = diamonds();
@@ -112,12 +115,35 @@ TEST_F(SevenDaysJourney, ARefusedPurchaseLeavesTheOfferAsItWas) {
 
 // A stage task leads to the chapter that lists the stage, no further than the player has come.
 TEST_F(SevenDaysJourney, AStageTaskOpensItsChapter) {
+    // The veteran has passed stage 1035; a stage far ahead is still to be cleared.
+    server().patchTable("config_task", R"({"20006": {"needCount": "9999"}})");
+    server().patchSave("sevenDays", R"({"tasks": {"20006": {"status": 0, "progress": 0, "finishTime": 0}}})");
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    untilIdle();
     openEvent();
     tap(rowOf("Clear stage 1035") + "/btn_goto");
     until("DungeonMain2", 3);
     EXPECT_FALSE(sees("SevenDaysActivity"));
-    const int stage = std::min(1035, DungeonModel::instance().userDungeonVO->dungeon);
+    const int stage = DungeonModel::instance().userDungeonVO->dungeon;
     EXPECT_TRUE(sees(fmt::format("baidian/{}", stage))) << "the map of the stage's chapter";
+}
+
+// The town's badge lights while a task of the event waits, and goes out once the last is claimed.
+TEST_F(SevenDaysJourney, TheTownsBadgeFollowsTheEventsOwnTasks) {
+    EXPECT_TRUE(sees("btn_sevenDay/notice_icon")) << "the first day's login and the stage the veteran has passed";
+    openEvent();
+    EXPECT_EQ(text(rowOf("Win 3 campaign fights") + "/Label_btn"), "Go");
+    for (const char* done : {"Log in on day 1", "Clear stage 1035"}) {
+        tap(rowOf(done) + "/btn_award");
+        closeRewards();
+    }
+    EXPECT_FALSE(sees("notice_task1"));
+    tap("btn_return");
+    until("MainPage", 2);
+    untilIdle();
+    step(40);
+    EXPECT_FALSE(sees("btn_sevenDay/notice_icon"));
 }
 
 using SevenDaysChapters = ModelJourney;

@@ -102,7 +102,7 @@ TEST_F(WelfareJourney, TheTopUpRowSendsToTheRechargeScreenUntilATopUpEarnsIt) {
     closeRewards();
     EXPECT_EQ(posted("type"), "201");
     EXPECT_EQ(text("render[0]/Label_progress"), "Left today : 2");
-    EXPECT_EQ(text("render[0]/btn_get"), "Got it") << "one more of the two earned";
+    EXPECT_EQ(text("render[0]/btn_get"), "Claim") << "one more of the two earned";
 }
 
 TEST_F(WelfareJourney, ARefusedClaimChangesNothing) {

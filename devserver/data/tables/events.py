@@ -159,12 +159,13 @@ def welfare_row(type, actidx, need, awards, desc, **more):
 
 
 DAYS_IN = T("Log in on {0} days", "累计登录{0}天", "累計登入{0}天")
+ONE_DAY_IN = T("Log in on 1 day", "累计登录1天", "累計登入1天")
 activity(29, 29, {
     "name": T("Welfare", "福利", "福利"), "start": OPENS, "end": CLOSES,
     "list": [
         {"name": T("Logins", "登录有礼", "登入有禮"), "reset": 0,
          "desc": T("Gifts for the days you come back.", "累计登录即可领取礼物。", "累計登入即可領取禮物。"),
-         "task": [welfare_row(101, 1, days, [award(GOLD, 10000 * days), award(ENERGY, 30)], DAYS_IN.format(days))
+         "task": [welfare_row(101, 1, days, [award(GOLD, 10000 * days), award(ENERGY, 30)], ONE_DAY_IN if days == 1 else DAYS_IN.format(days))
                   for days in (1, 3, 7)]},
         {"name": T("Flash Sale", "限时特卖", "限時特賣"), "reset": 1,
          "desc": T("Bundles at a price you will not see again.", "超值礼包限时出售。", "超值禮包限時出售。"),
