@@ -65,4 +65,13 @@ auto JsonData::GetType() const {
     return fromValue<Result>(value);
 }
 
+/// The records that the elements of a list map to, leaving out the elements that map to none.
+template <class Record>
+std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& list) {
+    std::vector<std::shared_ptr<Record>> records;
+    for (const JsonData& element : list.elements())
+        if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
+    return records;
+}
+
 }  // namespace velmora

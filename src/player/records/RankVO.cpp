@@ -3,18 +3,6 @@
 #include "foundation/json/JsonMapper.h"
 
 namespace velmora {
-namespace {
-
-template <class Record>
-std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& list) {
-    std::vector<std::shared_ptr<Record>> records;
-    for (const JsonData& element : list.elements())
-        if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
-    return records;
-}
-
-}  // namespace
-
 const RankVO::RoleList& RankVO::GetUserRoles() const {
     if (userRoles_) return *userRoles_;
     RoleList characters = recordsOf<UserRoleVO>(roles.isPresent() ? roles : JsonData::array({role}));

@@ -7,18 +7,6 @@
 #include "pvp/arena/BattleSkyAreaModel.h"
 
 namespace velmora {
-namespace {
-
-template <class Record>
-std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& list) {
-    std::vector<std::shared_ptr<Record>> records;
-    for (const JsonData& element : list.elements())
-        if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
-    return records;
-}
-
-}  // namespace
-
 void skyarena_gamedata::describe(Members<skyarena_gamedata>& members) {
     VELMORA_FIELDS(members, id, week, scenenum, round, stage);
 }

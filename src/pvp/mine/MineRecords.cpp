@@ -16,14 +16,6 @@ namespace {
 constexpr std::size_t kShortestGuild = 4, kShortestPlunder = 4, kLongestEmptyPits = 5;
 constexpr const char* kNoTime = "00:00:00";
 
-template <class Record>
-std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& list) {
-    std::vector<std::shared_ptr<Record>> records;
-    for (const JsonData& element : list.elements())
-        if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
-    return records;
-}
-
 /// The elements of a list, or the values of an object.
 std::vector<JsonData> valuesOf(const JsonData& json) {
     std::vector<JsonData> values;
