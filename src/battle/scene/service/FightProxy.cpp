@@ -32,14 +32,6 @@ constexpr int kAnyRoom = -1;
 constexpr const char* kRoomHeroes = "1001,2001";
 constexpr int kSquarePortrait = 2;
 
-template <class Record>
-auto recordsOf(const JsonData& list) {
-    using Records = std::vector<std::shared_ptr<Record>>;
-    Records records = list.IsArray() ? list.GetType<std::vector<Record>>() : Records();
-    std::erase(records, nullptr);
-    return records;
-}
-
 /// One's own fighter would find its runes in one's own store, where the other client cannot look.
 template <class Unit>
 void keepOnlyDeliveredRunes(Unit& unit) {
