@@ -336,8 +336,9 @@ void ForgeGamesView::onUpdate() {
 }
 
 void ForgeGamesView::leave() {
-    // A turn that was started and not finished is given back.
-    if (_press_index == kRunning && !_graded) ++gameCount;
+    // A turn that was started and not finished is given back, also one whose marker is still slowing down after
+    // its time ran out.
+    if (!_graded && (_press_index == kRunning || bar().isRunning())) ++gameCount;
     ForgeController::instance().HideGamesView();
     MainPageController::instance().showMainPage(true);
 }

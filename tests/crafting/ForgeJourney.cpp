@@ -171,6 +171,20 @@ TEST_F(Forge, ClosingDuringATurnGivesItBackAndARefusedSaleIsSentAgain) {
     EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns);
 }
 
+TEST_F(Forge, ATurnWhoseTimeRanOutIsGivenBackWhenTheScreenClosesBeforeTheMarkerHalts) {
+    tap("btn_lianjin");
+    until("ForgeGames/btn_start");
+    tap("btn_start");
+    tap("btn_forge");
+    EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns - 1);
+    until([&] { return games().bar().isStoping; }, ForgeGamesView::kCountdown + 5);
+    ASSERT_TRUE(games().bar().isRunning()) << "the marker is still slowing down";
+    tap("btn_return");
+    step(2);
+    EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns);
+    EXPECT_TRUE(ForgeGamesView::pow.empty());
+}
+
 TEST_F(Forge, TheCampaignMapsCoinsOpenTheSmallAlchemyPopUp) {
     tap("btn_fight");
     until("btn_addCoin");
