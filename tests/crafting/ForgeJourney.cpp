@@ -104,13 +104,18 @@ TEST_F(Forge, TemperingTakesTheTokenOfThePreForgeAndTheGradeOfOneTurn) {
     const std::string token = ForgeModel::instance().kord;
     ASSERT_FALSE(token.empty());
     tap("btn_forge");
-    step(3);
+    // Stopped on its way right a little short of the best stretch, the marker slows down into it.
+    until([&] { return games().bar().isright && games().bar().markerX() >= 196; });
     tap("btn_forge");
     untilGone("ForgeGames");
     untilIdle();
     const auto rolled = server().received("UserForge.doForgeSuffix").back();
     EXPECT_EQ(rolled.at("kord"), token);
     EXPECT_TRUE(rolled.at("type") == "0" || rolled.at("type") == "1" || rolled.at("type") == "2");
+    // Whatever the roll brought, the forge shows the material now held.
+    const int plans = held(kWeaponPlans);
+    EXPECT_NE(text("label_compound").find(std::to_string(plans) + "/"), std::string::npos) << text("label_compound");
+    EXPECT_EQ(rolled.at("type"), "2") << "this stop lands on the game's best stretch";
 }
 
 TEST_F(Forge, AlchemysFiveTurnsAreSoldForCoinsAndMorePlaysAreBought) {
