@@ -339,8 +339,10 @@ void ForgeGamesView::leave() {
     // A turn that was started and not finished is given back, also one whose marker is still slowing down after
     // its time ran out.
     if (!_graded && (_press_index == kRunning || bar().isRunning())) ++gameCount;
+    // Opened from the forge, the game goes back to it; elsewhere, to the town.
+    const bool overForge = ForgeController::instance().isShowingForge();
     ForgeController::instance().HideGamesView();
-    MainPageController::instance().showMainPage(true);
+    if (!overForge) MainPageController::instance().showMainPage(true);
 }
 
 void ForgeGamesView::blink() {

@@ -190,6 +190,16 @@ TEST_F(Forge, ATurnWhoseTimeRanOutIsGivenBackWhenTheScreenClosesBeforeTheMarkerH
     EXPECT_TRUE(ForgeGamesView::pow.empty());
 }
 
+TEST_F(Forge, TheForgesAlchemyGoesBackToTheForge) {
+    openForge();
+    tap("btn_generate");
+    until("ForgeGames/btn_start");
+    tap("btn_return");
+    untilGone("ForgeGames");
+    EXPECT_TRUE(canTap("Forge/page_0")) << "the forge, not the town";
+    EXPECT_FALSE(canTap("btn_lianjin"));
+}
+
 TEST_F(Forge, TheCampaignMapsCoinsOpenTheSmallAlchemyPopUp) {
     tap("btn_fight");
     until("btn_addCoin");
