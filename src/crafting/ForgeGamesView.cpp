@@ -340,9 +340,9 @@ void ForgeGamesView::leave() {
     // its time ran out.
     if (!_graded && (_press_index == kRunning || bar().isRunning())) ++gameCount;
     // Opened from the forge, the game goes back to it; elsewhere, to the town.
-    const bool overForge = ForgeController::instance().isShowingForge();
+    const bool beneath = backBeneath || ForgeController::instance().isShowingForge();
     ForgeController::instance().HideGamesView();
-    if (!overForge) MainPageController::instance().showMainPage(true);
+    if (!beneath) MainPageController::instance().showMainPage(true);
 }
 
 void ForgeGamesView::blink() {

@@ -209,6 +209,10 @@ TEST_F(Forge, TheCampaignMapsCoinsOpenTheSmallAlchemyPopUp) {
     tap("btn_one");
     until("ForgeGames/btn_start");
     EXPECT_FALSE(sees("GoldenTouch"));
+    tap("btn_return");
+    untilGone("ForgeGames");
+    EXPECT_TRUE(canTap("btn_addCoin")) << "back on the map";
+    EXPECT_FALSE(canTap("btn_lianjin")) << "not in the town";
 }
 
 }  // namespace
