@@ -77,6 +77,7 @@ void ForgeGamesView::InitSuffix(CallbackOf<int> graded) {
     label("label_desc").setText(lan("UI_forge_tips_0"));
     label("label_start").setText(lan("UI_start"));
     _jd = games()[std::min(1, games().Count() - 1)];
+    bar().showGame(_jd);
     _press_index = kReady;
     _cd = kCountdown;
     showCountdown();
@@ -157,6 +158,7 @@ void ForgeGamesView::start() {
     show("go_play");
     show("BarGame");
     RandomGame();
+    bar().showGame(_jd);
     _press_index = kReady;
     label("label_desc").setText(lan("UI_forge_tips_0"));
     label("label_start").setText(lan("UI_start"));

@@ -126,6 +126,8 @@ TEST_F(Forge, AlchemysFiveTurnsAreSoldForCoinsAndMorePlaysAreBought) {
     const int coins = store.profile().coin;
     tap("btn_start");
     EXPECT_EQ(games().pressState(), ForgeGamesView::kReady);
+    EXPECT_FALSE(games().bar().segments().empty()) << "the bar is shown before the first turn";
+    EXPECT_FALSE(games().bar().isRunning());
     for (int turn = 0; turn < ForgeGamesView::kTurns; ++turn)
         playTurn();
     const auto sold = server().received("UserBuyCoin.buyCoin").back();
