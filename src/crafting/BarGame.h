@@ -20,6 +20,11 @@ public:
 
     /// Lays the stretches out and sets the marker running from the left.
     void initGame(const JsonData& conf);
+    /// Lays the stretches out with the marker at rest on the left, for the player to see before the turn starts.
+    void showGame(const JsonData& conf) {
+        initGame(conf);
+        isgameing = false;
+    }
     /// Slows the marker down; `cb` gets the kind of stretch that it halts on, once.
     void stop(CallbackOf<int> cb);
     bool isRunning() const { return isgameing; }

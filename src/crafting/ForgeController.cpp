@@ -35,8 +35,9 @@ bool ForgeController::SetViewVisible(bool visible) {
     return true;
 }
 
-void ForgeController::ShowForgeGamesView() {
+void ForgeController::ShowForgeGamesView(bool stayBeneath) {
     _games = openScreen<ForgeGamesView>("Forge/ForgeGames");
+    _games->backBeneath = stayBeneath;
     _games->Init();
 }
 

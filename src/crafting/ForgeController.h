@@ -20,7 +20,8 @@ public:
     /// False when the forge is not open.
     bool SetViewVisible(bool visible);
     /// The timing game reads the alchemy record, which must have been fetched.
-    void ShowForgeGamesView();
+    /// `stayBeneath`: the screen that opened the game stays open under it, and the game goes back to it.
+    void ShowForgeGamesView(bool stayBeneath = false);
     void HideGamesView();
     /// One turn of the timing game, whose stretch is the grade of a suffix roll.
     void ShowSuffixGame(CallbackOf<int> graded);

@@ -77,6 +77,7 @@ void ForgeGamesView::InitSuffix(CallbackOf<int> graded) {
     label("label_desc").setText(lan("UI_forge_tips_0"));
     label("label_start").setText(lan("UI_start"));
     _jd = games()[std::min(1, games().Count() - 1)];
+    bar().showGame(_jd);
     _press_index = kReady;
     _cd = kCountdown;
     showCountdown();
@@ -157,6 +158,7 @@ void ForgeGamesView::start() {
     show("go_play");
     show("BarGame");
     RandomGame();
+    bar().showGame(_jd);
     _press_index = kReady;
     label("label_desc").setText(lan("UI_forge_tips_0"));
     label("label_start").setText(lan("UI_start"));
@@ -336,10 +338,13 @@ void ForgeGamesView::onUpdate() {
 }
 
 void ForgeGamesView::leave() {
-    // A turn that was started and not finished is given back.
-    if (_press_index == kRunning && !_graded) ++gameCount;
+    // A turn that was started and not finished is given back, also one whose marker is still slowing down after
+    // its time ran out.
+    if (!_graded && (_press_index == kRunning || bar().isRunning())) ++gameCount;
+    // Opened from the forge, the game goes back to it; elsewhere, to the town.
+    const bool beneath = backBeneath || ForgeController::instance().isShowingForge();
     ForgeController::instance().HideGamesView();
-    MainPageController::instance().showMainPage(true);
+    if (!beneath) MainPageController::instance().showMainPage(true);
 }
 
 void ForgeGamesView::blink() {

@@ -67,6 +67,10 @@ private:
     double _interval = 0;
     bool _start_tick = false;
     CallbackOf<int> _graded;
+
+public:
+    /// Leaving goes back to the screen beneath rather than to the town.
+    bool backBeneath = false;
 };
 
 }  // namespace velmora

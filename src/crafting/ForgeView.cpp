@@ -332,11 +332,14 @@ void ForgeView::generate() {
 void ForgeView::rollSuffix() {
     const Row<config_forge> recipe = ForgeModel::instance().currSelected;
     if (!recipe) return;
-    ForgeModel::instance().Preforge(
-        recipe->id, bind(this, [this] {
-            ForgeController::instance().ShowSuffixGame([](int grade) { ForgeModel::instance().Doforgesuffix(grade); });
-            ForgeCount();
-        }));
+    ForgeModel::instance().Preforge(recipe->id, bind(this, [this] {
+                                        // The roll may bring material: the counts are drawn again once it is known.
+                                        ForgeController::instance().ShowSuffixGame(bind(this, [this](int grade) {
+                                            ForgeModel::instance().Doforgesuffix(grade,
+                                                                                 bind(this, &ForgeView::ForgeCount));
+                                        }));
+                                        ForgeCount();
+                                    }));
 }
 
 void ForgeView::leave() {

@@ -75,6 +75,9 @@ void ReadyResetView::Init(std::shared_ptr<UserEquipVO> uevo, int bOrR, int quali
     RenderList(_source_vo, true);
     hide("Grid_b");
     onClick("btn_close", &ReadyResetView::closePage);
+    // On a piece's own screen the page is one of its tabs, left by the other tabs or the screen's way back; closing
+    // it there would leave its tab empty.
+    show("btn_close", !EquipStrengthenController::instance().isShown());
     label("btn_reset2/label_btn").setText(lan("UI_strength_reset"));
     onClick("btn_reset2", &ReadyResetView::reset);
     label("btn_saveReset/label_btn").setText(lan("UI_equip_reset_6"));

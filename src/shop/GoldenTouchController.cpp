@@ -68,7 +68,8 @@ void GoldenTouchView::Init() {
 void GoldenTouchView::play() {
     GoldenTouchModel::instance().GetUserBuyCoin([] {
         GoldenTouchController::instance().HideView();
-        ForgeController::instance().ShowForgeGamesView();
+        // The map that offered the pop-up stays beneath the game, which goes back to it.
+        ForgeController::instance().ShowForgeGamesView(true);
     });
 }
 

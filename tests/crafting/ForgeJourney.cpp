@@ -104,13 +104,18 @@ TEST_F(Forge, TemperingTakesTheTokenOfThePreForgeAndTheGradeOfOneTurn) {
     const std::string token = ForgeModel::instance().kord;
     ASSERT_FALSE(token.empty());
     tap("btn_forge");
-    step(3);
+    // Stopped on its way right a little short of the best stretch, the marker slows down into it.
+    until([&] { return games().bar().isright && games().bar().markerX() >= 196; });
     tap("btn_forge");
     untilGone("ForgeGames");
     untilIdle();
     const auto rolled = server().received("UserForge.doForgeSuffix").back();
     EXPECT_EQ(rolled.at("kord"), token);
     EXPECT_TRUE(rolled.at("type") == "0" || rolled.at("type") == "1" || rolled.at("type") == "2");
+    // Whatever the roll brought, the forge shows the material now held.
+    const int plans = held(kWeaponPlans);
+    EXPECT_NE(text("label_compound").find(std::to_string(plans) + "/"), std::string::npos) << text("label_compound");
+    EXPECT_EQ(rolled.at("type"), "2") << "this stop lands on the game's best stretch";
 }
 
 TEST_F(Forge, AlchemysFiveTurnsAreSoldForCoinsAndMorePlaysAreBought) {
@@ -121,6 +126,8 @@ TEST_F(Forge, AlchemysFiveTurnsAreSoldForCoinsAndMorePlaysAreBought) {
     const int coins = store.profile().coin;
     tap("btn_start");
     EXPECT_EQ(games().pressState(), ForgeGamesView::kReady);
+    EXPECT_FALSE(games().bar().segments().empty()) << "the bar is shown before the first turn";
+    EXPECT_FALSE(games().bar().isRunning());
     for (int turn = 0; turn < ForgeGamesView::kTurns; ++turn)
         playTurn();
     const auto sold = server().received("UserBuyCoin.buyCoin").back();
@@ -171,6 +178,30 @@ TEST_F(Forge, ClosingDuringATurnGivesItBackAndARefusedSaleIsSentAgain) {
     EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns);
 }
 
+TEST_F(Forge, ATurnWhoseTimeRanOutIsGivenBackWhenTheScreenClosesBeforeTheMarkerHalts) {
+    tap("btn_lianjin");
+    until("ForgeGames/btn_start");
+    tap("btn_start");
+    tap("btn_forge");
+    EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns - 1);
+    until([&] { return games().bar().isStoping; }, ForgeGamesView::kCountdown + 5);
+    ASSERT_TRUE(games().bar().isRunning()) << "the marker is still slowing down";
+    tap("btn_return");
+    step(2);
+    EXPECT_EQ(ForgeGamesView::gameCount, ForgeGamesView::kTurns);
+    EXPECT_TRUE(ForgeGamesView::pow.empty());
+}
+
+TEST_F(Forge, TheForgesAlchemyGoesBackToTheForge) {
+    openForge();
+    tap("btn_generate");
+    until("ForgeGames/btn_start");
+    tap("btn_return");
+    untilGone("ForgeGames");
+    EXPECT_TRUE(canTap("Forge/page_0")) << "the forge, not the town";
+    EXPECT_FALSE(canTap("btn_lianjin"));
+}
+
 TEST_F(Forge, TheCampaignMapsCoinsOpenTheSmallAlchemyPopUp) {
     tap("btn_fight");
     until("btn_addCoin");
@@ -180,6 +211,10 @@ TEST_F(Forge, TheCampaignMapsCoinsOpenTheSmallAlchemyPopUp) {
     tap("btn_one");
     until("ForgeGames/btn_start");
     EXPECT_FALSE(sees("GoldenTouch"));
+    tap("btn_return");
+    untilGone("ForgeGames");
+    EXPECT_TRUE(canTap("btn_addCoin")) << "back on the map";
+    EXPECT_FALSE(canTap("btn_lianjin")) << "not in the town";
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(Reroll, APiecesLocksThatTheNextPieceLacksAreDropped) {
     step(2);
     tap("toggle_reset");
     until("ReadyReset/Grid_a");
+    EXPECT_FALSE(sees("ReadyReset/btn_close")) << "the tab is the page's way out";
     page().lock_dict["noSuchAttribute"] = 1;
     page().lock_dict[weapon->getRandomAtts().front().fileName] = 1;
     tap("btn_next");
