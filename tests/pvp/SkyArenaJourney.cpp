@@ -158,6 +158,8 @@ class SkyArenaReplies : public ModelJourney {};
 
 TEST_F(SkyArenaReplies, ARefusedListIsReadOnlyWhenItBringsAnObject) {
     BattleSkyAreaModel& model = BattleSkyAreaModel::instance();
+    // The same veteran may have staked in an earlier test of this run.
+    model.skybattle_Guess_Info = nullptr;
     answer("SkyArena.getSkyjjcPlayerList",
            R"({"gamedata": {"week": 3, "round": 2, "stage": 2}, "playerlist": [{"uid": 7, "jjc": 4, "rank": 16}]})",
            13);
