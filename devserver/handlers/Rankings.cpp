@@ -73,9 +73,35 @@ Json playerEntries(const Realm& realm, int kind) {
     return entries;
 }
 
-Json guildEntries() {
-    Json entries = Json::array();
+/// As the guild counts a member: by the power the client last reported, else by the kit.
+int memberPowerOf(const Player& player) {
+    const int reported = player.document("reportedPower").value("score", 0);
+    return reported > 0 ? reported : powerOf(player);
+}
+
+/// The realm's guilds, by their members' power, among the rival guilds.
+Json guildEntries(const Realm& realm) {
+    struct Ranked {
+        int gid, icon, level, power;
+        std::string name;
+    };
+    std::vector<Ranked> ranked;
     for (const RivalGuild& guild : kRivalGuilds)
+        ranked.push_back({guild.gid, guild.icon, guild.level, guild.power, guild.name});
+    for (const auto& [id, guild] : realm.document("guilds").items()) {
+        std::vector<int> members = guild.value("members", std::vector<int>{});
+        if (const int owner = guild.value("owner", 0); owner && std::ranges::find(members, owner) == members.end())
+            members.push_back(owner);
+        int power = 0;
+        for (const int uid : members)
+            if (const Player member = realm.player(uid); member.exists()) power += memberPowerOf(member);
+        ranked.push_back(
+            {guild.value("id", 0), guild.value("icon", 1), guild.value("level", 1), power, guild.value("name", "")});
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::power);
+    Json entries = Json::array();
+    for (const Ranked& guild : ranked) {
+        if (entries.size() == kListed) break;
         entries.push_back({{"info",
                             {{"gid", guild.gid},
                              {"rank", int(entries.size()) + 1},
@@ -83,11 +109,12 @@ Json guildEntries() {
                              {"level", guild.level},
                              {"icon", guild.icon}}},
                            {"v", guild.power}});
+    }
     return entries;
 }
 
 Json entriesOf(const Realm& realm, int kind) {
-    return kind == kGuild ? guildEntries() : playerEntries(realm, kind);
+    return kind == kGuild ? guildEntries(realm) : playerEntries(realm, kind);
 }
 
 std::vector<int> claimed(const Player& player) {
