@@ -126,6 +126,7 @@ TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismat
     until("BattleAreaRecords");
     tap("btn_role_info");
     until("OtherRoleInfo");
+    EXPECT_TRUE(canTap("OtherRoleInfo/btn_add")) << "the card lies over the records";
     EXPECT_EQ(server().received("UserDungeon.getOneUserDetailInfo").back().at("targetId"), std::to_string(rival->id));
 }
 
