@@ -65,6 +65,12 @@ Json playerEntries(const Realm& realm, int kind) {
     return entries;
 }
 
+/// As the guild counts a member: by the power the client last reported, else by the kit.
+int memberPowerOf(const Player& player) {
+    const int reported = player.document("reportedPower").value("score", 0);
+    return reported > 0 ? reported : powerOf(player);
+}
+
 /// The realm's guilds, by their members' power together.
 Json guildEntries(const Realm& realm) {
     struct Standing {
@@ -75,7 +81,7 @@ Json guildEntries(const Realm& realm) {
     for (guild::Summary& summary : guild::summaries(realm)) {
         int power = 0;
         for (const Player& member : summary.members)
-            power += powerOf(member);
+            power += memberPowerOf(member);
         standings.push_back({std::move(summary), power});
     }
     std::ranges::stable_sort(standings, [](const Standing& a, const Standing& b) { return a.power > b.power; });

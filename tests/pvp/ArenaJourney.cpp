@@ -5,6 +5,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "player/records/RankVO.h"
@@ -125,6 +126,7 @@ TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismat
     until("BattleAreaRecords");
     tap("btn_role_info");
     until("OtherRoleInfo");
+    EXPECT_TRUE(canTap("OtherRoleInfo/btn_add")) << "the card lies over the records";
     EXPECT_EQ(server().received("UserDungeon.getOneUserDetailInfo").back().at("targetId"), std::to_string(rival->id));
 }
 
@@ -196,6 +198,26 @@ TEST_F(ArenaJourney, TheArenasOwnChallengeButtonWithNobodyChosenOnlyShowsTheRiva
     tap("AreaBattle/btn_challage");
     untilIdle();
     EXPECT_FALSE(sees("FightParter"));
+    EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
+}
+
+TEST_F(ArenaJourney, ATopPlayerCheersAtTheFirstTapAndShowsTheirCardAboveTheRivalsAtTheSecond) {
+    enter();
+    const auto animationOf = [this](int place) {
+        const SceneObject& stand = find(fmt::format("roles/stand_{}", place));
+        return stand.childAt(stand.childCount() - 1).require<SkeletonAnimation>().AnimationName();
+    };
+    tap("roles/stand_2/btn_top");
+    EXPECT_TRUE(animationOf(2).starts_with("win")) << animationOf(2);
+    EXPECT_TRUE(animationOf(0).starts_with("Idle")) << animationOf(0);
+    tap("roles/stand_0/btn_top");
+    EXPECT_TRUE(animationOf(0).starts_with("win"));
+    EXPECT_TRUE(animationOf(2).starts_with("Idle")) << "only the chosen one cheers";
+
+    tap("roles/stand_0/btn_top");
+    untilIdle();
+    EXPECT_TRUE(canTap("OtherRoleInfo/btn_add")) << "the card lies over the rivals";
+    tap("OtherRoleInfo/btn_ret");
     EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
 }
 

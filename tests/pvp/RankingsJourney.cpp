@@ -1,5 +1,4 @@
 #include "guild/TeamGroupModel.h"
-#include "guild/TeamGroupUserVO.h"
 #include "player/UserModel.h"
 #include "player/records/PlainRecords.h"
 #include "pvp/rankings/RankMixModel.h"
@@ -41,18 +40,18 @@ TEST_F(RankingsJourney, TheOwnGuildFillsItsRowOnTheGuildTab) {
     tap("toggle_31");
     untilIdle();
     EXPECT_TRUE(sees("Sprite_mark")) << "without a guild the player is not ranked";
-    auto& guild = TeamGroupModel::instance().userGuild;
-    if (!guild) guild = std::make_shared<TeamGroupUserVO>();
-    // The first of the guilds that the realm begins with.
-    guild->guildId = 900001;
+    TeamGroupModel::instance().CreateGuild("Lanterns", 13);
+    untilIdle();
+    ASSERT_NE(TeamGroupModel::instance().userGuild, nullptr);
     tap("toggle_32");
     untilIdle();
     tap("toggle_31");
     untilIdle();
     EXPECT_FALSE(sees("Sprite_mark"));
-    EXPECT_EQ(text("myRank/label_name"), "Silver Lances");
+    EXPECT_EQ(text("myRank/label_name"), "Lanterns") << "the guild the player founded stands among the others";
     EXPECT_TRUE(sees("myRank/Sprite_guild"));
     EXPECT_FALSE(sees("myRank/Texture_icon"));
+    EXPECT_GT(count("render(Clone)"), 3);
 }
 
 TEST_F(RankingsJourney, AnAwardIsClaimedOnceAndListedThoughItsIdsLeaveGaps) {

@@ -14,6 +14,7 @@
 #include "player/UserModel.h"
 #include "player/records/UserVO.h"
 #include "pvp/arena/BattleSkyAreaModel.h"
+#include "pvp/arena/DialogSkyAreaGuessInfo.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
 #include "support/ModelJourney.h"
@@ -154,10 +155,84 @@ TEST_F(SkyArenaJourney, StakesOnTheFeaturedMatchPayOutAndTheBracketsFightsReplay
     EXPECT_EQ(text("panel_guess/Label_Num"), "0");
 }
 
+TEST_F(SkyArenaJourney, MatchesOfThreeFightsShowThreeTeamsASideAndAPlayerWithOneTeamShowsEmptyCells) {
+    enter();
+    skip(kToReady + kReadyToStakes);
+    wait(2);
+    untilIdle();
+    WireClient second(server());
+    second.logIn("second");
+    // The same tournament fought over three scenes; its featured match's right player sent one team.
+    json reply = second.post("SkyArena.getGameGuessInfo");
+    reply["data"]["gamedata"]["scenenum"] = 3;
+    json& round = reply["data"]["guess"]["1"];
+    const std::string left = round["users"][0].dump();
+    json& teams = round["showdata"][left]["team"];
+    teams.push_back(teams[0]);
+    teams.push_back(teams[0]);
+    teams[2]["zhandouli"] = 777;
+    reply["data"]["userguess"] = {{"total", 0}, {"guess", {{"1", left}}}};
+    server().replace("SkyArena.getGameGuessInfo", reply.dump(), 3);
+
+    tap("tog_guess");
+    untilIdle();
+    EXPECT_EQ(count("panel_guess/my_team_grid/team_render(Clone)"), 3);
+    EXPECT_EQ(count("panel_guess/target_team_grid/team_render(Clone)"), 3);
+    EXPECT_EQ(text("panel_guess/my_team_grid/team_render(Clone)[2]/label_battlepower_num"), "777");
+    EXPECT_EQ(text("panel_guess/target_team_grid/team_render(Clone)[1]/label_battlepower_num"), "")
+        << "a team the player did not send is an empty cell";
+    tap("tog_mybattle");
+    untilIdle();
+    tap("tog_guess");
+    untilIdle();
+    EXPECT_EQ(count("panel_guess/my_team_grid/team_render(Clone)"), 3) << "reopening adds no cells";
+
+    tap("card_0/btn_diamond_detail");
+    until("DialogSkyAreaGuessInfo/Con_3v3(Clone)");
+    EXPECT_EQ(count("Con_3v3(Clone)/gridgroup_l/SonItemGroup(Clone)"), 3);
+    EXPECT_EQ(count("Con_3v3(Clone)/gridgroup_r/SonItemGroup(Clone)"), 3);
+    EXPECT_EQ(count("Con_3v3(Clone)/SonItemLine(Clone)"), 3);
+    EXPECT_EQ(text("Con_3v3(Clone)/gridgroup_l/SonItemGroup(Clone)[2]/label_groupname"), "777")
+        << "the power stands in the label named for the group";
+    EXPECT_EQ(text("Con_3v3(Clone)/gridgroup_l/label_diamondnum"), "20");
+    DialogSkyAreaGuessInfoController::Instance().ShowGuessPanel(0);
+    EXPECT_EQ(count("Con_3v3(Clone)"), 1) << "a second filling of the open dialog replaces the first";
+    tap("DialogSkyAreaGuessInfo/btn_close");
+    EXPECT_FALSE(sees("DialogSkyAreaGuessInfo"));
+
+    // The player's own match, against the player who sent one team.
+    json game = second.post("SkyArena.getUserGameData");
+    game["data"]["gamedata"] = reply["data"]["gamedata"];
+    const auto entrant = [&](int uid, const json& kit) {
+        return json{{"uid", uid},      {"jjc", 1}, {"rank", 32},     {"name", "x"},
+                    {"headIcon", "1"}, {"sex", 1}, {"userinfo", kit}};
+    };
+    json& players = game["data"]["player"];
+    players = json::array();
+    players.push_back(entrant(UserModel::instance().profile().uid, round["showdata"][left]));
+    players.push_back(entrant(round["users"][1], round["showdata"][round["users"][1].dump()]));
+    game["data"]["winuser"] = json::array({fmt::format("{}_1", UserModel::instance().profile().uid)});
+    server().replace("SkyArena.getUserGameData", game.dump(), 2);
+    tap("tog_mybattle");
+    untilIdle();
+    ASSERT_TRUE(sees("panel_mybattle_mystate"));
+    EXPECT_EQ(count("panel_mybattle/my_team_grid/team_render(Clone)"), 3);
+    EXPECT_EQ(count("panel_mybattle/target_team_grid/team_render(Clone)"), 3);
+    EXPECT_TRUE(sees("my_team_grid/team_render(Clone)[0]/win")) << "the player won the first fight";
+    EXPECT_FALSE(sees("my_team_grid/team_render(Clone)[1]/win"));
+    tap("tog_guess");
+    untilIdle();
+    tap("tog_mybattle");
+    untilIdle();
+    EXPECT_EQ(count("panel_mybattle/my_team_grid/team_render(Clone)"), 3);
+}
+
 class SkyArenaReplies : public ModelJourney {};
 
 TEST_F(SkyArenaReplies, ARefusedListIsReadOnlyWhenItBringsAnObject) {
     BattleSkyAreaModel& model = BattleSkyAreaModel::instance();
+    // The same veteran may have staked in an earlier test of this run.
+    model.skybattle_Guess_Info = nullptr;
     answer("SkyArena.getSkyjjcPlayerList",
            R"({"gamedata": {"week": 3, "round": 2, "stage": 2}, "playerlist": [{"uid": 7, "jjc": 4, "rank": 16}]})",
            13);

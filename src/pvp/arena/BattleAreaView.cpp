@@ -17,6 +17,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
@@ -166,6 +168,19 @@ void BattleAreaView::tapTopThree(int index) {
         return DungeonController::instance().ShowOtherRoleInfoVL(entry["uid"].toInt(), 0);
     }
     _selectVO = entry;
+    const SceneObject* stand = &object(fmt::format("roles/stand_{}", index));
+    for (const auto& [figure, weapon] : anim_weapon) {
+        auto* skeleton = figure->get<SkeletonAnimation>();
+        const std::string cheer = "win" + weapon, idle = "Idle" + weapon;
+        if (!skeleton || !skeleton->hasAnimation(idle)) continue;
+        if (figure->parent() != stand || !skeleton->hasAnimation(cheer)) {
+            skeleton->play(idle, true);
+            continue;
+        }
+        // The chosen one cheers once, then keeps up its winning pose.
+        skeleton->play(cheer, false);
+        if (skeleton->hasAnimation(cheer + "_1")) skeleton->state().addAnimation(0, cheer + "_1", true);
+    }
 }
 
 void BattleAreaView::MyRoleInfo() {

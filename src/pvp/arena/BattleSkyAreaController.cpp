@@ -14,7 +14,9 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kTemplate = "BattleArea/BattleSkyArea";
-constexpr const char* kReplayBackground = "Textures/bg_023/tuceng02";
+/// The tournament's own ground, layer by layer, whatever ground the record was fought on.
+constexpr const char* kReplayBackground =
+    "Textures/bg_023/tuceng02,Textures/bg_023/tuceng03,Textures/bg_023/tuceng04,Textures/bg_023/tuceng05";
 
 }  // namespace
 

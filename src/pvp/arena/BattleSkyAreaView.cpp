@@ -218,6 +218,7 @@ void BattleSkyAreaView::fillTeams(std::string_view grid, std::string_view flag, 
         } else {
             findNamed(cell, "icon_player").require<Picture>().setImage(nullptr);
             findNamed(cell, "label_battlepower_num").require<Label>().setText("");
+            findNamed(cell, "Sprite").setActive(false);
             findNamed(cell, "win").setActive(false);
         }
     }
@@ -225,7 +226,7 @@ void BattleSkyAreaView::fillTeams(std::string_view grid, std::string_view flag, 
     cells.setLocalPosition({cells.localPosition().x, power ? 50.0f : 30.0f, 0});
     findNamed(object(flag), "label_lv")
         .require<Label>()
-        .setText(power ? "" : lan("UI_skybattle_level") + " " + std::to_string(level));
+        .setText(power ? "" : lan("UI_strength_level") + " " + std::to_string(level));
     cells.require<Grid>().reposition();
 }
 
@@ -340,7 +341,7 @@ void BattleSkyAreaView::InitGuessPanel() {
         findNamed(card, "label_power")
             .require<Label>()
             .setText(power ? lan("UI_power") + " " + strength
-                           : lan("UI_skybattle_level") + " " + player->userInfo["level"].toText());
+                           : lan("UI_strength_level") + " " + player->userInfo["level"].toText());
         if (game.scenenum == 1) {
             hide(index == 0 ? "panel_guess/my_flag" : "panel_guess/target_flag");
         } else {

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kHighestRound = 6, kThreeFights = 3;
 constexpr float kOneFightHeight = 210, kThreeFightsHeight = 420;
+/// Where the list's first block begins, in the list's own units.
+constexpr float kListTop = 215;
 constexpr Color kWinnerInk = Color::fromRgb(0xd0232d), kLoserInk = Color::fromRgb(0x375297);
 
 BattleSkyAreaModel& model() {
@@ -79,6 +81,9 @@ void DialogSkyAreaGuessInfo::addLines(SceneObject& block, const round_guess_info
 void DialogSkyAreaGuessInfo::layOut() {
     Grid& grid = component<Grid>("Grid");
     grid.cellHeight = isSingleFight() ? kOneFightHeight : kThreeFightsHeight;
+    // The first block starts at the top of the list, however tall the blocks are.
+    SceneObject& cells = object("Grid");
+    cells.setLocalPosition({cells.localPosition().x, kListTop - grid.cellHeight / 2, 0});
     grid.reposition();
 }
 
