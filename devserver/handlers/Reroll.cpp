@@ -1,8 +1,9 @@
 // Re-rolling a piece's random attributes and keeping the roll, and passing one piece's attributes to another.
 //
-// A re-roll leaves the locked entries as they are and draws the others afresh among the kinds that the piece's row
-// allows; the roll waits in the document "reroll" until it is kept or replaced. The request cannot name the list, so
-// it is always the random one. Inheritance takes one seal (item 58) and uses up the donor.
+// A re-roll leaves the locked entries as they are and draws the others afresh: a random line among the kinds that the
+// piece's row allows, a base line with its own kind. The roll waits in the document "reroll", with its list, until it
+// is kept or replaced. A request that does not name its list rolls the random one. Inheritance takes one seal
+// (item 58) and uses up the donor.
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,9 @@ Json reroll(Call& call) {
     const int id = call.integer("equipId");
     Json& piece = pieceById(player, id);
     const Json& kind = player.realm.table("config_equip").row(piece.at("equipType"));
-    const Json held = attributesOf(piece, "randomAtt");
+    const int list = call.has("baseOrRandom") ? call.integer("baseOrRandom") : kRandom;
+    require(list == kBase || list == kRandom, "Choose which attributes to re-roll.");
+    const Json held = attributesOf(piece, list == kBase ? "baseAtt" : "randomAtt");
     const Json locks = parsed(Json(call.text("lockAtts")));
     require(locks.is_array(), "Those locks make no sense.");
     for (const Json& lock : locks)
@@ -48,9 +51,16 @@ Json reroll(Call& call) {
         case kByDiamonds: chargeDiamonds(player, costs.at(1) * steps); break;
         default: throw Refusal("Choose how to pay first.");
     }
+    Json rolled = Json::array();
+    if (list == kBase) {
+        require(!held.empty(), "This piece has nothing to re-roll.");
+        for (const Json& entry : held)
+            rolled.push_back(std::ranges::find(locks, entry) != locks.end() ? entry : rollOne(player, entry.at("id")));
+        player.document("reroll") = {{"equipId", id}, {"list", list}, {"atts", rolled}};
+        return rolled;
+    }
     const std::vector<int> kinds = toInts(kind.value("randomAttId", ""));
     require(!kinds.empty(), "This piece has nothing to re-roll.");
-    Json rolled = Json::array();
     for (const Json& entry : held)
         rolled.push_back(std::ranges::find(locks, entry) != locks.end()
                              ? entry
@@ -58,7 +68,7 @@ Json reroll(Call& call) {
     if (held.empty())
         for (int line = 0; line < kind.value("randomNum", 0); ++line)
             rolled.push_back(rollOne(player, kinds[std::size_t(player.realm.random(0, int(kinds.size()) - 1))]));
-    player.document("reroll") = {{"equipId", id}, {"atts", rolled}};
+    player.document("reroll") = {{"equipId", id}, {"list", list}, {"atts", rolled}};
     return rolled;
 }
 
@@ -67,11 +77,12 @@ Json keepRoll(Call& call) {
     const int id = call.integer("equipId");
     Json& pending = player.document("reroll");
     require(pending.value("equipId", 0) == id, "There is no roll to keep.");
-    require(call.integer("baseOrRandom") == kRandom, "There is no roll of that list.");
+    const int list = pending.value("list", kRandom);
+    require(call.integer("baseOrRandom") == list, "There is no roll of that list.");
     // What is kept is the roll that was made; the client's copy only has to be of it.
     const Json sent = parsed(Json(call.text("atts")));
     require(sent.is_array() && sent.size() == pending.at("atts").size(), "That is not the roll that was made.");
-    pieceById(player, id)["randomAtt"] = jsonText(pending.at("atts"));
+    pieceById(player, id)[list == kBase ? "baseAtt" : "randomAtt"] = jsonText(pending.at("atts"));
     pending = Json::object();
     return Json::object();
 }

@@ -201,7 +201,7 @@ void ReadyResetView::reset() {
     if (!affordable) return MessageText::AddMessageText(lan("UI_not_enough_mats"));
     ResetEquipModel::instance().ResetEquipAtt(_source_vo->id,
                                               itemOrMoney ? ResetEquipModel::kPayItems : ResetEquipModel::kPayDiamonds,
-                                              locked, bind(this, &ReadyResetView::rolled));
+                                              locked, baseOrRandom, bind(this, &ReadyResetView::rolled));
 }
 
 void ReadyResetView::rolled(const JsonData& data) {

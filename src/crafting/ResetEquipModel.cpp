@@ -12,10 +12,10 @@ ResetEquipModel& ResetEquipModel::instance() {
     return model;
 }
 
-void ResetEquipModel::ResetEquipAtt(int equipId, int itemOrRmb, const std::string& lockAtts,
+void ResetEquipModel::ResetEquipAtt(int equipId, int itemOrRmb, const std::string& lockAtts, int baseOrRandom,
                                     CallbackOf<const JsonData&> cb) {
     post(ActionConfig::USEREQUIP_RESETEQUIPATT,
-         {{"equipId", equipId}, {"itemOrRmb", itemOrRmb}, {"lockAtts", lockAtts}},
+         {{"equipId", equipId}, {"itemOrRmb", itemOrRmb}, {"lockAtts", lockAtts}, {"baseOrRandom", baseOrRandom}},
          [cb](const Response& reply) { cb(reply.data); });
 }
 

@@ -20,7 +20,9 @@ public:
     static ResetEquipModel& instance();
 
     /// `lockAtts` is the JSON text of the locked entries of the piece's random list. `cb` gets the rolled list.
-    void ResetEquipAtt(int equipId, int itemOrRmb, const std::string& lockAtts, CallbackOf<const JsonData&> cb);
+    /// Also names the list to roll, `baseOrRandom`, after the other fields: without it the server could only guess.
+    void ResetEquipAtt(int equipId, int itemOrRmb, const std::string& lockAtts, int baseOrRandom,
+                       CallbackOf<const JsonData&> cb);
     void SaveEquipAtt(int equipId, int baseOrRandom, const std::string& atts, Callback cb);
     /// The giving piece leaves the store; `cb` gets the receiving piece's new list.
     void InheritAtta(int equipId, int fromId, int baseOrRandom, CallbackOf<const JsonData&> cb);

@@ -5,6 +5,7 @@
 #include "crafting/ResetEquipController.h"
 #include "crafting/ResetEquipView.h"
 #include "equipment/EquipStrengthenController.h"
+#include "foundation/config/rows/ItemRows.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "platform/engine/SceneObject.h"
@@ -109,6 +110,44 @@ TEST_F(Reroll, ALockedLineSurvivesTheRollWhichIsShownBesideAndKeptOnlyWhenSaved)
     tap("ReadyReset/btn_close");
     tap("ResetEquip/btn_return");
     until("btn_xilian");
+}
+
+TEST_F(Reroll, TheBaseListIsRolledAndKeptAsItself) {
+    openList();
+    ResetEquipController::instance().RefreshView(ResetEquipView::kAllSlots);
+    const EquipList pieces = ResetEquipView::candidates(ResetEquipView::kAllSlots);
+    // Weapons re-roll only their random lines.
+    const auto found = std::ranges::find_if(
+        pieces, [](const auto& piece) { return piece->config()->type != 7 && !piece->getBaseAtts().empty(); });
+    ASSERT_NE(found, pieces.end());
+    const auto piece = *found;
+    const std::string random = piece->randomAtt, base = piece->baseAtt;
+    tapListed("EquipPanel", int(found - pieces.begin()));
+    tap("btn_reset1");
+    until("ReadyReset/Grid_a");
+    tap("ReadyReset/btn_reset2");
+    untilIdle();
+    EXPECT_EQ(server().received("UserEquip.resetEquipAtt").back().at("baseOrRandom"), "1");
+    const JsonData rolled = JsonMapper::ToObject(page()._reset_vo->baseAtt);
+    const JsonData before = JsonMapper::ToObject(base);
+    ASSERT_EQ(rolled.Count(), before.Count()) << "a base roll keeps its lines' kinds";
+    for (int line = 0; line < rolled.Count(); ++line)
+        EXPECT_EQ(rolled[line]["id"].toInt(), before[line]["id"].toInt());
+
+    tap("btn_saveReset");
+    untilIdle();
+    EXPECT_EQ(server().received("UserEquip.saveEquipAtt").back().at("baseOrRandom"), "1");
+    EXPECT_EQ(piece->baseAtt, page()._reset_vo->baseAtt);
+    EXPECT_EQ(piece->randomAtt, random) << "the random list stays as it was";
+    int kept = 0;
+    const JsonData onServer = JsonMapper::ToObject(server().saved("equips"));
+    for (const JsonData& stored : onServer.elements())
+        if (stored["id"].toInt() == piece->id) {
+            ++kept;
+            EXPECT_EQ(JsonMapper::ToObject(stored["baseAtt"].toText()).ToJson(), rolled.ToJson())
+                << "the server keeps it";
+        }
+    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(Reroll, APiecesLocksThatTheNextPieceLacksAreDropped) {
