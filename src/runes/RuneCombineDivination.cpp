@@ -33,6 +33,14 @@ constexpr float kSlideTime = 0.3f;
 /// The colour of the message that a rank has lit, for ranks 2 to 5.
 constexpr const char* kRankColours[] = {"00FF00", "0000FF", "FF00FF", "FEEB05"};
 
+/// The item that the player's coins are counted as; they are held with the profile, not as a stack.
+constexpr int kCoinItem = 4;
+
+int heldDust() {
+    const UserModel& user = UserModel::instance();
+    return RuneModel::ITEM_DUST_ID == kCoinItem ? user.profile().coin : user.GetItemsCount(RuneModel::ITEM_DUST_ID);
+}
+
 std::string constantOr(std::string_view name) {
     const auto row = tables().baseDic.find(std::string(name));
     return row ? row->value() : std::string();
@@ -134,7 +142,7 @@ void RuneCombineDivination::ShowDivination() {
     label("go_divination/label_1").setText(lan("UI_role_level", level));
     label("go_divination/label_2").setText(lan("UI_runes_13", ""));
     label("go_divination/label_4").setKey("UI_runes_12");
-    label("label_3").setText(CT::FormatMoney(UserModel::instance().GetItemsCount(RuneModel::ITEM_DUST_ID)));
+    label("label_3").setText(CT::FormatMoney(heldDust()));
     sprite("sprite_3").setSprite("bg03");
 
     const std::vector<int> thresholds = numbersIn(constantOr("runesDivineLevelupExp"));

@@ -1,4 +1,5 @@
 #include "common/rewards/GetSomethingView.h"
+#include "foundation/util/CT.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "player/FreeRunes.h"
 #include "player/RuneModel.h"
@@ -43,6 +44,9 @@ TEST_F(RuneDivinationJourney, EachDrawLightsTheNextRankUpToTheFifth) {
     untilIdle();
     EXPECT_TRUE(sees("rank_1/light"));
     EXPECT_FALSE(sees("rank_2/light"));
+    const int coins = UserModel::instance().profile().coin;
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(text("label_3"), CT::FormatMoney(coins)) << "the draws are paid in coins, held with the profile";
     const std::size_t held = model().myRune.size();
 
     tap("rank_2");
