@@ -16,6 +16,8 @@ namespace {
 constexpr int kMissedRoll = 10;
 constexpr int kMaxLevel = 15;
 constexpr int kCraftLevel = 12;
+/// Levels 3, 6, 9 and 12 each bring an extra attribute that the rune lacks.
+constexpr int kLevelsPerExtra = 3;
 /// From this level on, each level takes one failed attempt before it succeeds, so that luck never decides a run.
 constexpr int kFirstHardLevel = 2;
 /// Enchanting stones, as the sample tables name them.
@@ -42,8 +44,25 @@ int strengthenCost(const Realm& realm, const Json& rune) {
     return level < int(list.size()) ? std::stoi(list[std::size_t(level)]) : 0;
 }
 
-/// One level up, with the main attribute that the level gives.
-void raiseLevel(const Player& player, Json& rune) {
+/// An extra attribute of the rune's kind and stars that the rune does not have yet, rolled on a scratch rune of which
+/// only the roll is kept.
+Json freshExtra(const Player& player, const Json& rune) {
+    std::vector<int> taken{rune.at("m").at("a").get<int>()};
+    if (rune.at("f").contains("a")) taken.push_back(rune.at("f").at("a"));
+    for (const Json& other : rune.at("e"))
+        taken.push_back(other.at("a"));
+    const RuneOrder order{.kind = rune.at("t"), .stars = rune.at("s"), .slot = rune.at("p"), .extras = 5};
+    const Json rolled = addRune(player, order).at("e");
+    runes(player).erase(runes(player).end() - 1);
+    for (const Json& roll : rolled)
+        if (std::ranges::find(taken, roll.at("a").get<int>()) == taken.end()) return roll;
+    return Json();
+}
+
+/// One level up, with the main attribute that the level gives. Each third level brings the next extra attribute to a
+/// rune that has fewer than one for every three levels, as the level-up dialog tells the player beforehand.
+void raiseLevel(const Player& player, int id) {
+    Json& rune = runeById(player, id);
     const int level = rune.at("l").get<int>() + 1;
     rune["l"] = level;
     Json& main = rune["m"];
@@ -53,6 +72,10 @@ void raiseLevel(const Player& player, Json& rune) {
                              ? curve.at("maxVal").get<double>()
                              : curve.at("initVal").get<double>() + level * curve.at("growVal").get<double>();
     main["v"] = grown >= 1 ? std::round(grown) : std::round(grown * 1000) / 1000;
+    if (level % kLevelsPerExtra != 0 || level > kCraftLevel || int(rune.at("e").size()) >= level / kLevelsPerExtra)
+        return;
+    Json extra = freshExtra(player, rune);
+    if (!extra.is_null()) runeById(player, id)["e"].push_back(std::move(extra));
 }
 
 Json runesReply(const Player& player) {
@@ -77,7 +100,7 @@ Json combine(Call& call) {
     if (level >= 1 && level <= int(costs.size())) chargeGold(player, std::stoi(costs[std::size_t(level - 1)]));
     for (const int partner : partners)
         removeRune(player, partner);
-    raiseLevel(player, runeById(player, id));
+    raiseLevel(player, id);
     return runesReply(player);
 }
 
@@ -98,14 +121,7 @@ Json strengthen(Call& call) {
         return runesReply(player);
     }
     misses.erase(key);
-    rune["l"] = level + 1;
-    Json& main = rune["m"];
-    const Json& curve = player.realm.table("config_runes_mainAtt")
-                            .row(fmt::format("{}_{}", rune.at("s").get<int>(), main.at("a").get<int>()));
-    const double grown = level + 1 == kMaxLevel
-                             ? curve.at("maxVal").get<double>()
-                             : curve.at("initVal").get<double>() + (level + 1) * curve.at("growVal").get<double>();
-    main["v"] = grown >= 1 ? std::round(grown) : std::round(grown * 1000) / 1000;
+    raiseLevel(player, id);
     return runesReply(player);
 }
 
@@ -198,26 +214,15 @@ Json changeExtra(Call& call) {
     for (const std::string& star : split(entry.at("star").get<std::string>(), ','))
         fits = fits || std::stoi(star) >= rune.at("s").get<int>();
     require(fits, "This stone cannot change a rune of so many stars.");
-    std::vector<int> taken{rune.at("m").at("a").get<int>()};
-    if (rune.at("f").contains("a")) taken.push_back(rune.at("f").at("a"));
-    for (const Json& other : rune.at("e"))
-        taken.push_back(other.at("a"));
-    const RuneOrder order{.kind = rune.at("t"), .stars = rune.at("s"), .slot = rune.at("p"), .extras = 5};
     const int id = rune.at("i");
-    Json rolled = addRune(player, order).at("e");
-    runes(player).erase(runes(player).end() - 1);
-    Json& changed = extraOf(runeById(player, id), call.integer("attrid"));
-    for (const Json& roll : rolled) {
-        if (std::ranges::find(taken, roll.at("a").get<int>()) != taken.end()) continue;
-        changed = roll;
-        break;
-    }
+    Json extra = freshExtra(player, rune);
+    if (!extra.is_null()) extraOf(runeById(player, id), call.integer("attrid")) = std::move(extra);
     return runesReply(player);
 }
 
 // Divination. A draw at a rank lights the next rank, and a draw at a lit rank above the first puts it out again; a draw
-// at the first rank that is the player's fourth, eighth … fails and gives half its price back. Nothing is left to chance
-// but the rune drawn.
+// at the first rank that is the player's fourth, eighth … fails and gives half its price back. Nothing is left to
+// chance but the rune drawn.
 
 constexpr int kRanks = 5;
 constexpr int kBatchDraws = 10;

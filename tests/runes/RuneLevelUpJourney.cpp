@@ -1,3 +1,4 @@
+#include "foundation/text/Lan.h"
 #include "platform/engine/SceneObject.h"
 #include "player/FreeRunes.h"
 #include "player/RuneModel.h"
@@ -65,6 +66,31 @@ TEST_F(RuneLevelUpJourney, AnAutoRunGoesOnThroughAFailedRollAndEndsWithTheCompar
     EXPECT_FALSE(RuneController::instance().strengthDialog());
     tap("btn_close");
     EXPECT_FALSE(DialogRuneLvUp::instance());
+}
+
+TEST_F(RuneLevelUpJourney, TheTraitThatTheDialogAnnouncesComesWithTheThirdLevel) {
+    logIn();
+    // A fresh rune at +2 without extra traits.
+    model().AddRunes(1, 2, 1, 1, 3, 0, 0);
+    untilIdle();
+    model().GetUserRunes();
+    untilIdle();
+    const auto made = model().myRune.back();
+    ASSERT_EQ(made->l, 2);
+    ASSERT_EQ(made->e.Count(), 0);
+    const int id = made->i;
+    openOn(id);
+    EXPECT_NE(text("Con_Strength/Grid/row_3/label_att").find(lan("UI_runes_38")), std::string::npos);
+
+    // +2 misses once before it succeeds.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tap("Con_Strength/btn_a");
+        until([&] { return !DialogRuneLvUp::instance()->IsLvUp; }, 5);
+    }
+    ASSERT_EQ(model().rune(id)->l, 3);
+    EXPECT_EQ(model().rune(id)->e.Count(), 1) << "+3 brings the first extra trait";
+    EXPECT_EQ(text("Con_Strength/Grid/row_3/label_att").find(lan("UI_runes_38")), std::string::npos)
+        << "the row shows the trait instead of announcing it";
 }
 
 TEST_F(RuneLevelUpJourney, ASingleAttemptAfterTheRecastTabOpensNoComparison) {
