@@ -15,6 +15,7 @@ TEST(RuneUnloadCost, GoesByStarsAndIsDearestBeyondTheList) {
 }
 
 TEST(RuneUnloadCost, IsFreeWithoutItsConstant) {
+    tables().clearDic();
     installTable("config_base", R"([{"id": "runesPosition", "value": "1,2,3,4,5,6"}])");
     EXPECT_EQ(RuneRender::GetRuneUnloadCost(RuneVO{.s = 2}), 0);
 }
