@@ -326,6 +326,8 @@ void RuneCombineDivination::UpdateGrid3() {
         if (level >= 1 && level <= int(costs.size())) need = costs[std::size_t(level - 1)];
     }
     label("go_combine/label_need").setText(need);
+    // The coin beside the price would stand alone while there is none.
+    show("go_combine/coin", !need.empty());
     UpdateSelected();
 }
 

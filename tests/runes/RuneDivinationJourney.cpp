@@ -148,10 +148,13 @@ TEST_F(RuneDivinationJourney, TheCombinePageOpensWithNothingChosen) {
     untilIdle();
     EXPECT_TRUE(screen().ready_combine.empty());
     EXPECT_FALSE(sees("grid3/slot_0"));
+    EXPECT_TRUE(sees("sockets/socket_0")) << "the empty places show where the runes go";
+    EXPECT_FALSE(sees("go_combine/coin")) << "no coin without a price";
     tap("btn_levelUp");
     EXPECT_EQ(posted("UserRunes.strengthRunes"), 0u);
     tap("cell_0");
     EXPECT_FALSE(screen().ready_combine.empty());
+    EXPECT_EQ(sees("go_combine/coin"), !text("go_combine/label_need").empty());
 
     tap("btn_filter");
     tap("filter_6");
