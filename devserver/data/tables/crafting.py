@@ -1,13 +1,11 @@
 """The workshop, the hero temple, the forge, re-rolling and inheritance: their items, recipes and constants.
 
 Items of this file's own lie in 2100 to 2299. The universal shards (131 to 145) and books (147 to 161), the
-re-rolling stones (48 to 58) and the essences (86, 87) have fixed ids; the star dust of the heroes' stars holds some
-of the shards' ids and serves here as well."""
+re-rolling stones (48 to 58) and the essences (86, 87) have fixed ids."""
 
 from authoring import T, constant, table
 from equipment import BLADE, BOW, HAT, LOW, STAFF, TOP, WEAPON, piece_id
 import heroes  # noqa: F401  (the heroes' shards, whose rank is set below)
-import hero_stars  # noqa: F401  (its star dust stands among the universal shards)
 from items import MATERIAL, SHARD, STAGES, TOWER, TRIALS, item
 
 items = table("config_item")
