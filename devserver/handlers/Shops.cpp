@@ -192,7 +192,7 @@ Json refresh(Call& call, const Shelf& shelf) {
     return shopReply(player, shelf);
 }
 
-/// Takes the price: "1_100" in diamonds, "2_5000" in gold, "3_20_87" in items 87. A sale takes tenths of the amount.
+/// Takes the price: "1_100" in diamonds, "2_5000" in gold, "3_20_89" in items 89. A sale takes tenths of the amount.
 void charge(const Player& player, const Json& goods) {
     const std::vector<int> price = toInts(goods.at("price").get<std::string>(), "_");
     const int saleOff = std::clamp(goods.value("saleOff", 0), 0, kMostSaleOff);

@@ -53,8 +53,17 @@ Json composeUniversal(Call& call) {
     const int price = rateAt(table(player), "compose", type, rank);
     require(price > 0, "That cannot be made.");
     chargeItem(player, essenceOf(type), price * count);
-    const int made = kFirstShard + (type == kBooks ? kBookOffset : 0) + (rank - kLowestRank) * kKindsPerRank + kind - kFirstKind;
+    const int made =
+        kFirstShard + (type == kBooks ? kBookOffset : 0) + (rank - kLowestRank) * kKindsPerRank + kind - kFirstKind;
     return grant(player, {{.id = made, .count = count}});
+}
+
+/// Only shards and skill books break down: the universal ones, and those that some hero is made or taught with.
+bool isBreakable(const Player& player, int type, int item) {
+    if (isUniversal(type, item)) return true;
+    const char* column = type == kShards ? "chipId" : "skillbookId";
+    return std::ranges::any_of(player.realm.table("config_hero").rows(),
+                               [&](const Json& hero) { return hero.value(column, 0) == item; });
 }
 
 /// What a stack of this item is worth, by the rule that the workshop shows.
@@ -75,6 +84,7 @@ Json decompose(Call& call) {
         const std::vector<int> parts = toInts(entry, "_");
         require(parts.size() == 2 && parts[1] > 0, "Choose what to break down.");
         const int item = itemOfStack(player, parts[0]);
+        require(isBreakable(player, type, item), "That cannot be broken down here.");
         const int worth = yieldOf(player, rates, type, item);
         require(worth > 0, "That cannot be broken down here.");
         chargeItem(player, item, parts[1]);

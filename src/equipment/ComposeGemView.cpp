@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bag/BagController.h"
 #include "common/items/ItemRender.h"
 #include "common/rewards/GetSomethingView.h"
 #include "equipment/EquipStrengthenController.h"
@@ -150,7 +151,10 @@ void ComposeGemView::flash() {
 }
 
 void ComposeGemView::onClose() {
-    if (hadCompose) EquipStrengthenController::instance().UpdateGemList();
+    if (hadCompose) {
+        EquipStrengthenController::instance().UpdateGemList();
+        if (_page == kFromBag) BagController::instance().UpdateGemList();
+    }
     close();
 }
 

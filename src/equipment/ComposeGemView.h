@@ -13,6 +13,8 @@ class ComposeGemView : public View {
 public:
     static constexpr int kMaterials = 3;
     static constexpr float kFlashSeconds = 0.6f;
+    /// The page that opened the view from the bag.
+    static constexpr int kFromBag = 1;
 
     /// `type` is the gem's kind; `page` 1 also redraws the bag's gems on closing.
     void Init(int level, int type, int page);

@@ -1,7 +1,10 @@
 #include "equipment/SortCompare.h"
 
+#include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/ItemRows.h"
+#include "foundation/config/rows/SkillRows.h"
 #include "platform/base/Errors.h"
+#include "player/records/PlainRecords.h"
 #include "player/records/UserEquipVO.h"
 
 namespace velmora {
@@ -36,6 +39,14 @@ int SortCompare::CompareOhter(const UserEquipVO& a, const UserEquipVO& b) {
     if (const int level = greaterFirst(a.level, b.level)) return level;
     if (const int place = CompareEquip(a, b)) return place;
     return greaterFirst(kindA.score, kindB.score);
+}
+
+int SortCompare::CompareSkill(const UserSkillVO& a, const UserSkillVO& b) {
+    const auto opensAt = [](const UserSkillVO& skill) {
+        const auto row = tables().skillDic.find(skill.skillType);
+        return row ? row->openLevel : 0;
+    };
+    return -greaterFirst(opensAt(a), opensAt(b));
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class UserEquipVO;
+struct UserSkillVO;
 
 /// The orders of lists. Each is negative when `a` comes first, and is a strict order fit for a stable sort.
 struct SortCompare {
@@ -25,6 +26,8 @@ struct SortCompare {
     static int CompareEquip(const UserEquipVO& a, const UserEquipVO& b);
     /// The best piece first: by tier, strengthening level, body position and worth.
     static int CompareOhter(const UserEquipVO& a, const UserEquipVO& b);
+    /// The main character's skills in the order they open, the earliest first; a skill without a row opens at once.
+    static int CompareSkill(const UserSkillVO& a, const UserSkillVO& b);
 };
 
 }  // namespace velmora

@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kRechargePage = 2;
 constexpr std::string_view kDiamondsCode = "1";
-/// The third part of a price that names item 86, which has a price icon of its own.
-constexpr std::string_view kMapPieces = "86";
+/// The third part of a price that names the book essence, which has a price icon of its own.
+constexpr std::string_view kBookEssence = "86";
 constexpr int kTenths = 10;
 
 struct Shopkeeper {
@@ -56,7 +56,7 @@ std::string cellName(int index) {
 
 /// The price icon: that of the item named by a third part, or of diamonds or gold.
 std::string_view priceIcon(const std::vector<std::string>& price) {
-    if (price.size() >= 3) return price[2] == kMapPieces ? "jh02" : "jh01";
+    if (price.size() >= 3) return price[2] == kBookEssence ? "jh02" : "jh01";
     return price.at(0) == kDiamondsCode ? "zuanshi" : "jinbi";
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kChestKey = 151, kSummonScroll = 14, kStarToken = 153;
+constexpr int kChestKey = 171, kSummonScroll = 14, kStarToken = 173;
 
 class SummonsServer : public testing::Test {
 protected:

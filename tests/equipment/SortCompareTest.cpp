@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "equipment/SortCompare.h"
+#include "player/records/PlainRecords.h"
 #include "player/records/UserEquipVO.h"
 #include "support/InstallTable.h"
 
@@ -36,6 +37,20 @@ TEST(SortCompare, TheBestPieceComesFirst) {
     EXPECT_EQ(SortCompare::CompareEquip(*pieces[0], *pieces[0]), 0);
     EXPECT_LT(SortCompare::CompareEquip(*piece(0, 2, 1), *piece(0, 1, 1)), 0) << "the weapon before the hair";
     EXPECT_LT(SortCompare::CompareEquip(*piece(0, 1, 1), *piece(0, 5, 1)), 0) << "the hair before a ring";
+}
+
+TEST(SortCompare, SkillsInTheOrderTheyOpen) {
+    installTable("config_skill",
+                 R"([{"id": 1, "openLevel": 30}, {"id": 2, "openLevel": 5}, {"id": 3, "openLevel": 5}])");
+    const auto skill = [](int kind) {
+        UserSkillVO made;
+        made.skillType = kind;
+        return made;
+    };
+    EXPECT_GT(SortCompare::CompareSkill(skill(1), skill(2)), 0);
+    EXPECT_LT(SortCompare::CompareSkill(skill(2), skill(1)), 0);
+    EXPECT_EQ(SortCompare::CompareSkill(skill(2), skill(3)), 0);
+    EXPECT_LT(SortCompare::CompareSkill(skill(9), skill(2)), 0) << "a skill without a row opens at once";
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(HeroScreenJourney, EachBookRaisesASkill) {
         EXPECT_EQ(last("UserHero.levelupOneSkill").at("useItemType"), std::to_string(book + 1));
     }
     EXPECT_EQ(levels(), before + 3);
-    for (const int item : {30, 161, 162})
+    for (const int item : {30, 163, 162})
         EXPECT_EQ(savedCount(item), 40 - 1) << item;
 }
 

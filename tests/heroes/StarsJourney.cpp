@@ -23,7 +23,7 @@ namespace velmora {
 namespace {
 
 constexpr int kEmber = 1002;  // rank 3, fire
-constexpr int kFireDust = 141, kPrismaticDust = 146;
+constexpr int kFireDust = 182, kPrismaticDust = 146;
 
 TEST(StarBonus, TellsTheLastBonusOfTheStepAtTheValueAsTheTableNamesIt) {
     const JsonData growth = JsonMapper::ToObject(
@@ -171,7 +171,7 @@ TEST_F(StarsJourney, WithTooLittleOfEverythingThePlayerIsSentToFindShards) {
 
 TEST_F(StarsJourney, AHeroWithoutStandInsIsOfferedItsShardsAloneEvenWhenItLacksThem) {
     server().patchTable("config_base",
-                        R"({"normalCompose": {"value": "{\"patch\": {\"6_6\": {\"produceId\": 145}}}"}})");
+                        R"({"normalCompose": {"value": "{\"patch\": {\"6_6\": {\"produceId\": 186}}}"}})");
     logIn();
     setStars(kEmber, 2.3);
     setStock({{kEmber, 1}});

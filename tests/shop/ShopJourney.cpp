@@ -103,7 +103,7 @@ TEST_F(ShopJourney, TheEquipmentLuckyAndDiamondShopsSell) {
             shops.luckyItems.begin());
     const std::string runeCell = "render" + std::to_string(rune);
     EXPECT_EQ(find(runeCell + "/Sprite_cost").require<Sprite>().spriteName(), "jh01") << "paid in seals";
-    const int seals = UserModel::instance().GetItemsCount(87);
+    const int seals = UserModel::instance().GetItemsCount(89);
     tap(runeCell + "/price");
     tap("MessageBox1/btn_ok");
     untilIdle();
@@ -111,7 +111,7 @@ TEST_F(ShopJourney, TheEquipmentLuckyAndDiamondShopsSell) {
     GetSomethingView::HideView();
     EXPECT_EQ(server().received("UserLuckyShop.buyOneItem").at(0).at("index"), std::to_string(rune));
     EXPECT_TRUE(isSoldOut(runeCell));
-    EXPECT_LT(UserModel::instance().GetItemsCount(87), seals);
+    EXPECT_LT(UserModel::instance().GetItemsCount(89), seals);
 
     tap("toggle_equip");
     const std::size_t pieces = UserModel::instance().userEquips.size();

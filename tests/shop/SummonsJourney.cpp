@@ -20,7 +20,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kChestKey = 151, kForgeScroll = 152, kSummonScroll = 14, kStarToken = 153;
+constexpr int kChestKey = 171, kForgeScroll = 172, kSummonScroll = 14, kStarToken = 173;
 
 class Summons : public VeteranJourney {
 protected:

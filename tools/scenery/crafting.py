@@ -1,10 +1,10 @@
-"""The icons of the workshop's, the temple's, the forge's and re-rolling's own things: universal shards and books,
-relics, plans and re-roll stones. Each family shares one drawing and differs in colour and mark."""
+"""The icons of the workshop's, the temple's, the forge's and re-rolling's own things: universal shards and books and
+the essences they are made of, relics, plans and re-roll stones. Each family shares one drawing and differs in colour and mark."""
 
 from functools import partial
 
 from canvas import shaded
-from pieces import GOLD, OUTLINE, WHITE, Ink, box, circle
+from pieces import GOLD, OUTLINE, WHITE, Ink, box, circle, spikes
 from provisions import book, seal, sheet
 from trinkets import crystal, whetstone
 
@@ -30,6 +30,24 @@ def universal_book(i, rank, kind):
     color = KIND_COLORS[kind - 1]
     book(i, color, lambda c: c.body(circle(0, 0, 7 + rank, corners=20), RANK_LIGHTS[rank], line=1.4))
     pips(i, rank - 1, 62)
+
+
+def shard_essence(i):
+    """A five-sided crystal, cut like the workshop's own mark of it, so that the counter and the item look alike."""
+    i.glow(36, 38, 32, "#b060f0", 0.8)
+    outline = [(36, 7), (56, 27), (49, 65), (23, 65), (16, 27)]
+    i.body(outline, "#b060f0", outline=None)
+    i.flat([(36, 7), (56, 27), (16, 27)], "#f6d8ff", 0.6)
+    i.thread([(36, 7), (36, 65)], "#5a2a96", 1.4)
+    i.thread([(16, 27), (56, 27)], "#5a2a96", 1.4)
+    i.thread(outline + outline[:1], OUTLINE, 2.2)
+    i.sparkle(27, 17, 4.5)
+    i.sparkle(58, 52, 3.4)
+
+
+def book_essence(i):
+    i.glow(36, 36, 32, "#5ab0ff", 0.7)
+    book(i, "#3a8ce8", lambda c: c.body(spikes(0, 0, 11, 4.6, 5), "#fff3c4", line=1.4))
 
 
 def relic(i, color):
@@ -58,6 +76,7 @@ DRAWINGS = {f"craft_shard_{rank}_{kind}": partial(universal_shard, rank=rank, ki
             for rank in (2, 3, 4) for kind in range(1, 6)}
 DRAWINGS |= {f"craft_book_{rank}_{kind}": partial(universal_book, rank=rank, kind=kind)
              for rank in (2, 3, 4) for kind in range(1, 6)}
+DRAWINGS |= {"craft_shard_essence": shard_essence, "craft_book_essence": book_essence}
 DRAWINGS |= {f"craft_relic_{n + 1}": partial(relic, color=color)
              for n, color in enumerate(["#e85a4a", "#5a8cf0", "#5cc04a", "#b060f0"])}
 DRAWINGS |= {"craft_incense": partial(glowing, color="#f0a860"), "craft_talisman": partial(glowing, color="#60d0c0"),

@@ -1,19 +1,22 @@
 """The workshop, the hero temple, the forge, re-rolling and inheritance: their items, recipes and constants.
 
 Items of this file's own lie in 2100 to 2299. The universal shards (131 to 145) and books (147 to 161), the
-re-rolling stones (48 to 58) and the essences (86, 87) have fixed ids; some of those ids already name things of
-other features, which then serve here as well."""
+re-rolling stones (48 to 58) and the essences (86, 87) have fixed ids."""
 
 from authoring import T, constant, table
 from equipment import BLADE, BOW, HAT, LOW, STAFF, TOP, WEAPON, piece_id
 import heroes  # noqa: F401  (the heroes' shards, whose rank is set below)
-import hero_stars  # noqa: F401  (its star dust stands among the universal shards)
 from items import MATERIAL, SHARD, STAGES, TOWER, TRIALS, item
-import shops  # noqa: F401  (its seal is the shards' essence)
-import studies  # noqa: F401  (its primer is the last of the universal books)
-import summons  # noqa: F401  (its items hold three of the books' ids)
 
 items = table("config_item")
+
+# What universal shards and books are made of, and what breaking shards and books down pays.
+SHARD_ESSENCE = item(87, "item/craft_shard_essence", 3, T("Shard Essence", "碎片精华", "碎片精華"),
+                     T("Universal shards are made of it. Break shards down to gain it.", "可合成万能碎片，分解碎片可获得。",
+                       "可合成萬能碎片，分解碎片可獲得。"))
+BOOK_ESSENCE = item(86, "item/craft_book_essence", 3, T("Book Essence", "技能书精华", "技能書精華"),
+                    T("Universal books are made of it. Break skill books down to gain it.", "可合成万能技能书，分解技能书可获得。",
+                      "可合成萬能技能書，分解技能書可獲得。"))
 
 # The universal shards and books: five kinds in each of three ranks.
 KINDS = [T("Warrior", "战士", "戰士"), T("Mage", "法师", "法師"), T("Ranger", "游侠", "遊俠"),

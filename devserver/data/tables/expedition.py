@@ -7,7 +7,7 @@ from items import DIAMONDS, ENERGY, EXPEDITION, GEM_POUCH, GOLD, RUNE_URN, SKILL
 FIGHT, BOX = 1, 2
 MAP_PIECES = 5
 
-TREASURE_MAP = item(86, "item/treasure_map_piece", 4, T("Treasure Map Piece", "远征藏宝图", "遠征藏寶圖"),
+TREASURE_MAP = item(88, "item/treasure_map_piece", 4, T("Treasure Map Piece", "远征藏宝图", "遠征藏寶圖"),
                     T("Five of them lead to the expedition's hoard.", "集齐五张可开启远征宝藏。", "集齊五張可開啟遠征寶藏。"),
                     sources=[EXPEDITION])
 drop(TREASURE_MAP, Loot(DIAMONDS, 80, 150), Loot(GOLD, 10000, 20000), Loot(SUMMON_SCROLL), Loot(RUNE_URN, weight=50))

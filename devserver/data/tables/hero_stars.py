@@ -11,7 +11,7 @@ ELEMENTS = [(PHYSICAL, T("Stone", "磐石")), (FIRE, T("Flame", "烈焰")), (ICE
 
 # A hero who lacks shards may make up the rest with star dust of its element, and then with the universal dust.
 ELEMENT_DUST = {
-    element: item(139 + element, f"item/star_dust_{element}", 3, T("{0} Star Dust", "{0}星尘", "{0}星塵").format(kind),
+    element: item(180 + element, f"item/star_dust_{element}", 3, T("{0} Star Dust", "{0}星尘", "{0}星塵").format(kind),
                   T("Stands in for the shards of any hero of its element when stars are added.",
                     "升星时可代替同属性英雄的碎片。", "升星時可代替同屬性英雄的碎片。"),
                   page=SHARD, sources=[HARD_STAGES, SUMMONS])

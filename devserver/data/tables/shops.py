@@ -3,7 +3,7 @@ goods, one of each position; the diamond shop's fixed goods; the heroes' break-t
 of a featured hero."""
 
 from authoring import EQUIPMENT, GEM, ITEM, RUNE, T, award, constant, table
-from expedition import TREASURE_MAP
+from crafting import BOOK_ESSENCE
 from equipment import BLADE, BOW, CLASSES, HAT, LOW, RINGS, STAFF, TOP, WEAPON, WHETSTONES, piece_id
 from items import (CHARM_BOX, CHARMS, CORES, DIAMONDS, GEM_POUCH, GOLD, MAP_SCRAP, MATERIAL, MOTES, PURSE, ROAST,
                    RUNE_URN, SKILL_BOOK, SOUL_SHARD, SUMMON_SCROLL, TONICS, item)
@@ -11,7 +11,7 @@ from items import (CHARM_BOX, CHARMS, CORES, DIAMONDS, GEM_POUCH, GOLD, MAP_SCRA
 # The first part of a price: what pays. A token price names the item in its third part.
 BY_DIAMONDS, BY_GOLD, BY_TOKEN = 1, 2, 3
 
-SEAL = item(87, "item/merchant_seal", 4, T("Merchant's Seal", "商会印章", "商會印章"),
+SEAL = item(89, "item/merchant_seal", 4, T("Merchant's Seal", "商会印章", "商會印章"),
             T("The lucky shop takes these in place of diamonds.", "幸运商店收取它代替钻石。", "幸運商店收取它代替鑽石。"),
             page=MATERIAL)
 
@@ -28,8 +28,8 @@ def seals(amount):
     return f"{BY_TOKEN}_{amount}_{SEAL}"
 
 
-def map_pieces(amount):
-    return f"{BY_TOKEN}_{amount}_{TREASURE_MAP}"
+def book_essence(amount):
+    return f"{BY_TOKEN}_{amount}_{BOOK_ESSENCE}"
 
 
 def goods(shop, pos, weight, changeID, count, price, type=ITEM, saleOff=0, level=0, stars=0):
@@ -84,7 +84,7 @@ for rune in range(1, 13):
 for weapon_class in CLASSES:
     goods("config_lucky_shop", 5, 10, piece_id(WEAPON, weapon_class, 2), 1, diamonds(600), type=EQUIPMENT, saleOff=6)
 goods("config_lucky_shop", 6, 10, SUMMON_SCROLL, 5, seals(40))
-goods("config_lucky_shop", 6, 10, DIAMONDS, 200, map_pieces(3))
+goods("config_lucky_shop", 6, 10, DIAMONDS, 200, book_essence(20))
 goods("config_lucky_shop", 6, 10, CHARM_BOX, 5, gold(50000))
 
 # The diamond shop: the same goods always, bought by the row's id.

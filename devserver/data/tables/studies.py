@@ -4,7 +4,7 @@ from items import item
 
 UNIVERSAL_BOOK = item(162, "item/universal_tome", 5, T("Universal Tome", "万能技能书", "萬能技能書"),
                       T("Stands in for any skill book.", "可代替任意技能书。", "可代替任意技能書。"))
-PRIMER = item(161, "item/heros_primer", 3, T("Hero's Primer", "英雄入门书", "英雄入門書"),
+PRIMER = item(163, "item/heros_primer", 3, T("Hero's Primer", "英雄入门书", "英雄入門書"),
               T("Raises a skill of any hero.", "可提升任意英雄的技能。", "可提升任意英雄的技能。"))
 
 constant("normalCompose", {"skillbook": {f"{rank}_{element}": {"produceId": PRIMER}

@@ -9,11 +9,11 @@ from authoring import EQUIPMENT, T, Loot, constant, drop, joined, table
 from equipment import RINGS, CLASSES, GRADES, HAT, LOW, TOP, WEAPON, piece_id
 from items import CHARMS, CORES, PURSE, ROAST, SKILL_BOOK, SUMMON_SCROLL, SUMMONS, TONICS, item
 
-CHEST_KEY = item(151, "summons/key", 3, T("Chest Key", "宝箱钥匙", "寶箱鑰匙"),
+CHEST_KEY = item(171, "summons/key", 3, T("Chest Key", "宝箱钥匙", "寶箱鑰匙"),
                  T("Opens the summoning chest once.", "可开启一次召唤宝箱。", "可開啟一次召喚寶箱。"), sources=[SUMMONS])
-FORGE_SCROLL = item(152, "summons/forge_scroll", 3, T("Forge Scroll", "锻造卷轴", "鍛造卷軸"),
+FORGE_SCROLL = item(172, "summons/forge_scroll", 3, T("Forge Scroll", "锻造卷轴", "鍛造卷軸"),
                     T("Forges one piece of equipment.", "可锻造一件装备。", "可鍛造一件裝備。"), sources=[SUMMONS])
-STAR_TOKEN = item(153, "summons/token", 4, T("Star Token", "星辰徽记", "星辰徽記"),
+STAR_TOKEN = item(173, "summons/token", 4, T("Star Token", "星辰徽记", "星辰徽記"),
                   T("Earned by every hero summon, and traded at the summoning hall.", "每次英雄召唤可得，可在召唤大厅兑换。",
                     "每次英雄召喚可得，可在召喚大廳兌換。"), sources=[SUMMONS])
 
