@@ -10,7 +10,8 @@ namespace {
 constexpr int kWorldLine = 101'001, kGuildLine = 101'002;
 constexpr int kEveryone = -1;
 
-/// What a client may say of itself. The sender is the socket's own player, whatever the line claims.
+/// What a client may say of itself. The sender is the socket's own player, whatever the line claims, and the frame
+/// over the head is the one that player has earned and put on.
 Json lineFrom(const Player& sender, const Json& message, int to) {
     const Json& profile = sender.profile();
     return {{"from", sender.uid},
@@ -19,7 +20,7 @@ Json lineFrom(const Player& sender, const Json& message, int to) {
             {"name", profile.at("name")},
             {"head", message.value("head", 0)},
             {"c", message.value("c", "")},
-            {"useAchievement", message.value("useAchievement", "")}};
+            {"useAchievement", profile.value("useAchievement", "")}};
 }
 
 void sayToEveryone(const Player& sender, const Json& message) {

@@ -41,6 +41,7 @@ TEST_F(Chat, AWorldLineReachesEveryoneUnderItsTrueSender) {
     other.say("Well met", UserModel::instance().profile().uid);
     until([&] { return !lines(ChatMessageType::World).empty(); }, kPatience);
     EXPECT_EQ(lines(ChatMessageType::World).back()["from"].toInt(), other.uid);
+    EXPECT_EQ(lines(ChatMessageType::World).back()["useAchievement"].toText(), "");
     until("label_unread_chat");
     EXPECT_EQ(text("label_unread_chat"), "1");
     EXPECT_TRUE(other.hasHeard("Well met"));

@@ -26,14 +26,15 @@ public:
     }
     ~OtherPlayer() { line_.onMessage.clear(); }
 
-    /// A world line, which may claim another sender.
+    /// A world line, which may claim another sender, and a frame over the head that no one has earned.
     void say(std::string_view words, int claimedFrom = 0) {
         line_.sendData(JsonData::object({{"from", claimedFrom ? claimedFrom : uid},
                                          {"to", -1},
                                          {"id", 101001},
                                          {"name", "Mira"},
                                          {"head", 1},
-                                         {"c", words}}));
+                                         {"c", words},
+                                         {"useAchievement", "999"}}));
     }
     bool hasHeard(std::string_view words) const {
         return std::ranges::any_of(heard, [&](const JsonData& line) { return line["c"].toText() == words; });

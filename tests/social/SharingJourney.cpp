@@ -1,4 +1,6 @@
+#include "crafting/ForgeModel.h"
 #include "foundation/text/Lan.h"
+#include "platform/widgets/Label.h"
 #include "player/UserModel.h"
 #include "screen/list/UIList.h"
 #include "social/invite/InviteFriendModel.h"
@@ -71,6 +73,27 @@ TEST_F(Sharing, ShardsAreCollectedGivenAndWishedFor) {
     EXPECT_EQ(shares().myNeed->it, shares().currSelectedId + FriendsShareModel::kShardOffset);
     EXPECT_TRUE(sees("send_chip"));
     EXPECT_EQ(shares().myNeed->it, kHelm);
+}
+
+TEST_F(Sharing, TheWishListOffersWhatWasForgedWithTheShardsOfItsNextForge) {
+    // A recipe that no level opens, forged once: its next forge takes the second count, 10 plans.
+    constexpr int kForgedCloak = 60021, kCloakPlans = 2106;
+    auto forge = std::make_shared<ForgeVO>();
+    forge->forgeListForAtt = R"([{"i":60021,"t":1}])";
+    ForgeModel::instance().forgeVO = forge;
+    server().patchSave("shardWish", R"({"it":null,"t":null,"num":null,"got":null,"un":null,"uids":null,"users":null})");
+    tap("btn_friends");
+    until("Friends/btn_chipShare");
+    tap("btn_chipShare");
+    until("btn_goWant/red_notice");
+    tap("btn_goWant");
+    until("want_chip/btn_sure");
+    tap("page_2");
+    const auto cells = find("want_chip/Scroll View").require<UIList>().cells<FriendsShareSelectRender>();
+    const auto cloak = std::ranges::find(cells, kForgedCloak, &FriendsShareSelectRender::equipId);
+    ASSERT_NE(cloak, cells.end());
+    EXPECT_EQ(findNamed((*cloak)->object(), "label_process").require<Label>().text(),
+              std::to_string(held(kCloakPlans)) + "/10");
 }
 
 TEST_F(Sharing, InvitationAwardsAreTakenAsOftenAsFriendsCame) {

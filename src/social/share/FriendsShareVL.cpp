@@ -1,9 +1,12 @@
 #include "social/share/FriendsShareVL.h"
 
 #include "common/items/ItemRender.h"
+#include "crafting/ForgeModel.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "mainpage/MainPageController.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
@@ -45,6 +48,32 @@ std::string classSprite(int weapon) {
 
 float share(int part, int whole) {
     return whole > 0 ? float(part) / float(whole) : 1.f;
+}
+
+/// The kinds of piece that the player has ever forged, as far as the forge has told.
+std::vector<int> forgedPieces() {
+    const auto& forge = ForgeModel::instance().forgeVO;
+    if (!forge || forge->forgeListForAtt.empty()) return {};
+    std::vector<int> pieces;
+    try {
+        for (const JsonData& forged : JsonMapper::ToObject(forge->forgeListForAtt).elements())
+            pieces.push_back(forged["i"].toInt());
+    } catch (const std::exception& error) {
+        log::warning("The forge's list of pieces cannot be read: {}", error.what());
+    }
+    return pieces;
+}
+
+/// The shards that the recipe's next forge takes: each forge of it asks more.
+int shardsForNextForge(const config_forge& recipe) {
+    const auto& forge = ForgeModel::instance().forgeVO;
+    try {
+        int forgedBefore = 0;
+        if (forge) return forge->GetCompCount(&recipe, forgedBefore);
+    } catch (const std::exception& error) {
+        log::warning("The forge's list of pieces cannot be read: {}", error.what());
+    }
+    return tryParseInt(text::split(recipe.itemCount, ',').front()).value_or(0);
 }
 
 }  // namespace
@@ -99,6 +128,8 @@ void FriendsShareVL::WantClipFromFriends() {
     const auto offer = [this](const Row<config_equip>& row) {
         if (row && row->lv >= kLowestGrade && own.contains(row->type)) own[row->type][row->id] = row;
     };
+    for (const int piece : forgedPieces())
+        offer(tables().equipDic.find(piece));
     const int level = UserModel::instance().profile().level;
     for (const auto& recipe : tables().forge.rows())
         if (recipe->lv >= 1 && recipe->lv <= level) offer(tables().equipDic.find(recipe->id));
@@ -250,7 +281,7 @@ void FriendsShareSelectRender::installData(const Row<config_equip>& row, bool on
     const auto recipe = tables().forge.find(_equipId);
     if (recipe) {
         const int held = UserModel::instance().GetItemsCount(recipe->itemId);
-        const int needed = tryParseInt(text::split(recipe->itemCount, ',').front()).value_or(0);
+        const int needed = shardsForNextForge(*recipe);
         label("label_process").setText(fmt::format("{0}/{1}", held, needed));
         picture("jindutiao").setFillAmount(std::min(1.f, share(held, needed)));
     } else {
