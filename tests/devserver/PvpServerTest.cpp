@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "support/TemporaryFolder.h"
+#include "support/WireClient.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+/// Two players on one local server, each with a character of their own.
+class PvpServer : public testing::Test {
+protected:
+    void SetUp() override {
+        for (auto [client, name] : {std::pair{&ann, "Ann"}, {&bo, "Bo"}}) {
+            client->logIn(name);
+            ASSERT_EQ(client->createCharacter({{"name", name}})["code"], 11);
+        }
+    }
+
+    static json post(WireClient& client, const std::string& action, std::map<std::string, std::string> fields = {}) {
+        WebForm form;
+        for (const auto& [name, value] : fields)
+            form.AddField(name, value);
+        return client.post(action, form);
+    }
+
+    static int uidOf(WireClient& client) { return client.post("User.getUser")["data"]["uid"]; }
+
+    static json attack(WireClient& client, int pit, const std::string& guards = "1", int holder = 0) {
+        return post(client, "UserKuangWar.doAttackKuang",
+                    {{"kuangid", std::to_string(pit)},
+                     {"type", "1"},
+                     {"leader", "2"},
+                     {"heroids", guards},
+                     {"duid", std::to_string(holder)},
+                     {"revenge", "1"},
+                     {"defence", "40"}});
+    }
+
+    static json report(WireClient& client, int pit, int result) {
+        return post(client, "UserKuangWar.finishAttackKuang",
+                    {{"kuangid", std::to_string(pit)},
+                     {"type", "1"},
+                     {"leader", "2"},
+                     {"heroids", "1"},
+                     {"revenge", "1"},
+                     {"result", std::to_string(result)},
+                     {"defence", "40"},
+                     {"fightlog", ""}});
+    }
+
+    const TemporaryFolder folder;
+    LocalServer server{{.dataFolder = folder.path()}};
+    WireClient ann{server}, bo{server};
+};
+
+constexpr int kFreePit = 1012;
+
+TEST_F(PvpServer, APitTakenWhileAnotherFightForItRanStaysWithWhoeverTookItFirst) {
+    ASSERT_EQ(attack(ann, kFreePit)["code"], 11);
+    ASSERT_EQ(attack(bo, kFreePit)["code"], 11);
+    ASSERT_EQ(report(bo, kFreePit, 1)["code"], 11);
+
+    const json late = report(ann, kFreePit, 1);
+    EXPECT_NE(late["code"], 11);
+    EXPECT_EQ(late["message"], "The mine has changed hands.");
+    const json pit = post(ann, "UserKuangWar.getKuangInfo", {{"kuangid", std::to_string(kFreePit)}})["data"];
+    EXPECT_EQ(pit["uid"], uidOf(bo));
+    EXPECT_EQ(post(bo, "UserKuangWar.getUserKuangData")["data"]["kuangdata"].size(), 1u);
+    EXPECT_EQ(post(ann, "UserKuangWar.getUserKuangData")["data"]["kuangdata"].size(), 0u);
+    EXPECT_EQ(post(ann, "UserKuangWar.getUserKuangData")["data"]["user"]["occupy"], "5")
+        << "the lost race costs no hold";
+}
+
+TEST_F(PvpServer, APitIsGuardedOnlyByThePlayersOwnUnits) {
+    EXPECT_EQ(attack(ann, kFreePit, "1,3013")["message"], "You have no such hero.");
+    ASSERT_EQ(attack(ann, kFreePit)["code"], 11);
+    ASSERT_EQ(report(ann, kFreePit, 1)["code"], 11);
+    const auto guard = [&](const std::string& guards) {
+        return post(ann, "UserKuangWar.setHeroOnKuang",
+                    {{"kuangid", std::to_string(kFreePit)}, {"leader", "2"}, {"heroids", guards}, {"defence", "40"}});
+    };
+    EXPECT_EQ(guard("3013")["message"], "You have no such hero.");
+    EXPECT_EQ(guard("1")["code"], 11);
+    const auto othersGuard = [&] {
+        return post(bo, "UserKuangWar.setHeroOnKuang",
+                    {{"kuangid", std::to_string(kFreePit)}, {"leader", "2"}, {"heroids", "1"}, {"defence", "40"}});
+    };
+    EXPECT_EQ(othersGuard()["message"], "This mine is not yours.");
+    server.patchSave("user", R"({"language": "zh_TW"})");
+    EXPECT_EQ(othersGuard()["message"], "這不是你的礦坑。") << "in the player's language";
+}
+
+}  // namespace
+}  // namespace velmora
