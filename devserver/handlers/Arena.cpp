@@ -171,6 +171,8 @@ Json getFirstThree(Call& call) {
 Json startChallenge(Call& call) {
     const Player player = call.player();
     require(player.profile().at("arenaCT").get<int>() > 0, "No challenges are left today.");
+    const int rested = call.realm().now() - player.profile().value("areanLastFightTime", 0);
+    require(rested >= toInt(call.realm().constant("areanFightDel")), "Rest a little before the next challenge.");
     const Player target = call.realm().player(call.integer("targetId"));
     require(target.exists() && target.uid != player.uid, "That player cannot be challenged.");
     const std::string token = fmt::format("{}-{}-{}", player.uid, target.uid, player.newRecordId());

@@ -92,5 +92,31 @@ TEST_F(PvpServer, APitIsGuardedOnlyByThePlayersOwnUnits) {
     EXPECT_EQ(othersGuard()["message"], "這不是你的礦坑。") << "in the player's language";
 }
 
+TEST_F(PvpServer, AChallengeWaitsOutTheArenasRestAndItsTokenIsGoodForOneResult) {
+    const int target = uidOf(bo);
+    const auto start = [&] { return post(ann, "Arena.startChallenge", {{"targetId", std::to_string(target)}}); };
+    const auto commit = [&](const std::string& token) {
+        return post(ann, "Arena.commitChallengeResult",
+                    {{"targetId", std::to_string(target)},
+                     {"kord", token},
+                     {"result", "1"},
+                     {"typeAtt", "1"},
+                     {"typeDef", "1"},
+                     {"hardType", "1"},
+                     {"targetRank", "1"},
+                     {"fightlog", "CHpqAAAAAABqdW5r"}});
+    };
+    post(bo, "Arena.getChallengeList");
+    const std::string token = start()["data"];
+    ASSERT_EQ(commit(token)["code"], 11);
+    EXPECT_EQ(commit(token)["message"], "That fight was not started.");
+
+    EXPECT_EQ(start()["message"], "Rest a little before the next challenge.");
+    server.advance(59);
+    EXPECT_NE(start()["code"], 11);
+    server.advance(1);
+    EXPECT_EQ(start()["code"], 11);
+}
+
 }  // namespace
 }  // namespace velmora
