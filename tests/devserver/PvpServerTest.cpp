@@ -118,5 +118,33 @@ TEST_F(PvpServer, AChallengeWaitsOutTheArenasRestAndItsTokenIsGoodForOneResult) 
     EXPECT_EQ(start()["code"], 11);
 }
 
+TEST_F(PvpServer, AStagesRankingRewardWaitsUntilThatStageIsCleared) {
+    constexpr int kClear1013 = 2321, kClearHard2014 = 2331;
+    const auto rank = [&](int kind) { return post(ann, "UserRank.getRank", {{"type", std::to_string(kind)}}); };
+    const auto claimable = [&](int kind) { return rank(kind)["sys"]["canGetAward"]; };
+    const auto own = [&](int kind) {
+        const int uid = uidOf(ann);
+        const json list = rank(kind)["data"];
+        for (const json& entry : list)
+            if (entry["info"]["uid"] == uid) return entry["v"].get<int>();
+        return 0;
+    };
+
+    rank(11);
+    server.patchSave("campaign", R"({"dungeon": 1013, "dungeon_hard": 2014})");
+    EXPECT_EQ(claimable(11), json::array()) << "1013 is open, not yet cleared";
+    EXPECT_EQ(own(11), 1013) << "one more than the last stage cleared, 1012";
+    EXPECT_EQ(claimable(12), json::array()) << "no hard stage cleared";
+    EXPECT_EQ(post(ann, "UserRank.getRankAward", {{"id", std::to_string(kClear1013)}})["message"],
+              "That reward cannot be taken.");
+
+    server.patchSave("campaign", R"({"dungeon": 1014, "dungeon_hard": 2018})");
+    EXPECT_EQ(claimable(11), json::array({kClear1013}));
+    EXPECT_EQ(claimable(12), json::array({kClearHard2014}));
+    EXPECT_EQ(own(12), 2018) << "four more than the last hard stage cleared";
+    EXPECT_EQ(post(ann, "UserRank.getRankAward", {{"id", std::to_string(kClear1013)}})["code"], 11);
+    EXPECT_EQ(claimable(11), json::array());
+}
+
 }  // namespace
 }  // namespace velmora
