@@ -20,6 +20,8 @@ namespace {
 constexpr int kDailyChallenges = 5, kOffered = 5, kTopThree = 3, kListed = 20, kRefreshPause = 300;
 constexpr int kWinHonour = 20, kLossHonour = 5, kMostRecords = 20;
 constexpr int kStartingTokens = 600, kWinTokens = 10, kLossTokens = 3;
+/// The campaign's first stage, its first hard stage, and the distance between hard stages.
+constexpr int kFirstStage = 1011, kFirstHardStage = 2014, kHardStep = 4;
 
 struct Rival {
     const char* name;
@@ -59,8 +61,8 @@ Player createRival(const Realm& realm, const Rival& rival) {
     player.document("defences")["arena"] = types + "-1;" + firstSkills + "40";
     standing(player)["score"] = rival.score;
     // How far they came elsewhere, for the combined rankings.
-    player.document("campaign")["dungeon"] = 1011 + rival.level / 15;
-    player.document("campaign")["dungeon_hard"] = 1011 + rival.level / 20;
+    player.document("campaign")["dungeon"] = kFirstStage + rival.level / 15;
+    player.document("campaign")["dungeon_hard"] = kFirstHardStage + kHardStep * (rival.level / 20);
     player.document("tower", {{"resetsToday", 0}, {"clears", 0}})["bestFloor"] = rival.level / 5;
     return player;
 }
@@ -171,6 +173,8 @@ Json getFirstThree(Call& call) {
 Json startChallenge(Call& call) {
     const Player player = call.player();
     require(player.profile().at("arenaCT").get<int>() > 0, "No challenges are left today.");
+    const int rested = call.realm().now() - player.profile().value("areanLastFightTime", 0);
+    require(rested >= toInt(call.realm().constant("areanFightDel")), "Rest a little before the next challenge.");
     const Player target = call.realm().player(call.integer("targetId"));
     require(target.exists() && target.uid != player.uid, "That player cannot be challenged.");
     const std::string token = fmt::format("{}-{}-{}", player.uid, target.uid, player.newRecordId());

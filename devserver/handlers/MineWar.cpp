@@ -128,6 +128,15 @@ std::vector<Award> yieldOf(const Realm& realm, int cell, double scale) {
     return items;
 }
 
+/// A line-up sent for a pit: one to five of the player's own units.
+std::vector<int> guardsOf(const Player& player, Call& call) {
+    const std::vector<int> units = call.integers("heroids");
+    require(!units.empty() && units.size() <= kMostGuards, "A mine needs one to five guards.");
+    for (const int unit : units)
+        require(unit == kMainCharacter || findHero(player, unit), "You have no such hero.");
+    return units;
+}
+
 int powerOf(const Player& player, const std::vector<int>& units) {
     int power = 0;
     for (const int unit : units) {
@@ -290,8 +299,7 @@ Json setHeroOnKuang(Call& call) {
     const Player player = call.player();
     Json* pit = pitAt(player.realm, call.integer("kuangid"));
     require(pit && pit->at("uid") == player.uid, "This mine is not yours.");
-    const std::vector<int> units = call.integers("heroids");
-    require(!units.empty() && units.size() <= kMostGuards, "A mine needs one to five guards.");
+    const std::vector<int> units = guardsOf(player, call);
     (*pit)["heros"] = call.text("heroids");
     (*pit)["defence"] = call.text("defence");
     (*pit)["zhandouli"] = powerOf(player, units);
@@ -307,7 +315,7 @@ Json doAttackKuang(Call& call) {
     cellRow(player.realm, cell);
     Json& saved = standing(player);
     const Json* pit = pitAt(player.realm, cell);
-    require(!call.integers("heroids").empty(), "Choose who goes.");
+    guardsOf(player, call);
     if (type == kHold) {
         require(saved.at("occupy").get<int>() > 0, "You have no holds left today.");
         require(std::ssize(pitsOf(player.realm, player.uid)) < saved.at("maxkuangnum").get<int>(),
@@ -335,6 +343,9 @@ Json finishAttackKuang(Call& call) {
     const int holder = saved.at("attack").at("duid");
     saved.erase("attack");
     require(holder == 0 || !call.text("fightlog").empty(), "The fight's record is missing.");
+    // Somebody else may have taken, robbed out or given up the pit while this fight was fought.
+    const Json* now = pitAt(player.realm, cell);
+    require((now ? now->at("uid").get<int>() : 0) == holder, "The mine has changed hands.");
 
     Json granted = Json::object();
     granted["del"] = Json::array();

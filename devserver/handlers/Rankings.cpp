@@ -29,14 +29,18 @@ int powerOf(const Player& player) {
     return total;
 }
 
-/// What a ranking of that kind counts of a player. A stage counts one more than its id, a hard stage four more, and a
-/// floor of the tower one more.
+/// The campaign keeps its progress as the stage that opens next: one past the last stage cleared, or four past the
+/// last hard stage cleared.
+constexpr int kStageStep = 1, kHardStageStep = 4;
+
+/// What a ranking of that kind counts of a player: the last stage cleared counts one more than its id, the last hard
+/// stage four more, and the best floor of the tower one more.
 int valueOf(const Player& player, int kind) {
     switch (kind) {
         case kPower: return powerOf(player);
         case kLevel: return player.profile().at("level");
-        case kStage: return player.document("campaign").value("dungeon", 0) + 1;
-        case kHardStage: return player.document("campaign").value("dungeon_hard", 0) + 4;
+        case kStage: return player.document("campaign").value("dungeon", 0);
+        case kHardStage: return player.document("campaign").value("dungeon_hard", 0);
         case kTower: return towerOf(player).value("bestFloor", 0) + 1;
         case kArena: return player.document("arena").value("score", 0);
         case kHeroes: return int(heroes(player).size());
@@ -113,7 +117,9 @@ Json claimable(const Player& player, int kind) {
     const std::vector<int> taken = claimed(player);
     for (const Json& row : player.realm.table("config_rank_award").rows()) {
         if (row.at("type") != kind || std::ranges::count(taken, row.at("id").get<int>()) > 0) continue;
-        if (kind != kGuild && valueOf(player, kind) >= row.at("value").get<int>()) ids.push_back(row.at("id"));
+        // A stage's reward names the stage itself, which the ranked value passes by its step.
+        const int step = kind == kStage ? kStageStep : kind == kHardStage ? kHardStageStep : 0;
+        if (kind != kGuild && valueOf(player, kind) - step >= row.at("value").get<int>()) ids.push_back(row.at("id"));
     }
     return ids;
 }

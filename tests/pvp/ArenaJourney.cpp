@@ -95,6 +95,12 @@ TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismat
     enter();
     EXPECT_EQ(posted("Arena.getFirstThreeMaster"), 1u);
     ASSERT_EQ(model.challengeList.size(), 5u);
+    tap("tog_record");
+    until("BattleAreaRecords");
+    EXPECT_FALSE(canTap("btn_fight_review")) << "no record yet";
+    EXPECT_FALSE(canTap("btn_role_info"));
+    tap("BattleAreaRecords/btn_return");
+    until("BattleAreaSelect/cell_0/btn_challage");
     const auto rival = model.challengeList.back();
 
     challengeFirstCell();

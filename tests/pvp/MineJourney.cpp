@@ -223,6 +223,10 @@ TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounte
     EXPECT_EQ(text("label_HarryRemainTimes"), "5/5");
 
     const int diamonds = UserModel::instance().profile().rmb;
+    tap("MyPitList/\"Locked\"[1]");
+    EXPECT_EQ(text("MessageBox1/label_message"), "Open this slot for 100 diamonds?")
+        << "the slots open in turn, so the third asks the second's price while the second is shut";
+    tap("MessageBox1/btn_cancel");
     tap("MyPitList/\"Locked\"");
     EXPECT_EQ(text("MessageBox1/label_message"), "Open this slot for 100 diamonds?");
     tap("MessageBox1/btn_ok");

@@ -34,6 +34,12 @@ TEST(MineRecords, APitReadsItsRobberiesFromItsPlunderText) {
     }
 }
 
+TEST(MineRecords, OnlyAStartInSecondsRunsATimer) {
+    EXPECT_TRUE(pitOf(R"({"occupytime": "1704283200", "maxtime": 8})")->hasTimer());
+    EXPECT_FALSE(pitOf(R"({"maxtime": 8})")->hasTimer());
+    EXPECT_FALSE(pitOf(R"({"occupytime": "17042832@1", "maxtime": 8})")->hasTimer()) << "as a damaged reply has it";
+}
+
 TEST(MineRecords, AnOpponentsPitsKeepTheirOrderAndAShortTextHasNone) {
     const auto opponent = JsonMapper::ToObject<opponent_info>(
         R"({"uid": 5, "kuangdata": [{"id": 1071}, {"status": 1}, {"id": 1052}, {"id": 1071, "uid": 9}]})");

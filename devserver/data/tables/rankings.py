@@ -11,7 +11,7 @@ REWARDS = [
     (2304, POWER, 40000, [award(DIAMONDS, 100), award(SUMMON_SCROLL, 1)]),
     (2311, LEVEL, 30, [award(GOLD, 30000)]), (2312, LEVEL, 40, [award(DIAMONDS, 50)]), (2313, LEVEL, 60, [award(DIAMONDS, 120)]),
     (2321, STAGE, 1013, [award(GOLD, 20000)]), (2322, STAGE, 1015, [award(SKILL_BOOK, 3)]),
-    (2331, HARD_STAGE, 1012, [award(DIAMONDS, 40)]),
+    (2331, HARD_STAGE, 2014, [award(DIAMONDS, 40)]),
     (2341, TOWER, 3, [award(GOLD, 20000)]), (2342, TOWER, 11, [award(DIAMONDS, 80)]),
     (2351, GUILD, 50000, [award(DIAMONDS, 60)]),
     (2361, ARENA, 1000, [award(DIAMONDS, 50)]), (2362, ARENA, 3000, [award(DIAMONDS, 150), award(SUMMON_SCROLL, 2)]),

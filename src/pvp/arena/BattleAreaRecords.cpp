@@ -105,6 +105,9 @@ void BattleAreaRecords::RecordList() {
         if (!record.Contains("fightlog") || (record["fightlog"].isPresent() && !record["fightlog"].toText().empty()))
             shown_.push_back(record);
     show("label_none", shown_.empty());
+    // Without a record there is nothing to replay or to look up: the buttons stay, greyed.
+    button("btn_fight_review").setInteractable(!shown_.empty());
+    button("btn_role_info").setInteractable(!shown_.empty());
     if (shown_.empty()) return;
     const int own = UserModel::instance().profile().uid;
     for (int index = 0; index < std::ssize(shown_); ++index) {

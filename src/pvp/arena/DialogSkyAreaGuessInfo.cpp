@@ -158,7 +158,7 @@ void DialogSkyAreaGuessInfo::InitTeamGroup(SceneObject& root, const player_guess
         cell.setActive(true);
         findNamed(cell, "label_grouppower")
             .require<Label>()
-            .setText(lan("UI_skybattle_team") + " " + std::to_string(index + 1));
+            .setText(lan("UI_mine_label_5") + " " + std::to_string(index + 1));
         findNamed(cell, "Sprite_frame").require<Sprite>().setSprite(won ? "jjc_kuang_15" : "jjc_kuang_10");
         // A player with fewer teams shows an empty cell.
         if (index >= std::ssize(teams)) continue;

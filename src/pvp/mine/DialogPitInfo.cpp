@@ -263,7 +263,7 @@ void DialogPitInfo::ShowAward() {
     const std::string& award = currentPit().award;
     if (award.empty() || award == "0") return;
     const auto items = JsonMapper::ToObject(award)["awards"].GetType<std::vector<ItemVO>>();
-    const float progress = cur_p_info ? cur_p_info->progress() : 0;
+    const float progress = cur_p_info && cur_p_info->hasTimer() ? cur_p_info->progress() : 0;
     for (std::size_t number = 1; number <= items.size(); ++number) {
         ItemVO item = *items[number - 1];
         item.count = UpdateVoCount(item.count, cur_p_info.get(), progress, playerUid(), plunderRate());

@@ -223,7 +223,10 @@ void SonItemMyPitCon::offerUnlock() {
     const std::optional<std::string> prices = tables().findConstant("unlockKuangKeng");
     if (!prices) return;
     const std::vector<std::string> entries = text::split(*prices, ',');
-    const std::string& entry = p_info->index >= kThirdSlot && entries.size() > 1 ? entries[1] : entries[0];
+    // The server opens the slots in turn: the terms are those of the next one, whichever locked slot was tapped.
+    const auto& record = MineData::instance().heldPitInfo();
+    const int slot = record ? std::min(p_info->index, record->maxkuangnum + 1) : p_info->index;
+    const std::string& entry = slot >= kThirdSlot && entries.size() > 1 ? entries[1] : entries[0];
     const std::vector<std::string> terms = text::split(entry, '_');
     const int level = tryParseInt(terms[0]).value_or(0);
     const std::string price = terms.size() > 1 ? terms[1] : "0";

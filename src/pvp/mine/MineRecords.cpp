@@ -38,6 +38,10 @@ bool guards(const pit_info& pit, int heroType) {
 
 }  // namespace
 
+bool pit_info::hasTimer() const {
+    return tryParseInt(occupytime).has_value();
+}
+
 float pit_info::progress() const {
     return DatatimeHelper::GetTimeSliderValue(occupytime, needTime());
 }

@@ -76,7 +76,8 @@ struct pit_info : base_info {
     std::string defence;
 
     bool isHeld() const { return uid >= 1; }
-    bool hasTimer() const { return !occupytime.empty(); }
+    /// A start that is not a number of seconds, as a damaged reply may bring, runs no timer either.
+    bool hasTimer() const;
     int needTime() const { return maxtime * mine::kSecondsPerHour; }
     /// From 0 to 1, and 1 once the holding is over.
     float progress() const;
