@@ -1,7 +1,7 @@
 // The sky arena: the arena's best 32 in a knockout on set weekdays, a round every few minutes by the server's clock,
 // with stakes on each round's featured match. Its fights are not fought here: `SkyArena.getFightJobs` hands them to a
-// fight service, whose reports (handlers/ComputedFights.cpp) decide them. A match that nobody computed goes to the
-// stronger player, and has no record to replay.
+// fight service, whose reports decide them. A match that nobody computed goes to the stronger player, and has no record
+// to replay.
 
 #include <fmt/format.h>
 
@@ -361,6 +361,27 @@ Json getJobs(Call& call) {
     return jobs;
 }
 
+/// A fight service's report of a match that `getJobs` handed out, kept under "winner_loser", where the bracket looks
+/// for it. Only a match that waits for its record is taken, and only once: the reports come from no player, and a pair
+/// of any other uids would decide matches, and the stakes on them, that were never fought.
+Json takeResult(Call& call) {
+    const int winner = call.integer("winner"), loser = call.integer("loser");
+    require(winner != loser && !call.text("fightlog").empty(), "That is no result.");
+    Realm realm = call.realm();
+    const Bracket bracket = bracketOf(realm);
+    // As in `getJobs`, only the first round that lacks records is sure of its pairs.
+    const auto open = std::ranges::find_if(bracket.rounds, [](const std::vector<Match>& round) {
+        return std::ranges::any_of(round, [](const Match& match) { return !match.hasRecord; });
+    });
+    const bool awaited =
+        open != bracket.rounds.end() && std::ranges::any_of(*open, [&](const Match& match) {
+            return !match.hasRecord && std::minmax(match.left, match.right) == std::minmax(winner, loser);
+        });
+    require(awaited, "No such fight was handed out.");
+    realm.document("computedFights")[fmt::format("{}_{}", winner, loser)] = call.text("fightlog");
+    return Json::object();
+}
+
 const Registration registration({
     .name = "skyArena",
     .actions = {{"SkyArena.getSkyjjcPlayerList", getPlayerList},
@@ -370,7 +391,7 @@ const Registration registration({
                 {"SkyArena.getGuessAward", getGuessAward},
                 {"SkyArena.getGameDetailInfo", getDetail},
                 {"SkyArena.getFightLog", getLog}},
-    .openActions = {{"SkyArena.getFightJobs", getJobs}},
+    .openActions = {{"SkyArena.getFightJobs", getJobs}, {"Arena.commitChallengeResult_outline", takeResult}},
 });
 
 }  // namespace

@@ -146,5 +146,20 @@ TEST_F(PvpServer, AStagesRankingRewardWaitsUntilThatStageIsCleared) {
     EXPECT_EQ(claimable(11), json::array());
 }
 
+// The fight service's reports carry no login: only a match that was handed out and waits for its record is taken.
+TEST_F(PvpServer, AComputedFightIsTakenOnlyForAMatchThatWasHandedOutAndOnlyOnce) {
+    WireClient service{server};
+    const json jobs = service.post("SkyArena.getFightJobs")["data"];
+    ASSERT_FALSE(jobs.empty());
+    const int left = jobs[0]["info"][0]["id"], right = jobs[0]["info"][1]["id"];
+    const auto commit = [&](int winner, int loser) {
+        return post(service, "Arena.commitChallengeResult_outline",
+                    {{"winner", std::to_string(winner)}, {"loser", std::to_string(loser)}, {"fightlog", "AAAA"}});
+    };
+    EXPECT_EQ(commit(uidOf(ann), uidOf(bo))["message"], "No such fight was handed out.");
+    EXPECT_EQ(commit(right, left)["code"], 11);
+    EXPECT_EQ(commit(left, right)["message"], "No such fight was handed out.") << "a match is decided once";
+}
+
 }  // namespace
 }  // namespace velmora
