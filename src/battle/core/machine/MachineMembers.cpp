@@ -53,6 +53,11 @@ void RoleState_SkillAttack::describe(Members<RoleState_SkillAttack>& members) {
     VELMORA_METHODS(members, getTargets);
 }
 
+void RoleState_NormalAttack::describe(Members<RoleState_NormalAttack>& members) {
+    members.inherit<AbsState>();
+    VELMORA_METHODS(members, getTargets);
+}
+
 void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     // So that scripts see these states as what they are.
     typeOf<RoleState_Wait>();
@@ -152,6 +157,7 @@ VELMORA_SCRIPT_CLASS(RoleState_Die);
 VELMORA_SCRIPT_CLASS(RoleState_Win);
 VELMORA_SCRIPT_CLASS(RoleState_Looping);
 VELMORA_SCRIPT_CLASS(RoleState_Runing);
+VELMORA_SCRIPT_CLASS(RoleState_NormalAttack);
 VELMORA_SCRIPT_CLASS(RT_Wait_SelectSkill);
 VELMORA_SCRIPT_CLASS(RT_SelectSkill_SkillAtk);
 VELMORA_SCRIPT_CLASS(RT_Skill_SkillEnd);

@@ -3,6 +3,7 @@
 #include "battle/core/AnimationLengths.h"
 #include "battle/core/Battle.h"
 #include "battle/core/machine/AutomaticChoice.h"
+#include "battle/core/machine/RoleStates.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/rules/Effects.h"
 #include "battle/core/rules/ForEachAction.h"
@@ -35,18 +36,12 @@ std::string zoneNameOf(AtkType element) {
 }  // namespace
 
 std::vector<FightTarget> RoleState_SkillAttack::getTargets(const FightSkillModel& skill, RoleStateMachine& user) {
-    Fighters picked = candidatesFor(user, skill);
-    if (skill.target() == SkillTarget::OwnSide || skill.target() == SkillTarget::OtherSide) {
-        const SkillSpread spread = skill.targetNum();
-        if (spread != SkillSpread::AllAtOnce) preProcessTargets(user, picked, targetPreference(*user.frm, skill));
-        if (spread == SkillSpread::One) {
-            picked = {user.frm->selectTarget ? user.frm->selectTarget.get() : pickAtRandom(user, picked)};
-        } else if (spread != SkillSpread::AllAtOnce && spread != SkillSpread::AllInTurn) {
-            picked.clear();
-        }
-    }
-    std::erase(picked, nullptr);
-    return std::vector<FightTarget>(picked.begin(), picked.end());
+    Fighters candidates = candidatesFor(user, skill);
+    const bool onOwnSide = skill.target() == SkillTarget::OwnSide;
+    if ((onOwnSide || skill.target() == SkillTarget::OtherSide) && skill.targetNum() != SkillSpread::AllAtOnce)
+        preProcessTargets(user, candidates, targetPreference(*user.frm, skill));
+    return RoleState_NormalAttack::getTargets(skill, user, onOwnSide ? candidates : Fighters{},
+                                              onOwnSide ? Fighters{} : candidates, false);
 }
 
 Fighters RoleState_SkillAttack::targetFighters() const {

@@ -148,4 +148,32 @@ bool RT_Skill_SkillEnd::realTick(RoleState_SkillAttack& state) {
            battle.motion.flyEffectCount() == 0;
 }
 
+std::vector<FightTarget> RoleState_NormalAttack::getTargets(const FightSkillModel& skill, RoleStateMachine& user,
+                                                            const Fighters& own, const Fighters& other, bool) {
+    std::vector<FightTarget> targets;
+    switch (skill.target()) {
+        case SkillTarget::Self: targets.emplace_back(&user); break;
+        case SkillTarget::OwnSide: selectFromTeam(skill, own, targets, user); break;
+        case SkillTarget::OtherSide: selectFromTeam(skill, other, targets, user); break;
+    }
+    std::erase_if(targets, [](const FightTarget& target) { return !target.rsm; });
+    return targets;
+}
+
+void RoleState_NormalAttack::selectFromTeam(const FightSkillModel& skill, const Fighters& side,
+                                            std::vector<FightTarget>& targets, RoleStateMachine& user) {
+    switch (skill.targetNum()) {
+        case SkillSpread::AllAtOnce:
+        case SkillSpread::AllInTurn:
+            for (RoleStateMachine* fighter : living(side))
+                targets.emplace_back(fighter);
+            break;
+        case SkillSpread::One:
+            targets.emplace_back(user.frm->selectTarget ? user.frm->selectTarget.get()
+                                                        : pickAtRandom(user, living(side)));
+            break;
+        default: break;
+    }
+}
+
 }  // namespace velmora

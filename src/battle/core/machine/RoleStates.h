@@ -81,6 +81,23 @@ public:
     using RoleState_Looping::RoleState_Looping;
 };
 
+/// Never a state that a fighter is in: only its target picker serves, for the skill attack and for scripts.
+class RoleState_NormalAttack final : public RoleState {
+public:
+    using RoleState::RoleState;
+
+    /// By the skill's target: the user alone, or picked from the own or the other side's candidates. `skillSelect` is
+    /// of no weight.
+    static std::vector<FightTarget> getTargets(const FightSkillModel& skill, RoleStateMachine& user,
+                                               const Fighters& own, const Fighters& other, bool skillSelect);
+    /// Adds the targets picked from one side: every living fighter for a skill on all, else `selectTarget` or one of
+    /// the living drawn from the user's generator.
+    static void selectFromTeam(const FightSkillModel& skill, const Fighters& side, std::vector<FightTarget>& targets,
+                               RoleStateMachine& user);
+
+    static void describe(Members<RoleState_NormalAttack>& members);
+};
+
 /// It is nobody's turn, the fight is open, and this fighter heads the queue.
 class RT_Wait_SelectSkill final : public RoleTranslation<RoleState_Wait> {
 public:
