@@ -71,6 +71,7 @@ void SevenDaysView::Init(int openingDay) {
     label("label_title").setText(lan("UI_sevenDaysActivity_title"));
     label("label_time").setText(lan("UI_sevenDaysActivity_remainTime"));
     label("Label_notice").setText(lan("UI_sevenDaysActivity_notice"));
+    caption("btn_return").setText(lan("UI_common_btn_0"));
     onClick("btn_return", &SevenDaysView::OnReturn);
 
     boxProgress.clear();
