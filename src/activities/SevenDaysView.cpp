@@ -86,7 +86,8 @@ void SevenDaysView::Init(int openingDay) {
 void SevenDaysView::onUpdate() {
     const int left = SevendaysModel::instance().startTime + kEventSeconds - TimeFormatUtil::serverTime();
     label("label_remain").setText(TimeFormatUtil::FormatTimeToRemain(left));
-    if (left <= 0) return SevenDaysController::Instance().HideView();
+    // The event is over: the screen goes, and the town comes back, as by the way back.
+    if (left <= 0) return OnReturn();
     UpdateDayNotice();
 }
 

@@ -100,6 +100,14 @@ TEST_F(SevenDaysJourney, ATaskTheOfferAndABoxAreClaimedFromTheFirstDay) {
     until("MainPage", 2);
 }
 
+TEST_F(SevenDaysJourney, TheEventsEndClosesTheScreenAndBringsTheTownBack) {
+    openEvent();
+    skip(7 * 24 * 3600);
+    step(2);
+    EXPECT_FALSE(sees("SevenDaysActivity"));
+    until("MainPage", 2);
+}
+
 TEST_F(SevenDaysJourney, ARefusedPurchaseLeavesTheOfferAsItWas) {
     openEvent();
     tap("toggle_onSale");
