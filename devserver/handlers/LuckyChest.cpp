@@ -1,5 +1,6 @@
 // The lucky chest: sixteen boxes over the sixteen prizes of the chest's level. A box gives one of the prizes not yet
-// won, at random. A few boxes a day open free, then at the next price of the list; all at once they come at a discount.
+// won, at random. A few boxes a day open free, then at the next price of the list, as far as it goes; all at once they
+// come at a discount.
 
 #include "game/Feature.h"
 
@@ -63,10 +64,11 @@ Json chestRecord(const Player& player) {
             {"rmbOpenTime", saved.at("rmbOpenTime")}};
 }
 
-/// The price of the next paid opening. Past the end of the list the last price holds.
+/// The price of the next paid opening. The list holds the day's paid openings: the client shows no price past its end,
+/// so none is taken there.
 int priceOfOpening(const Json& prices, int paid) {
-    require(!prices.empty(), "The chest cannot be opened for diamonds.");
-    return prices.at(std::size_t(std::min(paid, int(prices.size()) - 1)));
+    require(paid >= 0 && paid < int(prices.size()), "No more boxes can be opened for diamonds today.");
+    return prices.at(std::size_t(paid));
 }
 
 /// Opens the box and gives a prize not yet won.

@@ -129,11 +129,25 @@ void requireRunning(const Player& player) {
     require(dayOf(player) > 0, "The seven-day event is over.");
 }
 
+/// The day whose tabs list the task, or 0 for a task of no day of the event.
+int dayListing(const Player& player, int taskId) {
+    for (int day = 1; day <= kDays; ++day) {
+        const Json& row = player.realm.table("config_sevenDayActivity").row(day);
+        for (const char* tab : {"tab1", "tab2"})
+            if (std::ranges::count(tasksOf(row, tab), taskId) > 0) return day;
+    }
+    return 0;
+}
+
 /// The claim's awards are nested one deeper than elsewhere: `data.awards.awards`.
 Json claimTask(Call& call) {
     const Player player = call.player();
     requireRunning(player);
     const int taskId = call.integer("taskId");
+    // Only the event's own tasks, of the days that have come: a task of the task screen is claimed there.
+    const int day = dayListing(player, taskId);
+    require(day > 0, "That task is not one of the event's.");
+    require(day <= dayOf(player), "That day's tasks are not open yet.");
     Json& task = taskState(player, taskId);
     require(task.at("status") == kDone,
             task.at("status") == kClaimed ? "Already claimed." : "That task is not done yet.");

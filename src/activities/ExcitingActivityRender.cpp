@@ -2,6 +2,7 @@
 
 #include "activities/ExcitingActivityController.h"
 #include "activities/ExcitingActivityModel.h"
+#include "activities/draws/DrawAwards.h"
 #include "common/items/ItemRender.h"
 #include "common/items/ItemVO.h"
 #include "foundation/json/JsonMapper.h"
@@ -85,6 +86,7 @@ void ExcitingActivityRender::fillSlots(std::string_view slots, bool asAwards) {
             rune->i = 1;
             icon.showAward(rune);
             icon.SetLabel("X" + count);
+            drawAwards::showNameTip(icon);
             continue;
         }
         icon.showAward(*award.GetType<ItemVO>());

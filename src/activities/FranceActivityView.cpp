@@ -87,6 +87,7 @@ void FranceActivityView::Init() {
             if (pages[index].second) (this->*pages[index].second)();
         }));
     }
+    caption("btn_return").setText(lan("UI_common_btn_0"));
     onClick("btn_return", &FranceActivityView::OnReturn);
     label("btn_addRmb/label_rmb").setText(std::to_string(UserModel::instance().profile().rmb));
     label("btn_coin/Label").setText(model().jd1["score"].toText());

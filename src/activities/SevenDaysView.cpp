@@ -71,6 +71,7 @@ void SevenDaysView::Init(int openingDay) {
     label("label_title").setText(lan("UI_sevenDaysActivity_title"));
     label("label_time").setText(lan("UI_sevenDaysActivity_remainTime"));
     label("Label_notice").setText(lan("UI_sevenDaysActivity_notice"));
+    caption("btn_return").setText(lan("UI_common_btn_0"));
     onClick("btn_return", &SevenDaysView::OnReturn);
 
     boxProgress.clear();
@@ -85,7 +86,8 @@ void SevenDaysView::Init(int openingDay) {
 void SevenDaysView::onUpdate() {
     const int left = SevendaysModel::instance().startTime + kEventSeconds - TimeFormatUtil::serverTime();
     label("label_remain").setText(TimeFormatUtil::FormatTimeToRemain(left));
-    if (left <= 0) return SevenDaysController::Instance().HideView();
+    // The event is over: the screen goes, and the town comes back, as by the way back.
+    if (left <= 0) return OnReturn();
     UpdateDayNotice();
 }
 

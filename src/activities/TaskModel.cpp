@@ -94,7 +94,9 @@ void TaskModel::mergeChallenges(const JsonData& data) {
 void TaskModel::ChechTaskState() {
     const SevendaysModel& event = SevendaysModel::instance();
     for (const auto& task : myTaskList) {
-        const auto row = tables().taskDic.at(task->taskId);
+        // A task that the tables do not know yet lights nothing, and must not stop the town's badges.
+        const auto row = tables().taskDic.find(task->taskId);
+        if (!row) continue;
         const auto tab = TaskTab(row->tab);
         if (task->status == TaskVO::Status::Done) {
             if (tab == TaskTab::SevenDays && event.sdv)

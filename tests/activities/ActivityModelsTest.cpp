@@ -50,7 +50,8 @@ TEST_F(Activities, AChangeOfTasksRefreshesTheBadges) {
     EXPECT_FALSE(tasks.haveCompleteTask || tasks.wineRed) << "Daily tasks are locked, and it is noon";
     EXPECT_EQ(tasks.taskWine, "100002_1");
 
-    report(R"([{"taskId":100001,"status":0}])", R"([{"i":101,"s":3},{"i":102,"s":4}])");
+    // A task that the tables do not know yet is passed over.
+    report(R"([{"taskId":999,"status":1},{"taskId":100001,"status":0}])", R"([{"i":101,"s":3},{"i":102,"s":4}])");
     EXPECT_TRUE(tasks.wineRed && tasks.haveCompleteTask);
     EXPECT_FALSE(tasks.GetChallengeTaskRedPoint(1));
 

@@ -41,6 +41,7 @@ protected:
 
 TEST_F(CardFlipJourney, ADrawTurnsItsCardAndTheButtonsComeBack) {
     open();
+    EXPECT_EQ(text("btn_return"), "Back") << "the way back says what it is, as on the other screens";
     tap("Btn_Get");
     untilIdle();
     const int turned = flip().jdGetCard["cardid"].toInt();

@@ -65,7 +65,7 @@ TEST_F(SevenDaysJourney, ATaskTheOfferAndABoxAreClaimedFromTheFirstDay) {
     EXPECT_EQ(text(rowOf("Log in on day 1") + "/Label_btn"), "Claimed");
     EXPECT_FALSE(canTap(rowOf("Log in on day 1") + "/btn_award"));
     EXPECT_TRUE(sees("notice_task1")) << "the veteran has passed the stage of a task";
-    tap(rowOf("Clear stage 1035") + "/btn_award");
+    tap(rowOf("Clear stage 25 of the campaign") + "/btn_award");
     closeRewards();
     EXPECT_FALSE(sees("notice_task1"));
 
@@ -100,6 +100,14 @@ TEST_F(SevenDaysJourney, ATaskTheOfferAndABoxAreClaimedFromTheFirstDay) {
     until("MainPage", 2);
 }
 
+TEST_F(SevenDaysJourney, TheEventsEndClosesTheScreenAndBringsTheTownBack) {
+    openEvent();
+    skip(7 * 24 * 3600);
+    step(2);
+    EXPECT_FALSE(sees("SevenDaysActivity"));
+    until("MainPage", 2);
+}
+
 TEST_F(SevenDaysJourney, ARefusedPurchaseLeavesTheOfferAsItWas) {
     openEvent();
     tap("toggle_onSale");
@@ -122,7 +130,7 @@ TEST_F(SevenDaysJourney, AStageTaskOpensItsChapter) {
     logIn();
     untilIdle();
     openEvent();
-    tap(rowOf("Clear stage 1035") + "/btn_goto");
+    tap(rowOf("Clear stage 25 of the campaign") + "/btn_goto");
     until("DungeonMain2", 3);
     EXPECT_FALSE(sees("SevenDaysActivity"));
     const int stage = DungeonModel::instance().userDungeonVO->dungeon;
@@ -134,7 +142,7 @@ TEST_F(SevenDaysJourney, TheTownsBadgeFollowsTheEventsOwnTasks) {
     EXPECT_TRUE(sees("btn_sevenDay/notice_icon")) << "the first day's login and the stage the veteran has passed";
     openEvent();
     EXPECT_EQ(text(rowOf("Win 3 campaign fights") + "/Label_btn"), "Go");
-    for (const char* done : {"Log in on day 1", "Clear stage 1035"}) {
+    for (const char* done : {"Log in on day 1", "Clear stage 25 of the campaign"}) {
         tap(rowOf(done) + "/btn_award");
         closeRewards();
     }

@@ -103,11 +103,15 @@ TEST_F(Tasks, AClaimedTaskIsGreyAndIgnoresTaps) {
     tap("btn_task_1");
     untilIdle();
     const std::string cell = cellOf(kFirstStageTask);
+    // A level gained before, elsewhere, is not this claim's: its award raises no level.
+    UserModel::instance().oldInfo->level = UserModel::instance().profile().level - 1;
     tap(cell + "/btn_award");
     untilIdle();
     until("GetSomething");
     tap("GetSomething/btn_ok");
     untilIdle();
+    step(2);
+    EXPECT_FALSE(GetSomethingView::isShowing()) << "no level-up pop-up";
 
     drag("Task/Scroll View", {0, 400});
     untilIdle();

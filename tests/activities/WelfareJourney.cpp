@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "activities/ExcitingActivityModel.h"
+#include "activities/ExcitingActivityRender.h"
 #include "common/rewards/GetSomethingView.h"
+#include "foundation/json/JsonParse.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 
@@ -103,6 +107,17 @@ TEST_F(WelfareJourney, TheTopUpRowSendsToTheRechargeScreenUntilATopUpEarnsIt) {
     EXPECT_EQ(posted("type"), "201");
     EXPECT_EQ(text("render[0]/Label_progress"), "Left today : 2");
     EXPECT_EQ(text("render[0]/btn_get"), "Claim") << "one more of the two earned";
+}
+
+// A rune of a row is not rolled yet: its icon tells its name, and no attributes.
+TEST_F(WelfareJourney, ARowsRuneTellsItsName) {
+    open();
+    ExcitingActivityRender& row = find(rowWhere("Label_progress", "1/1")).require<ExcitingActivityRender>();
+    JsonData awards = row.jd["awards"];
+    awards.Add(JsonParse::decode(R"({"type": 3, "id": 2, "count": 1, "level": 3, "attIds": ""})"));
+    row.ShowAward();
+    tap(fmt::format("{}/AwardsPos/slot{}/item", rowWhere("Label_progress", "1/1"), awards.Count() - 1));
+    EXPECT_THAT(text("Tooltips"), testing::HasSubstr("\n ??? "));
 }
 
 TEST_F(WelfareJourney, ARefusedClaimChangesNothing) {

@@ -582,6 +582,7 @@ function showActivity(serverTime, onShown, onClosed, page)
     screen = DynamicScript.LoadAndAdd(TEMPLATE, SceneObject.findActive("anchor_main"))
     closeHandler = onClosed
     label(screen, "label_title", text("UI_activity_center"))
+    label(screen, "btn_close/Label", text("UI_common_btn_0"))
     for index, tabPage in ipairs(TAB_ORDER) do
         local tab = screen:find("tabs/tab_" .. (index - 1))
         label(tab, "Label", text(PAGES[tabPage].key))

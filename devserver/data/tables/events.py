@@ -85,7 +85,7 @@ KINDS = {
     STRENGTHEN: T("Strengthen equipment {0} times", "强化装备{0}次", "強化裝備{0}次"),
     SIGN_IN: T("Log in on day {0}", "第{0}天登录", "第{0}天登入"),
     SUMMONS: T("Summon heroes {0} times", "召唤英雄{0}次", "召喚英雄{0}次"),
-    STAGE: T("Clear stage {0}", "通关关卡{0}", "通關關卡{0}"),
+    STAGE: T("Clear stage {0} of the campaign", "通关战役关卡{0}", "通關戰役關卡{0}"),
     HERO_ADVANCE: T("Advance heroes {0} times", "英雄进阶{0}次", "英雄進階{0}次"),
     HERO_SKILL: T("Level up hero skills {0} times", "升级英雄技能{0}次", "升級英雄技能{0}次"),
     TOWER: T("Climb {0} floors of the Sky Tower", "通天塔攀登{0}层", "通天塔攀登{0}層"),
@@ -118,7 +118,9 @@ SEVEN_DAY_TAB = 3
 
 def seven_day_task(id, kind, need):
     awards = [award(DIAMONDS, 20 + 5 * (id % 7)), award(GOLD, 10000)] if kind != SIGN_IN else [award(ENERGY, 60)]
-    table("config_task").add(id, name=KINDS[kind].format(need), str=KINDS[kind].format(need), tab=SEVEN_DAY_TAB,
+    # A stage is named by its place in the campaign, as the task screen names it, not by its id.
+    title = KINDS[kind].format(need - 1010 if kind == STAGE else need)
+    table("config_task").add(id, name=title, str=title, tab=SEVEN_DAY_TAB,
                              clear=0, eventType=kind, needCount=str(need), needLevel=1, nextTask="", awards=awards,
                              maxLevel=999, maxCount=1, startProgress="0")
     return id

@@ -34,7 +34,10 @@ void show(ItemRender& icon, const JsonData& award) {
     const bool isRune = ItemType(award["type"].toInt()) == ItemType::rune;
     icon.SetLabel(isRune ? "" : "X" + CT::FormatMoney(award["count"].toInt()));
     if (!isRune || !award["attIds"].toText().empty()) return icon.AddEquipTips();
+    showNameTip(icon);
+}
 
+void showNameTip(ItemRender& icon) {
     SceneObject& object = icon.object();
     if (!object.get<Button>()) object.getOrAdd<BoxCollider>().size = {kTouchSize, kTouchSize, 0};
     Button& button = object.getOrAdd<Button>();

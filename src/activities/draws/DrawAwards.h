@@ -19,6 +19,8 @@ Goods goodsOf(const JsonData& award);
 /// Fills the icon with its count as "X" and the short amount, and gives it its tip: a rune whose attributes are not
 /// known yet only tells its name.
 void show(ItemRender& icon, const JsonData& award);
+/// A touch on the icon tells its name with question marks, for a rune whose attributes are not rolled yet.
+void showNameTip(ItemRender& icon);
 
 /// The places of a band, "4-10"; a last place of 0 leaves it open.
 struct Band {

@@ -72,7 +72,8 @@ bool TaskController::isShowing() const {
 }
 
 void TaskController::FinishTask(const TaskVO& task) {
-    const int levelBefore = UserModel::instance().oldInfo->level;
+    // The level as the claim leaves it: the record's earlier level may be that of a level gained elsewhere.
+    const int levelBefore = UserModel::instance().profile().level;
     const int taskId = task.taskId;
     TaskModel::Instance().FinishTask(taskId, [this, taskId, levelBefore](const JsonData& data) {
         if (!isOpen(view)) return;
