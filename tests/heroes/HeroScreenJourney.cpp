@@ -165,6 +165,19 @@ TEST_F(HeroScreenJourney, TheFilterKeepsOneElementAndNextAndBeforeStepThroughIts
         EXPECT_EQ(tables().heroDic.at(id)->attrType, 3) << id;
 }
 
+TEST_F(HeroScreenJourney, AClosedGrowthPageShowsItsLockAloneAndSaysWhatOpensIt) {
+    server().patchTable("config_module", R"({"3": {"lvOrId": 99}})");
+    openHero("Kaida");
+    EXPECT_TRUE(sees("btn_p2/Sprite_lock"));
+    EXPECT_EQ(text("btn_p2/label_btn"), "") << "the lock stands in place of the name";
+    EXPECT_FALSE(sees("btn_p6/Sprite_lock"));
+    EXPECT_EQ(text("btn_p6/label_btn"), "Break-through");
+    tap("btn_p2");
+    expectFloated("Opens at level 99");
+    EXPECT_FALSE(sees("p2"));
+    EXPECT_TRUE(sees("p3"));
+}
+
 TEST_F(HeroScreenJourney, HoldingAnItemFeedsTheHeroAndARefusalPutsBackWhatWasShown) {
     openHero("Fenn");
     const int level = roster.hero(kFenn)->lv, experience = roster.hero(kFenn)->exp;
