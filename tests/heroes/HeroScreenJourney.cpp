@@ -275,6 +275,43 @@ TEST_F(HeroScreenJourney, EachBookRaisesASkill) {
         EXPECT_EQ(savedCount(item), 40 - 1) << item;
 }
 
+TEST_F(HeroScreenJourney, ABookRaisesOnlyASkillBelowItsHighestLevel) {
+    openHero("Fenn");
+    const json skills = savedHero(kFenn).at("skills");
+    const auto topAt = [&](int level, const std::string& except = "", int exceptLevel = 0) {
+        json rows = json::object();
+        for (const auto& [id, current] : skills.items())
+            rows[id] = {{"level", id == except ? exceptLevel : level}};
+        server().patchTable("config_skill", rows.dump());
+    };
+    const auto study = [&] {
+        tap("btn_skill_up");
+        until("SelectOne");
+        tap("cell2/item");
+        tap("btn_select");
+        untilIdle();
+    };
+
+    // Every skill is as high as it goes: the book stays in the bag.
+    topAt(3);
+    study();
+    EXPECT_EQ(text("label_message"), "It cannot be raised any further.");
+    tap("MessageBox1/btn_ok");
+    EXPECT_EQ(savedCount(162), 40);
+    EXPECT_EQ(savedHero(kFenn).at("skills"), skills);
+    tap("SelectOne/btn_close");
+    untilGone("SelectOne");
+
+    // Only the last of them has a level left, so that one rises, lowest or not.
+    const std::string last = std::prev(skills.end()).key();
+    topAt(3, last, 4);
+    study();
+    json risen = skills;
+    risen[last] = 4;
+    EXPECT_EQ(savedHero(kFenn).at("skills"), risen);
+    EXPECT_EQ(savedCount(162), 40 - 1);
+}
+
 TEST_F(HeroScreenJourney, ABreakThroughTakesItsMaterialsAndStartsTheHeroAgainAtLevelOne) {
     openHero("Kaida");
     tap("btn_p6");
