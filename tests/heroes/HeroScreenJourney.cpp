@@ -278,10 +278,11 @@ TEST_F(HeroScreenJourney, EachBookRaisesASkill) {
 TEST_F(HeroScreenJourney, ABookRaisesOnlyASkillBelowItsHighestLevel) {
     openHero("Fenn");
     const json skills = savedHero(kFenn).at("skills");
-    const auto topAt = [&](int level, const std::string& except = "", int exceptLevel = 0) {
+    // Each skill's highest level is where it stands, but the one named goes a level further.
+    const auto topsAtTheirLevels = [&](const std::string& oneMore = "") {
         json rows = json::object();
-        for (const auto& [id, current] : skills.items())
-            rows[id] = {{"level", id == except ? exceptLevel : level}};
+        for (const auto& [id, level] : skills.items())
+            rows[id] = {{"level", level.get<int>() + (id == oneMore ? 1 : 0)}};
         server().patchTable("config_skill", rows.dump());
     };
     const auto study = [&] {
@@ -293,7 +294,7 @@ TEST_F(HeroScreenJourney, ABookRaisesOnlyASkillBelowItsHighestLevel) {
     };
 
     // Every skill is as high as it goes: the book stays in the bag.
-    topAt(3);
+    topsAtTheirLevels();
     study();
     EXPECT_EQ(text("label_message"), "It cannot be raised any further.");
     tap("MessageBox1/btn_ok");
@@ -302,12 +303,14 @@ TEST_F(HeroScreenJourney, ABookRaisesOnlyASkillBelowItsHighestLevel) {
     tap("SelectOne/btn_close");
     untilGone("SelectOne");
 
-    // Only the last of them has a level left, so that one rises, lowest or not.
-    const std::string last = std::prev(skills.end()).key();
-    topAt(3, last, 4);
+    // Only the highest of them has a level left, so that one rises, though others are lower.
+    std::string highest = skills.begin().key();
+    for (const auto& [id, level] : skills.items())
+        if (level > skills.at(highest)) highest = id;
+    topsAtTheirLevels(highest);
     study();
     json risen = skills;
-    risen[last] = 4;
+    risen[highest] = skills.at(highest).get<int>() + 1;
     EXPECT_EQ(savedHero(kFenn).at("skills"), risen);
     EXPECT_EQ(savedCount(162), 40 - 1);
 }
