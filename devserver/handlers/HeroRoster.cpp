@@ -149,7 +149,7 @@ Json levelUpSkill(Call& call) {
         levels.push_back(&level);
     }
     const int book = booksFor(player.realm, hero.at("heroType")).at(call.count("useItemType", kBooks) - 1);
-    const std::size_t raised = studyLowestSkill(player, book, levels);
+    const std::size_t raised = studyLowestSkill(player, book, levels, ids);
     return {{"hero", heroRecord(player, hero)}, {"skillId", ids[raised]}};
 }
 

@@ -104,12 +104,14 @@ Json levelUpSkill(Call& call) {
     const Json& weapon =
         realm.table("config_equip").row(pieceById(player, mainRole(player).at("equipWeapon")).at("equipType"));
     std::vector<Json*> skills, levels;
+    std::vector<int> ids;
     for (Json& skill : roleSkills(player)) {
         if (realm.table("config_skill").row(skill.at("skillType")).at("group") != weapon.at("detailType")) continue;
         skills.push_back(&skill);
         levels.push_back(&skill.at("level"));
+        ids.push_back(skill.at("skillType"));
     }
-    const std::size_t raised = studyLowestSkill(player, book, levels);
+    const std::size_t raised = studyLowestSkill(player, book, levels, ids);
     return {{"skills", roleSkills(player)}, {"upSkill", *skills[raised]}};
 }
 

@@ -55,6 +55,12 @@ void wearRunes(const Player& player, Json& fighter, RuneSets sets, int level) {
     }
 }
 
+/// The level of a skill that has grown that far, or as far as the skill goes.
+int grownSkillLevel(const Player& player, const std::string& skillId, int level) {
+    const Json* row = player.realm.table("config_skill").find(toInt(skillId));
+    return row ? std::min(level, row->value("level", level)) : level;
+}
+
 /// Better grades need more experience for each level.
 int experienceAt(const Player& player, const Json& piece, int level) {
     const int grade = player.realm.table("config_equip").row(piece.at("equipType").get<int>()).at("lv");
@@ -70,7 +76,7 @@ void growMainCharacter(const Player& player) {
         mainRole(player)[kEquipmentSlots[slot]] = piece.at("id");
     }
     for (Json& skill : roleSkills(player))
-        skill["level"] = kSkillLevel;
+        skill["level"] = grownSkillLevel(player, skill.at("skillType").dump(), kSkillLevel);
     wearRunes(player, mainRole(player), kStriking, kLevel);
 }
 
@@ -79,8 +85,8 @@ void growHeroes(const Player& player) {
         giveHero(player, grown.type);
         Fighter::hero(player, grown.type).skipTo(grown.level, grown.evolveGrade, grown.stars);
         Json& hero = heroByType(player, grown.type);
-        for (Json& level : hero.at("skills"))
-            level = std::min(kSkillLevel, grown.level / 10);
+        for (auto& [skill, level] : hero.at("skills").items())
+            level = grownSkillLevel(player, skill, std::min(kSkillLevel, grown.level / 10));
         wearRunes(player, hero, grown.runes, grown.level);
     }
 }

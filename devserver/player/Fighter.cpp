@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/Refusal.h"
 #include "core/Text.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kRoleRow = 1;
 constexpr int kStepsPerStar = 10;
+/// For a skill whose row names no highest level.
 constexpr int kTopSkillLevel = 10;
 constexpr const char* kAtTheTop = "It cannot be raised any further.";
 /// As the sublimation panel has it: twenty pips to a row, and the price of a reset that it shows.
@@ -157,12 +159,20 @@ void Fighter::skipTo(int newLevel, int evolveGrade, double stars) {
                    {"star", stars}});
 }
 
-std::size_t studyLowestSkill(const Player& player, int bookId, const std::vector<Json*>& levels) {
-    const auto lowest = std::ranges::min_element(levels, {}, [](const Json* level) { return level->get<int>(); });
-    require(lowest != levels.end() && **lowest < kTopSkillLevel, kAtTheTop);
+std::size_t studyLowestSkill(const Player& player, int bookId, const std::vector<Json*>& levels,
+                             const std::vector<int>& skillIds) {
+    const Table& skills = player.realm.table("config_skill");
+    std::optional<std::size_t> lowest;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Json* row = skills.find(skillIds.at(i));
+        const int top = row ? row->value("level", kTopSkillLevel) : kTopSkillLevel;
+        const int level = levels[i]->get<int>();
+        if (level < top && (!lowest || level < levels[*lowest]->get<int>())) lowest = i;
+    }
+    require(lowest.has_value(), kAtTheTop);
     chargeItem(player, bookId, 1);
-    addTo(**lowest, 1);
-    return lowest - levels.begin();
+    addTo(*levels[*lowest], 1);
+    return *lowest;
 }
 
 }  // namespace velmora::server

@@ -51,8 +51,10 @@ private:
     const Json& row_;
 };
 
-/// Spends a book on the lowest of these skill levels, and gives its position.
-std::size_t studyLowestSkill(const Player& player, int bookId, const std::vector<Json*>& levels);
+/// Spends a book on the lowest of these skill levels that is below its skill's highest, and gives its position.
+/// `skillIds` names the skill of each level.
+std::size_t studyLowestSkill(const Player& player, int bookId, const std::vector<Json*>& levels,
+                             const std::vector<int>& skillIds);
 
 /// The item that stands in for any skill book.
 inline constexpr int kUniversalBook = 162;

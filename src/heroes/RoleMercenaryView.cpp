@@ -276,7 +276,8 @@ void RoleMercenaryView::wireTabs() {
         const std::string_view feature = featureOf(page);
         const bool isLocked = !feature.empty() && !isUnlocked(feature, true);
         show(name + "/Sprite_lock", isLocked);
-        caption(name).setText(lan(key));
+        // A closed page shows its lock in place of its name, as the leader's pages do.
+        caption(name).setText(isLocked ? "" : lan(key));
         if (isLocked) {
             // The toggle takes no taps, and the button beside it tells what unlocks the page.
             tab.setEnabled(false);

@@ -85,7 +85,9 @@ TEST_F(DetailsJourney, AHeroHeldInTheLineUpShowsItsDetailsAndLeadsToItsSkillList
     EXPECT_EQ(text("Label_title"), lan("UI_HeroInfo"));
     EXPECT_EQ(shown("StarRoot"), 3) << "2.3 stars show three";
     EXPECT_EQ(shown("skill"), 3);
-    EXPECT_EQ(text("skill2/Label_lv"), "2/" + std::to_string(tables().skillDic.at(200060)->level));
+    // The veteran's skills have grown two levels, or as far as each goes.
+    const int top = tables().skillDic.at(200060)->level;
+    EXPECT_EQ(text("skill2/Label_lv"), fmt::format("{}/{}", std::min(2, top), top));
     EXPECT_EQ(runesShown(), 6);
     EXPECT_THAT(text("AtkGrid/att0"), testing::StartsWith(lan("atts.hpMaxV")));
     EXPECT_THAT(text("att0/label_att_value1"), testing::MatchesRegex("[0-9]+ \\+[0-9]+"));

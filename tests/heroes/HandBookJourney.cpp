@@ -164,6 +164,15 @@ TEST_F(HandBookJourney, CommentsArePagedPostedAndSupported) {
     EXPECT_EQ(row(1, "Label_content"), "Wins every race to the first turn.");
     EXPECT_EQ(row(1, "Label_name"), "Lv. 40\nRoderic");
     EXPECT_EQ(HandBookModel::instance().jdList.size(), 14u);
+
+    // A second post replaces the first, and reads as it was typed.
+    find("Label_input").require<InputField>().setValue("");
+    tap("Label_input");
+    type("[size=80]Fast[-]");
+    tap("btn_send");
+    untilIdle();
+    EXPECT_EQ(row(1, "Label_content"), "[size=80]Fast[-]");
+    EXPECT_EQ(HandBookModel::instance().jdList.size(), 14u);
 }
 
 TEST_F(HandBookJourney, AnotherHeroStartsOnItsFirstPageWithItsOwnStoryTab) {

@@ -165,6 +165,19 @@ TEST_F(HeroScreenJourney, TheFilterKeepsOneElementAndNextAndBeforeStepThroughIts
         EXPECT_EQ(tables().heroDic.at(id)->attrType, 3) << id;
 }
 
+TEST_F(HeroScreenJourney, AClosedGrowthPageShowsItsLockAloneAndSaysWhatOpensIt) {
+    server().patchTable("config_module", R"({"3": {"lvOrId": 99}})");
+    openHero("Kaida");
+    EXPECT_TRUE(sees("btn_p2/Sprite_lock"));
+    EXPECT_EQ(text("btn_p2/label_btn"), "") << "the lock stands in place of the name";
+    EXPECT_FALSE(sees("btn_p6/Sprite_lock"));
+    EXPECT_EQ(text("btn_p6/label_btn"), "Break-through");
+    tap("btn_p2");
+    expectFloated("Opens at level 99");
+    EXPECT_FALSE(sees("p2"));
+    EXPECT_TRUE(sees("p3"));
+}
+
 TEST_F(HeroScreenJourney, HoldingAnItemFeedsTheHeroAndARefusalPutsBackWhatWasShown) {
     openHero("Fenn");
     const int level = roster.hero(kFenn)->lv, experience = roster.hero(kFenn)->exp;
@@ -260,6 +273,46 @@ TEST_F(HeroScreenJourney, EachBookRaisesASkill) {
     EXPECT_EQ(levels(), before + 3);
     for (const int item : {30, 163, 162})
         EXPECT_EQ(savedCount(item), 40 - 1) << item;
+}
+
+TEST_F(HeroScreenJourney, ABookRaisesOnlyASkillBelowItsHighestLevel) {
+    openHero("Fenn");
+    const json skills = savedHero(kFenn).at("skills");
+    // Each skill's highest level is where it stands, but the one named goes a level further.
+    const auto topsAtTheirLevels = [&](const std::string& oneMore = "") {
+        json rows = json::object();
+        for (const auto& [id, level] : skills.items())
+            rows[id] = {{"level", level.get<int>() + (id == oneMore ? 1 : 0)}};
+        server().patchTable("config_skill", rows.dump());
+    };
+    const auto study = [&] {
+        tap("btn_skill_up");
+        until("SelectOne");
+        tap("cell2/item");
+        tap("btn_select");
+        untilIdle();
+    };
+
+    // Every skill is as high as it goes: the book stays in the bag.
+    topsAtTheirLevels();
+    study();
+    EXPECT_EQ(text("label_message"), "It cannot be raised any further.");
+    tap("MessageBox1/btn_ok");
+    EXPECT_EQ(savedCount(162), 40);
+    EXPECT_EQ(savedHero(kFenn).at("skills"), skills);
+    tap("SelectOne/btn_close");
+    untilGone("SelectOne");
+
+    // Only the highest of them has a level left, so that one rises, though others are lower.
+    std::string highest = skills.begin().key();
+    for (const auto& [id, level] : skills.items())
+        if (level > skills.at(highest)) highest = id;
+    topsAtTheirLevels(highest);
+    study();
+    json risen = skills;
+    risen[highest] = skills.at(highest).get<int>() + 1;
+    EXPECT_EQ(savedHero(kFenn).at("skills"), risen);
+    EXPECT_EQ(savedCount(162), 40 - 1);
 }
 
 TEST_F(HeroScreenJourney, ABreakThroughTakesItsMaterialsAndStartsTheHeroAgainAtLevelOne) {

@@ -118,6 +118,12 @@ TEST_F(OtherRoleInfoJourney, ASignatureReachesTheCardThroughTheProfile) {
 
     openCard(UserModel::instance().profile().uid);
     EXPECT_EQ(text("label_desc"), "Ask me about the tower.");
+
+    // What a player writes is shown as written, brackets and all, as the friends screen shows it.
+    RoleSignModel::instance().SendSign("[size=60]Tower[-] [ff0000]tips[-]", {});
+    untilIdle();
+    openCard(UserModel::instance().profile().uid);
+    EXPECT_EQ(text("label_desc"), "[size=60]Tower[-] [ff0000]tips[-]");
 }
 
 TEST_F(OtherRoleInfoJourney, ReadsTheRecordAsTheServerWritesIt) {
