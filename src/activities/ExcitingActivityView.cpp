@@ -30,7 +30,6 @@ void ExcitingActivityView::Init() {
     for (int index = 0; index < root.childCount(); ++index)
         root.childAt(index).setActive(index < tabs);
 
-    caption("btn_return").setText(lan("UI_common_btn_0"));
     onClick("btn_return", [] {
         ExcitingActivityController::instance().HideView();
         MainPageController::instance().showMainPage(true);

@@ -48,7 +48,6 @@ constexpr int kIconCell = 120, kIconsPerRow = 5, kIconsRaised = 200, kIconDepth 
 VELMORA_COMPONENT(ForgeGamesView);
 
 void ForgeGamesView::Init() {
-    caption("btn_return").setText(lan("UI_common_btn_0"));
     onClick("btn_return", &ForgeGamesView::leave);
     onClick("btn_forge", &ForgeGamesView::pressForge);
     onClick("btn_buy_energy", [] { LotteryController::instance().showLottery(kDiamondPage); });
@@ -63,7 +62,6 @@ void ForgeGamesView::Init() {
 
 void ForgeGamesView::InitSuffix(CallbackOf<int> graded) {
     _graded = std::move(graded);
-    caption("btn_return").setText(lan("UI_common_btn_0"));
     onClick("btn_return", [this] { ForgeController::instance().HideGamesView(); });
     onClick("btn_forge", &ForgeGamesView::pressForge);
     config = text::split(tables().constant("buyCoin"), ',');
