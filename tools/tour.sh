@@ -49,7 +49,10 @@ cn) export LANG=zh_CN.UTF-8 ;;
 tw) export LANG=en_US.UTF-8 ;; # traditional Chinese is only a choice in the settings
 esac
 switch=()
-[[ $language == tw ]] && switch=("tap btn_setting" "until RoleSign" "tap btn_change_lan" "wait 0.5" "tap btn_quit"
+# A new player meets the settings only after the lessons, so the choice is made beforehand, in the device's store.
+seeded=""
+[[ $language == tw && $role == new ]] && seeded='t "game1_language_key" "zh_TW"'
+[[ $language == tw && $role != new ]] && switch=("tap btn_setting" "until RoleSign" "tap btn_change_lan" "wait 0.5" "tap btn_quit"
     "wait 1" "tap RoleChangeLan/btn_close" "wait 0.5" "tap RoleSign/btn_close" "wait 1")
 
 # A new player watches the opening, makes a character and passes the first story, then the town's lessons begin.
@@ -69,6 +72,11 @@ opening() {
 visit() {
     local name=$1
     shift
+    local data=()
+    if [[ -n $seeded ]]; then
+        rm -rf "$out/.data" && mkdir -p "$out/.data" && echo "$seeded" >"$out/.data/preferences.txt"
+        data=(--data "$out/.data")
+    fi
     {
         echo login
         [[ $role == new && $name != opening_* ]] && opening
@@ -77,7 +85,7 @@ visit() {
         echo "wait 1"
         echo "shot $out/$name.png"
         echo tree
-    } | "$drive" "${flags[@]}" >"$out/$name.log" 2>&1 || echo "[$name] $(grep -v '^ ' "$out/$name.log" | tail -1)"
+    } | "$drive" "${flags[@]}" "${data[@]}" >"$out/$name.log" 2>&1 || echo "[$name] $(grep -v '^ ' "$out/$name.log" | tail -1)"
 }
 
 # The tabs of a screen: its toggles, by the names that the tree shows.
@@ -92,7 +100,7 @@ if [[ $role == new ]]; then
     for _ in $(seq 40); do lines+=("tap 0 -150" "wait 0.4"); done
     visit opening_show "until PianTou" "tap PianTou/btn_skip" "until ShowLine" "wait 0.5"
     visit opening_form "until PianTou" "tap PianTou/btn_skip" "until ShowLine" "${lines[@]}" "until create_user"
-    # The lessons hold the town; what a new player meets beyond them is sampled by random play.
+    # The lessons hold the town; what a new player meets beyond them is sampled by random play, as below.
     visit town "wait 0.5"
     for seed in $(seq 1 16); do visit "random_$seed" "random 120 $seed"; done
     exit
@@ -110,3 +118,5 @@ for button in "${buttons[@]}"; do
         visit "${button}_$tab" "tap $button" "wait 1.5" "tap $tab" "wait 1"
     done
 done
+# Pop-ups and pages further in, as random play finds them.
+for seed in $(seq 1 12); do visit "random_$seed" "random 150 $seed"; done
