@@ -47,7 +47,6 @@ void ComposeHeroView::Init() {
         if (entry["rank"].toInt() == kMaterial) jd2.push_back(entry);
     }
     onClick("btn_return", &ComposeHeroView::OnReturn);
-    caption("btn_return").setText(lan("UI_common_btn_0"));
     label("Label_title").setText(lan("UI_composeInfo"));
     onClick("Panel_Popup/btn_close", &ComposeHeroView::OnClose);
     hide("Panel_Popup");
