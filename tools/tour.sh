@@ -90,7 +90,7 @@ visit() {
 
 # The tabs of a screen: its toggles, by the names that the tree shows.
 tabsOf() {
-    grep -oE '^ +(toggle[0-9]*|tab_[A-Za-z0-9_]+|Tab[0-9]*|btn_tab[A-Za-z0-9_]*) at [^(]*\(tappable\)' "$1" |
+    grep -oE '^ +(toggle[A-Za-z0-9_]*|tab_[A-Za-z0-9_]+|Tab[0-9]*|btn_tab[A-Za-z0-9_]*) at [^(]*\(tappable\)' "$1" |
         awk '{print $1}' | sort -u | head -8
 }
 
@@ -118,5 +118,18 @@ for button in "${buttons[@]}"; do
         visit "${button}_$tab" "tap $button" "wait 1.5" "tap $tab" "wait 1"
     done
 done
+# Pages of the second half that lie behind a button of their own.
+visit arena_shop "tap btn_jjc" "wait 1" "tap btn_shop" "wait 1.5"
+visit arena_ranking "tap btn_jjc" "wait 1" "tap tog_rank" "wait 1.5"
+visit arena_replays "tap btn_jjc" "wait 1" "tap tog_record" "wait 1.5"
+visit arena_rules "tap btn_jjc" "wait 1" "tap tog_desc" "wait 1.5"
+visit arena_rival "tap btn_jjc" "wait 1" "tap btn_detail" "wait 1.5"
+visit mail_open "tap btn_cangKu" "wait 1" "tap render[0]" "wait 1.5"
+visit mail_fight "tap btn_cangKu" "wait 1" "tap render[3]" "wait 1.5"
+visit friends_list "tap btn_friends" "wait 1" "tap Sprite_1" "wait 1.5"
+visit friends_add "tap btn_friends" "wait 1" "tap Sprite_2" "wait 1.5"
+visit mine_held "tap btn_mine" "wait 1.5" "tap btn_Toggle" "wait 1.5"
+visit guild_found "tap btn_group" "wait 1" "tap btn_create" "wait 1.5"
+
 # Pop-ups and pages further in, as random play finds them.
 for seed in $(seq 1 12); do visit "random_$seed" "random 150 $seed"; done
