@@ -9,6 +9,7 @@
 #include "crafting/ResetEquipController.h"
 #include "crafting/ResetEquipModel.h"
 #include "crafting/ResetEquipView.h"
+#include "crafting/TraitChoice.h"
 #include "equipment/EquipsFilter.h"
 #include "equipment/SortCompare.h"
 #include "foundation/config/ConfigManager.h"
@@ -197,28 +198,13 @@ void ReadyInheritView::inherited(const JsonData& data) {
 
 void ReadyInheritView::OnOpenSelect() {
     if (!_reset_vo) return MessageText::AddMessageText(lan("UI_equip_reset_21"));
-    show("Select");
-    onClick("Select/btn_close", &ReadyInheritView::OnHideSelect);
-    onClick("Select/btn_ok", &ReadyInheritView::OnHideSelect);
-    label("Select/btn_ok/label_btn").setText(lan("UI_message_box_2"));
-    label("Label_title_select").setText(lan("UI_equip_reset_17"));
-    label("Label_base").setText(lan("UI_equip_reset_19"));
-    label("Label_random").setText(lan("UI_equip_reset_20"));
-    label("Select/Label_count").setText("");
-    Toggle& base = toggle("tog_base");
-    Toggle& random = toggle("tog_random");
-    base.onChange.clear();
-    random.onChange.clear();
-    base.whenChosen(bind(this, [this] {
-        isBaseAtt = true;
-        baseOrRandom = ResetEquipModel::kBase;
-        showCount(true);
-    }));
-    random.whenChosen(bind(this, [this] {
-        isBaseAtt = false;
-        baseOrRandom = ResetEquipModel::kRandom;
-        showCount(false);
-    }));
+    auto [base, random] = openTraitChoice(
+        *this, "UI_equip_reset_17", "UI_equip_reset_19", "UI_equip_reset_20", [this] { OnHideSelect(); },
+        [this](bool baseTraits) {
+            isBaseAtt = baseTraits;
+            baseOrRandom = baseTraits ? ResetEquipModel::kBase : ResetEquipModel::kRandom;
+            showCount(baseTraits);
+        });
     show("tog_random");
     if (isWeapon) {
         isBaseAtt = false;
