@@ -32,7 +32,6 @@ public:
 private:
     void RenderList(const std::shared_ptr<UserEquipVO>& piece, bool isLeft);
     void SetRender(std::string_view grid, int row, const NoZero* line, const std::string& score);
-    void showDonorIcon();
     void inherit();
     void inherited(const JsonData& data);
     void OnOpenSelect();

@@ -30,10 +30,6 @@ void MailController::HideMail() {
     _view = {};
 }
 
-bool MailController::isMailOpen() const {
-    return isOpen(_view);
-}
-
 void MailController::ShowSecretMail(const std::shared_ptr<MailVO>& vo) {
     HideSecretMail();
     _sm = openScreen<SecretMailView>("Mail/SecretMail");
