@@ -1,7 +1,6 @@
 #include "social/mail/MailController.h"
 
 #include "mainpage/MainPageController.h"
-#include "screen/GCUtil.h"
 #include "screen/Screens.h"
 #include "social/mail/MailModel.h"
 #include "social/mail/MailVL.h"
