@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/json/JsonData.h"
+#include "foundation/records/Segment.h"
 #include "platform/base/Callback.h"
 #include "screen/View.h"
 
@@ -12,12 +13,6 @@ namespace velmora {
 /// reports the kind of stretch that it halts on.
 class BarGame : public View {
 public:
-    struct segment {
-        float start = 0;
-        float end = 0;
-        int type = 0;
-    };
-
     /// Lays the stretches out and sets the marker running from the left.
     void initGame(const JsonData& conf);
     /// Lays the stretches out with the marker at rest on the left, for the player to see before the turn starts.

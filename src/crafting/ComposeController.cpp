@@ -48,8 +48,4 @@ bool ComposeController::isShown() const {
     return isOpen(view);
 }
 
-bool ComposeController::isHeroShown() const {
-    return isOpen(viewHero);
-}
-
 }  // namespace velmora

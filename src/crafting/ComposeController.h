@@ -22,7 +22,6 @@ public:
     void HideViewHero();
 
     bool isShown() const;
-    bool isHeroShown() const;
 
 private:
     Ref<ComposeView> view;

@@ -2,15 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "common/tooltips/Tooltips.h"
 #include "crafting/ReadyResetView.h"
 #include "crafting/ResetEquipController.h"
 #include "crafting/ResetEquipModel.h"
 #include "crafting/ResetEquipView.h"
-#include "equipment/EquipsFilter.h"
-#include "equipment/SortCompare.h"
+#include "crafting/TraitChoice.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/text/Lan.h"
@@ -25,14 +22,11 @@
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"
 #include "screen/ResUtil.h"
-#include "screen/Screens.h"
 #include "screen/dialogs/MessageText.h"
-#include "screen/list/UIList.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kFromGradeTwo = -2;
 const char* const kRandomColour = "8484ff";
 
 std::string rowText(const NoZero& line) {
@@ -68,7 +62,6 @@ void showPiece(const View& view, std::string_view button, const std::shared_ptr<
 }  // namespace
 
 VELMORA_COMPONENT(ReadyInheritView);
-VELMORA_COMPONENT(ResetMaterialView);
 
 std::string ReadyInheritView::prefixOf(const std::string& text) {
     // A shorter text is taken whole.
@@ -197,28 +190,13 @@ void ReadyInheritView::inherited(const JsonData& data) {
 
 void ReadyInheritView::OnOpenSelect() {
     if (!_reset_vo) return MessageText::AddMessageText(lan("UI_equip_reset_21"));
-    show("Select");
-    onClick("Select/btn_close", &ReadyInheritView::OnHideSelect);
-    onClick("Select/btn_ok", &ReadyInheritView::OnHideSelect);
-    label("Select/btn_ok/label_btn").setText(lan("UI_message_box_2"));
-    label("Label_title_select").setText(lan("UI_equip_reset_17"));
-    label("Label_base").setText(lan("UI_equip_reset_19"));
-    label("Label_random").setText(lan("UI_equip_reset_20"));
-    label("Select/Label_count").setText("");
-    Toggle& base = toggle("tog_base");
-    Toggle& random = toggle("tog_random");
-    base.onChange.clear();
-    random.onChange.clear();
-    base.whenChosen(bind(this, [this] {
-        isBaseAtt = true;
-        baseOrRandom = ResetEquipModel::kBase;
-        showCount(true);
-    }));
-    random.whenChosen(bind(this, [this] {
-        isBaseAtt = false;
-        baseOrRandom = ResetEquipModel::kRandom;
-        showCount(false);
-    }));
+    auto [base, random] = openTraitChoice(
+        *this, "UI_equip_reset_17", "UI_equip_reset_19", "UI_equip_reset_20", [this] { OnHideSelect(); },
+        [this](bool baseTraits) {
+            isBaseAtt = baseTraits;
+            baseOrRandom = baseTraits ? ResetEquipModel::kBase : ResetEquipModel::kRandom;
+            showCount(baseTraits);
+        });
     show("tog_random");
     if (isWeapon) {
         isBaseAtt = false;
@@ -255,54 +233,6 @@ void ReadyInheritView::showCount(bool base) {
 void ReadyInheritView::closePage() {
     ResetEquipController::instance().RefreshView(_source_vo->config()->type);
     ResetEquipController::instance().HideReadyInherit();
-}
-
-void ResetMaterialView::Init(std::shared_ptr<UserEquipVO> receiving) {
-    _source_vo = std::move(receiving);
-    caption("btn_return").setText(lan("UI_common_btn_0"));
-    onClick("btn_return", [] { ResetEquipController::instance().HideSelectedMaterial(); });
-    label("Label_selectMaterial").setText(lan("UI_equip_reset_21"));
-    label("Label_equipProperty").setText(lan("UI_role_mercenary_page_0"));
-    caption("btn_onSelected").setText(lan("UI_equip_reset_16"));
-    onClick("btn_onSelected", &ResetMaterialView::confirm);
-    component<UIList>("EquipPanel").onSelect(this, &ResetMaterialView::OnRenderSelected);
-    UpdateEquipList(_source_vo->config()->type);
-}
-
-EquipList ResetMaterialView::candidates(const UserEquipVO& receiving) {
-    EquipList pieces = EquipsFilter::FilterEquipsBySex3(EquipsFilter::FilterEquipsByColor(
-        EquipsFilter::FilterEquipsByType(UserModel::instance().userEquips, receiving.config()->type), kFromGradeTwo));
-    std::erase_if(pieces, [&](const auto& piece) { return piece->id == receiving.id || isWornByAnyone(*piece); });
-    std::ranges::stable_sort(pieces,
-                             [](const auto& a, const auto& b) { return SortCompare::CompareOhter(*a, *b) < 0; });
-    return pieces;
-}
-
-void ResetMaterialView::UpdateEquipList(int /*type*/) {
-    const EquipList pieces = candidates(*_source_vo);
-    component<UIList>("EquipPanel").show(GoodsList(pieces.begin(), pieces.end()));
-}
-
-void ResetMaterialView::OnRenderSelected(UIListRender& cell) {
-    uevo = cell.data().as<Goods>().as<UserEquipVO>();
-    if (!uevo) return;
-    if (isOpen(ResetEquipController::instance()._inherit)) ResetEquipController::instance()._inherit->_reset_vo = uevo;
-    const Row<config_equip> cfg = uevo->config();
-    picture("Sprite_selectedEquip").setImage(ResUtil::getIconTexture(cfg->icon));
-    sprite("Sprite_frame").setSprite(fmt::format("itemFrame_{}", cfg->lv - 1));
-    label("Label_selectedEquipName").setText(uevo->name());
-    std::string lines;
-    for (const NoZero& line : uevo->getNoZeroAtts())
-        lines += (line.color.empty() ? fmt::format("{}:{}", line.key, line.value())
-                                     : fmt::format("[{}]{}:{}[-]", line.color, line.key, line.value())) +
-                 "\n";
-    label("Label_equipDes").setText(lines);
-}
-
-void ResetMaterialView::confirm() {
-    if (!picture("Sprite_selectedEquip").image()) return MessageText::AddMessageText(lan("UI_plz_slt_equip"));
-    ResetEquipController::instance().UpdateNotice();
-    ResetEquipController::instance().HideSelectedMaterial();
 }
 
 }  // namespace velmora

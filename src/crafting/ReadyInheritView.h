@@ -32,7 +32,6 @@ public:
 private:
     void RenderList(const std::shared_ptr<UserEquipVO>& piece, bool isLeft);
     void SetRender(std::string_view grid, int row, const NoZero* line, const std::string& score);
-    void showDonorIcon();
     void inherit();
     void inherited(const JsonData& data);
     void OnOpenSelect();
@@ -42,21 +41,6 @@ private:
     void closePage();
 
     std::string UI_equip_reset_1;
-};
-
-/// The donor picker: the spare pieces of the receiving piece's slot.
-class ResetMaterialView : public View {
-public:
-    void Init(std::shared_ptr<UserEquipVO> uevo);
-    void UpdateEquipList(int type);
-    /// Those that may give to the receiving piece, in the order shown.
-    static EquipList candidates(const UserEquipVO& receiving);
-
-    std::shared_ptr<UserEquipVO> _source_vo, uevo;
-
-private:
-    void OnRenderSelected(UIListRender& cell);
-    void confirm();
 };
 
 }  // namespace velmora

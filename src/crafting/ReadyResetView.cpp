@@ -6,6 +6,7 @@
 
 #include "crafting/ResetEquipController.h"
 #include "crafting/ResetEquipModel.h"
+#include "crafting/TraitChoice.h"
 #include "equipment/EquipStrengthenController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/ItemRows.h"
@@ -252,26 +253,12 @@ void ReadyResetView::closePage() {
 }
 
 void ReadyResetView::OnOpenSelect() {
-    show("Select");
-    onClick("Select/btn_close", &ReadyResetView::OnHideSelect);
-    onClick("Select/btn_ok", &ReadyResetView::OnHideSelect);
-    label("Select/btn_ok/label_btn").setText(lan("UI_message_box_2"));
-    label("Label_title_select").setText(lan("UI_equip_reset_7"));
-    label("Label_base").setText(lan("UI_equip_reset_8"));
-    label("Label_random").setText(lan("UI_equip_reset_9"));
-    label("Select/Label_count").setText("");
-    Toggle& base = toggle("tog_base");
-    Toggle& random = toggle("tog_random");
-    base.onChange.clear();
-    random.onChange.clear();
-    base.whenChosen(bind(this, [this] {
-        baseOrRandom = ResetEquipModel::kBase;
-        showCount(true);
-    }));
-    random.whenChosen(bind(this, [this] {
-        baseOrRandom = ResetEquipModel::kRandom;
-        showCount(false);
-    }));
+    auto [base, random] = openTraitChoice(
+        *this, "UI_equip_reset_7", "UI_equip_reset_8", "UI_equip_reset_9", [this] { OnHideSelect(); },
+        [this](bool baseTraits) {
+            baseOrRandom = baseTraits ? ResetEquipModel::kBase : ResetEquipModel::kRandom;
+            showCount(baseTraits);
+        });
     if (isWeapon) {
         random.setValue(true);
         hide("tog_base");

@@ -3,6 +3,7 @@
 #include "crafting/ReadyInheritView.h"
 #include "crafting/ReadyResetView.h"
 #include "crafting/ResetEquipView.h"
+#include "crafting/ResetMaterialView.h"
 #include "screen/Screens.h"
 
 namespace velmora {

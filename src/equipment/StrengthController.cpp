@@ -73,8 +73,4 @@ bool StrengthController::isShown() const {
     return isOpen(_view);
 }
 
-bool StrengthController::isDiffShown() const {
-    return isOpen(_diff);
-}
-
 }  // namespace velmora

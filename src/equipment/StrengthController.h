@@ -34,7 +34,6 @@ public:
     void PlayLightBackground();
 
     bool isShown() const;
-    bool isDiffShown() const;
 
 private:
     Ref<StrengthVL> _view;

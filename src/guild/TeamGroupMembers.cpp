@@ -7,6 +7,7 @@
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "foundation/util/CT.h"
+#include "guild/GuildShortcuts.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
 #include "guild/TeamGroupView.h"
@@ -36,20 +37,8 @@ constexpr int kRoundPortrait = 1, kMale = 1;
 constexpr int kLevelStep = 5;
 constexpr float kRequestHeadScale = 0.7f;
 
-TeamGroupModel& model() {
-    return TeamGroupModel::instance();
-}
-
-TeamGroupVO& guild() {
-    return *model().guild;
-}
-
-int myUid() {
-    return UserModel::instance().profile().uid;
-}
-
 bool isOwner(int uid) {
-    return guild().members["owner"].toInt() == uid;
+    return myGuild().members["owner"].toInt() == uid;
 }
 
 void showHead(SceneObject& head, const std::string& headIcon, const std::string& achievement) {
@@ -71,13 +60,13 @@ void TeamGroupView::UpdateMembersList() {
     label("p2/label_14").setText(lan("UI_group_111"));
     SceneObject& list = object("p2/Scroll View/Grid");
     emptyGrid(list);
-    for (const JsonData& entry : guild().members["infos"].elements()) {
+    for (const JsonData& entry : myGuild().members["infos"].elements()) {
         const auto member = entry.GetType<UserVO>();
         SceneObject& row = rowIn(list, "p2/render");
         showHead(findNamed(row, "head"), member->headIcon, member->useAchievement);
         findNamed(row, "label_level").require<Label>().setText(std::to_string(member->level));
         findNamed(row, "label_name").require<Label>().setText(member->name);
-        const bool hasAuthority = guild().IsOwnAuthority(member->uid);
+        const bool hasAuthority = myGuild().IsOwnAuthority(member->uid);
         findNamed(row, "label_official")
             .require<Label>()
             .setText(!hasAuthority          ? UI_group_202
@@ -104,25 +93,26 @@ void TeamGroupView::ShowRoleAuth(const UserVO& member) {
     head.useNaturalSize();
     label("role_auth/label_title").setText(lan("UI_group_209"));
     label("role_auth/label_name").setText(member.name);
-    label("role_auth/label_team").setText(guild().name);
+    label("role_auth/label_team").setText(myGuild().name);
     caption("role_auth/btn_changeAuth").setText(lan("UI_setOwner"));
 
     const int uid = member.uid;
-    const bool memberHasAuthority = guild().IsOwnAuthority(uid);
+    const bool memberHasAuthority = myGuild().IsOwnAuthority(uid);
     const bool playerIsOwner = isOwner(myUid());
     Button& auth = button("role_auth/btn_auth");
     if (playerIsOwner) {
         show("role_auth/btn_changeAuth");
         button("role_auth/btn_changeAuth").setInteractable(true);
         onClick("role_auth/btn_changeAuth", [this, uid] {
-            model().SetOwner(
-                uid, bind(this, [this] { model().GetGuild(guild().id, bind(this, &TeamGroupView::ToggleMyGroup)); }));
+            guildModel().SetOwner(uid, bind(this, [this] {
+                                      guildModel().GetGuild(myGuild().id, bind(this, &TeamGroupView::ToggleMyGroup));
+                                  }));
         });
         auth.setInteractable(true);
         caption("role_auth/btn_auth").setText(lan(memberHasAuthority ? "UI_group_29" : "UI_group_28"));
         onClick("role_auth/btn_auth", [this, uid, memberHasAuthority] {
             const Callback done = bind(this, &TeamGroupView::ToggleMyGroup);
-            memberHasAuthority ? model().UnsetManager(uid, done) : model().SetManager(uid, done);
+            memberHasAuthority ? guildModel().UnsetManager(uid, done) : guildModel().SetManager(uid, done);
         });
     } else {
         caption("role_auth/btn_auth").setText(lan("UI_group_28"));
@@ -131,11 +121,11 @@ void TeamGroupView::ShowRoleAuth(const UserVO& member) {
     }
 
     caption("role_auth/btn_exit").setText(lan("UI_group_30"));
-    const bool playerHasAuthority = guild().IsOwnAuthority(myUid());
+    const bool playerHasAuthority = myGuild().IsOwnAuthority(myUid());
     button("role_auth/btn_exit").setInteractable(playerHasAuthority);
     onClick("role_auth/btn_exit", [this, uid, memberHasAuthority, playerIsOwner] {
         if (memberHasAuthority && !playerIsOwner) return;
-        model().KickOutGuild(uid, bind(this, &TeamGroupView::ToggleMyGroup));
+        guildModel().KickOutGuild(uid, bind(this, &TeamGroupView::ToggleMyGroup));
     });
     if (!playerHasAuthority) button("role_auth/btn_exit").onClick.clear();
 
@@ -175,22 +165,23 @@ void TeamGroupView::ManagerRequest() {
     label("manager/label_2").setText(lan("UI_group_206"));
     onClick("manager/btn_close", &TeamGroupView::closeManager);
 
-    shownMembers_ = guild().members["members"].Count();
-    maxMembers_ = levelRowOf(guild())["memberMax"].toInt();
+    shownMembers_ = myGuild().members["members"].Count();
+    maxMembers_ = levelRowOf(myGuild())["memberMax"].toInt();
     showMemberCount();
 
     caption("manager/btn_clean").setText(lan("UI_group_204"));
-    onClick("manager/btn_clean",
-            [this] { model().CleanRequest(bind(this, [this] { emptyGrid(object("manager/Scroll View/Grid")); })); });
+    onClick("manager/btn_clean", [this] {
+        guildModel().CleanRequest(bind(this, [this] { emptyGrid(object("manager/Scroll View/Grid")); }));
+    });
     SceneObject& requests = object("manager/Scroll View/Grid");
     emptyGrid(requests);
-    for (const JsonData& request : guild().joinRequest.elements())
+    for (const JsonData& request : myGuild().joinRequest.elements())
         addRequestRow(request);
     requests.require<Grid>().reposition();
 
     // The level stepper counts fifths of the level table. Until the player turns it, the guild's own level stands,
     // even one that is no multiple of five.
-    const int joinLevel = guild().GetJoinLevel();
+    const int joinLevel = myGuild().GetJoinLevel();
     ChangePage& level = component<ChangePage>("manager/condition_1");
     level.Init(false);
     level.OnChange = {};
@@ -207,20 +198,20 @@ void TeamGroupView::ManagerRequest() {
     review.Init(false);
     review.OnChange = bind(this, &TeamGroupView::OnChangeConditionTwo);
     review.setData(std::vector<int>{0, 1});
-    review.setCurrIndex(guild().GetJoinResponse());
+    review.setCurrIndex(myGuild().GetJoinResponse());
 
-    TeamGroupController::SetGroupFlag(object("manager/icon"), guild().icon);
+    TeamGroupController::SetGroupFlag(object("manager/icon"), myGuild().icon);
     onClick("manager/btn_refresh", [this] {
         _flag_value = 10 * displayRandom::range(1, 10) + displayRandom::range(1, 10);
-        model().ChangeFlag(_flag_value, bind(this, [this] {
-                               MessageText::AddMessageText(lan("UI_change_success"));
-                               TeamGroupController::SetGroupFlag(object("p2/icon"), guild().icon);
-                               TeamGroupController::SetGroupFlag(object("manager/icon"), guild().icon);
-                           }));
+        guildModel().ChangeFlag(_flag_value, bind(this, [this] {
+                                    MessageText::AddMessageText(lan("UI_change_success"));
+                                    TeamGroupController::SetGroupFlag(object("p2/icon"), myGuild().icon);
+                                    TeamGroupController::SetGroupFlag(object("manager/icon"), myGuild().icon);
+                                }));
     });
 
     InputField& name = input("manager/label_title");
-    name.setValue(guild().name);
+    name.setValue(myGuild().name);
     name.onEnd = bind(this, &TeamGroupView::OnChangeName);
 }
 
@@ -259,30 +250,30 @@ void TeamGroupView::addRequestRow(const JsonData& request) {
     };
     findNamed(row, "btn_sure").require<Button>().onClick = bind(this, [this, uid, answered] {
         answered();
-        model().DoRequest(uid, 1, bind(this, [this] {
-                              shownMembers_ = std::min(shownMembers_ + 1, maxMembers_);
-                              showMemberCount();
-                              accepted_ = true;
-                          }));
+        guildModel().DoRequest(uid, 1, bind(this, [this] {
+                                   shownMembers_ = std::min(shownMembers_ + 1, maxMembers_);
+                                   showMemberCount();
+                                   accepted_ = true;
+                               }));
     });
     findNamed(row, "btn_cancel").require<Button>().onClick = bind(this, [uid, answered] {
         answered();
-        model().DoRequest(uid, 0);
+        guildModel().DoRequest(uid, 0);
     });
 }
 
 void TeamGroupView::closeManager() {
     hide("manager");
-    const TeamGroupVO& record = guild();
+    const TeamGroupVO& record = myGuild();
     const Callback refetch =
-        bind(this, [this] { model().GetGuild(guild().id, bind(this, &TeamGroupView::ToggleMyGroup)); });
+        bind(this, [this] { guildModel().GetGuild(myGuild().id, bind(this, &TeamGroupView::ToggleMyGroup)); });
     if (record.GetJoinLevel() == condition_level && record.GetJoinResponse() == condition_response) {
         if (accepted_) refetch();
         return;
     }
     const bool accepted = accepted_;
-    model().SetCondition(condition_level, condition_response,
-                         bind(this, [this, accepted, refetch] { accepted ? refetch() : ToggleMyGroup(); }));
+    guildModel().SetCondition(condition_level, condition_response,
+                              bind(this, [this, accepted, refetch] { accepted ? refetch() : ToggleMyGroup(); }));
 }
 
 void TeamGroupView::OnChangeName() {
@@ -292,13 +283,13 @@ void TeamGroupView::OnChangeName() {
         MessageBox::showMessage(warning(*word), MessageBox::kOk);
         return;
     }
-    if (value.empty() || value == guild().name) return;
+    if (value.empty() || value == myGuild().name) return;
     auto confirmed = std::make_shared<bool>(false);
     MessageBox& box = MessageBox::showMessage(lan("UI_modify_guild_name"), MessageBox::kOk,
                                               bind(this,
                                                    [this, value, confirmed] {
                                                        *confirmed = true;
-                                                       model().ChangeGuildName(
+                                                       guildModel().ChangeGuildName(
                                                            value, bind(this, [this, value] {
                                                                label("p2/label_team_name").setText("[b]" + value);
                                                                MessageText::AddMessageText(lan("UI_change_success"));
@@ -306,7 +297,7 @@ void TeamGroupView::OnChangeName() {
                                                    }),
                                               std::string(MessageBox::kClose));
     const Callback putBack = bind(this, [this, confirmed] {
-        if (!*confirmed && model().guild) input("manager/label_title").setValue(guild().name);
+        if (!*confirmed && guildModel().guild) input("manager/label_title").setValue(myGuild().name);
     });
     box.button("btn_close").onClick.add(putBack);
     box.button("btn_cancel").onClick.add(putBack);
@@ -319,15 +310,15 @@ void TeamGroupView::OnChangeNotice() {
         MessageBox::showMessage(warning(*word), MessageBox::kOk);
         return;
     }
-    const std::string current = guild().notice.empty() ? lan("UI_group_55") : guild().notice;
+    const std::string current = myGuild().notice.empty() ? lan("UI_group_55") : myGuild().notice;
     if (value.empty() || value == current) return;
-    model().ChangeNotice(value, bind(this, [this, value] {
-                             guild().notice = value;
-                             InputField& field = input("p2/label_input");
-                             field.setPlaceholder(value);
-                             field.setValue("");
-                             MessageText::AddMessageText(lan("UI_change_success"));
-                         }));
+    guildModel().ChangeNotice(value, bind(this, [this, value] {
+                                  myGuild().notice = value;
+                                  InputField& field = input("p2/label_input");
+                                  field.setPlaceholder(value);
+                                  field.setValue("");
+                                  MessageText::AddMessageText(lan("UI_change_success"));
+                              }));
 }
 
 }  // namespace velmora

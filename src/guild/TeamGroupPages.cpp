@@ -9,6 +9,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "guild/GuildShortcuts.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
 #include "guild/TeamGroupShop.h"
@@ -40,20 +41,12 @@ constexpr float kRankHeadScale = 0.7f;
 constexpr float kBuffTipSeconds = 3;
 constexpr int kBuffTipFontSize = 25, kBuffTipSpacing = 2;
 
-TeamGroupModel& model() {
-    return TeamGroupModel::instance();
-}
-
-TeamGroupVO& guild() {
-    return *model().guild;
-}
-
 DateTime serverDate() {
     return TimeFormatUtil::StampToDateTime(TimeFormatUtil::serverTime());
 }
 
 int bossFightsLeft() {
-    const JsonData& fights = model().userGuild->boss;
+    const JsonData& fights = guildModel().userGuild->boss;
     return fights["totalTime"].toInt() - fights["fightTime"].toInt();
 }
 
@@ -100,22 +93,22 @@ void TeamGroupView::ShowDonate() {
         findNamed(row, "Sprite_coin/label_coin").require<Label>().setText(std::to_string(option["count"].toInt()));
         findNamed(row, "btn_juanxian/Label_juanxianBtn").require<Label>().setText(UI_group_45);
         findNamed(row, "btn_juanxian").require<Button>().onClick = bind(this, [this, i] {
-            model().Juanxian(i, bind(this, [this] {
-                                 MessageText::AddMessageText(lan("UI_group_119"));
-                                 showShownDonations();
-                                 ShowMyGroup();
-                             }));
+            guildModel().Juanxian(i, bind(this, [this] {
+                                      MessageText::AddMessageText(lan("UI_group_119"));
+                                      showShownDonations();
+                                      ShowMyGroup();
+                                  }));
         });
     }
 }
 
 void TeamGroupView::showShownDonations() {
     label("Panel_popUp/Label_kejuanxian")
-        .setText(lan("UI_group_102", kDonationsPerDay - model().userGuild->juanxianCishu(), kDonationsPerDay));
+        .setText(lan("UI_group_102", kDonationsPerDay - guildModel().userGuild->juanxianCishu(), kDonationsPerDay));
 }
 
 void TeamGroupView::FengluRedPoint() {
-    show("p2/Sprite_hongdian", model().userGuild && model().userGuild->fenglu() != 1);
+    show("p2/Sprite_hongdian", guildModel().userGuild && guildModel().userGuild->fenglu() != 1);
 }
 
 void TeamGroupView::ToggleRank() {
@@ -125,7 +118,7 @@ void TeamGroupView::ToggleRank() {
         label("p0/Label_t" + std::to_string(i)).setText(lan(headers[i]));
 
     std::vector<JsonData> members;
-    for (const JsonData& member : guild().members["infos"].elements())
+    for (const JsonData& member : myGuild().members["infos"].elements())
         members.push_back(member);
     std::ranges::stable_sort(members, std::greater<>(),
                              [](const JsonData& member) { return member["juanxianZhi"].toInt(); });
@@ -158,10 +151,10 @@ void TeamGroupView::ToggleRank() {
 }
 
 void TeamGroupView::ToggleBoss() {
-    model().GetGuildRank(bind(this, [this] {
+    guildModel().GetGuildRank(bind(this, [this] {
         if (!_gt) _gt.emplace(1.0f);
         showPage(Page::Boss);
-        if (model().guild && model().guild->boss.isPresent()) {
+        if (guildModel().guild && myGuild().boss.isPresent()) {
             BossInfo();
             InitBuffs();
         } else {
@@ -174,7 +167,7 @@ void TeamGroupView::ToggleBoss() {
 }
 
 void TeamGroupView::BossInfo() {
-    const int bossId = guild().boss["bossId"].toInt();
+    const int bossId = myGuild().boss["bossId"].toInt();
     const auto& group = tables().monsterGroupDic.at(bossId);
     const int monsterId = parseInt(text::split(group->monsterId, ',').at(0));
     const auto& monster = tables().monsterDic.at(monsterId);
@@ -192,8 +185,8 @@ void TeamGroupView::BossInfo() {
     const int left = bossFightsLeft();
     show("p4/btn_challenge/Sprite_hongdian (1)", left > 0);
     caption("p4/btn_challenge")
-        .setText(
-            formatText("{0} ({1}/{2})", lan("UI_jjc_challage"), left, model().userGuild->boss["totalTime"].toInt()));
+        .setText(formatText("{0} ({1}/{2})", lan("UI_jjc_challage"), left,
+                            guildModel().userGuild->boss["totalTime"].toInt()));
     onClick("p4/btn_challenge", [left] {
         if (left <= 0) return;
         TeamGroupController::instance().HideView();
@@ -205,7 +198,7 @@ void TeamGroupView::BossInfo() {
 void TeamGroupView::InitBuffs() {
     SceneObject& list = object("p4/Grid_buff");
     emptyGrid(list);
-    for (const JsonData& id : guild().boss["buffs"].elements()) {
+    for (const JsonData& id : myGuild().boss["buffs"].elements()) {
         const auto buff = tables().buffDic.find(parseInt(id.toText()));
         if (!buff) continue;
         SceneObject& row = rowIn(list, "p4/render_buff");
@@ -233,7 +226,7 @@ void TeamGroupView::RankInfo() {
 }
 
 void TeamGroupView::showRanking(bool ofGuilds) {
-    const JsonData ranking = ofGuilds ? model().allGuildRank : model().allUserRank;
+    const JsonData ranking = ofGuilds ? guildModel().allGuildRank : guildModel().allUserRank;
     SceneObject& list = object("p4/Grid");
     emptyGrid(list);
     for (const JsonData& entry : ranking["list"].elements()) {
@@ -249,7 +242,7 @@ void TeamGroupView::showRanking(bool ofGuilds) {
     }
     list.require<Grid>().reposition();
 
-    const std::string own = ofGuilds ? guild().name : UserModel::instance().profile().name;
+    const std::string own = ofGuilds ? myGuild().name : UserModel::instance().profile().name;
     const int myRank = ranking["myRank"].toInt();
     label("p4/own/Label_1")
         .setText(myRank == -1 ? own : lan("UI_guild_rank", std::to_string(myRank + 1)) + " : " + own);

@@ -3,6 +3,7 @@
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/text/Lan.h"
 #include "foundation/util/CT.h"
+#include "guild/GuildShortcuts.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
 #include "guild/TeamGroupView.h"
@@ -21,12 +22,8 @@ namespace {
 
 constexpr int kSlots = 9;
 
-TeamGroupModel& model() {
-    return TeamGroupModel::instance();
-}
-
 JsonData progressOf(const std::string& key) {
-    return model().guild->science[key];
+    return myGuild().science[key];
 }
 
 }  // namespace
@@ -53,7 +50,7 @@ void TeamGroupScience::Init() {
     InitScienceList();
     caption("btn_levelup").setText(lan("UI_group_107"));
     onClick("btn_levelup", &TeamGroupScience::OnLevelUp);
-    TeamGroupController::SetGroupFlag(object("icon"), model().guild->icon);
+    TeamGroupController::SetGroupFlag(object("icon"), myGuild().icon);
     // The first science stands chosen until the player chooses another.
     if (_curr_sci_key.empty() && object("9grid").childAt(0).isActiveSelf())
         object("9grid").childAt(0).require<Toggle>().setValue(true);
@@ -125,12 +122,12 @@ void TeamGroupScience::SelectOneSci() {
 void TeamGroupScience::OnLevelUp() {
     // Nothing is chosen yet: there is nothing to raise.
     if (_curr_sci_key.empty()) return;
-    model().LevelUpOneScience(_curr_sci_key, bind(this, [this] {
-                                  MessageText::AddMessageText(lan("UI_group_120"));
-                                  if (TeamGroupView::instance) TeamGroupView::instance->UpdateCoin();
-                                  InitScienceList();
-                                  SelectOneSci();
-                              }));
+    guildModel().LevelUpOneScience(_curr_sci_key, bind(this, [this] {
+                                       MessageText::AddMessageText(lan("UI_group_120"));
+                                       if (TeamGroupView::instance) TeamGroupView::instance->UpdateCoin();
+                                       InitScienceList();
+                                       SelectOneSci();
+                                   }));
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "guild/GuildShortcuts.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
 #include "guild/TeamGroupView.h"
@@ -29,17 +30,13 @@ namespace {
 constexpr int kMostAttributeLines = 4;
 constexpr double kRecountSeconds = 1;
 
-TeamGroupModel& model() {
-    return TeamGroupModel::instance();
-}
-
 std::string amountOf(const ShopVO& offer) {
     const auto parts = text::split(offer.price, '_');
     return parts.size() > 1 ? parts[1] : offer.price;
 }
 
 int secondsToRefresh() {
-    return model().userGuild ? model().userGuild->refreshTime - TimeFormatUtil::serverTime() : 0;
+    return guildModel().userGuild ? guildModel().userGuild->refreshTime - TimeFormatUtil::serverTime() : 0;
 }
 
 }  // namespace
@@ -56,15 +53,14 @@ void TeamGroupShop::Init() {
     hide("want");
     component<UIList>("Scroll View").onSelect(this, &TeamGroupShop::selectOneRender);
     UpdateShopItems();
-    TeamGroupController::SetGroupFlag(object("icon"), model().guild->icon);
-    label("label_rank")
-        .setText(lan("UI_group_2") + " " + std::to_string(levelRowOf(*model().guild)["shopLevel"].toInt()));
+    TeamGroupController::SetGroupFlag(object("icon"), myGuild().icon);
+    label("label_rank").setText(lan("UI_group_2") + " " + std::to_string(levelRowOf(myGuild())["shopLevel"].toInt()));
 }
 
 void TeamGroupShop::UpdateShopItems() {
     _cd = secondsToRefresh();
     _start = true;
-    if (model().userGuild) component<UIList>("Scroll View").show(model().userGuild->GetShopItems());
+    if (guildModel().userGuild) component<UIList>("Scroll View").show(guildModel().userGuild->GetShopItems());
     if (TeamGroupView::instance) TeamGroupView::instance->UpdateCoin();
 }
 
@@ -77,12 +73,12 @@ void TeamGroupShop::countDown() {
     if (_cd >= 1) return;
     _start = false;
     // A record whose time has not moved on would be fetched again and again.
-    const int due = model().userGuild ? model().userGuild->refreshTime : 0;
+    const int due = guildModel().userGuild ? guildModel().userGuild->refreshTime : 0;
     if (due == fetchedFor_) return;
     fetchedFor_ = due;
     hide("want");
     curr_selected = nullptr;
-    model().GetUserGuild(bind(this, &TeamGroupShop::UpdateShopItems));
+    guildModel().GetUserGuild(bind(this, &TeamGroupShop::UpdateShopItems));
 }
 
 void TeamGroupShop::selectOneRender(TeamGroupShopRender& cell) {
@@ -137,13 +133,13 @@ void TeamGroupShop::closeDetail() {
 void TeamGroupShop::buy() {
     if (!curr_selected) return;
     const std::shared_ptr<ShopVO> offer = curr_selected;
-    model().BuyItem(offer->index, bind(this, [this, offer] {
-                        closeDetail();
-                        offer->have = 0;
-                        UpdateShopItems();
-                        curr_selected = nullptr;
-                        MessageText::AddMessageText(lan("UI_buy_sucess"));
-                    }));
+    guildModel().BuyItem(offer->index, bind(this, [this, offer] {
+                             closeDetail();
+                             offer->have = 0;
+                             UpdateShopItems();
+                             curr_selected = nullptr;
+                             MessageText::AddMessageText(lan("UI_buy_sucess"));
+                         }));
 }
 
 void TeamGroupShop::OnClickReturn() {

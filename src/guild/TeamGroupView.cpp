@@ -5,6 +5,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "guild/GuildShortcuts.h"
 #include "guild/TeamGroupController.h"
 #include "guild/TeamGroupModel.h"
 #include "guild/TeamGroupScience.h"
@@ -43,18 +44,6 @@ constexpr int kMyGroupToggle = 2, kBossToggle = 5;
 constexpr std::array kGrowingKeys{"memberMax", "awarLevel", "shopLevel"};
 /// The placeholder at the end of each of those lines.
 constexpr int kPlaceholderLength = 3;
-
-TeamGroupModel& model() {
-    return TeamGroupModel::instance();
-}
-
-TeamGroupVO& guild() {
-    return *model().guild;
-}
-
-int myUid() {
-    return UserModel::instance().profile().uid;
-}
 
 std::string joinConditionText(const TeamGroupVO& record, std::string_view separator) {
     return lan(record.GetJoinResponse() != 0 ? "UI_group_22" : "UI_group_21") + std::string(separator) +
@@ -125,7 +114,7 @@ void TeamGroupView::buildTabs(int toggle) {
     caption("page_3").setText("[b]" + lan("UI_team_group_shop"));
     caption("page_4").setText("[b]" + lan("UI_guild_battle") + "[-]");
 
-    const TeamGroupModel& guilds = model();
+    const TeamGroupModel& guilds = guildModel();
     const bool bossBadge =
         guilds.isInGuild() && guilds.guild && guilds.guild->boss.isPresent() &&
         guilds.userGuild->boss["totalTime"].toInt() - guilds.userGuild->boss["fightTime"].toInt() > 0;
@@ -142,7 +131,7 @@ Toggle& TeamGroupView::toggle_(std::string_view name) const {
 
 void TeamGroupView::onTab(Page page, bool on) {
     if (!on) return;
-    if (model().isInGuild()) {
+    if (guildModel().isInGuild()) {
         const Tab& tab = kTabs[std::size_t(page)];
         switch (page) {
             case Page::Rank: ToggleRank(); break;
@@ -177,7 +166,7 @@ void TeamGroupView::ToggleShop() {
 }
 
 void TeamGroupView::InitSearchTeam() {
-    if (model().isInGuild()) return ShowMyGroup();
+    if (guildModel().isInGuild()) return ShowMyGroup();
     show("search_team");
     hide("top_coin");
     hide("role_auth");
@@ -193,12 +182,12 @@ void TeamGroupView::InitSearchTeam() {
     onClick("search_team/btn_create", &TeamGroupView::openCreatePanel);
     caption("btn_search").setText(lan("UI_group_9"));
     onClick("btn_search", &TeamGroupView::OnSearch);
-    model().SearchGuild("", bind(this, &TeamGroupView::UpdateGroupList));
+    guildModel().SearchGuild("", bind(this, &TeamGroupView::UpdateGroupList));
 }
 
 void TeamGroupView::OnSearch() {
     const std::string typed = input("search_team/label_input_name").value();
-    model().SearchGuild(typed == UI_group_10 ? "" : typed, bind(this, &TeamGroupView::UpdateGroupList));
+    guildModel().SearchGuild(typed == UI_group_10 ? "" : typed, bind(this, &TeamGroupView::UpdateGroupList));
 }
 
 void TeamGroupView::UpdateGroupList(const JsonData& result) {
@@ -234,12 +223,13 @@ void TeamGroupView::UpdateGroupList(const JsonData& result) {
         }
         const Ref<SceneObject> kept(&row);
         button.object().require<Button>().onClick = bind(this, [this, id = record->id, kept] {
-            model().JoinGuild(id, bind(this, [this, kept] {
-                                  if (model().isInGuild()) return ShowMyGroup();
-                                  if (!kept) return;
-                                  findNamed(*kept, "btn_enter").require<Sprite>().setSprite("Button02");
-                                  findNamed(*kept, "btn_enter/label_btn").require<Label>().setText(lan("UI_group_7"));
-                              }));
+            guildModel().JoinGuild(
+                id, bind(this, [this, kept] {
+                    if (guildModel().isInGuild()) return ShowMyGroup();
+                    if (!kept) return;
+                    findNamed(*kept, "btn_enter").require<Sprite>().setSprite("Button02");
+                    findNamed(*kept, "btn_enter/label_btn").require<Label>().setText(lan("UI_group_7"));
+                }));
         });
         row.setActive(true);
     }
@@ -272,7 +262,7 @@ void TeamGroupView::onCreate() {
         MessageBox::showMessage(formatText("{1}[ff0000]{0}[-]", *word, lan("UI_input_warn")), MessageBox::kOk);
         return;
     }
-    model().CreateGuild(name, _flag_value, bind(this, &TeamGroupView::ShowMyGroup));
+    guildModel().CreateGuild(name, _flag_value, bind(this, &TeamGroupView::ShowMyGroup));
 }
 
 void TeamGroupView::ShowMyGroup() {
@@ -290,15 +280,15 @@ void TeamGroupView::ShowMyGroup() {
 }
 
 void TeamGroupView::ToggleMyGroup() {
-    if (!model().guild) return;
+    if (!guildModel().guild) return;
     showPage(Page::MyGroup);
     hide("role_auth");
-    const TeamGroupVO& record = guild();
+    const TeamGroupVO& record = myGuild();
     const bool hasAuthority = record.IsOwnAuthority(myUid());
 
     onClick("p2/btn_desc", [] { showConstant("guildDesc3"); });
     caption("p2/btn_gift").setText("[b]" + lan("UI_group_18"));
-    onClick("p2/btn_gift", [this] { model().GetFengLu(bind(this, &TeamGroupView::FengluRedPoint)); });
+    onClick("p2/btn_gift", [this] { guildModel().GetFengLu(bind(this, &TeamGroupView::FengluRedPoint)); });
     caption("p2/btn_manager").setText(lan("UI_group_23"));
     button("p2/btn_manager").setInteractable(hasAuthority);
     onClick("p2/btn_manager", &TeamGroupView::ManagerRequest);
@@ -337,7 +327,7 @@ void TeamGroupView::ToggleMyGroup() {
 }
 
 void TeamGroupView::showExperience() {
-    const TeamGroupVO& record = guild();
+    const TeamGroupVO& record = myGuild();
     const JsonData levels = TeamGroupModel::cfgLevels();
     const int level = GetGroupLevel(record);
     const int cur = levelRowOf(record)["exp"].toInt();
@@ -354,7 +344,7 @@ void TeamGroupView::showExperience() {
 }
 
 void TeamGroupView::showNextLevelHint() {
-    const TeamGroupVO& record = guild();
+    const TeamGroupVO& record = myGuild();
     const JsonData levels = TeamGroupModel::cfgLevels();
     const int level = GetGroupLevel(record);
     Label& hint = label("p2/label_next");
@@ -377,12 +367,14 @@ void TeamGroupView::UpdateCoin() {
     show("top_coin");
     label("top_coin/label_coin_1")
         .setText(std::to_string(UserModel::instance().GetItemsCount(TeamGroupModel::ITEM_ID_YLB)));
-    label("top_coin/label_coin_2").setText(model().userGuild ? std::to_string(model().userGuild->lastJuanXian) : "0");
+    label("top_coin/label_coin_2")
+        .setText(guildModel().userGuild ? std::to_string(guildModel().userGuild->lastJuanXian) : "0");
 }
 
 void TeamGroupView::askToLeave() {
-    MessageBox::showMessage(lan("UI_group_26"), MessageBox::kOk,
-                            bind(this, [this] { model().LeaveGuild(bind(this, &TeamGroupView::InitSearchTeam)); }));
+    MessageBox::showMessage(lan("UI_group_26"), MessageBox::kOk, bind(this, [this] {
+                                guildModel().LeaveGuild(bind(this, &TeamGroupView::InitSearchTeam));
+                            }));
 }
 
 void TeamGroupView::OnClose() {

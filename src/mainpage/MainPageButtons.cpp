@@ -32,7 +32,6 @@
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/mine/MineController.h"
 #include "pvp/rankings/RankMixController.h"
-#include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
 #include "shop/FirstAwardView.h"
 #include "shop/LimitShopViewController.h"

@@ -12,7 +12,6 @@
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "player/records/RuneTexts.h"
-#include "player/records/UserHeroVO.h"
 #include "runes/RuneView.h"
 
 namespace velmora {

@@ -4,7 +4,6 @@
 #include "foundation/text/Lan.h"
 #include "platform/base/Errors.h"
 #include "screen/ResUtil.h"
-#include "screen/dialogs/MessageText.h"
 
 namespace velmora {
 

@@ -52,10 +52,6 @@ void LotteryController::HideLotteryNew() {
     GCUtil::UnloadUnusedAssets();
 }
 
-bool LotteryController::isSummonScreenOpen() const {
-    return isOpen(_lv_new);
-}
-
 void LotteryController::ShowLotteryNewLua(int type, int itemType) {
     HideLotteryNew();
     MainPageController::instance().hideMainPage();

@@ -27,7 +27,6 @@ public:
     void ShowHeroReview(const std::string& /*heroIds*/) {}
     /// Whether the recharge page is open; the summon screen does not count.
     bool IsViewOpen() const { return false; }
-    bool isSummonScreenOpen() const;
 
     bool _islimitShop = false;
     /// A slot for scripts and for the chapter screen, which stores how to open it again.

@@ -3,6 +3,7 @@
 #include "crafting/ReadyInheritView.h"
 #include "crafting/ReadyResetView.h"
 #include "crafting/ResetEquipController.h"
+#include "crafting/ResetEquipModel.h"
 #include "crafting/ResetEquipView.h"
 #include "equipment/EquipStrengthenController.h"
 #include "foundation/config/rows/ItemRows.h"
@@ -125,6 +126,16 @@ TEST_F(Reroll, TheBaseListIsRolledAndKeptAsItself) {
     tapListed("EquipPanel", int(found - pieces.begin()));
     tap("btn_reset1");
     until("ReadyReset/Grid_a");
+    // The choice of list: either toggle picks its list, and either button closes the choice.
+    tap("ReadyReset/btn_select");
+    until("ReadyReset/Select/btn_ok");
+    tap("ReadyReset/tog_random");
+    EXPECT_EQ(page().baseOrRandom, ResetEquipModel::kRandom);
+    tap("ReadyReset/tog_base");
+    EXPECT_EQ(page().baseOrRandom, ResetEquipModel::kBase);
+    EXPECT_NE(text("ReadyReset/Select/Label_count"), "");
+    tap("ReadyReset/Select/btn_ok");
+    untilGone("ReadyReset/Select");
     tap("ReadyReset/btn_reset2");
     untilIdle();
     EXPECT_EQ(server().received("UserEquip.resetEquipAtt").back().at("baseOrRandom"), "1");

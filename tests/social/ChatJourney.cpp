@@ -183,14 +183,7 @@ TEST_F(Chat, AnotherAccountAfterAReloadHearsNothingOfTheFirst) {
     tap("btn_cangKu");
     until("label_message");
     tap(fmt::format("\"{}\"", lan("UI_message_box_1")));
-    until("btn_reg");
-    tap("btn_reg");
-    for (const char* field : {"Label_user", "Label_pass", "Label_pass1"}) {
-        tap(field);
-        type("second");
-    }
-    tap("btn_reg");
-    untilIdle();
+    registerAccount("second");
     ASSERT_NE(UserModel::instance().profile().uid, first);
     EXPECT_TRUE(ChatController::instance().channelMsgDic.empty());
     EXPECT_EQ(ChatController::instance().unread, 0);

@@ -62,14 +62,7 @@ TEST_F(SocialPage, AfterALostLoginAnotherAccountSeesNothingOfTheFirst) {
     UserModel::instance().facebookLike = 1;
     tap(fmt::format("\"{}\"", lan("UI_message_box_1")));
 
-    until("btn_reg");
-    tap("btn_reg");
-    for (const char* field : {"Label_user", "Label_pass", "Label_pass1"}) {
-        tap(field);
-        type("second");
-    }
-    tap("btn_reg");
-    untilIdle();
+    registerAccount("second");
     EXPECT_NE(UserModel::instance().profile().uid, first);
     EXPECT_EQ(UserModel::instance().facebookLike, 0);
     EXPECT_EQ(server().received("100001").back().at("from"), std::to_string(UserModel::instance().profile().uid));

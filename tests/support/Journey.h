@@ -38,6 +38,19 @@ protected:
         untilGone("MessageText");
     }
 
+    /// From the account panel of the log-in screen, registers a new account with this name and password, and waits
+    /// until the game has taken it.
+    void registerAccount(std::string_view word) {
+        until("btn_reg");
+        tap("btn_reg");
+        for (const char* field : {"Label_user", "Label_pass", "Label_pass1"}) {
+            tap(field);
+            type(std::string(word));
+        }
+        tap("btn_reg");
+        untilIdle();
+    }
+
     /// Forgives whatever the client has logged so far.
     void forgiveLogged() { faults_.entries.clear(); }
 

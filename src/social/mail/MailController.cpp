@@ -1,7 +1,6 @@
 #include "social/mail/MailController.h"
 
 #include "mainpage/MainPageController.h"
-#include "screen/GCUtil.h"
 #include "screen/Screens.h"
 #include "social/mail/MailModel.h"
 #include "social/mail/MailVL.h"
@@ -28,10 +27,6 @@ void MailController::ShowMail() {
 void MailController::HideMail() {
     if (isOpen(_view)) _view->close();
     _view = {};
-}
-
-bool MailController::isMailOpen() const {
-    return isOpen(_view);
 }
 
 void MailController::ShowSecretMail(const std::shared_ptr<MailVO>& vo) {

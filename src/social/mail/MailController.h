@@ -21,7 +21,6 @@ public:
     /// Reads a private mail, or writes one to the player that a mail of time 0 names by `uid` and `title`.
     void ShowSecretMail(const std::shared_ptr<MailVO>& vo);
     void HideSecretMail();
-    bool isMailOpen() const;
 
 private:
     Ref<MailVL> _view;
