@@ -9,6 +9,7 @@ code of a screen is the source that names its template; a piece that only other 
 """
 
 import re
+from xml.etree import ElementTree
 import sys
 from pathlib import Path
 
@@ -23,7 +24,6 @@ NOT_SCREENS = {"Styles", "Theme", "Catalogue", "SpineRes"}
 CONSTANT = re.compile(r'\b(k\w+)\s*=\s*"([^"]+)"')
 OPENED = re.compile(r"openScreen<\s*([\w:]+)\s*>\(\s*(?:(\w+)::)?(\w+|\"[^\"]+\")\s*\)")
 INCLUDE = re.compile(r'<Include\s+template="([^"]+)"')
-CARRIED = re.compile(r'^\s*<\w+[^>]*\swith="([^"]+)"', re.MULTILINE)
 CLASS = re.compile(r"^class (\w+)\b[^;]*$", re.MULTILINE)
 
 
@@ -74,9 +74,12 @@ def defined(code, cls):
 
 
 def carried(template):
-    """The components that a template's root carries, by its `with` attribute."""
-    found = CARRIED.search((ASSETS / f"{template}.xml").read_text(encoding="utf-8"))
-    return found.group(1).split() if found else []
+    """The components of the first object in the template that carries any, by its `with` attribute."""
+    for element in ElementTree.parse(ASSETS / f"{template}.xml").getroot().iter():
+        # A `Set` gives a piece of an included template more components; they are not the screen's own.
+        if element.tag != "Set" and element.get("with"):
+            return element.get("with").split()
+    return []
 
 
 def includers():
