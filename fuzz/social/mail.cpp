@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MailModel& box = MailModel::Instance();
     try {
+        // As the model takes the fetch's reply.
         box.allMails = JsonMapper::ToObject(fuzz::textOf(data, size)).GetType<std::vector<MailVO>>();
+        std::erase(box.allMails, nullptr);
     } catch (const Error& error) {
         fuzz::note("No mailbox", error.what());
         return 0;

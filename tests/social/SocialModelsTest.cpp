@@ -98,6 +98,11 @@ TEST_F(Social, ReadMarksFollowTheMailbox) {
     untilIdle();
     EXPECT_EQ(mail.allMails.at(0)->GetItems().at(0)->count, 9);
     EXPECT_TRUE(mail.allMails.at(1)->GetItems().empty());
+    answer("UserMail.getUserMails", R"([null,{"id":1,"time":1700000001,"items":"[{\"id\":4,\"count\":9}]"},null,)"
+                                    R"({"id":2,"time":1700000002}])");
+    mail.GetAllMails();
+    untilIdle();
+    ASSERT_EQ(mail.allMails.size(), 2u) << "a null in the list is no mail";
 
     mail.RefreshReaded("1700000001");
     mail.CheckUnreadMail();
