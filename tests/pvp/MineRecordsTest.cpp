@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/json/JsonMapper.h"
+#include "foundation/time/TimeFormatUtil.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Preferences.h"
 #include "pvp/mine/DialogPitInfo.h"
@@ -32,6 +33,13 @@ TEST(MineRecords, APitReadsItsRobberiesFromItsPlunderText) {
         EXPECT_EQ(pit->GetRobTimes(), robberies) << json;
         EXPECT_EQ(pit->GetItemVoById(99), robberies);
     }
+}
+
+TEST(MineRecords, AHoldingOfAMillionHoursHasOnlyBegun) {
+    const std::string now = std::to_string(TimeFormatUtil::serverTime());
+    const auto pit = pitOf(fmt::format(R"({{"id": 1023, "uid": 7, "maxtime": 1000000, "occupytime": "{}"}})", now));
+    EXPECT_LT(pit->progress(), 0.01f);
+    EXPECT_NE(pit->remainingTime(), "00:00:00");
 }
 
 TEST(MineRecords, AnOpponentsPitsKeepTheirOrderAndAShortTextHasNone) {
