@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
     fuzz::installFightRules(false);
     fuzz::logInAPlayer();
+    // The system message opens a box, and a broadcast its banner.
+    fuzz::makeInterfaceRoot();
     ChatController& chat = ChatController::instance();
     chat.toFightRoom = [](const JsonData&) { ++roomMessages; };
     chat.startFightJob = [](const JsonData&) { ++fightJobs; };
@@ -43,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [channel, lines] : chat.channelMsgDic)
         fuzz::require(lines.size() <= 51, "a channel keeps at most 51 lines");
     fuzz::require(chat.unread >= 0 && chat.unread <= ChatController::kMostUnread, "the unread count stays within 99");
+    fuzz::closeScreens();
     return 0;
 }
