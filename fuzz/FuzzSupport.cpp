@@ -3,11 +3,14 @@
 #include <cstdlib>
 
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/json/JsonMapper.h"
 #include "platform/base/Encodings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/script/ScriptManager.h"
 #include "support/SampleTables.h"
@@ -31,6 +34,17 @@ void installFightRules(bool isFrozen) {
         const auto source = Resources::instance().find<TextAsset>("Lua/" + text::replaceAll(module, ".", "/"));
         return source ? std::optional(source->text) : std::nullopt;
     };
+}
+
+void makeInterfaceRoot() {
+    SceneObject::create(std::string(GameConfig::AnchorMain));
+}
+
+void closeScreens(const SceneObject* kept) {
+    if (SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain))
+        for (SceneObject* screen : root->children())
+            if (screen != kept) screen->destroy();
+    Scene::instance().step();
 }
 
 }  // namespace velmora::fuzz

@@ -7,6 +7,10 @@
 
 #include "platform/base/Log.h"
 
+namespace velmora {
+class SceneObject;
+}
+
 // What the fuzz targets share.
 namespace velmora::fuzz {
 
@@ -31,5 +35,10 @@ inline void require(bool holds, const char* what) {
 
 /// The built-in scripts, and the tables that the stored fight records were written with, or else the local server's.
 void installFightRules(bool isFrozen);
+
+/// The root that screens open under, for the targets that show what they read.
+void makeInterfaceRoot();
+/// Closes every screen but `kept`, and runs a frame so that what was closed is gone.
+void closeScreens(const SceneObject* kept = nullptr);
 
 }  // namespace velmora::fuzz

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Meets the game as a new user would: on a fresh Debian 12 made with debootstrap, with nothing but a clone of this
 # repository, an ordinary user who has sudo runs ./check, then ./play under Xvfb, and the mouse clicks its way from the
-# login to the first fight. Runs as root on a Debian host. The cold build takes long; see docs/fresh-machine.md.
+# login to the first fight; then ./play --veteran, to a summon, the heroes, the arena and a purchase. Runs as root on a
+# Debian host. The cold build takes long; see docs/fresh-machine.md.
 #
 #   tools/fresh_machine.sh [--anew] [--play-only] [--jobs N] [ROOT]
 #
@@ -34,6 +35,11 @@ out=$home/fresh-run
 display=:57
 screen_width=1280 screen_height=800
 design_width=1136 design_height=640
+# Where the veteran's part clicks, in design units from the top left (drive's trees give them from the centre, y up).
+town_summon=(720 598) summon_one=(661 584) drawn_ok=(804 490) summon_back=(80 53) town_heroes=(380 598)
+heroes_back=(58 31) town_arena=(1094 204) arena_back=(58 31) town_diamonds=(840 32) diamond_tier=(914 152)
+diamond_counter=(949 18 122 26) # left, top, width, height
+announcement_ok=(568 534) new_hero_ok=(568 607) offer_close=(909 77)
 
 ((EUID == 0)) || { echo "Run this as root: it makes a system with debootstrap and mounts into it." >&2 && exit 1; }
 case $root/ in "$repo"/*) echo "Keep ROOT outside the repository." >&2 && exit 1 ;; esac
@@ -155,7 +161,8 @@ note "the window showed after $((SECONDS - started)) s, ${WIDTH}x$HEIGHT at $X,$
 shots=0
 shot() {
     shots=$((shots + 1))
-    x import -window root "$(printf '%s/shots/%02d-%s.png' "$out" "$shots" "$1")"
+    last_shot=$(printf '%s/shots/%02d-%s.png' "$out" "$shots" "$1")
+    x import -window root "$last_shot"
 }
 # The game's log marks each step of a new player's way in.
 seen() { grep -q -F -- "$1" "$root$log" 2>/dev/null; }
@@ -180,11 +187,11 @@ click() {
 # click_until TEXT SECONDS SHOT X Y [X Y...]: clicks at each point in turn, a few seconds apart, until the log shows TEXT;
 # SHOT names the screenshot taken after the first click.
 click_until() {
-    local text=$1 until=$((SECONDS + $2)) name=$3 clicks=0
+    local text=$1 seconds=$2 until=$((SECONDS + $2)) name=$3 clicks=0
     shift 3
     local points=("$@")
     until seen "$text"; do
-        ((SECONDS < until)) || fail "$clicks clicks at ${points[*]} did not lead to \"$text\" within $2 s"
+        ((SECONDS < until)) || fail "$clicks clicks at ${points[*]} did not lead to \"$text\" within $seconds s"
         click "${points[clicks * 2 % ${#points[@]}]}" "${points[clicks * 2 % ${#points[@]} + 1]}"
         clicks=$((clicks + 1))
         if ((clicks == 1)) && [[ $name != - ]]; then
@@ -223,4 +230,95 @@ shot first-fight
 click_until '>>>>:Level2' 300 first-lesson 908 360 1078 578
 sleep 2
 shot first-fight-won
-note "from the start of ./play to the won first fight: $((SECONDS - started)) s; screenshots in $out/shots"
+note "from the start of ./play to the won first fight: $((SECONDS - started)) s"
+
+# --- A player far into the game: a summon, the heroes, the arena and a purchase ----------------------------------------
+# The tutorial leads a new player on for a long while, so a second ./play starts in a save of its own that is past it.
+stop_game() {
+    local pid
+    pid=$(cat "$root$out/play.pid" 2>/dev/null) && kill -- "-$pid" 2>/dev/null || true
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break && sleep 0.5; done
+}
+stop_game
+log=$home/.local/share/velmora/veteran/velmora.log
+started=$SECONDS
+as_user bash -c "cd $clone && { DISPLAY=$display setsid ./play --veteran >$out/play-veteran.txt 2>&1 & echo \$! >$out/play.pid; }"
+wait_for 'showLogoAin callBack' 120
+sleep 3
+click_until 'platform login' 60 - 531 567
+wait_for '>>>>:start_game' 180
+sleep 4
+# The realm's announcement greets the player once the town is up.
+shot announcement
+click "${announcement_ok[@]}"
+sleep 2
+shot town
+town_shot=$last_shot
+# The summon: one draw of the heroes' summon, paid with a scroll.
+click "${town_summon[@]}"
+sleep 3
+shot summon
+click_until '>>>>-Ex:summon_hero_1' 30 - "${summon_one[@]}"
+# The draw's pictures take a while; then a hero new to the player has a window of its own, and the draw may bring a
+# pack on offer. Each is closed in turn, told from the summon and the town by their pictures, until the town shows.
+sleep 8
+shot drawn
+summon_shot=$(printf '%s/shots/%02d-summon.png' "$out" $((shots - 1)))
+changed() { x compare -metric AE -fuzz 15% "$1" "$2" null: 2>&1 >/dev/null | awk '{ printf "%d", $1 }' || true; }
+closers=("${new_hero_ok[@]}" "${drawn_ok[@]}" "${offer_close[@]}")
+closed=0
+for attempt in 1 2 3 4 5 6 7 8; do
+    (($(changed "$town_shot" "$last_shot") < WIDTH * HEIGHT / 10)) && break
+    if (($(changed "$summon_shot" "$last_shot") < WIDTH * HEIGHT / 10)); then
+        click "${summon_back[@]}"
+    else
+        click "${closers[closed * 2 % ${#closers[@]}]}" "${closers[closed * 2 % ${#closers[@]} + 1]}"
+        closed=$((closed + 1))
+    fi
+    sleep 3
+    shot "after-draw-$attempt"
+done
+# The heroes' screen and the arena write nothing to the log that it flushes at once, so the town must show before each
+# and a picture that differs from the town's in most places after it.
+in_town() {
+    shot "$1"
+    local differ
+    differ=$(changed "$town_shot" "$last_shot")
+    ((${differ:-0} < WIDTH * HEIGHT / 10)) || fail "not back in the town ($differ pixels differ from it)"
+}
+opens() {
+    local name=$1 differ
+    shift
+    click "$@"
+    sleep 4
+    shot "$name"
+    differ=$(changed "$town_shot" "$last_shot")
+    ((${differ:-0} > WIDTH * HEIGHT / 3)) || fail "the $name did not show (only ${differ:-no} pixels changed)"
+    note "the $name showed ($differ pixels differ from the town)"
+}
+in_town back-from-summon
+opens heroes "${town_heroes[@]}"
+click "${heroes_back[@]}"
+sleep 3
+in_town back-from-heroes
+opens arena "${town_arena[@]}"
+click "${arena_back[@]}"
+sleep 3
+in_town back-from-arena
+# A purchase of the second diamond tier: the stand-in store pays, the game server credits it, and the store is told
+# that it is settled.
+click "${town_diamonds[@]}"
+sleep 3
+shot diamonds
+before_purchase=$last_shot
+click_until 'The store forgets' 60 - "${diamond_tier[@]}"
+sleep 2
+shot bought
+# The diamonds' counter at the top right shows the credit.
+counter=$(printf '%dx%d+%d+%d' $((diamond_counter[2] * WIDTH / design_width)) $((diamond_counter[3] * HEIGHT / design_height)) \
+    $((X + diamond_counter[0] * WIDTH / design_width)) $((Y + diamond_counter[1] * HEIGHT / design_height)))
+counted=$(x compare -metric AE -fuzz 15% -extract "$counter" "$before_purchase" "$last_shot" null: 2>&1 >/dev/null |
+    awk '{ printf "%d", $1 }') || true
+((${counted:-0} > 0)) || fail "the diamonds' counter did not change"
+note "the diamonds' counter changed ($counted pixels)"
+note "from the start of ./play --veteran to the purchase: $((SECONDS - started)) s; screenshots in $out/shots"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/json/JsonMapper.h"
+#include "foundation/time/TimeFormatUtil.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Preferences.h"
 #include "pvp/mine/DialogPitInfo.h"
@@ -38,6 +39,13 @@ TEST(MineRecords, OnlyAStartInSecondsRunsATimer) {
     EXPECT_TRUE(pitOf(R"({"occupytime": "1704283200", "maxtime": 8})")->hasTimer());
     EXPECT_FALSE(pitOf(R"({"maxtime": 8})")->hasTimer());
     EXPECT_FALSE(pitOf(R"({"occupytime": "17042832@1", "maxtime": 8})")->hasTimer()) << "as a damaged reply has it";
+}
+
+TEST(MineRecords, AHoldingOfAMillionHoursHasOnlyBegun) {
+    const std::string now = std::to_string(TimeFormatUtil::serverTime());
+    const auto pit = pitOf(fmt::format(R"({{"id": 1023, "uid": 7, "maxtime": 1000000, "occupytime": "{}"}})", now));
+    EXPECT_LT(pit->progress(), 0.01f);
+    EXPECT_NE(pit->remainingTime(), "00:00:00");
 }
 
 TEST(MineRecords, AnOpponentsPitsKeepTheirOrderAndAShortTextHasNone) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "foundation/json/JsonMapper.h"
+#include "net/bridge/IAPUtil.h"
 #include "net/bridge/PendingPurchases.h"
 #include "net/bridge/PlatformInterface.h"
 #include "platform/base/Files.h"
@@ -67,6 +68,23 @@ protected:
     int credited = 0;
 };
 
+TEST(PayForm, IsMadeOnlyOfAReceiptThatReads) {
+    const auto formOf = [](std::string receipt) {
+        return IAPUtil::GenPayForm({.productId = "item2",
+                                    .storeSpecificId = "local.item2",
+                                    .transactionId = "LS.000001",
+                                    .receipt = std::move(receipt)});
+    };
+    const JsonData form = JsonMapper::ToObject(formOf(R"({"Store":"LocalStore","Payload":"LS.000001"})"));
+    EXPECT_EQ(form["productId"].toText(), "item2");
+    EXPECT_EQ(form["developerPayload"].toText(), "LS.000001");
+    EXPECT_EQ(form["store"].toText(), "LocalStore");
+    // A malformed number is the number reader's complaint, not the JSON reader's.
+    for (const char* receipt : {"", "Store=LocalStore", "[]", R"({"Store":"LocalStore"})",
+                                R"({"Store":"LocalStore","Payload":"LS.1","n":.})"})
+        EXPECT_EQ(formOf(receipt), "") << receipt;
+}
+
 TEST_F(PurchasesJourney, APaidTierIsCheckedUntilCreditedAndThenFinishedAtTheStore) {
     const int before = diamonds();
     buy(kTierPrice);
@@ -87,6 +105,21 @@ TEST_F(PurchasesJourney, APaidTierIsCheckedUntilCreditedAndThenFinishedAtTheStor
     EXPECT_TRUE(LocalStore::instance().unfinished().empty()) << "finished once the server had credited it";
     EXPECT_TRUE(PendingPurchases::instance().paidOf(UserModel::instance().profile().uid).empty());
     EXPECT_EQ(server().saved("vip", "/buyList"), "\"2\"");
+}
+
+TEST_F(PurchasesJourney, ADamagedRecordOfAnUnsettledPurchaseCostsNoOtherPurchase) {
+    // One record cut short, and one that is no record, as a full disk or a crash in the middle of a write leaves them.
+    const auto file = folders::data() / "purchases.txt";
+    files::write(file,
+                 "i \"#serial\" \"2\"\nt \"recharge_0.99_1700000000_7\" \"{\\\"serial\\\":1,\"\n"
+                 "t \"yueka_5.99_1700000100_7\" \"[]\"\n");
+    const int before = diamonds();
+    buy(kTierPrice);
+    untilSettled();
+    EXPECT_EQ(diamonds(), before + kTierDiamonds);
+    EXPECT_EQ(credited, 1);
+    EXPECT_TRUE(LocalStore::instance().unfinished().empty());
+    EXPECT_TRUE(PendingPurchases::instance().paidOf(UserModel::instance().profile().uid).empty());
 }
 
 TEST_F(PurchasesJourney, TheRechargeScreenSellsATierAndShowsTheLaterBonusAfterwards) {

@@ -106,6 +106,21 @@ TEST_F(Mail, AnAwardIsClaimedOnceAndADeletionKeepsTheRest) {
     until("btn_cangKu");
 }
 
+TEST_F(Mail, AMailWhoseAttachmentsDoNotReadStillShowsAndIsClaimedNotDeleted) {
+    // The reply reads; only the gift's list of attachments does not.
+    server().replace(
+        "UserMail.getUserMails",
+        fmt::format(R"({{"code":11,"message":"","currentTime":{0},"data":[{{"id":71,"uid":{1},)"
+                    R"("title":"mail_gift_title","content":"","items":"[{{\"count\":.}}]","time":{0}}}]}})",
+                    server().time(), UserModel::instance().profile().uid));
+    tap("btn_cangKu");
+    until("Mail/mail_list");
+    EXPECT_EQ(mails(), 1u);
+    tap("\"" + lan("mail_gift_title") + "\"");
+    until("detail/btn_close");
+    EXPECT_EQ(text("detail/btn_close"), lan("UI_task_btn_1")) << "what it carries is the server's to give";
+}
+
 TEST_F(Mail, ARefusedFetchLeavesThePlayerInTown) {
     server().refuse("UserMail.getUserMails", 3, "Not now");
     tap("btn_cangKu");

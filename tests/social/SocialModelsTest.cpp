@@ -93,11 +93,17 @@ TEST_F(Social, AStrangerCanBeAskedOnce) {
 TEST_F(Social, ReadMarksFollowTheMailbox) {
     MailModel& mail = MailModel::Instance();
     answer("UserMail.getUserMails",
-           R"([{"id":1,"time":1700000001,"items":"[{\"id\":4,\"count\":9}]"},{"id":2,"time":1700000002}])");
+           R"([{"id":1,"time":1700000001,"items":"[null,true,{\"id\":4,\"count\":9}]"},{"id":2,"time":1700000002}])");
     mail.GetAllMails();
     untilIdle();
+    ASSERT_EQ(mail.allMails.at(0)->GetItems().size(), 1u) << "an entry that is no object is no attachment";
     EXPECT_EQ(mail.allMails.at(0)->GetItems().at(0)->count, 9);
     EXPECT_TRUE(mail.allMails.at(1)->GetItems().empty());
+    answer("UserMail.getUserMails", R"([null,{"id":1,"time":1700000001,"items":"[{\"id\":4,\"count\":9}]"},null,)"
+                                    R"({"id":2,"time":1700000002}])");
+    mail.GetAllMails();
+    untilIdle();
+    ASSERT_EQ(mail.allMails.size(), 2u) << "a null in the list is no mail";
 
     mail.RefreshReaded("1700000001");
     mail.CheckUnreadMail();

@@ -99,7 +99,8 @@ std::string IAPUtil::GenPayForm(const StorePurchase& purchase) {
                                  {"developerPayload", receipt["Payload"].toText()},
                                  {"store", receipt["Store"].toText()}})
             .ToJson();
-    } catch (const JsonException&) {
+    } catch (const Error&) {
+        // A malformed number is the number reader's error, not the JSON reader's.
         return {};
     }
 }

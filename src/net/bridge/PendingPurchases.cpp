@@ -5,6 +5,8 @@
 #include "foundation/json/JsonData.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/UrlConfig.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
 
@@ -17,6 +19,19 @@ constexpr std::string_view kSerial = "#serial";
 std::string uidOf(const std::string& orderId) {
     const auto parts = text::split(orderId, '_');
     return parts.size() >= 4 ? std::string(parts[3]) : std::string{};
+}
+
+/// With its serial number. One that does not read, cut short by a full disk say, is passed over: it must not cost the
+/// other purchases.
+std::optional<std::pair<int, PendingPurchase>> readRecord(const Preferences& file, const std::string& orderId) try {
+    const JsonData record = JsonMapper::ToObject(file.getString(orderId));
+    if (!record.IsObject()) throw FormatError("it is no record");
+    return std::pair(record["serial"].toInt(),
+                     PendingPurchase{orderId, record["productId"].toText(), record["transactionId"].toText(),
+                                     record["payForm"].toText(), record["server"].toText()});
+} catch (const Error& error) {
+    log::warning("The unsettled purchase {} is passed over: {}", orderId, error.what());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -37,10 +52,7 @@ std::vector<PendingPurchase> PendingPurchases::all() {
     std::vector<std::pair<int, PendingPurchase>> numbered;
     for (const std::string& key : file().keys()) {
         if (key == kSerial) continue;
-        const JsonData record = JsonMapper::ToObject(file().getString(key));
-        numbered.emplace_back(record["serial"].toInt(),
-                              PendingPurchase{key, record["productId"].toText(), record["transactionId"].toText(),
-                                              record["payForm"].toText(), record["server"].toText()});
+        if (auto record = readRecord(file(), key)) numbered.push_back(std::move(*record));
     }
     std::ranges::sort(numbered, {}, &std::pair<int, PendingPurchase>::first);
     std::vector<PendingPurchase> purchases;
@@ -50,9 +62,9 @@ std::vector<PendingPurchase> PendingPurchases::all() {
 }
 
 void PendingPurchases::keep(const PendingPurchase& purchase) {
-    const JsonData earlier =
-        file().has(purchase.orderId) ? JsonMapper::ToObject(file().getString(purchase.orderId)) : JsonData::object();
-    int serial = earlier["serial"].toInt();
+    // One that does not read is written anew.
+    const auto earlier = file().has(purchase.orderId) ? readRecord(file(), purchase.orderId) : std::nullopt;
+    int serial = earlier ? earlier->first : 0;
     if (serial == 0) {
         serial = file().getInt(kSerial) + 1;
         file().setInt(kSerial, serial);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,7 +80,11 @@ struct pit_info : base_info {
     bool isHeld() const { return uid >= 1; }
     /// A start that is not a number of seconds, as a damaged reply may bring, runs no timer either.
     bool hasTimer() const;
-    int needTime() const { return maxtime * mine::kSecondsPerHour; }
+    /// A holding too long to count in seconds lasts for as long as they go.
+    int needTime() const {
+        return int(std::clamp<long long>(static_cast<long long>(maxtime) * mine::kSecondsPerHour,
+                                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     /// From 0 to 1, and 1 once the holding is over.
     float progress() const;
     /// "00:00:00" once it is over.

@@ -29,6 +29,8 @@ MailModel& MailModel::Instance() {
 void MailModel::GetAllMails(Callback cb) {
     post(ActionConfig::USERMAIL_GETUSERMAILS, {}, kMailOptions, [this, cb](const Response& reply) {
         allMails = reply.data.GetType<std::vector<MailVO>>();
+        // A null in the list is no mail.
+        std::erase(allMails, nullptr);
         cb();
     });
 }

@@ -46,8 +46,16 @@ std::string pitName(const JsonData& report) {
     return row ? row->name() : lan("UI_mail_mine_somewhere");
 }
 
+/// None when the list does not read: the mail still shows, and what it carries is the server's to give.
+std::optional<std::vector<std::shared_ptr<MailItemVO>>> readItems(const MailVO& mail) try {
+    return mail.GetItems();
+} catch (const Error& error) {
+    log::warning("The attachments of mail {} cannot be read: {}", mail.id, error.what());
+    return std::nullopt;
+}
+
 bool isPrivate(const MailVO& mail) {
-    const auto items = mail.GetItems();
+    const auto items = readItems(mail).value_or(std::vector<std::shared_ptr<MailItemVO>>());
     return !items.empty() && items.front()->weaponType != 0;
 }
 
@@ -69,7 +77,7 @@ void describeMine(const MailVO& mail, MailLook& look) {
     }
     if (kind != 1 && kind != 3 && kind != kMineShares) {
         std::string list;
-        for (const auto& item : mail.GetItems()) {
+        for (const auto& item : readItems(mail).value_or(std::vector<std::shared_ptr<MailItemVO>>())) {
             const auto row = tables().itemDic.find(item->id);
             list += fmt::format("{} x{},", row ? row->name() : std::to_string(item->id), item->count);
         }
@@ -150,7 +158,7 @@ void MailRender::installData(const std::shared_ptr<MailVO>& mail, bool onlyRefre
     show("new", !isRead);
 
     auto& icon = component<ItemRender>("item");
-    const auto items = mail->GetItems();
+    const auto items = readItems(*mail).value_or(std::vector<std::shared_ptr<MailItemVO>>());
     const auto showPortrait = [&](std::string_view head, int sex) {
         icon.initWithVO({});
         icon.SetLabel("");
@@ -211,7 +219,8 @@ void MailVL::OnRenderClick(MailRender& row) {
 }
 
 void MailVL::showAttachments(const MailVO& mail) {
-    const auto items = mail.GetItems();
+    const auto readable = readItems(mail);
+    const auto items = readable.value_or(std::vector<std::shared_ptr<MailItemVO>>());
     SceneObject& grid = object("award_items");
     const bool scrolls = items.size() > kAttachmentsInView;
     grid.setParent(scrolls ? &object("Scroll_more") : &object("detail_window"));
@@ -223,7 +232,8 @@ void MailVL::showAttachments(const MailVO& mail) {
             if (scrolls) icon.object().getOrAdd<DragScrollView>().scrollView = &scrollView("Scroll_more");
         }
     }
-    canClaim_ = !items.empty() && !isLostMine_;
+    // Attachments that cannot be shown are still claimed, never deleted with the mail.
+    canClaim_ = (!items.empty() || !readable) && !isLostMine_;
     show("attachments", canClaim_);
     caption("btn_close").setKey(canClaim_ ? "UI_task_btn_1" : "UI_mail_delete");
     // The grid puts its first icon's middle at its own place: a short row is centred in the tray, and a long one
@@ -251,7 +261,7 @@ void MailVL::OnClaimed(const JsonData& data) {
     if (isLostMine_) return;
     GoodsList shown;
     bool runesShown = false;
-    for (const auto& item : mail->GetItems()) {
+    for (const auto& item : readItems(*mail).value_or(std::vector<std::shared_ptr<MailItemVO>>())) {
         if (item->type != ItemType::rune) {
             shown.emplace_back(ItemVO(*item));
         } else if (!std::exchange(runesShown, true)) {

@@ -10,7 +10,10 @@ void MailItemVO::describe(Members<MailItemVO>& members) {
 }
 
 std::vector<std::shared_ptr<MailItemVO>> MailVO::GetItems() const {
-    return JsonMapper::ToObject<std::vector<MailItemVO>>(items);
+    auto list = JsonMapper::ToObject<std::vector<MailItemVO>>(items);
+    // An entry that is no object is no attachment.
+    std::erase(list, nullptr);
+    return list;
 }
 
 void MailVO::describe(Members<MailVO>& members) {
