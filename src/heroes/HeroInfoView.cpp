@@ -312,7 +312,7 @@ std::optional<std::string> HeroInfoView::skillTips(const config_skill& skill, in
     JsonData about;
     try {
         about = JsonMapper::ToObject(skill.str());
-    } catch (const JsonException&) {
+    } catch (const Error&) {
         return std::nullopt;
     }
     std::string desc = about["skill_desc"].toText();

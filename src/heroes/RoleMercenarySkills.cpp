@@ -64,7 +64,7 @@ std::optional<HeroSkillsPage::Words> HeroSkillsPage::describe(const config_skill
     JsonData words;
     try {
         words = JsonMapper::ToObject(skill.str());
-    } catch (const JsonException& error) {
+    } catch (const Error& error) {
         log::warning("The words of skill {} are not JSON: {}", skill.id, error.what());
         return std::nullopt;
     }

@@ -66,7 +66,7 @@ JsonData standInShards() {
     if (!recipes) return {};
     try {
         return JsonMapper::ToObject(*recipes)["patch"];
-    } catch (const JsonException&) {
+    } catch (const Error&) {
         log::warning("The constant normalCompose is no JSON");
         return {};
     }

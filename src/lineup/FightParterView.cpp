@@ -71,7 +71,7 @@ bool leadApplies(const config_skill& skill, FightType type) {
 std::optional<std::string> descriptionOf(const config_skill& skill) {
     try {
         return JsonMapper::ToObject(skill.str())["skill_desc"].toOptionalText();
-    } catch (const JsonException&) {
+    } catch (const Error&) {
         return std::nullopt;
     }
 }

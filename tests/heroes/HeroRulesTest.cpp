@@ -86,6 +86,8 @@ TEST(HeroSkills, TheLevelsReachedAreWhiteAndThoseToComeGold) {
     EXPECT_THAT(HeroSkillsPage::describe(skill, 1)->plain, testing::HasSubstr("这个技能的配置出错啦"));
     skill._str = R"({"skill_desc": "Strikes)";
     EXPECT_FALSE(HeroSkillsPage::describe(skill, 1));
+    skill._str = R"({"skill_desc": "Strikes.", "cd": 1e99999})";
+    EXPECT_FALSE(HeroSkillsPage::describe(skill, 1)) << "a number that does not read spoils the words too";
 }
 
 }  // namespace
