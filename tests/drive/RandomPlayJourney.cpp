@@ -1,3 +1,4 @@
+#include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/controls/Button.h"
@@ -13,18 +14,28 @@ constexpr int kActions = 2500;
 constexpr std::uint32_t kSeed = 1;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
+/// The main screens of the later half of the game.
+constexpr const char* kLaterScreens[] = {"HeroInfo", "Forge",      "UIMinePanel", "Chat",       "Mail",
+                                         "Friends",  "ActivityVL", "Lottery",     "MysteryShop"};
 
-void playAtRandom(Driver& driver, bool isLineBad) {
+/// Plays, and then holds the server's books against what the client shows. On a bad line the store fails, cancels and
+/// pays twice now and then as well.
+std::map<std::string, int> playAtRandom(Driver& driver, bool isLineBad) {
     driver.logIn();
-    if (isLineBad) driver.server().misbehave(kBadLine, kSeed);
     RandomPlayer player(driver, kSeed);
+    if (isLineBad) {
+        driver.server().misbehave(kBadLine, kSeed);
+        player.makeStoreMisbehave(kSeed);
+    }
     player.stopsAtFault = !isLineBad;
     try {
         player.play(kActions);
+        std::cout << player.summary() << checkLedger(driver);
     } catch (const DriveError& error) {
+        std::cout << player.summary();
         ADD_FAILURE() << error.what();
     }
-    std::cout << player.summary();
+    return player.screensSeen();
 }
 
 TEST_F(Journey, RandomPlayOfANewPlayerFindsNoDeadEndAndLogsNothing) {
@@ -32,7 +43,10 @@ TEST_F(Journey, RandomPlayOfANewPlayerFindsNoDeadEndAndLogsNothing) {
 }
 
 TEST_F(VeteranJourney, RandomPlayOfAVeteranFindsNoDeadEndAndLogsNothing) {
-    playAtRandom(*this, false);
+    const auto seen = playAtRandom(*this, false);
+    // The main screens of the game's later half, which only the veteran has open, are found by chance.
+    for (const char* screen : kLaterScreens)
+        EXPECT_TRUE(seen.contains(screen)) << screen;
 }
 
 // A bad line may leave errors in the log, such as a request given up; the summary tells them.

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "driver/Ledger.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/bridge/PendingPurchases.h"
 #include "net/bridge/PlatformInterface.h"
@@ -139,6 +140,21 @@ TEST_F(PurchasesJourney, TwoPurchasesInARowKeepTheirOwnOrders) {
     EXPECT_EQ(diamonds(), before + kTierDiamonds + 680 * 2);
     EXPECT_EQ(credited, 2);
     EXPECT_FALSE(isVeiled());
+}
+
+TEST_F(PurchasesJourney, TheSameTierTwiceWithinASecondIsTwoOrdersEachCreditedOnce) {
+    server().patchSave("orders", "{}");
+    buy(kTierPrice);
+    step(3);
+    buy(kTierPrice);
+    untilSettled();
+
+    const auto builds = server().received(kBuild);
+    ASSERT_EQ(builds.size(), 2u);
+    EXPECT_NE(builds.at(0).at("orderId"), builds.at(1).at("orderId"));
+    EXPECT_EQ(credited, 2);
+    EXPECT_THAT(LocalStore::instance().unfinished(), testing::IsEmpty());
+    EXPECT_NO_THROW(checkLedger(*this));
 }
 
 TEST_F(PurchasesJourney, APaymentDeliveredTwiceIsCreditedOnce) {
