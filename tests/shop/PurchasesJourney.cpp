@@ -35,8 +35,16 @@ protected:
         untilIdle();
         LocalStore::instance().outcome = LocalStore::Outcome::Pays;
         credited = 0;
-        LotteryModel::instance().OnRechargeSuccess.add([this] { ++credited; });
+        LotteryModel::instance().OnRechargeSuccess.add(bind(this, &PurchasesJourney::countCredit));
     }
+
+    // The model outlives the test, and must not call a fixture that is gone.
+    void TearDown() override {
+        LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &PurchasesJourney::countCredit));
+        VeteranJourney::TearDown();
+    }
+
+    void countCredit() { ++credited; }
 
     /// As a tier of the recharge screen sells itself.
     void buy(float price, std::string_view key = "recharge") {
