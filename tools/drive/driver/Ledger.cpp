@@ -10,6 +10,7 @@
 
 #include "driver/Driver.h"
 #include "net/PlayerIdentity.h"
+#include "net/UrlConfig.h"
 #include "net/bridge/PendingPurchases.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/Preferences.h"
@@ -140,23 +141,36 @@ struct Books {
             credited += creditedToBuyer;
         }
 
+        int awaitingTheirBuyer = 0;
         for (int number = 1; number <= paid; ++number) {
             const std::string transaction = fmt::format("LS.{:06}", number);
             const bool isSettled = orderOfTransaction.contains(transaction);
-            if (unfinished.contains(transaction))
+            if (unfinished.contains(transaction)) {
+                // Bought as another character, or on another game server: it is checked at that one's next login.
+                if (const auto purchase = PendingPurchases::instance().byTransaction(transaction);
+                    purchase && !isOfThePlayer(*purchase)) {
+                    ++awaitingTheirBuyer;
+                    continue;
+                }
                 disagree("the store still keeps transaction {}{}", transaction,
                          isSettled ? ", though its order is settled" : ", whose order was never settled");
-            else if (!isSettled)
+            } else if (!isSettled)
                 disagree("the store was told that transaction {} is finished, but no order of it was settled{}",
                          transaction, describeOrdersOf(transaction, transactionsOf, orders));
         }
         for (const auto& [transaction, orderId] : orderOfTransaction)
             if (!transaction.starts_with("LS.") || std::stoi(transaction.substr(3)) > paid)
                 disagree("order {} was settled with transaction {}, which the store never took", orderId, transaction);
-        for (const int uid : buyers)
-            for (const PendingPurchase& purchase : PendingPurchases::instance().paidOf(uid))
-                disagree("the client still lists the paid purchase of order {} as unsettled", purchase.orderId);
-        return fmt::format("{} payments, {} orders credited for {:.2f}", paid, creditedCount, credited);
+        for (const PendingPurchase& purchase : PendingPurchases::instance().paidOf(playerUid()))
+            disagree("the client still lists the paid purchase of order {} as unsettled", purchase.orderId);
+        return fmt::format("{} payments, {} orders credited for {:.2f}, {} waiting for another character's login", paid,
+                           creditedCount, credited, awaitingTheirBuyer);
+    }
+
+    static long long playerUid() { return PlayerIdentity::currentOrNobody().uid; }
+
+    static bool isOfThePlayer(const PendingPurchase& purchase) {
+        return purchase.server == UrlConfig::server && buyerOf(purchase.orderId) == playerUid();
     }
 
     /// "recharge_4.99_1704283918_10001", and a pack's id after it for some.
