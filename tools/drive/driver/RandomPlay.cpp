@@ -46,6 +46,8 @@ constexpr std::string_view kQuietMark = "# nothing to touch";
 /// After so many actions without a screen that it had not seen, the player takes the back key more often, as one
 /// who has played a corner out goes back to the town.
 constexpr int kHomesickAfter = 300;
+/// Now and then the player puts the phone down for hours.
+constexpr int kPutDownOnceIn = 2000;
 
 std::string described(const SceneObject& object) {
     return text::replaceAll(object.path(), "(Clone)", "");
@@ -176,10 +178,22 @@ void RandomPlayer::actOn(const std::vector<sceneQuery::Touch>& touchable) {
         const double seconds = between(0.2, 5);
         note("wait", fmt::format("wait {:.2f}", seconds));
         driver_.wait(seconds);
-    } else {
+    } else if (below(kPutDownOnceIn / 100) != 0) {
         note("wait", "wait 30");
         driver_.wait(30);
+    } else {
+        putDown();
     }
+}
+
+void RandomPlayer::putDown() {
+    // The game stands still meanwhile, as a phone's does when it sleeps, and the days, the tournaments and the
+    // timers of the game move on.
+    const double seconds = std::round(between(1, 8) * 3600);
+    note("put down", fmt::format("skip {:.0f}", seconds));
+    driver_.skip(seconds);
+    touchableSince_ = Time::realtime();
+    veilSince_ = -1;
 }
 
 void RandomPlayer::typeSomething() {

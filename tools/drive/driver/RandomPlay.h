@@ -54,6 +54,7 @@ private:
     void act();
     void actOn(const std::vector<sceneQuery::Touch>& touchable);
     void typeSomething();
+    void putDown();
     void checkForDeadEnd(bool anythingTouchable);
     [[noreturn]] void fail(const std::string& what) const;
     void note(std::string_view kind, std::string line);
