@@ -85,6 +85,18 @@ TEST_F(VeteranJourney, RandomPlayOfAVeteranOnABadLineFindsNoDeadEnd) {
     forgiveLogged();
 }
 
+TEST_F(VeteranJourney, TheBooksTellWhatTheServerKeepsAndTheClientDoesNotShow) {
+    logIn();
+    EXPECT_THAT(checkLedger(*this), HasSubstr("The books agree"));
+    server().patchSave("user", R"({"coin": 12345})");
+    try {
+        checkLedger(*this);
+        ADD_FAILURE() << "The books agreed on gold that the client never heard of";
+    } catch (const DriveError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the server keeps 12345 coin"));
+    }
+}
+
 class RandomPlayOnAForm : public Journey {
 protected:
     std::vector<int> play(std::uint32_t seed, int actions) {
