@@ -6,7 +6,7 @@ namespace velmora {
 
 class Driver;
 
-/// Holds the local server's books against what the client shows, as at the end of a session of play:
+/// Holds the local server's books against what the client shows, as when a player stops playing:
 ///
 /// - the gold, diamonds, energy, guild points, level and experience of the profile, and every stack in the bag;
 /// - every payment that the stand-in store took is credited once: a transaction handed over twice still credits one
