@@ -66,9 +66,10 @@ Json Controls::run(const Json& command) {
 }
 
 Json Controls::runOnPlayer(const std::string& name, const Json& command) {
-    if (latestUid_ == 0) throw std::logic_error("Nobody has logged in yet");
+    const int uid = command.value("uid", latestUid_);
+    if (uid == 0) throw std::logic_error("Nobody has logged in yet");
     Transaction transaction(world_);
-    const Player player(Realm::of(transaction, latestUid_), latestUid_);
+    const Player player(Realm::of(transaction, uid), uid);
     if (name == "saved") return player.document(command.at("name"), nullptr);
 
     if (name == "patchSave") {

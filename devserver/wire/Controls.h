@@ -56,7 +56,7 @@ public:
     void delay(std::unique_lock<std::mutex>& lock, int seconds);
     /// Changes a few of the bytes, drawn by the seed.
     static std::string corrupt(std::string bytes, int seed);
-    /// The commands about a player concern the one who posted last.
+    /// The commands about a player concern the one that "uid" names, else the one who posted last.
     void noteSender(const Post& post, const Reply& reply);
 
 private:

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/controls/Button.h"
@@ -13,18 +17,46 @@ constexpr int kActions = 2500;
 constexpr std::uint32_t kSeed = 1;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
+/// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
+/// mail and friends, the activities, the summons and the shops.
+constexpr std::string_view kLaterScreens[] = {"HeroInfo",
+                                              "EquipStrengthen",
+                                              "Forge",
+                                              "RunePanel2",
+                                              "BattleArea",
+                                              "BattleAreaRecords",
+                                              "UIMinePanel",
+                                              "TeamGroup",
+                                              "Chat",
+                                              "Mail",
+                                              "Friends",
+                                              "ActivityVL",
+                                              "ExcitingActivity",
+                                              "Task",
+                                              "Lottery",
+                                              "MysteryShop",
+                                              "VIP"};
+/// A slice is short, and which corners it finds depends on the game: it must find most of them.
+constexpr std::size_t kLaterScreensFound = 8;
 
-void playAtRandom(Driver& driver, bool isLineBad) {
+/// Plays, and then holds the server's books against what the client shows. On a bad line the store fails, cancels and
+/// pays twice now and then as well.
+std::map<std::string, int> playAtRandom(Driver& driver, bool isLineBad) {
     driver.logIn();
-    if (isLineBad) driver.server().misbehave(kBadLine, kSeed);
     RandomPlayer player(driver, kSeed);
+    if (isLineBad) {
+        driver.server().misbehave(kBadLine, kSeed);
+        player.makeStoreMisbehave(kSeed);
+    }
     player.stopsAtFault = !isLineBad;
     try {
         player.play(kActions);
+        std::cout << player.summary() << checkLedger(driver);
     } catch (const DriveError& error) {
+        std::cout << player.summary();
         ADD_FAILURE() << error.what();
     }
-    std::cout << player.summary();
+    return player.screensSeen();
 }
 
 TEST_F(Journey, RandomPlayOfANewPlayerFindsNoDeadEndAndLogsNothing) {
@@ -32,7 +64,14 @@ TEST_F(Journey, RandomPlayOfANewPlayerFindsNoDeadEndAndLogsNothing) {
 }
 
 TEST_F(VeteranJourney, RandomPlayOfAVeteranFindsNoDeadEndAndLogsNothing) {
-    playAtRandom(*this, false);
+    const auto seen = playAtRandom(*this, false);
+    // The main screens of the game's later half, which only the veteran has open, are found by chance.
+    std::vector<std::string_view> missed;
+    for (const std::string_view screen : kLaterScreens)
+        if (!seen.contains(std::string(screen))) missed.push_back(screen);
+    EXPECT_GE(std::size(kLaterScreens) - missed.size(), kLaterScreensFound)
+        << "missed: " << fmt::format("{}", fmt::join(missed, " "));
+    EXPECT_TRUE(seen.contains("HeroInfo") && seen.contains("Lottery"));
 }
 
 // A bad line may leave errors in the log, such as a request given up; the summary tells them.
@@ -44,6 +83,18 @@ TEST_F(Journey, RandomPlayOfANewPlayerOnABadLineFindsNoDeadEnd) {
 TEST_F(VeteranJourney, RandomPlayOfAVeteranOnABadLineFindsNoDeadEnd) {
     playAtRandom(*this, true);
     forgiveLogged();
+}
+
+TEST_F(VeteranJourney, TheBooksTellWhatTheServerKeepsAndTheClientDoesNotShow) {
+    logIn();
+    EXPECT_THAT(checkLedger(*this), HasSubstr("The books agree"));
+    server().patchSave("user", R"({"coin": 12345})");
+    try {
+        checkLedger(*this);
+        ADD_FAILURE() << "The books agreed on gold that the client never heard of";
+    } catch (const DriveError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the server keeps 12345 coin"));
+    }
 }
 
 class RandomPlayOnAForm : public Journey {

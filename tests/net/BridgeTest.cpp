@@ -59,8 +59,9 @@ TEST_F(Bridge, APurchaseNamesItsProductAndOrderAndIsAnsweredOnce) {
     platform.pay(4.999f, "recharge", keep);
     platform.pay(30, "meiyuelibao", keep, 3);
     platform.pay(0.5f, "yueka", keep);
-    EXPECT_THAT(bought, ElementsAre("handful recharge_4.99_1000_7", "item1 recharge_5_1000_7",
-                                    "gift meiyuelibao_30_1000_7_3", "com.vantor.velmora.00 yueka_0.5_1000_7"));
+    // Within one second, each order takes the next second, so that no two share an id.
+    EXPECT_THAT(bought, ElementsAre("handful recharge_4.99_1000_7", "item1 recharge_5_1001_7",
+                                    "gift meiyuelibao_30_1002_7_3", "com.vantor.velmora.00 yueka_0.5_1003_7"));
 
     hostSays(R"({"callback":"pay_finish","data":{"storeSpecificId":"com.halvex.velmora.pro26"}})");
     EXPECT_EQ(lastEvent()["af_revenue"].toText(), "99.99");

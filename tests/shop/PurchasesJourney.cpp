@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "driver/Ledger.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/bridge/IAPUtil.h"
 #include "net/bridge/PendingPurchases.h"
@@ -35,8 +36,16 @@ protected:
         untilIdle();
         LocalStore::instance().outcome = LocalStore::Outcome::Pays;
         credited = 0;
-        LotteryModel::instance().OnRechargeSuccess.add([this] { ++credited; });
+        LotteryModel::instance().OnRechargeSuccess.add(bind(this, &PurchasesJourney::countCredit));
     }
+
+    // The model outlives the test, and must not call a fixture that is gone.
+    void TearDown() override {
+        LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &PurchasesJourney::countCredit));
+        VeteranJourney::TearDown();
+    }
+
+    void countCredit() { ++credited; }
 
     /// As a tier of the recharge screen sells itself.
     void buy(float price, std::string_view key = "recharge") {
@@ -172,6 +181,21 @@ TEST_F(PurchasesJourney, TwoPurchasesInARowKeepTheirOwnOrders) {
     EXPECT_EQ(diamonds(), before + kTierDiamonds + 680 * 2);
     EXPECT_EQ(credited, 2);
     EXPECT_FALSE(isVeiled());
+}
+
+TEST_F(PurchasesJourney, TheSameTierTwiceWithinASecondIsTwoOrdersEachCreditedOnce) {
+    server().patchSave("orders", "{}");
+    buy(kTierPrice);
+    step(3);
+    buy(kTierPrice);
+    untilSettled();
+
+    const auto builds = server().received(kBuild);
+    ASSERT_EQ(builds.size(), 2u);
+    EXPECT_NE(builds.at(0).at("orderId"), builds.at(1).at("orderId"));
+    EXPECT_EQ(credited, 2);
+    EXPECT_THAT(LocalStore::instance().unfinished(), testing::IsEmpty());
+    EXPECT_NO_THROW(checkLedger(*this));
 }
 
 TEST_F(PurchasesJourney, APaymentDeliveredTwiceIsCreditedOnce) {

@@ -139,7 +139,13 @@ void PlatformInterface::pay(float price, std::string_view purchaseKey, TextCallb
 
     const std::string productId = productIdOf(purchaseKey, price, id);
     const double charged = parseDouble(formatNumber(price, "F2"));
-    std::string orderId = fmt::format("{}_{}_{}_{}", purchaseKey, numberText(charged), TimeFormatUtil::serverTime(),
+    // An order is told apart by its second: two purchases within one second would share an id, and the second would
+    // take the place of the first, whose payment would then be lost. Each order gets a second of its own; a clock
+    // that went back by more than a minute is another server's, and starts afresh.
+    const int now = TimeFormatUtil::serverTime();
+    constexpr int kLongestLead = 60;
+    lastOrderTime_ = now > lastOrderTime_ || lastOrderTime_ - now > kLongestLead ? now : lastOrderTime_ + 1;
+    std::string orderId = fmt::format("{}_{}_{}_{}", purchaseKey, numberText(charged), lastOrderTime_,
                                       PlayerIdentity::currentOrNobody().uid);
     if (id != kNone) orderId += fmt::format("_{}", id);
 

@@ -93,6 +93,8 @@ private:
 
     TextCallback awaitingPayment_, awaitingShare_;
     CallbackOf<const JsonData&> awaitingSocialLogin_;
+    /// The server second in the id of the latest order.
+    int lastOrderTime_ = 0;
 };
 
 /// The login token of a guest's device or of an account.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "driver/Driver.h"
+#include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
 #include "driver/SampleFights.h"
 #include "driver/SceneQuery.h"
@@ -115,6 +116,8 @@ void playAtRandom(Call& call) {
     const auto seed = std::uint32_t(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
     RandomPlayer player(call.driver, seed);
     player.stopsAtFault = !call.driver.server().mayHoldReplies();
+    // On a bad line the store misbehaves too.
+    if (call.driver.server().misbehaviour() > 0) player.makeStoreMisbehave(seed);
     player.play(actions);
     call.output = player.summary();
 }
@@ -167,6 +170,7 @@ constexpr Command kCommands[] = {
     {"misbehave", "SHARE [SEED]", misbehave},
     {"store", "pays|fails|cancels|pays-twice|fails-to-start", store},
     {"random", "ACTIONS [SEED]", playAtRandom},
+    {"ledger", "", [](Call& c) { c.output = checkLedger(c.driver); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
 };
 

@@ -49,6 +49,7 @@ LocalServer::~LocalServer() {
 
 void LocalServer::start() {
     if (process_) return;
+    misbehaviour_ = 0;
     launch();
     const json settings = json::parse(files::read(settingsFile()));
     port_ = parseInt(Pattern(R"(:(\d+)/)").find(settings.at("cdnRoot").get<std::string>()).value()[1]);
@@ -121,6 +122,7 @@ void LocalServer::corrupt(std::string_view subject, int times) {
 void LocalServer::misbehave(double share, unsigned seed) {
     command("misbehave").send({{"share", share}, {"seed", seed}});
     mayHoldReplies_ = mayHoldReplies_ || share > 0;
+    misbehaviour_ = share;
 }
 
 int LocalServer::waitingReplies() {
@@ -141,6 +143,10 @@ void LocalServer::addSys(std::string_view action, std::string_view members) {
 
 std::string LocalServer::saved(std::string_view document, std::string_view pointer) {
     return command("saved").send({{"name", document}})[json::json_pointer(std::string(pointer))].dump();
+}
+
+std::string LocalServer::savedOf(int uid, std::string_view document) {
+    return command("saved").send({{"name", document}, {"uid", uid}}).dump();
 }
 
 void LocalServer::patchSave(std::string_view document, std::string_view patch) {

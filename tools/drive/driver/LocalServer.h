@@ -64,6 +64,8 @@ public:
     void misbehave(double share, unsigned seed);
     /// Whether a reply may be waiting on the server's side, by `hold`, `delay` or `misbehave`.
     bool mayHoldReplies() const { return mayHoldReplies_; }
+    /// The share of replies that go wrong by chance, as `misbehave` set it last.
+    double misbehaviour() const { return misbehaviour_; }
     /// How many replies are held or delayed and not yet due.
     int waitingReplies();
     /// It does not happen, and this text is the reply.
@@ -73,6 +75,8 @@ public:
 
     /// These four concern the player who posted last. `saved("user", "/coin")` gives JSON text.
     std::string saved(std::string_view document, std::string_view pointer = "");
+    /// Of the player with that uid.
+    std::string savedOf(int uid, std::string_view document);
     /// Objects are merged and lists replaced. The client learns of it only when it asks.
     void patchSave(std::string_view document, std::string_view patch);
     /// `grant(R"([{"type": 0, "id": 62, "count": 5}])")`
@@ -104,6 +108,7 @@ private:
     int socketPort_ = 0;
     double time_ = kStartTime;
     bool mayHoldReplies_ = false;
+    double misbehaviour_ = 0;
 };
 
 }  // namespace velmora

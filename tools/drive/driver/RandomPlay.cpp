@@ -4,11 +4,14 @@
 
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
+#include "foundation/config/GameConfig.h"
 #include "platform/base/Text.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Display.h"
 #include "platform/engine/input/Input.h"
+#include "platform/host/Store.h"
 #include "screen/loading/LoadingController.h"
 #include "screen/loading/LoadingVL.h"
 
@@ -40,6 +43,12 @@ constexpr std::string_view kTexts[] = {
 
 constexpr std::string_view kQuietMark = "# nothing to touch";
 
+/// After so many actions without a screen that it had not seen, the player takes the back key more often, as one
+/// who has played a corner out goes back to the town.
+constexpr int kHomesickAfter = 300;
+/// Now and then the player puts the phone down for hours.
+constexpr int kPutDownOnceIn = 2000;
+
 std::string described(const SceneObject& object) {
     return text::replaceAll(object.path(), "(Clone)", "");
 }
@@ -70,7 +79,43 @@ void RandomPlayer::play(int actions) {
     }
 }
 
+void RandomPlayer::makeStoreMisbehave(std::uint32_t seed) {
+    storeDice_.emplace(seed);
+}
+
+void RandomPlayer::drawStoreOutcome() {
+    if (!storeDice_) return;
+    // Whatever the player buys next goes this way; most payments go through.
+    const int roll = std::uniform_int_distribution(0, 99)(*storeDice_);
+    using enum LocalStore::Outcome;
+    LocalStore::instance().outcome = roll < 55 ? Pays : roll < 70 ? Fails : roll < 85 ? Cancels : PaysTwice;
+}
+
+void RandomPlayer::lookAround() {
+    std::set<std::string> open{"scene " + Scene::instance().name()};
+    if (const SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain))
+        for (const SceneObject* screen : root->childList())
+            if (screen->isActive() && !screen->isDoomed()) open.insert(text::replaceAll(screen->name(), "(Clone)", ""));
+    for (const std::string& name : open) {
+        if (openNow_.contains(name)) continue;
+        if (!screensSeen_.contains(name)) sinceNewScreen_ = 0;
+        ++screensSeen_[name];
+    }
+    openNow_ = std::move(open);
+    ++sinceNewScreen_;
+}
+
+std::size_t RandomPlayer::pickTouch(const std::vector<sceneQuery::Touch>& touchable) {
+    std::vector<double> weights;
+    weights.reserve(touchable.size());
+    for (const sceneQuery::Touch& touch : touchable)
+        weights.push_back(1.0 / (1 + touchedTimes_[described(*touch.object)]));
+    return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(dice_);
+}
+
 void RandomPlayer::act() {
+    drawStoreOutcome();
+    lookAround();
     const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
     // The veil takes touches only to keep them from what lies below.
     const bool isWayOut = std::ranges::any_of(
@@ -93,8 +138,13 @@ void RandomPlayer::act() {
 }
 
 void RandomPlayer::actOn(const std::vector<sceneQuery::Touch>& touchable) {
-    const auto [object, point] = touchable[std::size_t(below(int(touchable.size())))];
+    if (sinceNewScreen_ > kHomesickAfter && below(10) == 0) {
+        note("back", "key escape  # homesick");
+        return driver_.key(Key::Escape);
+    }
+    const auto [object, point] = touchable[pickTouch(touchable)];
     const SceneObject& target = *object;
+    ++touchedTimes_[described(target)];
     const std::string place = fmt::format("{:.0f} {:.0f}", point.x, point.y);
     const int roll = below(100);
     if (roll < 70) {
@@ -128,10 +178,22 @@ void RandomPlayer::actOn(const std::vector<sceneQuery::Touch>& touchable) {
         const double seconds = between(0.2, 5);
         note("wait", fmt::format("wait {:.2f}", seconds));
         driver_.wait(seconds);
-    } else {
+    } else if (below(kPutDownOnceIn / 100) != 0) {
         note("wait", "wait 30");
         driver_.wait(30);
+    } else {
+        putDown();
     }
+}
+
+void RandomPlayer::putDown() {
+    // The game stands still meanwhile, as a phone's does when it sleeps, and the days, the tournaments and the
+    // timers of the game move on.
+    const double seconds = std::round(between(1, 8) * 3600);
+    note("put down", fmt::format("skip {:.0f}", seconds));
+    driver_.skip(seconds);
+    touchableSince_ = Time::realtime();
+    veilSince_ = -1;
 }
 
 void RandomPlayer::typeSomething() {
@@ -191,6 +253,9 @@ std::string RandomPlayer::summary() const {
     std::string lines = fmt::format("{} actions with seed {}:", played_, seed_);
     for (const auto& [kind, count] : tally_)
         lines += fmt::format(" {} {}", count, kind);
+    lines += fmt::format("\n{} screens seen:", screensSeen_.size());
+    for (const auto& [screen, times] : screensSeen_)
+        lines += fmt::format(" {} ({})", screen, times);
     lines += '\n';
     const std::lock_guard lock(faultMutex_);
     for (const auto& [message, count] : faults_)

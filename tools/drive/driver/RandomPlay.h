@@ -4,7 +4,9 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "driver/SceneQuery.h"
@@ -37,6 +39,12 @@ public:
 
     /// The log's errors and exceptions end the play.
     bool stopsAtFault = true;
+    /// Whether the stand-in store pays, fails, cancels or pays twice at random, by dice of its own, so that the
+    /// player's actions stay the same with it or without.
+    void makeStoreMisbehave(std::uint32_t seed);
+
+    /// The screens and scenes that have been open, by name, with how many actions saw them.
+    const std::map<std::string, int>& screensSeen() const { return screensSeen_; }
 
     /// How many actions of each kind were played, and what the log said above warnings, by message.
     std::string summary() const;
@@ -46,9 +54,15 @@ private:
     void act();
     void actOn(const std::vector<sceneQuery::Touch>& touchable);
     void typeSomething();
+    void putDown();
     void checkForDeadEnd(bool anythingTouchable);
     [[noreturn]] void fail(const std::string& what) const;
     void note(std::string_view kind, std::string line);
+    void lookAround();
+    void drawStoreOutcome();
+    /// Of the touches, one drawn with a weight that favours what has been touched less, so that the player wanders
+    /// into the corners of the game rather than round the busiest buttons.
+    std::size_t pickTouch(const std::vector<sceneQuery::Touch>& touchable);
 
     int below(int count) { return std::uniform_int_distribution(0, count - 1)(dice_); }
     double between(double lowest, double highest) { return std::uniform_real_distribution(lowest, highest)(dice_); }
@@ -61,6 +75,12 @@ private:
     std::deque<std::string> recent_;
     std::map<std::string, int> tally_;
     double touchableSince_ = 0, veilSince_ = -1;
+    std::map<std::string, int> touchedTimes_;
+    std::map<std::string, int> screensSeen_;
+    std::set<std::string> openNow_;
+    /// How many actions have passed since a screen was seen for the first time.
+    int sinceNewScreen_ = 0;
+    std::optional<std::mt19937> storeDice_;
 
     mutable std::mutex faultMutex_;
     std::map<std::string, int> faults_;
