@@ -5,6 +5,7 @@
 
 #include "app/Apart.h"
 #include "driver/Driver.h"
+#include "driver/RandomPlay.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
@@ -77,6 +78,36 @@ BENCHMARK_CAPTURE(ResidentAfterFirstChapter, withoutGraphicsDriver, Drawing::Wit
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+/// The veteran played at random in one process, its frames laid out and rendered but not handed to the graphics
+/// driver: the resident memory after 10,000 actions and after `actions`. The time is that of the whole play.
+void ResidentAfterRandomPlay(benchmark::State& state) {
+    const int actions = int(state.range(0));
+    measureApart(state, [actions] {
+        constexpr int kEarly = 10'000, kBetweenFrames = 20;
+        const TemporaryFolder folder;
+        Driver driver;
+        driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
+        driver.logIn();
+        RandomPlayer player(driver, 1);
+        DrawList frame;
+        Measures measures;
+        const auto began = SteadyClock::now();
+        for (int played = 0; played < actions; played += kBetweenFrames) {
+            player.play(kBetweenFrames);
+            Drawable::drawAll(frame);
+            for (const DrawList::Batch& batch : frame.batches())
+                if (batch.texture) batch.texture->patches.clear();
+            if (played + kBetweenFrames == kEarly) measures.counters["after10k_MB"] = statusMegabytes("VmRSS");
+        }
+        measures.seconds.push_back(Seconds(SteadyClock::now() - began).count());
+        measures.counters["resident_MB"] = statusMegabytes("VmRSS");
+        measures.counters["peak_MB"] = statusMegabytes("VmHWM");
+        driver.stop();
+        return measures;
+    });
+}
+BENCHMARK(ResidentAfterRandomPlay)->Arg(100'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace velmora

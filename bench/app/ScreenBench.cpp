@@ -44,14 +44,14 @@ std::size_t stacksInBag() {
            bagContents::sparePieces().size() + bagContents::gems().size() + bagContents::spareRunes().size();
 }
 
-/// Tops the veteran's bag up to `kStacks` with pieces of equipment, each of which is a stack of its own.
+/// Tops the veteran's bag up to at least `kStacks` with pieces of equipment, each of which is a stack of its own.
 void fillBag(Driver& driver) {
     if (const std::size_t missing = kStacks - std::min(kStacks, stacksInBag())) {
         driver.server().grant(fmt::format(R"([{{"type": 1, "id": 40001, "count": {}}}])", missing));
         UserModel::instance().getUserEquips();
         driver.untilIdle();
     }
-    if (stacksInBag() != kStacks) throw std::runtime_error(fmt::format("the bag holds {} stacks", stacksInBag()));
+    if (stacksInBag() < kStacks) throw std::runtime_error(fmt::format("the bag holds {} stacks", stacksInBag()));
 }
 
 /// The work of the frames from the tap until the screen is drawn, with its requests answered: the time that a player
@@ -171,6 +171,33 @@ const bool registered = [] {
         {"expedition", {"btn_expediton", "ExpeditionPanel", "btn_return"}},
         {"bag", {"btn_bag", "Bag", "btn_close1"}},
         {"bagOf200Stacks", {"btn_bag", "Bag", "btn_close1", fillBag}},
+        {"heroes", {"btn_zhaomu", "RoleMercenary", "RoleMercenary/btn_return"}},
+        {"summons", {"btn_zhaohuan", "LotteryNew", "LotteryNew/btn_return"}},
+        {"workshop", {"btn_compose", "Compose", "Compose/btn_return"}},
+        {"heroTemple", {"btn_zhanbu", "ComposeHero", "ComposeHero/btn_return"}},
+        {"alchemy", {"btn_lianjin", "ForgeGames", "ForgeGames/btn_return"}},
+        {"reroll", {"btn_xilian", "ResetEquip", "ResetEquip/btn_return"}},
+        {"arena", {"btn_jjc", "BattleArea", "BattleArea/btn_return"}},
+        {"rankings", {"btn_rank", "RankingList", "RankingList/btn_return"}},
+        {"mine", {"btn_mine", "UIMinePanel", "UIMinePanel/btn_back"}},
+        {"guild", {"btn_group", "TeamGroup", "TeamGroup/btn_return"}},
+        {"chat", {"btn_chat", "Chat", "Chat/btn_return"}},
+        {"mail", {"btn_cangKu", "Mail", "Mail/btn_return"}},
+        {"friends", {"btn_friends", "Friends", "Friends/btn_close"}},
+        {"tasks", {"btn_task", "Task", "Task/btn_return"}},
+        {"sevenDays", {"btn_sevenDay", "SevenDaysActivity", "SevenDaysActivity/btn_return"}},
+        {"events", {"btn_active", "ActivityVL", "ActivityVL/btn_close"}},
+        {"cardFlip", {"btn_card", "FranceActivity", "FranceActivity/btn_return"}},
+        {"luckyWheel", {"btn_zhuanpan", "LuckyWheel", "LuckyWheel/btn_return"}},
+        {"treasureHunt", {"btn_xunbao", "TreasureHunt", "TreasureHunt/btn_return"}},
+        {"luckyChest", {"btn_luckbox", "LuckBox", "LuckBox/btn_back"}},
+        {"shop", {"btn_zhaHuoDian", "MysteryShop", "MysteryShop/btn_return"}},
+        {"limitedShop", {"btn_limitShop", "LimitShop", "LimitShop/btn_return"}},
+        {"giftPacks", {"btn_libao", "MonthlyGift", "MonthlyGift/btn_return"}},
+        {"recharge", {"btn_addRmb", "Lottery", "Lottery/btn_return"}},
+        {"vip", {"btn_vip", "VIP", "VIP/btn_return"}},
+        {"firstRecharge", {"btn_firstRecharge", "FirstRechargeAward", "FirstRechargeAward/btn_return"}},
+        {"settings", {"btn_setting", "RoleSign", "RoleSign/btn_close"}},
     };
     for (const auto& [name, door] : doors)
         benchmark::RegisterBenchmark(fmt::format("ScreenOpens/{}", name).c_str(), ScreenOpens, door)
