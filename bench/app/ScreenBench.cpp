@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -10,7 +11,9 @@
 #include "driver/Driver.h"
 #include "mainpage/MainPageController.h"
 #include "net/http/HttpClient.h"
+#include "platform/base/Callback.h"
 #include "platform/base/PendingWork.h"
+#include "platform/engine/Scene.h"
 #include "player/UserModel.h"
 #include "support/TemporaryFolder.h"
 
@@ -67,16 +70,44 @@ public:
         double mainThreadOpened;
         /// Until its large pictures, which are painted aside, are drawn as well.
         double complete;
+        /// The frames stepped until the screen was drawn, most of them waiting for a reply each, and the main
+        /// thread's processor time of the busiest of them.
+        int frames = 0;
+        double busiestFrame = 0;
+        /// The main thread's processor time of drawing the first frame that shows it.
+        double drawing = 0;
+        /// The same on the clock.
+        double drawingOnTheClock = 0;
     };
 
     Times secondsTo(const Door& door) {
         const auto began = SteadyClock::now();
         const double mainThreadBegan = mainThreadSeconds();
+        // Each frame's own work, apart from the waits for replies between frames.
+        int frames = 0;
+        double frameBegan = 0, busiestFrame = 0;
+        const CallbackList<>::Handler begins = [&] { frameBegan = mainThreadSeconds(); };
+        const CallbackList<>::Handler ends = [&] {
+            busiestFrame = std::max(busiestFrame, mainThreadSeconds() - frameBegan);
+            ++frames;
+        };
+        Scene::instance().frameBegins.add(begins);
+        Scene::instance().frameEnds.add(ends);
         driver_.tap(door.button);
         while (!driver_.sees(door.screen) || !HttpClient::Instance().isIdle())
             driver_.step();
+        Scene::instance().frameBegins.remove(begins);
+        Scene::instance().frameEnds.remove(ends);
+        const double drawBegan = mainThreadSeconds();
+        const auto drawBeganOnTheClock = SteadyClock::now();
         driver_.draw();
-        Times times{Seconds(SteadyClock::now() - began).count(), mainThreadSeconds() - mainThreadBegan, 0};
+        Times times{Seconds(SteadyClock::now() - began).count(),
+                    mainThreadSeconds() - mainThreadBegan,
+                    0,
+                    frames,
+                    busiestFrame,
+                    mainThreadSeconds() - drawBegan,
+                    Seconds(SteadyClock::now() - drawBeganOnTheClock).count()};
         PendingWork::awaitAll(driver_.patience);
         driver_.draw();
         times.complete = Seconds(SteadyClock::now() - began).count();
@@ -118,10 +149,18 @@ void ScreenOpens(benchmark::State& state, Door door) {
         measures.seconds.push_back(cold.opened);
         measures.counters["cpu_ms"] = cold.mainThreadOpened * 1000;
         measures.counters["complete_ms"] = cold.complete * 1000;
+        measures.counters["frames"] = cold.frames;
+        measures.counters["busiest_ms"] = cold.busiestFrame * 1000;
+        measures.counters["draw_ms"] = cold.drawing * 1000;
+        measures.counters["draw_wall_ms"] = cold.drawingOnTheClock * 1000;
         opening.backToTown(door);
         const Opening::Times warm = opening.secondsTo(door);
         measures.counters["warm_ms"] = warm.opened * 1000;
         measures.counters["warm_cpu_ms"] = warm.mainThreadOpened * 1000;
+        measures.counters["warm_frames"] = warm.frames;
+        measures.counters["warm_busiest_ms"] = warm.busiestFrame * 1000;
+        measures.counters["warm_draw_ms"] = warm.drawing * 1000;
+        measures.counters["warm_draw_wall_ms"] = warm.drawingOnTheClock * 1000;
         opening.backToTown(door);
         driver.stop();
         return measures;
