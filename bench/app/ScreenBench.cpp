@@ -78,6 +78,9 @@ public:
         double drawing = 0;
         /// The same on the clock.
         double drawingOnTheClock = 0;
+        /// The frames that began with a request under way: the game's requests go one at a time, and each reply is
+        /// taken in the frame after it was sent.
+        int framesAwaitingReplies = 0;
     };
 
     Times secondsTo(const Door& door) {
@@ -86,7 +89,11 @@ public:
         // Each frame's own work, apart from the waits for replies between frames.
         int frames = 0;
         double frameBegan = 0, busiestFrame = 0;
-        const CallbackList<>::Handler begins = [&] { frameBegan = mainThreadSeconds(); };
+        int framesAwaitingReplies = 0;
+        const CallbackList<>::Handler begins = [&] {
+            frameBegan = mainThreadSeconds();
+            if (!HttpClient::Instance().isIdle()) ++framesAwaitingReplies;
+        };
         const CallbackList<>::Handler ends = [&] {
             busiestFrame = std::max(busiestFrame, mainThreadSeconds() - frameBegan);
             ++frames;
@@ -107,7 +114,8 @@ public:
                     frames,
                     busiestFrame,
                     mainThreadSeconds() - drawBegan,
-                    Seconds(SteadyClock::now() - drawBeganOnTheClock).count()};
+                    Seconds(SteadyClock::now() - drawBeganOnTheClock).count(),
+                    framesAwaitingReplies};
         PendingWork::awaitAll(driver_.patience);
         driver_.draw();
         times.complete = Seconds(SteadyClock::now() - began).count();
@@ -150,14 +158,17 @@ void ScreenOpens(benchmark::State& state, Door door) {
         measures.counters["cpu_ms"] = cold.mainThreadOpened * 1000;
         measures.counters["complete_ms"] = cold.complete * 1000;
         measures.counters["frames"] = cold.frames;
+        measures.counters["replies"] = cold.framesAwaitingReplies;
         measures.counters["busiest_ms"] = cold.busiestFrame * 1000;
         measures.counters["draw_ms"] = cold.drawing * 1000;
         measures.counters["draw_wall_ms"] = cold.drawingOnTheClock * 1000;
         opening.backToTown(door);
+        if (std::getenv("SCRATCH_PAINTS")) std::fprintf(stderr, "WARM\n");
         const Opening::Times warm = opening.secondsTo(door);
         measures.counters["warm_ms"] = warm.opened * 1000;
         measures.counters["warm_cpu_ms"] = warm.mainThreadOpened * 1000;
         measures.counters["warm_frames"] = warm.frames;
+        measures.counters["warm_replies"] = warm.framesAwaitingReplies;
         measures.counters["warm_busiest_ms"] = warm.busiestFrame * 1000;
         measures.counters["warm_draw_ms"] = warm.drawing * 1000;
         measures.counters["warm_draw_wall_ms"] = warm.drawingOnTheClock * 1000;
