@@ -163,7 +163,6 @@ void ScreenOpens(benchmark::State& state, Door door) {
         measures.counters["draw_ms"] = cold.drawing * 1000;
         measures.counters["draw_wall_ms"] = cold.drawingOnTheClock * 1000;
         opening.backToTown(door);
-        if (std::getenv("SCRATCH_PAINTS")) std::fprintf(stderr, "WARM\n");
         const Opening::Times warm = opening.secondsTo(door);
         measures.counters["warm_ms"] = warm.opened * 1000;
         measures.counters["warm_cpu_ms"] = warm.mainThreadOpened * 1000;
