@@ -15,9 +15,11 @@
 #include "login/PreLoaderController.h"
 #include "net/http/HttpClient.h"
 #include "platform/backend/FrameRatePacer.h"
+#include "platform/base/Callback.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "screen/loading/LoadingController.h"
 #include "support/TemporaryFolder.h"
@@ -100,7 +102,12 @@ void ReturningPlayerLogIn(benchmark::State& state) {
                    !LoadingController::instance().isLoading();
         };
         Measures measures;
-        double frames = 0, guestSeconds = 0, shownSeconds = 0;
+        double frames = 0, townFrames = 0, replies = 0, guestSeconds = 0, shownSeconds = 0;
+        // The frames in the town that begin with a request under way: requests go one at a time, and each reply is
+        // taken in the frame after it was sent.
+        const CallbackList<>::Handler countReply = [&replies] {
+            if (!HttpClient::Instance().isIdle()) ++replies;
+        };
         for (int login = 0; login < kLogIns; ++login) {
             PreLoaderController::instance().reloadGame();
             playUntil(driver, [&] { return driver.canTap("btn_guest"); });
@@ -112,10 +119,14 @@ void ReturningPlayerLogIn(benchmark::State& state) {
             driver.tap("btn_login_platform_1");
             frames += playUntil(driver, [&] { return driver.sees("MainPage"); });
             shownSeconds += Seconds(SteadyClock::now() - began).count();
-            frames += playUntil(driver, isInTown);
+            Scene::instance().frameBegins.add(countReply);
+            townFrames += playUntil(driver, isInTown);
+            Scene::instance().frameBegins.remove(countReply);
             measures.seconds.push_back(Seconds(SteadyClock::now() - began).count());
         }
-        measures.counters["frames"] = frames / kLogIns;
+        measures.counters["frames"] = (frames + townFrames) / kLogIns;
+        measures.counters["town_frames"] = townFrames / kLogIns;
+        measures.counters["town_replies"] = replies / kLogIns;
         measures.counters["guest_ms"] = guestSeconds * 1000 / kLogIns;
         measures.counters["town_shown_ms"] = shownSeconds * 1000 / kLogIns;
         driver.stop();

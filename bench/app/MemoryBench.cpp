@@ -5,7 +5,11 @@
 
 #include "app/Apart.h"
 #include "driver/Driver.h"
+#include "driver/RandomPlay.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
+#include "platform/base/Callback.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/graphics/Atlas.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
 #include "support/Newcomer.h"
@@ -77,6 +81,42 @@ BENCHMARK_CAPTURE(ResidentAfterFirstChapter, withoutGraphicsDriver, Drawing::Wit
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+/// The veteran played at random in one process, its frames laid out and rendered but not handed to the graphics
+/// driver: the resident memory after 10,000 and 50,000 actions and after `actions`. The time is that of the whole play.
+/// Only the frame after every twenty actions is drawn, but the atlas counts every frame as the played client would,
+/// which draws them all: else it would keep what was drawn last many times as long.
+void ResidentAfterRandomPlay(benchmark::State& state) {
+    const int actions = int(state.range(0));
+    measureApart(state, [actions] {
+        constexpr int kEarly = 10'000, kHalfway = 50'000, kBetweenFrames = 20;
+        const TemporaryFolder folder;
+        Driver driver;
+        driver.start({.dataFolder = folder.path()}, Driver::Progress::Veteran);
+        driver.logIn();
+        RandomPlayer player(driver, 1);
+        DrawList frame;
+        const CallbackList<>::Handler countFrame = [] { Atlas::instance().beginFrame(); };
+        Scene::instance().frameEnds.add(countFrame);
+        Measures measures;
+        const auto began = SteadyClock::now();
+        for (int played = 0; played < actions; played += kBetweenFrames) {
+            player.play(kBetweenFrames);
+            Drawable::drawAll(frame);
+            for (const DrawList::Batch& batch : frame.batches())
+                if (batch.texture) batch.texture->patches.clear();
+            if (played + kBetweenFrames == kEarly) measures.counters["after10k_MB"] = statusMegabytes("VmRSS");
+            if (played + kBetweenFrames == kHalfway) measures.counters["after50k_MB"] = statusMegabytes("VmRSS");
+        }
+        Scene::instance().frameEnds.remove(countFrame);
+        measures.seconds.push_back(Seconds(SteadyClock::now() - began).count());
+        measures.counters["resident_MB"] = statusMegabytes("VmRSS");
+        measures.counters["peak_MB"] = statusMegabytes("VmHWM");
+        driver.stop();
+        return measures;
+    });
+}
+BENCHMARK(ResidentAfterRandomPlay)->Arg(100'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace velmora

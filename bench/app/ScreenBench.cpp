@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -10,7 +11,9 @@
 #include "driver/Driver.h"
 #include "mainpage/MainPageController.h"
 #include "net/http/HttpClient.h"
+#include "platform/base/Callback.h"
 #include "platform/base/PendingWork.h"
+#include "platform/engine/Scene.h"
 #include "player/UserModel.h"
 #include "support/TemporaryFolder.h"
 
@@ -44,14 +47,14 @@ std::size_t stacksInBag() {
            bagContents::sparePieces().size() + bagContents::gems().size() + bagContents::spareRunes().size();
 }
 
-/// Tops the veteran's bag up to `kStacks` with pieces of equipment, each of which is a stack of its own.
+/// Tops the veteran's bag up to at least `kStacks` with pieces of equipment, each of which is a stack of its own.
 void fillBag(Driver& driver) {
     if (const std::size_t missing = kStacks - std::min(kStacks, stacksInBag())) {
         driver.server().grant(fmt::format(R"([{{"type": 1, "id": 40001, "count": {}}}])", missing));
         UserModel::instance().getUserEquips();
         driver.untilIdle();
     }
-    if (stacksInBag() != kStacks) throw std::runtime_error(fmt::format("the bag holds {} stacks", stacksInBag()));
+    if (stacksInBag() < kStacks) throw std::runtime_error(fmt::format("the bag holds {} stacks", stacksInBag()));
 }
 
 /// The work of the frames from the tap until the screen is drawn, with its requests answered: the time that a player
@@ -67,16 +70,52 @@ public:
         double mainThreadOpened;
         /// Until its large pictures, which are painted aside, are drawn as well.
         double complete;
+        /// The frames stepped until the screen was drawn, most of them waiting for a reply each, and the main
+        /// thread's processor time of the busiest of them.
+        int frames = 0;
+        double busiestFrame = 0;
+        /// The main thread's processor time of drawing the first frame that shows it.
+        double drawing = 0;
+        /// The same on the clock.
+        double drawingOnTheClock = 0;
+        /// The frames that began with a request under way: the game's requests go one at a time, and each reply is
+        /// taken in the frame after it was sent.
+        int framesAwaitingReplies = 0;
     };
 
     Times secondsTo(const Door& door) {
         const auto began = SteadyClock::now();
         const double mainThreadBegan = mainThreadSeconds();
+        // Each frame's own work, apart from the waits for replies between frames.
+        int frames = 0;
+        double frameBegan = 0, busiestFrame = 0;
+        int framesAwaitingReplies = 0;
+        const CallbackList<>::Handler begins = [&] {
+            frameBegan = mainThreadSeconds();
+            if (!HttpClient::Instance().isIdle()) ++framesAwaitingReplies;
+        };
+        const CallbackList<>::Handler ends = [&] {
+            busiestFrame = std::max(busiestFrame, mainThreadSeconds() - frameBegan);
+            ++frames;
+        };
+        Scene::instance().frameBegins.add(begins);
+        Scene::instance().frameEnds.add(ends);
         driver_.tap(door.button);
         while (!driver_.sees(door.screen) || !HttpClient::Instance().isIdle())
             driver_.step();
+        Scene::instance().frameBegins.remove(begins);
+        Scene::instance().frameEnds.remove(ends);
+        const double drawBegan = mainThreadSeconds();
+        const auto drawBeganOnTheClock = SteadyClock::now();
         driver_.draw();
-        Times times{Seconds(SteadyClock::now() - began).count(), mainThreadSeconds() - mainThreadBegan, 0};
+        Times times{Seconds(SteadyClock::now() - began).count(),
+                    mainThreadSeconds() - mainThreadBegan,
+                    0,
+                    frames,
+                    busiestFrame,
+                    mainThreadSeconds() - drawBegan,
+                    Seconds(SteadyClock::now() - drawBeganOnTheClock).count(),
+                    framesAwaitingReplies};
         PendingWork::awaitAll(driver_.patience);
         driver_.draw();
         times.complete = Seconds(SteadyClock::now() - began).count();
@@ -118,10 +157,20 @@ void ScreenOpens(benchmark::State& state, Door door) {
         measures.seconds.push_back(cold.opened);
         measures.counters["cpu_ms"] = cold.mainThreadOpened * 1000;
         measures.counters["complete_ms"] = cold.complete * 1000;
+        measures.counters["frames"] = cold.frames;
+        measures.counters["replies"] = cold.framesAwaitingReplies;
+        measures.counters["busiest_ms"] = cold.busiestFrame * 1000;
+        measures.counters["draw_ms"] = cold.drawing * 1000;
+        measures.counters["draw_wall_ms"] = cold.drawingOnTheClock * 1000;
         opening.backToTown(door);
         const Opening::Times warm = opening.secondsTo(door);
         measures.counters["warm_ms"] = warm.opened * 1000;
         measures.counters["warm_cpu_ms"] = warm.mainThreadOpened * 1000;
+        measures.counters["warm_frames"] = warm.frames;
+        measures.counters["warm_replies"] = warm.framesAwaitingReplies;
+        measures.counters["warm_busiest_ms"] = warm.busiestFrame * 1000;
+        measures.counters["warm_draw_ms"] = warm.drawing * 1000;
+        measures.counters["warm_draw_wall_ms"] = warm.drawingOnTheClock * 1000;
         opening.backToTown(door);
         driver.stop();
         return measures;
@@ -171,6 +220,33 @@ const bool registered = [] {
         {"expedition", {"btn_expediton", "ExpeditionPanel", "btn_return"}},
         {"bag", {"btn_bag", "Bag", "btn_close1"}},
         {"bagOf200Stacks", {"btn_bag", "Bag", "btn_close1", fillBag}},
+        {"heroes", {"btn_zhaomu", "RoleMercenary", "RoleMercenary/btn_return"}},
+        {"summons", {"btn_zhaohuan", "LotteryNew", "LotteryNew/btn_return"}},
+        {"workshop", {"btn_compose", "Compose", "Compose/btn_return"}},
+        {"heroTemple", {"btn_zhanbu", "ComposeHero", "ComposeHero/btn_return"}},
+        {"alchemy", {"btn_lianjin", "ForgeGames", "ForgeGames/btn_return"}},
+        {"reroll", {"btn_xilian", "ResetEquip", "ResetEquip/btn_return"}},
+        {"arena", {"btn_jjc", "BattleArea", "BattleArea/btn_return"}},
+        {"rankings", {"btn_rank", "RankingList", "RankingList/btn_return"}},
+        {"mine", {"btn_mine", "UIMinePanel", "UIMinePanel/btn_back"}},
+        {"guild", {"btn_group", "TeamGroup", "TeamGroup/btn_return"}},
+        {"chat", {"btn_chat", "Chat", "Chat/btn_return"}},
+        {"mail", {"btn_cangKu", "Mail", "Mail/btn_return"}},
+        {"friends", {"btn_friends", "Friends", "Friends/btn_close"}},
+        {"tasks", {"btn_task", "Task", "Task/btn_return"}},
+        {"sevenDays", {"btn_sevenDay", "SevenDaysActivity", "SevenDaysActivity/btn_return"}},
+        {"events", {"btn_active", "ActivityVL", "ActivityVL/btn_close"}},
+        {"cardFlip", {"btn_card", "FranceActivity", "FranceActivity/btn_return"}},
+        {"luckyWheel", {"btn_zhuanpan", "LuckyWheel", "LuckyWheel/btn_return"}},
+        {"treasureHunt", {"btn_xunbao", "TreasureHunt", "TreasureHunt/btn_return"}},
+        {"luckyChest", {"btn_luckbox", "LuckBox", "LuckBox/btn_back"}},
+        {"shop", {"btn_zhaHuoDian", "MysteryShop", "MysteryShop/btn_return"}},
+        {"limitedShop", {"btn_limitShop", "LimitShop", "LimitShop/btn_return"}},
+        {"giftPacks", {"btn_libao", "MonthlyGift", "MonthlyGift/btn_return"}},
+        {"recharge", {"btn_addRmb", "Lottery", "Lottery/btn_return"}},
+        {"vip", {"btn_vip", "VIP", "VIP/btn_return"}},
+        {"firstRecharge", {"btn_firstRecharge", "FirstRechargeAward", "FirstRechargeAward/btn_return"}},
+        {"settings", {"btn_setting", "RoleSign", "RoleSign/btn_close"}},
     };
     for (const auto& [name, door] : doors)
         benchmark::RegisterBenchmark(fmt::format("ScreenOpens/{}", name).c_str(), ScreenOpens, door)

@@ -15,6 +15,19 @@ namespace {
 
 constexpr const char* kLogFile = "velmora.log";
 
+#ifdef __GLIBC__
+/// Every 30 s at 30 frames a second.
+constexpr int kFramesBetweenTrims = 900;
+
+/// Screens come and go, and what they leave freed is scattered over the heap, where the allocator keeps it: after
+/// 15,000 random actions the heap held 35 MB in use and more than twice that freed. Handing the free pages back now
+/// and then keeps the resident memory where the use is.
+void handBackFreedMemory() {
+    static int frames = 0;
+    if (++frames % kFramesBetweenTrims == 0) malloc_trim(0);
+}
+#endif
+
 }  // namespace
 
 Client::Client(const Options& options, std::string firstScene) {
@@ -22,6 +35,7 @@ Client::Client(const Options& options, std::string firstScene) {
     // Each worker thread would otherwise get a heap of its own, and the pictures painted on them would leave tens of
     // megabytes behind.
     mallopt(M_ARENA_MAX, 2);
+    Scene::instance().frameEnds.add(&handBackFreedMemory);
 #endif
     Settings::install(Settings::read(options.settingsFile.value_or(Settings::defaultFile())));
     folders::setData(options.dataFolder ? *options.dataFolder : folders::defaultData());

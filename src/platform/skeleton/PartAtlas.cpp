@@ -1,6 +1,9 @@
 #include "platform/skeleton/PartAtlas.h"
 
+#include <algorithm>
+
 #include "platform/base/Text.h"
+#include "platform/engine/graphics/Image.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/skeleton/format/Markup.h"
 
@@ -30,6 +33,11 @@ std::shared_ptr<PartAtlas> PartAtlas::decode(const AssetFile& file) {
             atlas->regions[markup::required(region, "name")] = markup::art(region, file.name);
         return atlas;
     });
+}
+
+bool PartAtlas::lingers(const PartAtlas& atlas) {
+    return std::ranges::any_of(
+        atlas.regions, [](const auto& region) { return region.second.image && Image::lingers(*region.second.image); });
 }
 
 PlacedImage MySkeletonDataDic::artFor(const AttachmentData& attachment) const {

@@ -12,6 +12,8 @@ struct PartAtlas {
     static constexpr std::array<std::string_view, 1> extensions{".atlas"};
     /// Throws `FormatError`, which names the file.
     static std::shared_ptr<PartAtlas> decode(const AssetFile& file);
+    /// While the pictures of its regions are still rendered, so that a figure shown again soon after finds them so.
+    static bool lingers(const PartAtlas& atlas);
 
     std::map<std::string, PlacedImage, std::less<>> regions;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/graphics/Atlas.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/skeleton/PartAtlas.h"
@@ -173,6 +174,18 @@ TEST_F(SkeletonTest, PartsReplaceShiftAndHideAttachments) {
     parts->hideParts = {"w_equip_top"};
     puppet.Reset(parts);
     EXPECT_EQ(shownIn("arm"), "");
+}
+
+TEST_F(SkeletonTest, APartAtlasLingersWhileItsDrawnPicturesAreStillRendered) {
+    const auto atlas = PartAtlas::decode({"shirt", ".atlas",
+                                          R"(<atlas><region name="w_equip_top_sleeve"><svg viewBox="0 0 10 20">)"
+                                          R"(<rect width="10" height="20" fill="red"/></svg></region></atlas>)"});
+    EXPECT_FALSE(PartAtlas::lingers(*atlas));
+    atlas->regions.at("w_equip_top_sleeve").image->region();
+    EXPECT_TRUE(PartAtlas::lingers(*atlas));
+    for (std::uint64_t frame = 0; frame <= Atlas::kIdleFrames + 30; ++frame)
+        Atlas::instance().beginFrame();
+    EXPECT_FALSE(PartAtlas::lingers(*atlas));
 }
 
 TEST_F(SkeletonTest, DrawsWhatIsNotHiddenAtItsObject) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <semaphore>
 #include <set>
 #include <thread>
 
@@ -29,6 +30,13 @@ Pixels paintWith(const Image::Painter& painter, std::string_view name, float den
         log::error("cannot draw the picture \"{}\": {}", name, error.what());
         return Pixels(1, 1);
     }
+}
+
+/// Pictures painted aside at once, such as a bag's worth of portraits, take turns on as many threads as there are
+/// cores.
+std::counting_semaphore<>& paintingTurns() {
+    static std::counting_semaphore<> turns(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency()));
+    return turns;
 }
 
 bool isBitmap(std::string_view bytes) {
@@ -123,7 +131,7 @@ TextureRegion Image::region(float scale) const {
     const auto& raster = rasters_.at(density);
     if (!raster->isRendered()) {
         const bool isLarge = size_.x * size_.y * density * density >= float(kLeastPixelsAside);
-        if (painting_ == Painting::OnTheMainThread || !isLarge) {
+        if (painting_ == Painting::OnTheMainThread || (!isLarge && !paintsAside())) {
             raster->pixels = paint(density);
         } else {
             paintAside(density);
@@ -145,7 +153,10 @@ void Image::paintAside(float density) const {
     // The worker has copies of all it needs. The pixels are there before the work is marked as done.
     painting->worker = std::jthread([painter = painter_, name = name_, density, promise = std::move(promise),
                                      work = PendingWork::begin()]() mutable {
-        promise.set_value(paintWith(painter, name, density));
+        paintingTurns().acquire();
+        Pixels pixels = paintWith(painter, name, density);
+        paintingTurns().release();
+        promise.set_value(std::move(pixels));
         work.end();
     });
 }

@@ -26,8 +26,9 @@ class Image {
 public:
     /// Renders the whole picture at so many pixels per design unit.
     using Painter = std::function<Pixels(float density)>;
-    /// Whether the painter may run on a worker thread: one that reads nothing but what it holds itself.
-    enum class Painting { OnTheMainThread, Anywhere };
+    /// Whether the painter may run on a worker thread: one that reads nothing but what it holds itself. `Aside` may
+    /// too, and is painted on a worker thread at any size, for its painting takes long even for a small picture.
+    enum class Painting { OnTheMainThread, Anywhere, Aside };
 
     static constexpr std::string_view kind = "picture";
     static constexpr std::array<std::string_view, 3> extensions{".svg", ".png", ".jpg"};
@@ -56,15 +57,17 @@ public:
     const Borders& borders() const { return borders_; }
 
     /// Whether `paint` may be called on any thread.
-    bool paintsAnywhere() const { return painting_ == Painting::Anywhere || isBitmap_; }
+    bool paintsAnywhere() const { return painting_ != Painting::OnTheMainThread || isBitmap_; }
+    /// Whether it is painted on a worker thread at any size.
+    bool paintsAside() const { return painting_ == Painting::Aside && !isBitmap_; }
 
     /// From 0 to 1, at design units from the bottom left corner; 0 outside the picture.
     float alphaAt(Vec2 point) const;
 
     /// Ask for it while drawing, every frame. `scale` is the size in the world over the natural size (for a
     /// nine-slice, of its corners); the window's own scale is added here. A large picture that may be painted
-    /// anywhere is painted on a worker thread the first time, so that the frame is not held up: until it is ready the
-    /// region has no texture, and nothing is drawn.
+    /// anywhere, or one that `paintsAside`, is painted on a worker thread the first time, so that the frame is not held
+    /// up: until it is ready the region has no texture, and nothing is drawn.
     TextureRegion region(float scale = 1) const;
 
     Pixels paint(float density) const;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -166,6 +167,24 @@ TEST_F(ImageTest, ALargePictureThatMayBePaintedAnywhereIsPaintedAsideAndShownOnc
     const Image icon("icon", {40, 40}, {}, painter({40, 40}), Image::Painting::Anywhere);
     EXPECT_NE(icon.region().texture, nullptr);
     EXPECT_EQ(paints, 2);
+}
+
+TEST_F(ImageTest, APictureOfLongMarkupIsPaintedAsideAtAnySize) {
+    std::string dots;
+    for (int i = 0; dots.size() < 20'000; ++i)
+        dots += fmt::format(R"(<circle cx="{}" cy="{}" r="1" fill="#0000ff"/>)", i % 40, i / 40 % 40);
+    const auto svg = [](const std::string& shapes) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">{}</svg>)", shapes);
+    };
+    const auto portrait = Image::fromBytes("portrait", svg(dots));
+    const auto plain = Image::fromBytes("plain", svg(R"(<rect width="40" height="40" fill="#0000ff"/>)"));
+    EXPECT_TRUE(portrait->paintsAside());
+    EXPECT_FALSE(plain->paintsAside());
+    EXPECT_NE(plain->region().texture, nullptr);
+
+    EXPECT_EQ(portrait->region().texture, nullptr);
+    PendingWork::awaitAll(std::chrono::seconds(10));
+    EXPECT_NE(portrait->region().texture, nullptr);
 }
 
 TEST_F(ImageTest, EveryBuiltInPictureCanBeDrawn) {

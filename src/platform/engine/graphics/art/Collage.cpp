@@ -10,6 +10,9 @@
 namespace velmora {
 namespace {
 
+/// From this much markup on, reading the shapes takes some milliseconds even for an icon, so that a screen of a dozen
+/// portraits would spend its first frame on them: such a picture is painted on a worker thread at any size.
+constexpr std::size_t kCostlyMarkupBytes = 16 * 1024;
 /// Captions are laid out at this size and scaled, which keeps their spacing fine at any size.
 constexpr int kCaptionLayoutSize = 100;
 /// From the middle of a caption down to its baseline, in ems.
@@ -80,6 +83,7 @@ Collage::Collage(Vec2 size, const Rect& view) : size_(size), view_(view) {
 }
 
 void Collage::addShapes(std::string markup) {
+    markupBytes_ += markup.size();
     layers_.push_back([markup = std::move(markup)](Canvas& canvas) {
         const Rect& view = canvas.view;
         const std::string document = fmt::format(
@@ -92,6 +96,7 @@ void Collage::addShapes(std::string markup) {
 void Collage::addPicture(std::shared_ptr<const Image> picture, const Rect& box, const PictureStyle& style) {
     if (!picture) return;
     isSelfContained_ = isSelfContained_ && picture->paintsAnywhere();
+    holdsCostlyPicture_ = holdsCostlyPicture_ || picture->paintsAside();
     layers_.push_back([picture = std::move(picture), box, style](Canvas& canvas) {
         const Vec2 size = box.size() * canvas.scale();
         const Pixels part =
@@ -121,7 +126,10 @@ void Collage::addCaption(std::string_view caption, Vec2 center, const CaptionSty
 
 std::shared_ptr<Image> Collage::toImage(std::string name, Borders borders) && {
     const Vec2 size = size_;
-    const auto painting = isSelfContained_ ? Image::Painting::Anywhere : Image::Painting::OnTheMainThread;
+    const bool isCostly = markupBytes_ >= kCostlyMarkupBytes || holdsCostlyPicture_;
+    const auto painting = !isSelfContained_ ? Image::Painting::OnTheMainThread
+                          : isCostly        ? Image::Painting::Aside
+                                            : Image::Painting::Anywhere;
     return std::make_shared<Image>(
         std::move(name), size, borders, [collage = std::move(*this)](float density) { return collage.paint(density); },
         painting);

@@ -55,6 +55,9 @@ private:
     /// Shapes need nothing but their markup, pictograms only a font that guards them, and other pictures may need
     /// nothing but theirs; captions share the font's text faces with the main thread.
     bool isSelfContained_ = true;
+    /// The length of the shapes' markup, which the painting time follows, and whether a picture within is as costly.
+    std::size_t markupBytes_ = 0;
+    bool holdsCostlyPicture_ = false;
 };
 
 }  // namespace velmora
