@@ -73,8 +73,10 @@ TEST_F(Chat, TheSystemTabShowsPushesAndAGuildLineNeedsAGuild) {
     tap("btn_channel_System");
     EXPECT_EQ(text("Chat/render[0]/label_name"), lan("UI_chat_system"));
     EXPECT_EQ(text("Chat/render[0]/label_content"), "Your friends changed");
+    EXPECT_FALSE(sees("Chat/label_empty"));
 
     tap("btn_channel_Group");
+    EXPECT_EQ(text("Chat/label_empty"), lan("UI_chat_empty"));
     tap("label_input");
     type("Anyone?");
     tap("btn_send");

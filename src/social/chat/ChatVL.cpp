@@ -121,11 +121,15 @@ void ChatVL::showMessage(ChatMessageType msgType) {
         if (row->isActiveSelf()) row->destroy();
 
     const Toggle* active = Toggle::activeIn(kChannelTabs, object());
+    bool shown = false;
     if (active && active->object().name() == tabName(msgType)) {
         if (const auto lines = chat.channelMsgDic.find(msgType); lines != chat.channelMsgDic.end())
-            for (const JsonData& line : lines->second)
+            for (const JsonData& line : lines->second) {
                 addRow(line);
+                shown = true;
+            }
     }
+    show("label_empty", !shown);
     switch (msgType) {
         case ChatMessageType::System: chat.new_system_msg = false; break;
         case ChatMessageType::Group: chat.new_group_msg = false; break;
