@@ -145,6 +145,7 @@ void ResetEquipView::OnRenderSelected(UIListRender& cell) {
     picture("Sprite_selectedEquip").setImage(ResUtil::getIconTexture(cfg->icon));
     sprite("Sprite_frame").setSprite(fmt::format("itemFrame_{}", equipQuality - 1));
     label("Label_selectedEquipName").setText(uevo->name());
+    hide("label_pick");
     UpdateDes();
 }
 

@@ -66,7 +66,9 @@ TEST_F(Reroll, ALockedLineSurvivesTheRollWhichIsShownBesideAndKeptOnlyWhenSaved)
     const int index = richestCell();
     const auto piece = ResetEquipView::candidates(ResetEquipView::kAllSlots).at(std::size_t(index));
     ASSERT_GE(piece->getRandomAtts().size(), 2u);
+    EXPECT_EQ(text("ResetEquip/label_pick"), lan("UI_reset_pick"));
     tapListed("EquipPanel", index);
+    EXPECT_FALSE(sees("ResetEquip/label_pick"));
     tap("btn_reset2");
     until("ReadyReset/Grid_a");
     EXPECT_FALSE(sees("ReadyReset/Grid_b"));
