@@ -80,7 +80,7 @@ int playUntil(Driver& driver, const std::function<bool()>& condition, Seconds pa
     for (FrameRatePacer pacer; !condition(); pacer.awaitNextFrame(), ++frames) {
         if (SteadyClock::now() > deadline) throw DriveError("the client did not get there in time");
         driver.step();
-        driver.draw();
+        if (pacer.isPictureDue()) driver.draw();
     }
     return frames;
 }

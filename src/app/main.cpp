@@ -29,6 +29,7 @@ void play(const Options& options) {
     bool isFirstFrame = true;
     for (FrameRatePacer pacer; pumpWindowEvents(window) && !Device::instance().isQuitting(); pacer.awaitNextFrame()) {
         Scene::instance().step();
+        if (!pacer.isPictureDue()) continue;
         window.present();
         // The time to the first picture is what a player waits through on every start.
         if (std::exchange(isFirstFrame, false))

@@ -6,12 +6,27 @@
 
 namespace velmora {
 
+using namespace std::chrono;
+
+namespace {
+
+nanoseconds periodOf(int rate) {
+    return rate > 0 ? nanoseconds(1s) / rate : 0ns;
+}
+
+}  // namespace
+
 void FrameRatePacer::awaitNextFrame() {
-    using namespace std::chrono;
-    const int rate = Display::instance().targetFrameRate;
-    const nanoseconds period = rate > 0 ? nanoseconds(1s) / rate : 0ns;
-    due_ = std::max(due_ + period, steady_clock::now());
+    due_ = std::max(due_ + periodOf(Display::instance().targetFrameRate), steady_clock::now());
     std::this_thread::sleep_until(due_);
+}
+
+bool FrameRatePacer::isPictureDue() {
+    const auto now = steady_clock::now();
+    if (Display::instance().targetFrameRate <= 0 && now - lastPicture_ < periodOf(Display::kDefaultFrameRate))
+        return false;
+    lastPicture_ = now;
+    return true;
 }
 
 }  // namespace velmora

@@ -89,6 +89,9 @@ void Window::present() {
     adoptSize();
     renderer_->drawFrame();
     SDL_GL_SwapWindow(surface_->window);
+    // A window's swap hands the frame to the driver to be drawn, but an off-screen one does not: its frames would
+    // pile up undrawn until something must wait for them, and that frame would then pay for all of them at once.
+    glFlush();
 }
 
 Pixels Window::capture() {
