@@ -148,6 +148,30 @@ TEST_F(PlayerState, TheProfileChangesByTheSideChannel) {
     EXPECT_EQ(complaint(), "该奖励已领取。");
 }
 
+TEST_F(PlayerState, AProfileOfNoLevelIsLeftOutWhereItEnters) {
+    // A changed byte in the member's name leaves the level out, and the town could no longer be built on it.
+    const UserVO before = store.profile();
+    const std::string damaged = fmt::format(R"({{"uid":{},"levZl":{},"rmb":1,"coin":2}})", before.uid, before.level);
+    server().replace("User.changeName", fmt::format(R"({{"code":11,"data":{{}},"sys":{{"user":{}}}}})", damaged));
+    store.ChangeName("Ann");
+    untilIdle();
+
+    server().replace("User.getUser", fmt::format(R"({{"code":11,"data":{}}})", damaged));
+    int failures = 0;
+    store.getUserInfo([](auto) { ADD_FAILURE() << "A profile of no level was taken"; },
+                      [&](const Response&) { ++failures; });
+    untilIdle();
+    EXPECT_EQ(failures, 1);
+    expectLogged("of level 0");
+    EXPECT_EQ(std::tie(store.profile().level, store.profile().rmb, store.profile().coin),
+              std::tie(before.level, before.rmb, before.coin));
+
+    // The next reply that reads is taken.
+    store.getUserInfo();
+    untilIdle();
+    EXPECT_EQ(store.profile().level, before.level);
+}
+
 TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {
     const UserRoleVO& role = store.mainRole();
     const int power = store.GetTop5Power();

@@ -127,7 +127,7 @@ TEST_F(Store, OnlyTheFirstUnseenAchievementIsShown) {
     std::vector<int> shown;
     PlayerHooks::showAchievement = [&](Row<config_achievement> row) { shown.push_back(row->id); };
     for (const char* reached : {"", "1", "1", "1,12,2", "1,12,2", "1,12,2,99"})
-        store.reinstallUserInfo({.uid = 7, .achievements = reached});
+        store.reinstallUserInfo({.uid = 7, .level = 3, .achievements = reached});
     EXPECT_THAT(shown, ElementsAre(1, 12));
 }
 
