@@ -108,7 +108,11 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
 }
 
 void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
-    load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, into(userEquips), callback, onFailure);
+    const auto fill = [this](const JsonData& data) {
+        userEquips = piecesOfKnownKinds(data);
+        installRoles();
+    };
+    load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, fill, callback, onFailure);
 }
 
 void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
