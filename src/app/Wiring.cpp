@@ -143,9 +143,10 @@ void wirePlayerStore() {
     RedPointModel::instance().Regiest(std::make_shared<RoleBreakThroughRedState>(),
                                       {RedPointFunction::role_breakthrough});
     RedPointModel::instance().Regiest(std::make_shared<LotterRedState>(), {RedPointFunction::lotter});
-    RedPointModel::instance().Regiest(std::make_shared<ForgeRedState>(),
-                                      {RedPointFunction::forge, RedPointFunction::forge_weapon, RedPointFunction::forge_top,
-                                       RedPointFunction::forge_hair, RedPointFunction::forge_low});
+    RedPointModel::instance().Regiest(
+        std::make_shared<ForgeRedState>(),
+        {RedPointFunction::forge, RedPointFunction::forge_weapon, RedPointFunction::forge_top,
+         RedPointFunction::forge_hair, RedPointFunction::forge_low});
     PlayerHooks::outdateLineUp = [] { FightParterModel::instance().ftState = FightType::None; };
     PlayerHooks::stockLimitShop = [](const JsonData& goods) { SideChannel::instance().breakShopData(goods); };
 }
@@ -209,14 +210,21 @@ void wireCampaign() {
         return CampaignProgress{record->dungeon, record->GetStar(dungeonId)[0], record->fast_finish_round(dungeonId)};
     };
 
+    // Until the progress has come (a lost reply may keep it away), every stage reads as not yet passed.
     DropListHooks::progress = [&](StageKind kind) {
-        const UserDungeonVO& record = campaign.progress();
+        if (!campaign.userDungeonVO) return 0;
+        const UserDungeonVO& record = *campaign.userDungeonVO;
         if (kind == StageKind::Hero) return record.dungeon_hero - 1;
         return (kind == StageKind::Hard ? record.dungeon_hard : record.dungeon) - 1;
     };
-    DropListHooks::stars = [&](const config_dungeon& stage) { return campaign.progress().GetStar(stage.id)[0]; };
+    DropListHooks::stars = [&](const config_dungeon& stage) {
+        return campaign.userDungeonVO ? campaign.userDungeonVO->GetStar(stage.id)[0] : 0;
+    };
     DropListHooks::hardFightsLeft = [&](const config_dungeon& stage) {
-        return campaign.progress().getHardDungeonLastFightTime(stage.id);
+        return campaign.userDungeonVO ? campaign.userDungeonVO->getHardDungeonLastFightTime(stage.id) : 0;
+    };
+    DropListHooks::withProgress = [&](Callback then) {
+        campaign.userDungeonVO ? then() : campaign.GetUserDungeon(then, then);
     };
     DropListHooks::activityChallengeCondition = [&](const config_dungeon& stage) {
         return campaign.ActivityChallageCondition(stage);

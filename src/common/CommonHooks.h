@@ -36,6 +36,8 @@ struct DropListHooks {
     /// The first of the stage's star values.
     static inline Delegate<int(const config_dungeon&)> stars;
     static inline Delegate<int(const config_dungeon&)> hardFightsLeft;
+    /// Fetches the campaign's progress if it has not come yet, and calls back once it has come or failed to.
+    static inline CallbackOf<Callback> withProgress;
     /// Why an activity chapter is closed, by level or by calendar; empty when it is open.
     static inline Delegate<std::string(const config_chapter&)> activityClosedReason;
     static inline Delegate<std::string(const config_dungeon&)> activityChallengeCondition;

@@ -27,7 +27,7 @@ void RoleManagerModel::EmployRole(int randomId, const std::string& name, Callbac
     post(ActionConfig::EMPLOYROLE_EMPLOYONEROLE, {{"randomId", randomId}, {"name", name}},
          [callback](const Response& reply) {
              UserModel& store = UserModel::instance();
-             store.userEquips = reply.data["equips"].GetType<std::vector<UserEquipVO>>();
+             store.userEquips = piecesOfKnownKinds(reply.data["equips"]);
              const RoleList hired = reply.data["roles"].GetType<std::vector<UserRoleVO>>();
              store.userRoles.clear();
              for (const auto& role : hired) {

@@ -17,6 +17,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Display.h"
 #include "platform/host/Device.h"
+#include "platform/network/Url.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
@@ -57,6 +58,23 @@ Routine fade(Ref<SceneObject> logo, float alpha, float delay) {
     tween.delay = delay;
     tween.frameRate = kFadeFrameRate;
     co_await until([&] { return !tween.isEnabled(); });
+}
+
+/// The entries whose addresses read. One that a damaged reply spoilt (a port of "36B45", say) would send every request
+/// nowhere, and the player could only restart, so it is left out of the list and named in the log.
+JsonData usableServers(const JsonData& entries) {
+    JsonData usable = JsonData::array();
+    for (const JsonData& entry : entries.elements()) {
+        const auto reads = [&](std::string_view field) {
+            const auto url = Url::tryParse(entry[field].toText());
+            return url && url->isWeb() && !url->host.empty();
+        };
+        if (reads("url") && (entry["cdn_root"].isAbsent() || reads("cdn_root")))
+            usable.Add(entry);
+        else
+            log::warning("The server list's entry {} has an address that does not read", entry.ToJson());
+    }
+    return usable;
 }
 
 /// The entry of that id, or else the last; absent for an empty list.
@@ -156,7 +174,7 @@ Routine Login::loginAGSL() {
 
 void Login::getSerListCallBack(const Response& reply) {
     if (!reply.isSuccess()) return;
-    servers_ = reply.data["serverList"];
+    servers_ = usableServers(reply.data["serverList"]);
     for (const JsonData& entry : servers_.elements())
         log::info("{}", entry.ToJson());
     component<ServerListView>("list").clear();

@@ -212,7 +212,9 @@ bool UserModel::doWithAward(const JsonData& finishData, const std::string& froml
         if (!data.IsObject()) continue;
         switch (AwardKind(award["type"].toInt())) {
             case AwardKind::Item: stacks.push_back(data.GetType<UserItemVO>()); break;
-            case AwardKind::Equipment: pieces.push_back(data.GetType<UserEquipVO>()); break;
+            case AwardKind::Equipment:
+                std::ranges::move(piecesOfKnownKinds(JsonData::array({data})), std::back_inserter(pieces));
+                break;
             case AwardKind::Rune: RuneModel::instance().addAwarded(data.GetType<RuneVO>()); break;
             case AwardKind::Gem:
                 GemStock::instance().add(*data.GetType<UserGemVO>());

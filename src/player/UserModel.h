@@ -72,7 +72,7 @@ public:
     bool removeSkills(SkillList skills);
     bool addRole(std::shared_ptr<UserRoleVO> role);
     bool resetRoleInfo(int roleId, const JsonData& role);
-    /// Copies a profile onto the held one; false when there is none.
+    /// Copies a profile onto the held one; false when there is none, or when the copy is of no level.
     bool reinstallUserInfo(const UserVO& user);
     /// Merges the "awards" of a reply's data; false when it has none. Scripts name what the reward pop-up is to show
     /// in `fromluaAwards`: a JSON list, or "multiAwards" for the data's "del".

@@ -26,6 +26,9 @@ namespace {
 
 /// Reaching it counts as having taken to the game.
 constexpr int kAttributedLevel = 4;
+/// Every player starts on it: a profile below it is a damaged reply, and every screen that shows the level would fail
+/// on it until the next login.
+constexpr int kFirstLevel = 1;
 
 void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserModel::Loaded callback,
           UserModel::Failed onFailure) {
@@ -87,6 +90,7 @@ void UserModel::getUserInfo(Loaded callback, Failed onFailure) {
 void UserModel::takeProfile(const JsonData& data) {
     const auto user = data.GetType<UserVO>();
     if (!user) throw NullError("The reply holds no profile");
+    if (user->level < kFirstLevel) throw FormatError(fmt::format("The reply's profile is of level {}", user->level));
     PlayerScope::enter(UrlConfig::server, user->uid);
     setUserInfo(user);
     PlatformInterface::instance().setPlayerInfo(std::to_string(user->uid), user->name, UrlConfig::server);
@@ -104,7 +108,11 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
 }
 
 void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
-    load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, into(userEquips), callback, onFailure);
+    const auto fill = [this](const JsonData& data) {
+        userEquips = piecesOfKnownKinds(data);
+        installRoles();
+    };
+    load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, fill, callback, onFailure);
 }
 
 void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
@@ -117,6 +125,10 @@ void UserModel::getUserItems(Loaded callback, Failed onFailure) {
 
 bool UserModel::reinstallUserInfo(const UserVO& user) {
     if (!userInfo_) return false;
+    if (user.level < kFirstLevel) {
+        log::warning("A profile of level {} was left out, and the one before it kept", user.level);
+        return false;
+    }
     DiffUserInfo();
     *userInfo_ = user;
     notice(UserChangeType::info);

@@ -73,6 +73,31 @@ TEST_F(MapJourney, AMapOpenedBeforeTheProgressIsKnownAsksForItFirst) {
     until("chapter_2", 3);
 }
 
+TEST_F(MapJourney, TheDropListAsksForAProgressItLacks) {
+    DungeonModel::instance().forgetProgress();
+    const int charm = StageDrop::listOf(*tables().dungeonDic.at(1014)).front().goods.rowId();
+    const auto openDrops = [&] {
+        ItemDropsView::ShowDrops({.id = charm, .count = 99});
+        untilIdle();
+    };
+    const auto passedRows = [&] { return count("btn_go"); };
+    const std::size_t before = server().received("UserDungeon.gudarp").size();
+    const auto asked = [&] { return server().received("UserDungeon.gudarp").size() - before; };
+
+    // While the progress stays away, the stages read as not yet passed, instead of failing each row.
+    server().replace("UserDungeon.gudarp", R"({"code": 11, "message": "", "data": {"userDungeoN": {}}})");
+    openDrops();
+    EXPECT_EQ(asked(), 1u);
+    EXPECT_THAT(texts("label_dungeon"), testing::Each(HasSubstr(lan("UI_dungeon_not_pass"))));
+    EXPECT_EQ(passedRows(), 0);
+
+    openDrops();
+    EXPECT_EQ(asked(), 2u);
+    EXPECT_GT(passedRows(), 0);
+    openDrops();
+    EXPECT_EQ(asked(), 2u) << "Progress that has come is not asked for again.";
+}
+
 TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
     openMap(FightType::Main);
     tap("chapter_2");

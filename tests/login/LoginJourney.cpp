@@ -142,6 +142,27 @@ TEST_F(LoggingIn, TheListStartsOnTheLastServerOrElseItsLastEntry) {
     EXPECT_THAT(server().received(kLogin), ElementsAre());
 }
 
+TEST_F(LoggingIn, AnEntryWhoseAddressDoesNotReadIsLeftOut) {
+    // A changed byte in a port would have sent every request nowhere, with no way out but a restart.
+    JsonData list = JsonData::array();
+    const std::vector<std::pair<std::string, std::string>> entries{
+        {"s1", UrlConfig::SERVER_ROOT}, {"s2", "http://127.0.0.1:36B45/s2"}, {"s3", "httpQ//127.0.0.1/s3"}};
+    for (const auto& [id, url] : entries)
+        list.Add(JsonData::object({{"sid", id}, {"name", id}, {"status", 1}, {"url", url}}));
+    list.Add(JsonData::object(
+        {{"sid", "s4"}, {"name", "s4"}, {"status", 1}, {"url", UrlConfig::SERVER_ROOT}, {"cdn_root", "ht!p://x:9z/"}}));
+    const JsonData data = JsonData::object({{"serverList", list}, {"lastLogin", "s2"}});
+    server().replace(kServerList, JsonData::object({{"code", 11}, {"data", data}}).ToJson());
+
+    tapAndWait("btn_guest");
+    EXPECT_EQ(UrlConfig::server, "s1");
+    tap("btn_change_svr");
+    EXPECT_THAT(texts("label_server"), ElementsAre("s1"));
+    const auto refused = std::ranges::count_if(
+        wholeLog.messages(), [](const std::string& message) { return message.find("does not read") != message.npos; });
+    EXPECT_EQ(refused, 3);
+}
+
 TEST_F(LoggingIn, RefusalsLeaveAWayOnAndAFatalReplyQuits) {
     server().refuse(kServerList, 5, "Busy", 2);
     tapAndWait("btn_guest");

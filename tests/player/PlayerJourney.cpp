@@ -1,3 +1,4 @@
+#include "battle/core/model/FightRoleModel.h"
 #include "net/Post.h"
 #include "net/SideChannel.h"
 #include "player/FreeRunes.h"
@@ -9,6 +10,7 @@
 #include "screen/badges/RedPointModel.h"
 #include "support/HostRecorder.h"
 #include "support/Journey.h"
+#include "support/LogCapture.h"
 #include "support/SampleTables.h"
 
 namespace velmora {
@@ -146,6 +148,50 @@ TEST_F(PlayerState, TheProfileChangesByTheSideChannel) {
 
     store.GetStarAppAward();
     EXPECT_EQ(complaint(), "该奖励已领取。");
+}
+
+TEST_F(PlayerState, AProfileOfNoLevelIsLeftOutWhereItEnters) {
+    // A changed byte in the member's name leaves the level out, and the town could no longer be built on it.
+    const UserVO before = store.profile();
+    const std::string damaged = fmt::format(R"({{"uid":{},"levZl":{},"rmb":1,"coin":2}})", before.uid, before.level);
+    server().replace("User.changeName", fmt::format(R"({{"code":11,"data":{{}},"sys":{{"user":{}}}}})", damaged));
+    store.ChangeName("Ann");
+    untilIdle();
+
+    server().replace("User.getUser", fmt::format(R"({{"code":11,"data":{}}})", damaged));
+    int failures = 0;
+    store.getUserInfo([](auto) { ADD_FAILURE() << "A profile of no level was taken"; },
+                      [&](const Response&) { ++failures; });
+    untilIdle();
+    EXPECT_EQ(failures, 1);
+    expectLogged("of level 0");
+    EXPECT_EQ(std::tie(store.profile().level, store.profile().rmb, store.profile().coin),
+              std::tie(before.level, before.rmb, before.coin));
+
+    // The next reply that reads is taken.
+    store.getUserInfo();
+    untilIdle();
+    EXPECT_EQ(store.profile().level, before.level);
+}
+
+TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
+    // A changed byte in a member's name gives the piece the kind 0, which the hero screens would fail on each time.
+    const UserEquipVO& worn = *store.userEquips.at(0);
+    server().replace("UserEquip.getUserEquips",
+                     fmt::format(R"({{"code":11,"data":[{{"id":{0},"uid":{1},"equipType":{2},"level":3}},
+                                 {{"id":{3},"uid":{1},"eq{{ipType":{2}}},{{"id":{4},"uid":{1},"equipType":999999}}]}})",
+                                 worn.id, worn.uid, worn.equipType, worn.id + 1, worn.id + 2));
+    LogCapture warnings{log::Level::Warning};
+    store.getUserEquips();
+    untilIdle();
+    ASSERT_EQ(store.userEquips.size(), 1u);
+    EXPECT_EQ(store.userEquips[0]->level, 3);
+    EXPECT_EQ(
+        std::ranges::count_if(warnings.messages(),
+                              [](const std::string& message) { return message.find("no known kind") != message.npos; }),
+        2);
+    for (const auto& role : store.userRoles)
+        EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
 
 TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {

@@ -99,8 +99,11 @@ TEST_F(Store, AwardsReachEveryModelAndOnlyScriptsGetThePopUp) {
     int gemReloads = 0;
     PlayerHooks::showRewards = [&](const JsonData& entries) { popUps.push_back(entries.Count()); };
     PlayerHooks::reloadGemList = [&] { ++gemReloads; };
+    // The second piece, of no kind, is a damaged record and is left out.
+    tables().install("config_equip", JsonMapper::ToObject(R"({"8":{"id":8}})"));
     const JsonData data = JsonMapper::ToObject(R"({"del":[{"id":4},{"id":5}],"awards":[
-        {"type":0,"data":{"id":1,"itemType":30,"num":5}}, {"type":1,"data":{"id":2}}, {"type":2,"data":{"id":9}},
+        {"type":0,"data":{"id":1,"itemType":30,"num":5}}, {"type":1,"data":{"id":2,"equipType":8}},
+        {"type":1,"data":{"id":3}}, {"type":2,"data":{"id":9}},
         {"type":3,"data":{"i":3,"s":1}}, {"type":3,"data":{"i":4,"s":2}},
         {"type":5,"data":{"t":1,"l":2,"n":3}}, {"type":5,"data":{"t":1,"l":2,"n":1}}]})");
 
@@ -127,7 +130,7 @@ TEST_F(Store, OnlyTheFirstUnseenAchievementIsShown) {
     std::vector<int> shown;
     PlayerHooks::showAchievement = [&](Row<config_achievement> row) { shown.push_back(row->id); };
     for (const char* reached : {"", "1", "1", "1,12,2", "1,12,2", "1,12,2,99"})
-        store.reinstallUserInfo({.uid = 7, .achievements = reached});
+        store.reinstallUserInfo({.uid = 7, .level = 3, .achievements = reached});
     EXPECT_THAT(shown, ElementsAre(1, 12));
 }
 

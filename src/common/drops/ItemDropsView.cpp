@@ -78,7 +78,9 @@ void ItemDropsView::Init(ItemVO vo) {
 
     component<ItemRender>("ItemPrefab").initWithVO(vo);
     label("label_item").setText(fmt::format("{}\n[ffffff]{}/{}[-]", item->name(), vo.total, vo.count));
-    UpdateList(entriesOf(item->drops));
+    // The campaign's rows read the player's progress, which a lost reply may have kept away.
+    const Callback fill = bind(this, [this, drops = entriesOf(item->drops)] { UpdateList(drops); });
+    DropListHooks::withProgress ? DropListHooks::withProgress(fill) : fill();
 }
 
 void ItemDropsView::offerComposition(const config_item& source) {

@@ -6,6 +6,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/records/AttributeSet.h"
@@ -153,6 +154,18 @@ JsonData UserEquipVO::GetAtt(std::string_view str, JsonData mergeJ, bool onlyInc
         if (attribute->mode == kScalingMode) addAttribute(set, key, value * (growth + 1));
     }
     return set;
+}
+
+EquipList piecesOfKnownKinds(const JsonData& records) {
+    EquipList pieces;
+    for (const JsonData& record : records.elements()) {
+        auto piece = record.GetType<UserEquipVO>();
+        if (piece && tables().equipDic.find(piece->equipType))
+            pieces.push_back(std::move(piece));
+        else
+            log::warning("A piece of equipment of no known kind was left out: {}", record.ToJson());
+    }
+    return pieces;
 }
 
 void UserEquipVO::describe(Members<UserEquipVO>& members) {

@@ -102,4 +102,8 @@ private:
 
 using EquipList = std::vector<std::shared_ptr<UserEquipVO>>;
 
+/// The pieces of a reply's list whose kinds the table has. A record that a damaged reply gave an unknown kind is left
+/// out and named in the log once: every screen that showed it would fail on it until the next reload.
+EquipList piecesOfKnownKinds(const JsonData& records);
+
 }  // namespace velmora
