@@ -5,12 +5,7 @@
 namespace velmora {
 const RankVO::RoleList& RankVO::GetUserRoles() const {
     if (userRoles_) return *userRoles_;
-    RoleList characters = recordsOf<UserRoleVO>(roles.isPresent() ? roles : JsonData::array({role}));
-    for (const auto& character : characters) {
-        character->setEquips(GetUserEquips());
-        character->setSkills(GetUserSkills());
-    }
-    return userRoles_.emplace(std::move(characters));
+    return userRoles_.emplace(rolesWearing(roles, role, GetUserEquips(), GetUserSkills()));
 }
 
 const EquipList& RankVO::GetUserEquips() const {

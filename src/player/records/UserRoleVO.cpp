@@ -199,4 +199,14 @@ void UserRoleVO::describe(Members<UserRoleVO>& members) {
                     getEquipConfig, GetBodySlot, GetSlotBody, isEmptySlot, GetHeadIconStr, GetHead);
 }
 
+std::vector<std::shared_ptr<UserRoleVO>> rolesWearing(const JsonData& roles, const JsonData& role,
+                                                      const EquipList& equips, const SkillList& skills) {
+    auto characters = recordsOf<UserRoleVO>(roles.isPresent() ? roles : JsonData::array({role}));
+    for (const auto& character : characters) {
+        character->setEquips(equips);
+        character->setSkills(skills);
+    }
+    return characters;
+}
+
 }  // namespace velmora

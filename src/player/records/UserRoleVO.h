@@ -126,4 +126,9 @@ private:
     mutable std::optional<SkillList> useSkills_;
 };
 
+/// The characters of another player's record: its `roles` list, or its single `role` where the list is absent, each
+/// wearing `equips` and knowing `skills`.
+std::vector<std::shared_ptr<UserRoleVO>> rolesWearing(const JsonData& roles, const JsonData& role,
+                                                      const EquipList& equips, const SkillList& skills);
+
 }  // namespace velmora

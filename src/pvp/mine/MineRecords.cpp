@@ -175,12 +175,7 @@ bool player_pit_info::IsAllReadyFight(int heroType) const {
 
 const player_pit_info::RoleList& player_pit_info::GetUserRoles() const {
     if (userRoles_) return *userRoles_;
-    RoleList characters = recordsOf<UserRoleVO>(roles.isPresent() ? roles : JsonData::array({role}));
-    for (const auto& character : characters) {
-        character->setEquips(GetUserEquips());
-        character->setSkills(GetUserSkills());
-    }
-    return userRoles_.emplace(std::move(characters));
+    return userRoles_.emplace(rolesWearing(roles, role, GetUserEquips(), GetUserSkills()));
 }
 
 const EquipList& player_pit_info::GetUserEquips() const {
