@@ -8,7 +8,7 @@ namespace velmora::server {
 namespace {
 
 constexpr int kMale = 1, kFemale = 2, kAnySex = 0;
-constexpr int kPhysical = 1, kElements = 6;
+constexpr int kElements = 6;
 /// The `sex` of a piece that is only fed to other pieces.
 constexpr int kMaterial = 3;
 
@@ -60,17 +60,7 @@ void teachSkills(const Player& player) {
 void seedPlayer(const Player& player) {
     const int sex = player.choices().value("sex", kMale);
     require(sex == kMale || sex == kFemale, "That choice is not possible.");
-    Json& role = roles(player).emplace_back(untrainedFighter(player));
-    role.update({{"id", player.newRecordId()},
-                 {"sex", sex},
-                 {"hairColor", 0},
-                 {"level", 1},
-                 {"fuwen", ""},
-                 {"strength", "{}"},
-                 {"bigSkill", 0},
-                 {"atkType", kPhysical},
-                 {"position", 1},
-                 {"weight", 0}});
+    Json& role = roles(player).emplace_back(untrainedCharacter(player, sex, 1));
     for (const Look& look : kLooks)
         role[look.name] = chosenLook(player, look, sex);
     dress(player, role);

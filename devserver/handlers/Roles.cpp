@@ -9,7 +9,6 @@ namespace {
 /// The main character and those hired.
 constexpr int kMostCharacters = 4;
 constexpr int kLongestName = 14;
-constexpr int kPhysical = 1;
 /// The candidate that the hiring screen shows when it names none.
 constexpr int kOfferedCandidate = 0;
 
@@ -50,21 +49,9 @@ Json employ(Call& call) {
     const Json& look = candidate(player.realm, call.integer("randomId"));
     require(std::ssize(roles(player)) < kMostCharacters, "You cannot hire anyone else.");
 
-    Json role = untrainedFighter(player);
-    role.update({{"id", player.newRecordId()},
-                 {"name", hiredName(call)},
-                 {"sex", look.at("sex")},
-                 {"skin", look.at("skin")},
-                 {"hair", look.at("hair")},
-                 {"face", look.at("face")},
-                 {"hairColor", 0},
-                 {"level", 1},
-                 {"fuwen", ""},
-                 {"strength", "{}"},
-                 {"bigSkill", 0},
-                 {"atkType", kPhysical},
-                 {"position", std::ssize(roles(player)) + 1},
-                 {"weight", 0}});
+    Json role = untrainedCharacter(player, look.at("sex"), int(std::ssize(roles(player))) + 1);
+    role.update(
+        {{"name", hiredName(call)}, {"skin", look.at("skin")}, {"hair", look.at("hair")}, {"face", look.at("face")}});
     for (const char* slot : kEquipmentSlots)
         role[slot] = 0;
     for (const auto& [slot, column] :

@@ -80,6 +80,22 @@ Json untrainedFighter(const Player& player) {
             {"runes", std::vector<std::string>(kRuneSlots, kNoRune)}};
 }
 
+Json untrainedCharacter(const Player& player, const Json& sex, int position) {
+    constexpr int kPhysical = 1;
+    Json role = untrainedFighter(player);
+    role.update({{"id", player.newRecordId()},
+                 {"sex", sex},
+                 {"hairColor", 0},
+                 {"level", 1},
+                 {"fuwen", ""},
+                 {"strength", "{}"},
+                 {"bigSkill", 0},
+                 {"atkType", kPhysical},
+                 {"position", position},
+                 {"weight", 0}});
+    return role;
+}
+
 bool giveHero(const Player& player, int heroType) {
     const Json& kind = player.realm.table("config_hero").row(heroType);
     if (findHero(player, heroType)) {

@@ -29,5 +29,8 @@ Json heroRecords(const Player& player);
 
 /// What both kinds of fighter start with.
 Json untrainedFighter(const Player& player);
+/// A new main character or hired fellow with a fresh id, at level 1 and standing `position` in the line-up; the
+/// caller gives the looks and the pieces.
+Json untrainedCharacter(const Player& player, const Json& sex, int position);
 
 }  // namespace velmora::server
