@@ -86,7 +86,7 @@ void TeamGroupController::ShowView(int page) {
 }
 
 void TeamGroupController::HideView() {
-    if (isOpen(_view)) std::exchange(_view, {})->close();
+    closeScreen(_view);
 }
 
 void TeamGroupController::SetGroupFlag(SceneObject& flag, int value) {

@@ -19,7 +19,7 @@ RoleManagerController& RoleManagerController::instance() {
 }
 
 void RoleManagerController::ShowEmploy() {
-    if (isOpen(_vl)) std::exchange(_vl, {})->close();
+    closeScreen(_vl);
     InitEmployView();
 }
 

@@ -100,7 +100,7 @@ void RoleMercenaryController::ShowAwardsView2() {
 }
 
 void RoleMercenaryController::HideAwardsView() {
-    if (isOpen(_awards)) std::exchange(_awards, {})->close();
+    closeScreen(_awards);
     ShowAwardsView();
 }
 

@@ -117,7 +117,7 @@ void RuneController::ShowDesc() {
 }
 
 void RuneController::HideDesc() {
-    if (isOpen(runeDescView)) std::exchange(runeDescView, {})->close();
+    closeScreen(runeDescView);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/base/Callback.h"
 #include "platform/engine/SceneObject.h"
@@ -25,5 +26,10 @@ bool isOpen(const Ref<ViewClass>& view) {
     return view && !view->object().isDoomed();
 }
 
+/// Closes a controller's view and lets go of it; a view that is gone or already closing is left as it is.
+template <class ViewClass>
+void closeScreen(Ref<ViewClass>& view) {
+    if (isOpen(view)) std::exchange(view, {})->close();
+}
 
 }  // namespace velmora

@@ -82,7 +82,7 @@ void EquipCompareTipsLeft::ShowTips_Hero(const SceneObject& /*target*/, std::str
 }
 
 void EquipCompareTipsLeft::HideTips() {
-    if (isOpen(_go)) std::exchange(_go, {})->close();
+    closeScreen(_go);
 }
 
 bool EquipCompareTipsLeft::isShown() {
@@ -137,7 +137,7 @@ void EquipCompareTips::ShowTips(const SceneObject& /*target*/, std::string str, 
 }
 
 void EquipCompareTips::HideTips() {
-    if (isOpen(_go)) std::exchange(_go, {})->close();
+    closeScreen(_go);
     if (TooltipHooks::equipButtonHeight) TooltipHooks::equipButtonHeight(0);
 }
 

@@ -144,7 +144,7 @@ void BattleAreaControl::ShowRank() {
 }
 
 void BattleAreaControl::HideRank() {
-    if (isOpen(_rank)) std::exchange(_rank, {})->close();
+    closeScreen(_rank);
 }
 
 void BattleAreaControl::ShowAward() {
@@ -156,7 +156,7 @@ void BattleAreaControl::ShowAward() {
 
 void BattleAreaControl::HideAward() {
     Tooltips::HideTips();
-    if (isOpen(_award)) std::exchange(_award, {})->close();
+    closeScreen(_award);
 }
 
 void BattleAreaControl::ShowShop() {
@@ -169,7 +169,7 @@ void BattleAreaControl::ShowShop() {
 
 void BattleAreaControl::HideShop() {
     Tooltips::HideTips();
-    if (isOpen(_shop)) std::exchange(_shop, {})->close();
+    closeScreen(_shop);
 }
 
 void BattleAreaControl::ShowRecords() {
@@ -188,7 +188,7 @@ void BattleAreaControl::showRecordScreen(const JsonData& data) {
 
 void BattleAreaControl::HideRecords() {
     Tooltips::HideTips();
-    if (isOpen(_records)) std::exchange(_records, {})->close();
+    closeScreen(_records);
 }
 
 bool BattleAreaControl::MoveSelectVisible(bool isVisible) {

@@ -39,7 +39,7 @@ void BattleSkyAreaController::ShowPanel() {
 }
 
 void BattleSkyAreaController::HidePanel() {
-    if (isOpen(view)) std::exchange(view, {})->close();
+    closeScreen(view);
 }
 
 void BattleSkyAreaController::RefreshPanel() {

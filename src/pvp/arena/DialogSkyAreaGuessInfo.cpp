@@ -191,7 +191,7 @@ void DialogSkyAreaGuessInfoController::ShowGuessPanel(int panelType) {
 }
 
 void DialogSkyAreaGuessInfoController::HidePanel() {
-    if (isOpen(_ui_dialog)) std::exchange(_ui_dialog, {})->close();
+    closeScreen(_ui_dialog);
 }
 
 void DialogSkyAreaGuessInfoController::Hide() {
