@@ -164,6 +164,26 @@ def sublimation(i):
         t.sparks(i, color="#fff4a0")
 
 
+def scissors(i):
+    """The forge's cutting game: two blades crossed at their pin, with their finger rings."""
+    for side in (-1, 1):
+        i.line([(side * 14, 16), (-side * 12, -22)], "#d8dce8", 7)
+        i.body(circle(side * 15, 20, 8), "#c84848" if side < 0 else "#4a78d0")
+        i.body(circle(side * 15, 20, 3.5), "#f4ead8", line=1.5)
+    i.body(circle(0, -2, 3), GOLD)
+
+
+def padlock(i, shut=True):
+    """A re-rolled attribute's lock: shut, it is kept; open, it may change."""
+    if shut:
+        i.line(arc(-2, -6, 11, 12, 180, 360), "#b8bcd0", 6)
+    else:
+        i.line(arc(8, -8, 11, 12, 180, 360), "#b8bcd0", 6)
+    i.body(box(-2, 8, 34, 26, 4), GOLD, outline=GOLD_INK)
+    i.body(circle(-2, 6, 4), OUTLINE, line=None)
+    i.body(box(-2, 12, 3, 8, 1), OUTLINE, line=None)
+
+
 ICONS = {
     # The line-up.
     "Icons/marks/leader": on("red", t.crown, 0.85, 5),
@@ -224,6 +244,15 @@ ICONS = {
     "Icons/marks/striker": on("red", crossed_swords, 0.85, 5),
     "Icons/marks/helper": on("green", t.leaf, 0.85, 5),
     "Icons/marks/trickster": on("purple", t.mask, 0.85, 5),
+    # The workshop's menu marks and the forge's and re-rolling's small marks.
+    "Sprites/menu_alchemy": on("gold", t.coin, 0.75),
+    "Sprites/menu_reroll": on("indigo", t.die, 0.7),
+    "Sprites/tieding": on("red", t.hammer, 0.8, 5),
+    "Sprites/jiandao": on("blue", scissors, 0.8, 5),
+    "Sprites/suo01": bold(partial(padlock, shut=False), 1.2),
+    "Sprites/suo02": bold(padlock, 1.2),
+    "Sprites/forge_suit": on("gold", partial(t.shield, face="#4a78d0"), 0.8),
+    "Sprites/forge_bonus": on("blue", t.star_, 0.8),
 }
 ICONS["Icons/marks/silenced"] = partial(bare, draw=sealed_mouth, scale=1.05)
 
