@@ -63,14 +63,17 @@ void chooseNormalTrack() {
     FightController::instance().currFightType = FightType::Main;
 }
 
-void startFight(int stage, int chapter) {
+void startFight(int stage, int chapter, Callback started) {
     constexpr int kNoFriend = 0, kNormalHardType = 1;
     DungeonModel& campaign = DungeonModel::instance();
     chooseNormalTrack();
     campaign.currConfigChapter = tables().chapterDic.at(chapter);
     campaign.currConfigDungeon = tables().dungeonDic.at(stage);
     campaign.isSubDungeon = true;
-    campaign.StartFightDungeon(kNoFriend, kNormalHardType, [] { FightParterController::instance().HideView(); });
+    campaign.StartFightDungeon(kNoFriend, kNormalHardType, [started = std::move(started)] {
+        FightParterController::instance().HideView();
+        if (started) started();
+    });
 }
 
 std::vector<int> heroesInLineUp() {

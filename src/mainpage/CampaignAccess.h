@@ -21,8 +21,9 @@ std::optional<bool> hasActivityFightsLeft();
 void showMap(FightType track, int chapter = 0, int stage = 0);
 void showEyeOpening();
 void chooseNormalTrack();
-/// With the line-up as it stands, and no friend's help.
-void startFight(int stage, int chapter);
+/// With the line-up as it stands, and no friend's help. `started` runs once the server has let the fight begin, just
+/// before its scene opens; a refusal leaves everything where it was.
+void startFight(int stage, int chapter, Callback started = {});
 
 /// The types of the line-up's heroes, in order.
 std::vector<int> heroesInLineUp();

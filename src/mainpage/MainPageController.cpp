@@ -5,6 +5,7 @@
 #include "activities/LuckyWheelModel.h"
 #include "activities/SevendaysModel.h"
 #include "activities/TaskModel.h"
+#include "battle/scene/FightController.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/StrengthCheckUtil.h"
 #include "foundation/config/ConfigManager.h"
@@ -219,8 +220,17 @@ void MainPageController::startPlaying() {
 void MainPageController::beginTheTale() {
     campaignAccess::showEyeOpening();
     TutorialGuideController::Instance().ShowStoryView(kOpeningStory, [this] {
-        hideMainPage();
-        TutorialGuideController::Instance().FightDungeon(kFirstStage, kFirstChapter);
+        TutorialGuideController::Instance().FightDungeon(kFirstStage, kFirstChapter, [this] { hideMainPage(); });
+        showTownIfNoFight();
+    });
+}
+
+// The town stays, hidden, until the first fight begins. If the server refuses it, the player is let into the town
+// once the refusal has been read, instead of being left before an empty screen.
+void MainPageController::showTownIfNoFight() {
+    TimeDelayUtil::instance().startRoutine([this]() -> Routine {
+        co_await until([] { return areRequestsOver() && !MessageBox::msgBox; });
+        if (isOpen(mp) && !FightController::instance().isFighting()) mp->object().setActive(true);
     });
 }
 

@@ -44,6 +44,7 @@ private:
     void goOnAfterFailures();
     void startPlaying();
     void beginTheTale();
+    void showTownIfNoFight();
 
     /// The answers that the start-up still waits for.
     int request_count = 0;

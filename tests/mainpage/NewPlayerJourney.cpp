@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "battle/scene/FightController.h"
 #include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
 #include "mainpage/CampaignAccess.h"
@@ -104,6 +105,17 @@ TEST_F(NewPlayerJourney, AGameThatDiesBeforeTheFirstLessonFightsTheFirstStageAga
 
     // The opening story, and its fight, as for a new player.
     restartWith("login\nuntil btn_skip\ntap btn_skip\nuntil FightSceneNew\n");
+}
+
+TEST_F(NewPlayerJourney, AFirstFightThatTheServerRefusesLeavesThePlayerInTheTown) {
+    server().refuse("UserDungeon.startFight", 1, "The server is busy.");
+    logIn();
+    playUntil([this] { return sees("Story/corner/btn_skip"); });
+    tap("Story/corner/btn_skip");
+    until("\"The server is busy.\"");
+    tap("\"Close\"");
+    until("MainPage/btn_fight");
+    EXPECT_FALSE(FightController::instance().isFighting());
 }
 
 TEST_F(NewPlayerJourney, TheSecondChaptersPointerDoesNotOutliveTheRunThatFinishedTheFirst) {

@@ -118,8 +118,8 @@ void TutorialGuideController::ShowStoryView(int id, Callback cb) {
     });
 }
 
-void TutorialGuideController::FightDungeon(int dungeonID, int chapterID) {
-    campaignAccess::startFight(dungeonID, chapterID);
+void TutorialGuideController::FightDungeon(int dungeonID, int chapterID, Callback started) {
+    campaignAccess::startFight(dungeonID, chapterID, std::move(started));
 }
 
 void TutorialGuideController::InitPrefsValue() {

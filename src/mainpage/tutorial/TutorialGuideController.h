@@ -31,7 +31,7 @@ public:
 
     // A new player's first steps.
     void ShowStoryView(int id, Callback cb);
-    void FightDungeon(int dungeonID, int chapterID);
+    void FightDungeon(int dungeonID, int chapterID, Callback started = {});
 
     // Screens call these as they open.
     /// The chapter map, after a fight and its story.
