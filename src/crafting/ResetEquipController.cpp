@@ -19,9 +19,12 @@ void ResetEquipController::ShowView() {
 }
 
 void ResetEquipController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    _view = nullptr;
+    // The pages over the screen's right side leave its way back free, and go with it.
+    closeScreen(_ready);
+    closeScreen(_inherit);
+    closeScreen(_rmv);
+    closeScreen(_item);
+    closeScreen(_view);
 }
 
 void ResetEquipController::RefreshView(int type) {

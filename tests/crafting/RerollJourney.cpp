@@ -115,6 +115,16 @@ TEST_F(Reroll, ALockedLineSurvivesTheRollWhichIsShownBesideAndKeptOnlyWhenSaved)
     until("btn_xilian");
 }
 
+TEST_F(Reroll, TheListsWayBackTakesTheOpenPageWithIt) {
+    openList();
+    tapListed("EquipPanel", richestCell());
+    tap("btn_reset2");
+    until("ReadyReset/btn_close");
+    tap("ResetEquip/btn_return");
+    until("btn_xilian");
+    EXPECT_FALSE(sees("ReadyReset")) << "a page left behind the town comes out when the town next goes";
+}
+
 TEST_F(Reroll, TheBaseListIsRolledAndKeptAsItself) {
     openList();
     ResetEquipController::instance().RefreshView(ResetEquipView::kAllSlots);
