@@ -25,13 +25,18 @@
 #include "common/banners/AchievementController.h"
 #include "common/rewards/GetSomethingView.h"
 #include "common/tooltips/Tooltips.h"
+#include "crafting/ComposeController.h"
+#include "crafting/ForgeController.h"
 #include "crafting/ForgeModel.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/StrengthCheckUtil.h"
+#include "equipment/StrengthController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "heroes/AvatarPanelController.h"
 #include "heroes/HeroInfoView.h"
+#include "heroes/RoleMercenaryController.h"
 #include "lineup/FightParterModel.h"
 #include "lineup/TrialHooks.h"
 #include "lineup/pickers/SelectOneHeroVL.h"
@@ -192,7 +197,18 @@ void wireBag() {
     BagHooks::pickHero = &SelectOneHeroVL::showSelectOneHero;
 }
 
+// The screens that a drop list may lie on go before a source opens. The hero screen and the piece's view are only
+// hidden: the sources' ways back show them again.
+void clearTheWayToADropSource() {
+    StrengthController::instance().SetDiffViewVisible(false);
+    RoleMercenaryController::instance().SetViewVisible(false);
+    ComposeController::Instance().HideViewHero();
+    ForgeController::instance().HideView();
+    AvatarPanelController::instance().closeAvatarPanel();
+}
+
 void wireDropList() {
+    DropListHooks::leavingForSource.add(&clearTheWayToADropSource);
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { LotteryController::instance().ShowLotteryNew(); };
     DropListHooks::openLuckyChest = [] { LuckBoxController::instance().ShowLuckBox(); };

@@ -64,8 +64,7 @@ bool areRequestsOver() {
 
 bool isAnyFeatureOpen() {
     return std::ranges::any_of(interfaceRoot().children(), [](const SceneObject* screen) {
-        const auto* panel = screen->get<Panel>();
-        return screen->isActive() && panel && panel->depth() < kOverlayDepth && !screen->get<MainPageVL>();
+        return screen->isActive() && isFeatureScreen(*screen) && !screen->get<MainPageVL>();
     });
 }
 
@@ -84,6 +83,11 @@ void offerWaitingAwards() {
 }
 
 }  // namespace
+
+bool isFeatureScreen(const SceneObject& screen) {
+    const auto* panel = screen.get<Panel>();
+    return panel && panel->depth() < kOverlayDepth;
+}
 
 MainPageController& MainPageController::instance() {
     static MainPageController controller;

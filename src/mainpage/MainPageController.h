@@ -10,6 +10,10 @@
 namespace velmora {
 
 class MainPageVL;
+class SceneObject;
+
+/// Whether a screen is a feature's, as the town is, and not a pop-up, a banner, the tutorial or the veil above them.
+bool isFeatureScreen(const SceneObject& screen);
 
 /// Opens and closes the town that every feature returns to, and fetches what it shows after a login.
 class MainPageController {

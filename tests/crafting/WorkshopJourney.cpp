@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/drops/ItemDropsView.h"
 #include "crafting/ComposeHeroView.h"
 #include "crafting/ComposeModel.h"
 #include "crafting/ComposeView.h"
@@ -133,6 +134,21 @@ TEST_F(Workshop, ThreeUnwornPiecesOfARankMakeOneAndAFourthCannotBeChosen) {
     for (const auto& piece : chosen)
         EXPECT_EQ(std::ranges::count(store.userEquips, piece), 0);
     EXPECT_TRUE(ComposeModel::instance().equips.empty());
+}
+
+TEST_F(Workshop, ASourceOfTheTemplesMaterialTakesTheTempleAway) {
+    tap("btn_zhanbu");
+    until("ComposeHero");
+    untilIdle();
+    // The lucky chest gives the pouch.
+    ItemDropsView::ShowDrops(ItemVO{.id = 202, .count = 1});
+    until("btn_go");
+    tap("btn_go");
+    until("Grid_box/box0");
+    EXPECT_FALSE(sees("ComposeHero"));
+    tap("btn_back");
+    until("btn_zhanbu");
+    EXPECT_FALSE(sees("ComposeHero")) << "nothing is left behind the town";
 }
 
 TEST_F(Workshop, TheTempleMakesAHerosShardsFromItsRecipeAndRedrawsTheCounts) {

@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
 #include "foundation/config/GameConfig.h"
+#include "mainpage/MainPageController.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -93,9 +94,23 @@ void RandomPlayer::drawStoreOutcome() {
 
 void RandomPlayer::lookAround() {
     std::set<std::string> open{"scene " + Scene::instance().name()};
+    std::vector<std::string> beneath;
     if (const SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain))
         for (const SceneObject* screen : root->childList())
-            if (screen->isActive() && !screen->isDoomed()) open.insert(text::replaceAll(screen->name(), "(Clone)", ""));
+            if (screen->isActive() && !screen->isDoomed()) {
+                const std::string name = text::replaceAll(screen->name(), "(Clone)", "");
+                open.insert(name);
+                if (name == "MainPage") {
+                    // A screen under the town was left behind by a way that led elsewhere.
+                    for (const std::string& other : beneath) {
+                        auto& [since, times] = behindTown_.try_emplace(other, played_ + 1, 0).first->second;
+                        ++times;
+                    }
+                    beneath.clear();
+                } else if (isFeatureScreen(*screen)) {
+                    beneath.push_back(name);
+                }
+            }
     for (const std::string& name : open) {
         if (openNow_.contains(name)) continue;
         if (!screensSeen_.contains(name)) sinceNewScreen_ = 0;
@@ -257,6 +272,12 @@ std::string RandomPlayer::summary() const {
     for (const auto& [screen, times] : screensSeen_)
         lines += fmt::format(" {} ({})", screen, times);
     lines += '\n';
+    if (!behindTown_.empty()) {
+        lines += "behind the town:";
+        for (const auto& [screen, seen] : behindTown_)
+            lines += fmt::format(" {} (from action {}, {} times)", screen, seen.first, seen.second);
+        lines += '\n';
+    }
     const std::lock_guard lock(faultMutex_);
     for (const auto& [message, count] : faults_)
         lines += fmt::format("  logged {} time(s): {}\n", count, message);

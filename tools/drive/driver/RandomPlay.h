@@ -78,6 +78,8 @@ private:
     std::map<std::string, int> touchedTimes_;
     std::map<std::string, int> screensSeen_;
     std::set<std::string> openNow_;
+    /// The screens seen under the town: the first action that saw each, and how many did.
+    std::map<std::string, std::pair<int, int>> behindTown_;
     /// How many actions have passed since a screen was seen for the first time.
     int sinceNewScreen_ = 0;
     std::optional<std::mt19937> storeDice_;
