@@ -116,7 +116,9 @@ void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
 }
 
 void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
-    load(ActionConfig::USERSKILL_GETUSERSKILLS, into(userSkills), callback, onFailure);
+    load(
+        ActionConfig::USERSKILL_GETUSERSKILLS, [this](const JsonData& data) { userSkills = skillsOfKnownKinds(data); },
+        callback, onFailure);
 }
 
 void UserModel::getUserItems(Loaded callback, Failed onFailure) {

@@ -121,7 +121,7 @@ void UserModel::BreakThrough(Callback callback) {
 void UserModel::LevelupOneSkill(int useItemType, CallbackOf<std::shared_ptr<UserSkillVO>> callback) {
     post(ActionConfig::USERROLE_LEVELUPONESKILL, {{"useItemType", useItemType}}, kOffersRestart,
          [this, callback](const Response& reply) {
-             userSkills = reply.data["skills"].GetType<std::vector<UserSkillVO>>();
+             userSkills = skillsOfKnownKinds(reply.data["skills"]);
              mainRole().setSkills(userSkills);
              callback(reply.data["upSkill"].GetType<UserSkillVO>());
          });

@@ -194,6 +194,26 @@ TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
 
+TEST_F(PlayerState, ASkillOfNoKnownKindIsLeftOutWhereItEnters) {
+    // A changed digit gives the skill the kind 0, on which every fight of the main character failed to begin.
+    const UserSkillVO& known = *store.userSkills.at(0);
+    server().replace("UserSkill.getUserSkills",
+                     fmt::format(R"({{"code":11,"data":[{{"id":{0},"uid":{1},"skillType":{2},"level":2}},
+                                 {{"id":{3},"uid":{1},"skillType":0,"level":1}}]}})",
+                                 known.id, known.uid, known.skillType, known.id + 1));
+    LogCapture warnings{log::Level::Warning};
+    store.getUserSkills();
+    untilIdle();
+    ASSERT_EQ(store.userSkills.size(), 1u);
+    EXPECT_EQ(store.userSkills[0]->level, 2);
+    EXPECT_TRUE(std::ranges::any_of(warnings.messages(), [](const std::string& message) {
+        return message.find("A skill of no known kind") != message.npos;
+    }));
+    store.mainRole().setSkills(store.userSkills);
+    for (const auto& role : store.userRoles)
+        EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
+}
+
 TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {
     const UserRoleVO& role = store.mainRole();
     const int power = store.GetTop5Power();

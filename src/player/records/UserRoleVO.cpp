@@ -4,6 +4,7 @@
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/Growth.h"
@@ -107,6 +108,18 @@ JsonData UserRoleVO::GetRoleAttJson() const {
 
 std::shared_ptr<config_att> UserRoleVO::getRoleAtt() const {
     return toAttributeBlock(GetRoleAttJson());
+}
+
+SkillList skillsOfKnownKinds(const JsonData& records) {
+    SkillList skills;
+    for (const JsonData& record : records.elements()) {
+        auto skill = record.GetType<UserSkillVO>();
+        if (skill && tables().skillDic.find(skill->skillType))
+            skills.push_back(std::move(skill));
+        else
+            log::warning("A skill of no known kind was left out: {}", record.ToJson());
+    }
+    return skills;
 }
 
 const SkillList& UserRoleVO::useSkills() const {
