@@ -1,5 +1,7 @@
 #include "screen/dialogs/MessageText.h"
 
+#include <algorithm>
+
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Time.h"
 #include "platform/script/ScriptClass.h"
@@ -12,6 +14,9 @@ namespace {
 
 constexpr double kSecondsBetweenNotices = 1;
 constexpr float kRise = 50;
+/// A notice that comes while others still show rests below them, one band lower each, down to the last of these.
+constexpr float kBandStep = 58;
+constexpr int kLowestBand = 3;
 
 }  // namespace
 
@@ -52,10 +57,15 @@ void MessageText::OnPop() {
     msgQueue.pop_front();
     if (message.empty()) return;
 
+    const SceneObject& pattern = object("Label");
+    int showing = 0;
+    for (const SceneObject* shown : pattern.parent()->children())
+        if (shown != &pattern && shown->isActiveSelf()) ++showing;
     SceneObject& notice = addCopyOf("Label");
     notice.require<Label>().setText(std::move(message));
 
-    TweenPosition& flight = TweenPosition::begin(notice, flytime, {0, kRise});
+    const float rest = kRise - kBandStep * float(std::min(showing, kLowestBand));
+    TweenPosition& flight = TweenPosition::begin(notice, flytime, {0, rest});
     flight.ease = Ease::ExponentialOut;
     flight.onFinished = bind(&notice, &SceneObject::destroy);
 }
