@@ -34,11 +34,11 @@ struct Tab {
     bool showsLeave;
 };
 /// In the order of `Page`.
-constexpr std::array<Tab, 5> kTabs{{{"page_0", "p0", {-131, -226, 0}, false},
-                                    {"page_1", "p1", {-11, -226, 0}, false},
-                                    {"page_2", "p2", {123, -226, 0}, true},
-                                    {"page_3", "p3", {242, -226, 0}, false},
-                                    {"page_4", "p4", {355, -226, 0}, false}}};
+constexpr std::array<Tab, 5> kTabs{{{"page_0", "p0", {-164, -226, 0}, false},
+                                    {"page_1", "p1", {-26, -226, 0}, false},
+                                    {"page_2", "p2", {112, -226, 0}, true},
+                                    {"page_3", "p3", {250, -226, 0}, false},
+                                    {"page_4", "p4", {388, -226, 0}, false}}};
 constexpr int kMyGroupToggle = 2, kBossToggle = 5;
 /// What the hint of the next level compares, in the order of the lines of "UI_group_100" from the second on.
 constexpr std::array kGrowingKeys{"memberMax", "awarLevel", "shopLevel"};

@@ -66,6 +66,7 @@ protected:
 TEST_F(LuckyWheel, ASpinRestsOnThePrizeWonAndThePointsReachTheirAwards) {
     logIn();
     open();
+    EXPECT_EQ(text("Panel_Wheel/label_got_empty"), lan("UI_luckyTurn_gotNone"));
     tap("Panel_Wheel/btn_one");
     confirm();
     EXPECT_EQ(server().received("UserActivity.doActivityLotteryDraw").at(0).at("type"), "1");
@@ -80,6 +81,7 @@ TEST_F(LuckyWheel, ASpinRestsOnThePrizeWonAndThePointsReachTheirAwards) {
     EXPECT_GE(turned, stop - 11) << "slot " << slot;
     EXPECT_LE(turned, stop + 10) << "slot " << slot;
     takeTheAwards();
+    EXPECT_FALSE(sees("Panel_Wheel/label_got_empty")) << "the prize is among what was won";
 
     tap("Panel_Wheel/btn_ten");
     confirm();

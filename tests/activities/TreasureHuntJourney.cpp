@@ -43,6 +43,7 @@ TEST_F(TreasureHunt, ADrawRunsTheMarkerToItsPrizeAndTheShopSellsUpToItsLimit) {
     // Points enough for the shop, and two of the three diamond packs bought already.
     server().patchSave("event30", R"({"score": 1000, "costscore": 0, "got": {"4": 2}, "gotrank": 0, "receive": {}})");
     open();
+    EXPECT_EQ(text("label_notice_empty"), lan("UI_fullServerNotice_none")) << "nobody has made a big find";
     tap("btn_one");
     confirm();
     EXPECT_TRUE(sees("sprite_mark"));

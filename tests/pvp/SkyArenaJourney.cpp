@@ -95,6 +95,10 @@ TEST_F(SkyArenaJourney, StakesOnTheFeaturedMatchPayOutAndTheBracketsFightsReplay
     enter();
     computeTheBracket();
     EXPECT_TRUE(sees("panel_mybattle_wait"));
+    tap("tog_guess");
+    EXPECT_EQ(text("panel_guess/label_guess_none"), lan("UI_skybattle_guess_none")) << "no match to stake on yet";
+    EXPECT_FALSE(sees("panel_guess/versus"));
+    tap("tog_mybattle");
 
     skip(kToReady);
     wait(2);
@@ -114,6 +118,7 @@ TEST_F(SkyArenaJourney, StakesOnTheFeaturedMatchPayOutAndTheBracketsFightsReplay
     untilIdle();
     tap("tog_guess");
     until("panel_guess/card_0/btn_bet");
+    EXPECT_FALSE(sees("panel_guess/label_guess_none"));
     const int rmbBefore = UserModel::instance().profile().rmb;
     tap("panel_guess/card_0/btn_bet");
     tap("\"OK\"");

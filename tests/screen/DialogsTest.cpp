@@ -85,6 +85,17 @@ TEST_F(Dialogs, FloatingMessagesComeOneASecond) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Dialogs, ANoticeThatComesWhileAnotherStaysRestsBelowIt) {
+    for (const char* notice : {"Not yet", "Still not", "Paid"})
+        MessageText::AddMessageTextAndFlyTime(notice, 0, 0, 3);
+    wait(2.5);
+    EXPECT_THAT(texts("MessageText"), ElementsAre("Not yet", "Still not", "Paid"));
+    // The first has come to rest and the second nearly so.
+    const float first = find("MessageText/Label[0]").worldPosition().y;
+    EXPECT_GE(first - find("MessageText/Label[1]").worldPosition().y, 52)
+        << "a band apart, so that neither covers the other";
+}
+
 TEST_F(Dialogs, TheBoardListsWellFormedEntriesAndReportsEachClose) {
     auto& board = PopUpNoticeController::instance();
     board.showPopUpNotice("Old@@News", countCall);

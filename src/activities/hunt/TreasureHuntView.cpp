@@ -142,6 +142,7 @@ void TreasureHuntScreen::UpdateBigAward() {
         notices += lan("UI_awardsNotice", notice["name"].toText(), name, award["count"].toInt()) + "\n";
     }
     label("Panel_main/Label_notice").setText(notices);
+    show("Panel_main/label_notice_empty", notices.empty());
 }
 
 void TreasureHuntScreen::offerDraw(int draws) {

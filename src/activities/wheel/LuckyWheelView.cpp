@@ -169,6 +169,7 @@ void LuckyWheelView::UpdateInfo() {
     const int score = std::min(entry()["score"].toInt(), jd["maxscore"].toInt());
     label("Label_score").setText(fmt::format("{}[FDE100]{}", lan("UI_guild_myJifen"), score));
     const JsonData receive = entry()["receive"];
+    show("Panel_Wheel/label_got_empty", receive.Count() == 0);
     if (receive.Count() == 0) return;
     SceneObject& grid = object("GotAwards").childAt(0);
     int k = 0;

@@ -318,8 +318,12 @@ void BattleSkyAreaView::InitGuessPanel() {
             hide(fmt::format("panel_guess/{}", card));
         hide("panel_guess/my_flag");
         hide("panel_guess/target_flag");
+        hide("panel_guess/versus");
+        show("panel_guess/label_guess_none");
         return;
     }
+    show("panel_guess/versus");
+    hide("panel_guess/label_guess_none");
     if (game.stage == 4) return;
     hide("team_render");
     const bool power = model().OpenModel() == 1;

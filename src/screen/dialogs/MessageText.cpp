@@ -1,5 +1,9 @@
 #include "screen/dialogs/MessageText.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/base/Numbers.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Time.h"
 #include "platform/script/ScriptClass.h"
@@ -12,6 +16,9 @@ namespace {
 
 constexpr double kSecondsBetweenNotices = 1;
 constexpr float kRise = 50;
+/// A notice that comes while others still show rests in the highest band that none of them holds.
+constexpr float kBandStep = 58;
+constexpr int kBands = 4;
 
 }  // namespace
 
@@ -52,10 +59,21 @@ void MessageText::OnPop() {
     msgQueue.pop_front();
     if (message.empty()) return;
 
+    // The notices still showing have nearly come to rest, since they came a second or more ago: their bands are taken.
+    const SceneObject& pattern = object("Label");
+    std::array<bool, kBands> taken{};
+    for (const SceneObject* shown : pattern.parent()->children()) {
+        if (shown == &pattern || !shown->isActiveSelf()) continue;
+        const int band = roundToInt((kRise - shown->localPosition().y) / kBandStep);
+        if (band >= 0 && band < kBands) taken[std::size_t(band)] = true;
+    }
+    const auto free = std::ranges::find(taken, false);
+    const int band = free == taken.end() ? 0 : int(free - taken.begin());
     SceneObject& notice = addCopyOf("Label");
     notice.require<Label>().setText(std::move(message));
 
-    TweenPosition& flight = TweenPosition::begin(notice, flytime, {0, kRise});
+    const float rest = kRise - kBandStep * float(band);
+    TweenPosition& flight = TweenPosition::begin(notice, flytime, {0, rest});
     flight.ease = Ease::ExponentialOut;
     flight.onFinished = bind(&notice, &SceneObject::destroy);
 }

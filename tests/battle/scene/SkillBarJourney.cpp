@@ -10,6 +10,7 @@
 #include "driver/SampleFights.h"
 #include "platform/engine/Preferences.h"
 #include "platform/script/ScriptState.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "player/records/RankVO.h"
 #include "screen/Screens.h"
@@ -108,6 +109,8 @@ TEST_F(SkillBar, StacksOfABuffShareOneRow) {
         chooser().addBuffer(std::make_shared<BufferModel>((*stacking)->id, nullptr, 0), nullptr);
     scene.showBuffToolTip(chooser());
     EXPECT_EQ(text("Table/Label_name[-1]"), (*stacking)->name() + "x2");
+    step(1);
+    EXPECT_LT(find("tip_frame").require<Widget>().height(), 200) << "a tip of one row is no taller than its row";
     tap(Vec2{400, 0});
     untilGone("BuffToolTip", 0.1);
 }
