@@ -19,9 +19,7 @@ void ResetEquipController::ShowView() {
 }
 
 void ResetEquipController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    _view = nullptr;
+    closeScreen(_view);
 }
 
 void ResetEquipController::RefreshView(int type) {
@@ -42,9 +40,7 @@ void ResetEquipController::InitView(std::shared_ptr<UserEquipVO> selectVO) {
 }
 
 void ResetEquipController::HideReadyResetView() {
-    if (!isOpen(_ready)) return;
-    _ready->close();
-    _ready = nullptr;
+    closeScreen(_ready);
 }
 
 bool ResetEquipController::isReadyResetShown() const {
@@ -57,9 +53,7 @@ void ResetEquipController::ShowResetItemView() {
 }
 
 void ResetEquipController::HideResetItemView() {
-    if (!isOpen(_item)) return;
-    _item->close();
-    _item = nullptr;
+    closeScreen(_item);
 }
 
 void ResetEquipController::UpdateResetItem() {
@@ -72,10 +66,7 @@ void ResetEquipController::ShowReadyInherit(std::shared_ptr<UserEquipVO> uevo) {
 }
 
 void ResetEquipController::HideReadyInherit() {
-    if (!isOpen(_inherit)) return;
-    _inherit->close();
-    _inherit = nullptr;
-    if (isOpen(_view)) _view->Init();
+    if (closeScreen(_inherit) && isOpen(_view)) _view->Init();
 }
 
 void ResetEquipController::UpdateNotice() {
@@ -88,10 +79,7 @@ void ResetEquipController::ShowSelectedMaterial(std::shared_ptr<UserEquipVO> uev
 }
 
 void ResetEquipController::HideSelectedMaterial() {
-    if (isOpen(_rmv)) {
-        _rmv->close();
-        _rmv = nullptr;
-    }
+    closeScreen(_rmv);
     if (isOpen(_inherit)) _inherit->UpdateRender();
 }
 

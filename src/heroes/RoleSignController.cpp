@@ -27,8 +27,7 @@ ViewClass& reopen(Ref<ViewClass>& kept, std::string_view path) {
 
 template <class ViewClass>
 void closeKept(Ref<ViewClass>& kept) {
-    if (isOpen(kept)) kept->close();
-    kept = {};
+    closeScreen(kept);
 }
 
 }  // namespace

@@ -93,9 +93,7 @@ void RuneController::openStrengthDialog(bool showsResult) {
 }
 
 void RuneController::HideRuneStrengrh(Callback c) {
-    if (!isOpen(dialogRuneStrength)) return;
-    std::exchange(dialogRuneStrength, {})->close();
-    if (c) c();
+    if (closeScreen(dialogRuneStrength) && c) c();
 }
 
 DialogRuneLvUp* RuneController::lvUpDialog() const {

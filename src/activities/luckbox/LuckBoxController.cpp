@@ -30,9 +30,7 @@ void LuckBoxController::ShowLuckBox(Callback whenNotOpened) {
 }
 
 void LuckBoxController::HideView() {
-    if (!isOpen(_view)) return;
-    std::exchange(_view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 bool LuckBoxController::isShowing() const {

@@ -27,8 +27,7 @@ void FriendsController::ShowFriendsVL(int page) {
 }
 
 void FriendsController::HideFriendsVL() {
-    if (isOpen(_vl)) _vl->close();
-    _vl = {};
+    closeScreen(_vl);
 }
 
 void FriendsController::UpdateList() {
@@ -58,8 +57,7 @@ void FriendsController::HideInfoVL() {
 }
 
 void FriendsController::HideInfoVLImmediately() {
-    if (isOpen(_info)) _info->close();
-    _info = {};
+    closeScreen(_info);
 }
 
 void FriendsController::ShowPlayer(int uid, int aa) {

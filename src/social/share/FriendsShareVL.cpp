@@ -316,8 +316,7 @@ void FriendsShareController::RefreshFriendsNeedChip() {
 }
 
 void FriendsShareController::HideVL() {
-    if (isOpen(_vl)) _vl->close();
-    _vl = {};
+    closeScreen(_vl);
 }
 
 }  // namespace velmora
