@@ -1,7 +1,6 @@
 #include "game/Feature.h"
 #include "player/Equipment.h"
 #include "player/Gems.h"
-#include "player/Heroes.h"
 #include "player/Runes.h"
 
 namespace velmora::server {

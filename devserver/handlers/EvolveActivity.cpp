@@ -4,7 +4,6 @@
 #include <fmt/ranges.h>
 
 #include "core/Refusal.h"
-#include "core/Text.h"
 #include "game/Awards.h"
 #include "game/Feature.h"
 #include "player/Heroes.h"

@@ -1,10 +1,8 @@
 #include "equipment/EquipStrengthenController.h"
 
-#include "crafting/ResetEquipController.h"
-
 #include "bag/BagController.h"
+#include "crafting/ResetEquipController.h"
 #include "equipment/ComposeGemView.h"
-#include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipStrengthenView.h"
 #include "heroes/AvatarPanelController.h"
 #include "lineup/pickers/SelectStrength.h"

@@ -3,7 +3,6 @@
 #include "activities/LuckBoxModel.h"
 #include "activities/luckbox/LuckBoxView.h"
 #include "foundation/util/SelfAnalyze.h"
-#include "net/Post.h"
 #include "screen/Screens.h"
 
 namespace velmora {
