@@ -30,10 +30,8 @@ bool EquipStrengthenController::isShown() const {
 }
 
 void EquipStrengthenController::HideView(bool goBack) {
-    if (!isOpen(_view)) return;
+    if (!closeScreen(_view)) return;
     ResetEquipController::instance().HideReadyResetView();
-    _view->close();
-    _view = {};
     SelectStrength::selectDict.clear();
     if (!goBack) return;
     switch (_page) {
@@ -64,7 +62,7 @@ void EquipStrengthenController::UpdateGemList() {
 }
 
 void EquipStrengthenController::ShowComposeGemView(int level, int type, int page) {
-    if (isOpen(cgView)) cgView->close();
+    closeScreen(cgView);
     cgView = openScreen<ComposeGemView>("EquipStrengthen/ComposeGem");
     cgView->Init(level, type, page);
 }

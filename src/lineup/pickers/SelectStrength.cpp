@@ -42,9 +42,7 @@ void SelectStrength::ShowView(std::shared_ptr<UserEquipVO> curr, std::optional<E
 }
 
 void SelectStrength::HideView() {
-    if (!isOpen(_this)) return;
-    _this->close();
-    EquipStrengthenController::instance().UpdateProcess();
+    if (closeScreen(_this)) EquipStrengthenController::instance().UpdateProcess();
 }
 
 int SelectStrength::GetAddExp() {

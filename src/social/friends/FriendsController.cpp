@@ -76,7 +76,7 @@ void FriendsController::ShowSelectFriendFightVL() {
 }
 
 void FriendsController::HideSelectFriendFightVL() {
-    if (isOpen(picker_)) picker_->close();
+    closeScreen(picker_);
 }
 
 }  // namespace velmora
