@@ -1,3 +1,4 @@
+// The client's crash reports.
 #include "game/Feature.h"
 
 namespace velmora::server {

@@ -1,3 +1,4 @@
+// The gifts of the evolve activity.
 #include "handlers/EvolveActivity.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// The heroes' break-through packs.
 #include "handlers/HeroBreakShop.h"
 
 #include "core/Text.h"

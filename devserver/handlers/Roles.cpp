@@ -1,8 +1,8 @@
+// Further main characters: hiring them, and the weight points that they carry above the base.
 #include "game/Feature.h"
 #include "player/Equipment.h"
 #include "player/Heroes.h"
 
-// Further main characters: hiring them, and the weight points that they carry above the base.
 namespace velmora::server {
 namespace {
 

@@ -1,3 +1,4 @@
+// Rune crafts: strengthening, recasting, enchanting, divination and changing a rune's extra attribute.
 #include <fmt/format.h>
 
 #include <algorithm>
