@@ -28,6 +28,7 @@
 #include "player/records/UserHeroVO.h"
 #include "player/records/UserRoleVO.h"
 #include "screen/ResUtil.h"
+#include "screen/Screens.h"
 #include "social/friends/FriendsModel.h"
 
 namespace velmora {
