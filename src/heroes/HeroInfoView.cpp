@@ -96,8 +96,7 @@ void HeroInfoView::ShowHeroDetails(const Subject& vo, Callback closeCallBack, bo
 }
 
 void HeroInfoView::HideView() {
-    if (isShowing()) _this->close();
-    _this = nullptr;
+    closeScreen(_this);
 }
 
 bool HeroInfoView::isShowing() {
