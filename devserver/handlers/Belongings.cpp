@@ -1,4 +1,5 @@
 // The lists of what a player owns: items, pieces of equipment and gems.
+
 #include "game/Feature.h"
 #include "player/Equipment.h"
 #include "player/Gems.h"

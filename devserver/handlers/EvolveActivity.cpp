@@ -1,4 +1,5 @@
 // The gifts of the evolve activity.
+
 #include "handlers/EvolveActivity.h"
 
 #include <fmt/format.h>

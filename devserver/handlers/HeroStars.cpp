@@ -1,4 +1,5 @@
 // A hero's stars, which it may make up with star dust, and the player's talents.
+
 #include <fmt/format.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // The profile: creating the player, the name, language, head and achievement shown, energy bought, the opening fight,
 // line-up places, fight scores, the day's counters and the rating award.
+
 #include <fmt/format.h>
 
 #include "game/Feature.h"

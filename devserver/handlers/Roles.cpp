@@ -1,4 +1,5 @@
 // Further main characters: hiring them, and the weight points that they carry above the base.
+
 #include "game/Feature.h"
 #include "handlers/Names.h"
 #include "player/Equipment.h"
