@@ -33,6 +33,13 @@ std::vector<int> toInts(std::string_view text, std::string_view separator) {
     return numbers;
 }
 
+int utf16Length(std::string_view text) {
+    int length = 0;
+    for (const unsigned char byte : text)
+        length += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
+    return length;
+}
+
 std::string readFile(const std::filesystem::path& file) {
     const std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error("Cannot read " + file.string());

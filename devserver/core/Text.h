@@ -13,6 +13,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 int toInt(std::string_view text);
 /// "3,1,2"
 std::vector<int> toInts(std::string_view text, std::string_view separator = ",");
+/// How long a text is as the client counts it, in UTF-16 units.
+int utf16Length(std::string_view text);
 
 std::string readFile(const std::filesystem::path& file);
 /// All the way down and sorted; none when there is no such folder.

@@ -17,6 +17,9 @@ public:
     bool has(const std::string& field) const { return form_.contains(field); }
     /// A missing or malformed field ends the action as a fault.
     const std::string& text(const std::string& field) const;
+    std::string text(const std::string& field, const std::string& fallback) const {
+        return has(field) ? text(field) : fallback;
+    }
     int integer(const std::string& field) const;
     int integer(const std::string& field, int fallback) const { return has(field) ? integer(field) : fallback; }
     /// An integer from 1 to `most`: how many of something.

@@ -1,3 +1,6 @@
+// The account server: the list of game servers, registering and checking an account, and binding a guest's device to
+// one.
+
 #include <fmt/format.h>
 
 #include "game/Accounts.h"

@@ -1,3 +1,5 @@
+// The player's entries of the server's activity data.
+
 #include "handlers/ActivityData.h"
 
 namespace velmora::server::activityData {

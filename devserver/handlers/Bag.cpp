@@ -1,3 +1,5 @@
+// What the bag does with what it holds: using items, breaking pieces of equipment down and grinding runes.
+
 #include <cmath>
 
 #include "game/Feature.h"

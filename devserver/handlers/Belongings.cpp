@@ -1,7 +1,8 @@
+// The lists of what a player owns: items, pieces of equipment and gems.
+
 #include "game/Feature.h"
 #include "player/Equipment.h"
 #include "player/Gems.h"
-#include "player/Heroes.h"
 #include "player/Runes.h"
 
 namespace velmora::server {

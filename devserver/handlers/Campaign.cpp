@@ -1,3 +1,6 @@
+// The campaign: the progress through its stages, their fights and sweeps, the tries bought, the chapters' and stages'
+// star awards and the stages' fight records.
+
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The configuration tables: when each last changed, and each table's rows.
+
 #include <fmt/format.h>
 
 #include "core/Crypto.h"

@@ -1,3 +1,5 @@
+// The client's crash reports.
+
 #include "game/Feature.h"
 
 namespace velmora::server {

@@ -1,3 +1,5 @@
+// The line-ups that defend a player in the arena and in the sky arena.
+
 #include "game/Feature.h"
 
 namespace velmora::server {

@@ -1,10 +1,11 @@
+// The gifts of the evolve activity.
+
 #include "handlers/EvolveActivity.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "core/Refusal.h"
-#include "core/Text.h"
 #include "game/Awards.h"
 #include "game/Feature.h"
 #include "player/Heroes.h"

@@ -24,8 +24,8 @@ constexpr int kTurns = 5;
 
 Json& forgeOf(const Player& player) {
     Json& forge = player.document("forge");
-    const Json defaults{{"energy", kStartingEnergy}, {"today", Json::array()}, {"done", Json::array()}, {"bought", 0},
-                        {"last", 0}};
+    const Json defaults{
+        {"energy", kStartingEnergy}, {"today", Json::array()}, {"done", Json::array()}, {"bought", 0}, {"last", 0}};
     for (const auto& [key, value] : defaults.items())
         if (!forge.contains(key)) forge[key] = value;
     return forge;
@@ -82,7 +82,8 @@ Json forgeOne(Call& call) {
     const int lv = recipe.value("lv", 0);
     require(lv < 1 || player.level() >= lv, "Your level is too low for this recipe.");
     require(lv != kOnceForged || forged > 0, "This recipe cannot be forged yet.");
-    require(lv != kWithMaterial || forged > 0 || countOfItem(player, material) > 0, "This recipe cannot be forged yet.");
+    require(lv != kWithMaterial || forged > 0 || countOfItem(player, material) > 0,
+            "This recipe cannot be forged yet.");
     Json& today = entryFor(forge["today"], "id", id);
     require(std::max(0, today.get<int>()) < recipe.value("star", 0), "No forges of this recipe are left today.");
     const std::vector<int> costs = toInts(recipe.at("itemCount").get<std::string>());
@@ -101,7 +102,7 @@ Json preForge(Call& call) {
     recipeOf(player, id);
     Json& forge = forgeOf(player);
     require(countFor(forge.at("done"), "i", id) > 0, "Forge this recipe once first.");
-    if (forge.at("energy").get<int>() < 1) throw Refusal("No forge energy is left.", kWantsMoney);
+    require(forge.at("energy").get<int>() >= 1, "No forge energy is left.", kWantsMoney);
     addTo(forge["energy"], -1);
     const std::string token = std::to_string(player.realm.random(100000, 999999));
     forge["kord"] = token;

@@ -1,3 +1,5 @@
+// Friends: the list, strangers to befriend, applications and their answers, energy sent and received, and parting.
+
 #include "handlers/Friends.h"
 
 #include "game/Feature.h"

@@ -330,7 +330,7 @@ Json createGuild(Call& call) {
 
 Json searchGuild(Call& call) {
     const Realm realm = call.realm();
-    const std::string name = call.has("name") ? call.text("name") : "";
+    const std::string name = call.text("name", "");
     Json found = Json::array();
     for (const auto& [id, guild] : allGuilds(realm).items()) {
         if (found.size() == kMostSearchResults) break;
@@ -493,7 +493,7 @@ Json changeNotice(Call& call) {
     const Player player = call.player();
     Json& guild = ownGuild(player);
     requireManager(guild, player);
-    const std::string notice = call.has("notice") ? call.text("notice") : "";
+    const std::string notice = call.text("notice", "");
     require(lengthOf(notice) <= kLongestNotice, "That notice is too long.");
     guild["notice"] = notice;
     return Json::object();

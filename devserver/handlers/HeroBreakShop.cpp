@@ -1,3 +1,5 @@
+// The heroes' break-through packs.
+
 #include "handlers/HeroBreakShop.h"
 
 #include "core/Text.h"

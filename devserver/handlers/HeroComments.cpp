@@ -46,13 +46,6 @@ constexpr std::array kRemarks{
 /// The rare heroes are talked about most.
 constexpr int kPopularRank = 5, kPopularExtra = 8;
 
-int utf16Length(std::string_view text) {
-    int length = 0;
-    for (const unsigned char byte : text)
-        length += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
-    return length;
-}
-
 /// What the regulars said before anybody else came, always the same for one hero.
 Json firstComments(const Realm& realm, int heroType) {
     const int rank = realm.table("config_hero").row(heroType).at("rank");

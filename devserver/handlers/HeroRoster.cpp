@@ -1,3 +1,6 @@
+// The heroes: the roster, recruiting from shards, levels, charms, evolving, break-throughs, sending one back,
+// sublimation, skills and equipment.
+
 #include <cmath>
 
 #include "core/Text.h"

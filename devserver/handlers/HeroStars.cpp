@@ -1,3 +1,5 @@
+// A hero's stars, which it may make up with star dust, and the player's talents.
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "game/Feature.h"
 #include "player/Heroes.h"
 
-// A hero's stars, which it may make up with star dust, and the player's talents.
 namespace velmora::server {
 namespace {
 

@@ -1,7 +1,6 @@
 // The limited summon of a featured hero, activity 25: summons bought with diamonds, one or ten at a time, that earn
 // points towards three chests. The event runs in rounds; each round's points and chests start afresh.
 
-#include "core/Text.h"
 #include "game/Feature.h"
 #include "handlers/ActivityData.h"
 #include "handlers/HeroBreakShop.h"

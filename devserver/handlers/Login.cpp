@@ -1,3 +1,6 @@
+// Logging in to a game server by token, by name and password or by device, logging out, and the names and passwords of
+// players.
+
 #include "game/Accounts.h"
 #include "game/Feature.h"
 #include "handlers/Purchases.h"

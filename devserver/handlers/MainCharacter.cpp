@@ -1,3 +1,5 @@
+// The main character and those hired: their records and skills, their growth, equipment, big skill, element and places.
+
 #include "game/Feature.h"
 #include "handlers/Growth.h"
 #include "player/Equipment.h"

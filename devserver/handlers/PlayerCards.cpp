@@ -11,13 +11,6 @@ namespace {
 /// In UTF-16 units, as the client counts.
 constexpr int kLongestSign = 60;
 
-int utf16Length(std::string_view text) {
-    int length = 0;
-    for (const unsigned char byte : text)
-        length += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
-    return length;
-}
-
 /// The arena keeps no standing in this server, so a player without one counts as unranked with no score.
 Json standing(const Player& player) {
     Json standing{{"rank", 0}, {"score", 0}};

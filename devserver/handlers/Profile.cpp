@@ -1,6 +1,10 @@
+// The profile: creating the player, the name, language, head and achievement shown, energy bought, the opening fight,
+// line-up places, fight scores, the day's counters and the rating award.
+
 #include <fmt/format.h>
 
 #include "game/Feature.h"
+#include "handlers/Names.h"
 
 namespace velmora::server {
 namespace {
@@ -8,8 +12,6 @@ namespace {
 constexpr int kStartingGold = 2000, kStartingDiamonds = 50;
 constexpr int kRatingDiamonds = 100;
 constexpr int kPositionPrice = 100, kMostPositions = 5;
-/// In UTF-16 units, as the client counts.
-constexpr int kLongestName = 14;
 constexpr int kHighestHeadIcon = 199;
 /// The `config_achievement::type` of those that a level earns.
 constexpr int kReachLevel = 1;
@@ -19,18 +21,8 @@ Json& counters(const Player& player) {
     return player.document("times");
 }
 
-int utf16Length(std::string_view text) {
-    int length = 0;
-    for (const unsigned char byte : text)
-        length += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
-    return length;
-}
-
 const std::string& freeName(const Call& call) {
-    const std::string& name = call.text("name");
-    const bool isBlank = name.find_first_not_of(' ') == name.npos;
-    const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
-    require(!isBlank && !hasControls && utf16Length(name) <= kLongestName, "That name cannot be used.");
+    const std::string& name = usableName(call);
     for (const Player& other : call.realm().players())
         require(other.profile().at("name") != name, "That name is taken.");
     return name;

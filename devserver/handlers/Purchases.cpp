@@ -1,3 +1,6 @@
+// The store's orders and what they credit, the VIP levels and their awards, the first-purchase award and the gift
+// counts.
+
 #include "handlers/Purchases.h"
 
 #include <chrono>

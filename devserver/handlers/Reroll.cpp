@@ -36,7 +36,7 @@ Json reroll(Call& call) {
     const int id = call.integer("equipId");
     Json& piece = pieceById(player, id);
     const Json& kind = player.realm.table("config_equip").row(piece.at("equipType"));
-    const int list = call.has("baseOrRandom") ? call.integer("baseOrRandom") : kRandom;
+    const int list = call.integer("baseOrRandom", kRandom);
     require(list == kBase || list == kRandom, "Choose which attributes to re-roll.");
     const Json held = attributesOf(piece, list == kBase ? "baseAtt" : "randomAtt");
     const Json locks = parsed(Json(call.text("lockAtts")));

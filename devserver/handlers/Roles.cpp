@@ -1,14 +1,15 @@
+// Further main characters: hiring them, and the weight points that they carry above the base.
+
 #include "game/Feature.h"
+#include "handlers/Names.h"
 #include "player/Equipment.h"
 #include "player/Heroes.h"
 
-// Further main characters: hiring them, and the weight points that they carry above the base.
 namespace velmora::server {
 namespace {
 
 /// The main character and those hired.
 constexpr int kMostCharacters = 4;
-constexpr int kLongestName = 14;
 /// The candidate that the hiring screen shows when it names none.
 constexpr int kOfferedCandidate = 0;
 
@@ -20,21 +21,6 @@ const Json& candidate(const Realm& realm, int randomId) {
     const Json* look = looks.find(randomId);
     require(look != nullptr, "Nobody is looking for work.");
     return *look;
-}
-
-int utf16Length(std::string_view text) {
-    int length = 0;
-    for (const unsigned char byte : text)
-        length += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
-    return length;
-}
-
-const std::string& hiredName(const Call& call) {
-    const std::string& name = call.text("name");
-    const bool isBlank = name.find_first_not_of(' ') == name.npos;
-    const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
-    require(!isBlank && !hasControls && utf16Length(name) <= kLongestName, "That name cannot be used.");
-    return name;
 }
 
 Json everyRole(const Player& player) {
@@ -51,7 +37,7 @@ Json employ(Call& call) {
 
     Json role = untrainedCharacter(player, look.at("sex"), int(std::ssize(roles(player))) + 1);
     role.update(
-        {{"name", hiredName(call)}, {"skin", look.at("skin")}, {"hair", look.at("hair")}, {"face", look.at("face")}});
+        {{"name", usableName(call)}, {"skin", look.at("skin")}, {"hair", look.at("hair")}, {"face", look.at("face")}});
     for (const char* slot : kEquipmentSlots)
         role[slot] = 0;
     for (const auto& [slot, column] :

@@ -1,3 +1,5 @@
+// Rune crafts: strengthening, recasting, enchanting, divination and changing a rune's extra attribute.
+
 #include <fmt/format.h>
 
 #include <algorithm>

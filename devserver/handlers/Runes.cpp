@@ -1,4 +1,5 @@
 // The rune panel: putting runes on and taking them off, and the rune list.
+
 #include "player/Runes.h"
 
 #include "game/Feature.h"

@@ -197,7 +197,7 @@ void countProgress(Call& call) {
     if (call.text("act") == "UserDungeon.finishFight" && call.integer("win", 0) != 1) return;
     Json& counts = state(call.player())["counts"];
     const std::string key = std::to_string(kind->second);
-    counts[key] = counts.value(key, 0) + (call.has("times") ? std::max(1, call.integer("times", 1)) : 1);
+    counts[key] = counts.value(key, 0) + std::max(1, call.integer("times", 1));
 }
 
 const Registration registration({

@@ -294,7 +294,7 @@ Json doGuessing(Call& call) {
     require(clock.stage == kGuess, "Stakes are taken only before a round's fights.");
     const Bracket bracket = bracketOf(realm);
     const Match& match = featured(bracket, clock.round);
-    const int choice = toInt(call.text("choseid"));
+    const int choice = call.integer("choseid");
     require(choice == match.left || choice == match.right, "That player is not in this match.");
     Json& bets = stakes(realm)[std::to_string(call.player().uid)];
     if (!bets.is_object()) bets = Json::object();
@@ -320,7 +320,7 @@ Json getGuessAward(Call& call) {
 Json getDetail(Call& call) {
     const Realm realm = call.realm();
     const int round = call.integer("round");
-    const std::vector<int> pair = toInts(call.text("uid"), "_");
+    const std::vector<int> pair = call.integers("uid", "_");
     require(round >= 1 && round <= kRounds && pair.size() == 2, "There is no such match.");
     const Bracket bracket = bracketOf(realm);
     const Match* match = bracket.matchOf(pair[0], round);

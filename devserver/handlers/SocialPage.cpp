@@ -1,3 +1,5 @@
+// The award for following the game's social page.
+
 #include "game/Awards.h"
 #include "game/Feature.h"
 

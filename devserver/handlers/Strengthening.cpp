@@ -1,3 +1,6 @@
+// Strengthening pieces of equipment, once or until it stops, their levels and stars, and the main character's body
+// parts.
+
 #include <cmath>
 
 #include "core/Text.h"

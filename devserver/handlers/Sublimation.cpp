@@ -1,3 +1,5 @@
+// What the veteran has sublimated; the sublimation actions themselves are the heroes' and the main character's.
+
 #include "game/Feature.h"
 #include "player/Heroes.h"
 

@@ -1,3 +1,6 @@
+// The tower: a climb through three levels of floors, the cards chosen on the way, the box at the top of each level,
+// the move to the next level and the day's resets.
+
 #include "core/Text.h"
 #include "game/Feature.h"
 #include "player/Drops.h"

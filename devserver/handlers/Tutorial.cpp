@@ -1,3 +1,5 @@
+// The tutorial's steps, and the flags that the client keeps on the server.
+
 #include "game/Feature.h"
 
 namespace velmora::server {

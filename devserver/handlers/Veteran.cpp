@@ -1,3 +1,5 @@
+// What the --veteran player owns.
+
 #include "core/Text.h"
 #include "game/Feature.h"
 #include "player/Equipment.h"

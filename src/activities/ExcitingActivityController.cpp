@@ -31,10 +31,7 @@ void ExcitingActivityController::ShowView(Callback call) {
 }
 
 void ExcitingActivityController::HideView() {
-    if (!isOpen(view)) return;
-    view->close();
-    view = nullptr;
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 }  // namespace velmora

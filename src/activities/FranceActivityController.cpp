@@ -30,10 +30,7 @@ void FranceActivityController::ShowView() {
 }
 
 void FranceActivityController::HideView() {
-    if (!isOpen(view)) return;
-    view->close();
-    view = nullptr;
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 }  // namespace velmora

@@ -66,9 +66,7 @@ void SevenDaysController::ShowView(int currentDay) {
 }
 
 void SevenDaysController::HideView() {
-    if (!velmora::isOpen(_view)) return;
-    _view->close();
-    _view = nullptr;
+    closeScreen(_view);
 }
 
 bool SevenDaysController::isOpen() const {

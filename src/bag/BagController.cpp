@@ -26,9 +26,7 @@ void BagController::ShowView(int toggle) {
 }
 
 void BagController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 void BagController::UpdateGemList() {

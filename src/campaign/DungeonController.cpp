@@ -159,8 +159,7 @@ void DungeonController::ShowOtherRoleInfoVL(int uid, int aa) {
 }
 
 void DungeonController::HideOtherRoleInfo() {
-    if (isOpen(otherRoleInfo)) otherRoleInfo->close();
-    otherRoleInfo = {};
+    closeScreen(otherRoleInfo);
 }
 
 }  // namespace velmora

@@ -105,7 +105,7 @@ void DungeonMainController::ShowDungeonPop(Row<config_dungeon> dungeon, Row<conf
 
 void DungeonMainController::HideDungeonPop() {
     Tooltips::HideTips();
-    if (isOpen(_pop)) _pop->close();
+    closeScreen(_pop);
     if (isOpen(_dmv)) _dmv->UpdateDungeonRedPoint();
 }
 
@@ -117,7 +117,7 @@ void DungeonMainController::ShowDungeonPopStarAward(Row<config_dungeon> dungeon)
 
 void DungeonMainController::HideDungeonPopStarAward() {
     Tooltips::HideTips();
-    if (isOpen(_popStarAward)) _popStarAward->close();
+    closeScreen(_popStarAward);
     if (isOpen(_pop)) _pop->RefreshState();
 }
 

@@ -15,7 +15,7 @@ void EvaluateView::showIfUnrated() {
 }
 
 void EvaluateView::hide() {
-    if (isOpen(open_)) open_->close();
+    closeScreen(open_);
 }
 
 void EvaluateView::Init() {

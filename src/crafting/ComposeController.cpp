@@ -21,9 +21,7 @@ void ComposeController::ShowView() {
 }
 
 void ComposeController::HideView() {
-    if (!isOpen(view)) return;
-    view->close();
-    view = nullptr;
+    closeScreen(view);
 }
 
 void ComposeController::UpdateGetCount() {
@@ -39,9 +37,7 @@ void ComposeController::ShowViewHero() {
 }
 
 void ComposeController::HideViewHero() {
-    if (!isOpen(viewHero)) return;
-    viewHero->close();
-    viewHero = nullptr;
+    closeScreen(viewHero);
 }
 
 bool ComposeController::isShown() const {

@@ -23,10 +23,7 @@ void ForgeController::ShowForgeView(int specifiedId, Callback opened) {
 }
 
 void ForgeController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    ForgeModel::instance().setTutorialID(-1);
-    _view = nullptr;
+    if (closeScreen(_view)) ForgeModel::instance().setTutorialID(-1);
 }
 
 bool ForgeController::SetViewVisible(bool visible) {
@@ -47,9 +44,7 @@ void ForgeController::ShowSuffixGame(CallbackOf<int> graded) {
 }
 
 void ForgeController::HideGamesView() {
-    if (!isOpen(_games)) return;
-    _games->close();
-    _games = nullptr;
+    closeScreen(_games);
 }
 
 bool ForgeController::isShowingGame() const {

@@ -30,8 +30,6 @@ public:
     /// Plays left today.
     int seriesLeft() const;
     int pressState() const { return _press_index; }
-    /// The game of the coming turn, as an index into the table.
-    int chosenGame() const { return _chosen; }
     /// Draws the coming turn's game among those that suit the turn.
     void RandomGame();
     /// The game's table, which the screen reads once.
@@ -60,6 +58,7 @@ private:
 
     JsonData jd;
     JsonData _jd;
+    /// The game of the coming turn, as an index into the table.
     int _chosen = 0;
     int _press_index = kStartPage;
     std::vector<std::string> config;

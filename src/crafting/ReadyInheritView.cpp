@@ -17,7 +17,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"

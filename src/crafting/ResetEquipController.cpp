@@ -45,9 +45,7 @@ void ResetEquipController::InitView(std::shared_ptr<UserEquipVO> selectVO) {
 }
 
 void ResetEquipController::HideReadyResetView() {
-    if (!isOpen(_ready)) return;
-    _ready->close();
-    _ready = nullptr;
+    closeScreen(_ready);
 }
 
 bool ResetEquipController::isReadyResetShown() const {
@@ -60,9 +58,7 @@ void ResetEquipController::ShowResetItemView() {
 }
 
 void ResetEquipController::HideResetItemView() {
-    if (!isOpen(_item)) return;
-    _item->close();
-    _item = nullptr;
+    closeScreen(_item);
 }
 
 void ResetEquipController::UpdateResetItem() {
@@ -75,10 +71,7 @@ void ResetEquipController::ShowReadyInherit(std::shared_ptr<UserEquipVO> uevo) {
 }
 
 void ResetEquipController::HideReadyInherit() {
-    if (!isOpen(_inherit)) return;
-    _inherit->close();
-    _inherit = nullptr;
-    if (isOpen(_view)) _view->Init();
+    if (closeScreen(_inherit) && isOpen(_view)) _view->Init();
 }
 
 void ResetEquipController::UpdateNotice() {
@@ -91,10 +84,7 @@ void ResetEquipController::ShowSelectedMaterial(std::shared_ptr<UserEquipVO> uev
 }
 
 void ResetEquipController::HideSelectedMaterial() {
-    if (isOpen(_rmv)) {
-        _rmv->close();
-        _rmv = nullptr;
-    }
+    closeScreen(_rmv);
     if (isOpen(_inherit)) _inherit->UpdateRender();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"

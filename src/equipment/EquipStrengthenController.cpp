@@ -1,10 +1,8 @@
 #include "equipment/EquipStrengthenController.h"
 
-#include "crafting/ResetEquipController.h"
-
 #include "bag/BagController.h"
+#include "crafting/ResetEquipController.h"
 #include "equipment/ComposeGemView.h"
-#include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipStrengthenView.h"
 #include "heroes/AvatarPanelController.h"
 #include "lineup/pickers/SelectStrength.h"
@@ -32,10 +30,8 @@ bool EquipStrengthenController::isShown() const {
 }
 
 void EquipStrengthenController::HideView(bool goBack) {
-    if (!isOpen(_view)) return;
+    if (!closeScreen(_view)) return;
     ResetEquipController::instance().HideReadyResetView();
-    _view->close();
-    _view = {};
     SelectStrength::selectDict.clear();
     if (!goBack) return;
     switch (_page) {
@@ -66,7 +62,7 @@ void EquipStrengthenController::UpdateGemList() {
 }
 
 void EquipStrengthenController::ShowComposeGemView(int level, int type, int page) {
-    if (isOpen(cgView)) cgView->close();
+    closeScreen(cgView);
     cgView = openScreen<ComposeGemView>("EquipStrengthen/ComposeGem");
     cgView->Init(level, type, page);
 }

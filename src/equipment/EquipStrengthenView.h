@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "player/GemStock.h"
 #include "player/records/UserEquipVO.h"
 #include "screen/View.h"
 

@@ -25,9 +25,7 @@ void StrengthController::ShowView() {
 }
 
 void StrengthController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    _view = nullptr;
+    closeScreen(_view);
 }
 
 bool StrengthController::SetViewVisible(bool visible) {

@@ -102,9 +102,7 @@ void TeamGroupController::ShowAward() {
 }
 
 void TeamGroupController::HideAward() {
-    if (!isOpen(_award)) return;
-    Tooltips::HideTips();
-    std::exchange(_award, {})->close();
+    if (closeScreen(_award)) Tooltips::HideTips();
 }
 
 void TeamGroupController::fightGuildBoss() {

@@ -38,7 +38,6 @@ constexpr int kRoundPortrait = 1, kMale = 1;
 constexpr int kDonationsPerDay = 1, kDonationRows = 4, kFirstDonationKey = 103;
 constexpr int kMedalledPlaces = 3;
 constexpr float kRankHeadScale = 0.7f;
-constexpr float kBuffTipSeconds = 3;
 constexpr int kBuffTipFontSize = 25, kBuffTipSpacing = 2;
 
 DateTime serverDate() {

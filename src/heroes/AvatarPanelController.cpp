@@ -42,8 +42,7 @@ void AvatarPanelController::open(const RoleList& roles, const EquipList& equips,
 }
 
 void AvatarPanelController::closeAvatarPanel() {
-    if (!isOpen(_vl)) return;
-    std::exchange(_vl, {})->close();
+    if (!closeScreen(_vl)) return;
     GCUtil::UnloadUnusedAssets();
     SelfAnalyze::TrackEndPage(kTemplate);
 }

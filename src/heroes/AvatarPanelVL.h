@@ -61,9 +61,7 @@ public:
     void Toggle6();
     void Effect6();
 
-    bool isOtherRole() const { return _isOtherRole; }
     int pageIndex() const { return _page_index; }
-    const std::shared_ptr<UserRoleVO>& shownRole() const { return _hero_vo; }
     /// The fighter of the last computation of the attributes.
     const std::shared_ptr<FightRoleModel>& fighter() const { return frm; }
 

@@ -22,7 +22,7 @@ HandBookController& HandBookController::instance() {
 void HandBookController::ShowView(const UserHeroVO& vo) {
     // A kind that the tables lack has been logged, and the player stays where they are.
     if (!vo.config()) return;
-    if (isOpen(view)) view->close();
+    closeScreen(view);
     MainPageController::instance().hideMainPage();
     view = openScreen<HandBookView>(kTemplate);
     view->Init(vo);
@@ -30,8 +30,7 @@ void HandBookController::ShowView(const UserHeroVO& vo) {
 }
 
 void HandBookController::HideView() {
-    if (!isOpen(view)) return;
-    view->close();
+    if (!closeScreen(view)) return;
     SelfAnalyze::TrackEndPage(kTemplate);
     RoleMercenaryController& heroes = RoleMercenaryController::instance();
     heroes.ActiveView();

@@ -28,6 +28,7 @@
 #include "player/records/UserHeroVO.h"
 #include "player/records/UserRoleVO.h"
 #include "screen/ResUtil.h"
+#include "screen/Screens.h"
 #include "social/friends/FriendsModel.h"
 
 namespace velmora {
@@ -95,8 +96,7 @@ void HeroInfoView::ShowHeroDetails(const Subject& vo, Callback closeCallBack, bo
 }
 
 void HeroInfoView::HideView() {
-    if (isShowing()) _this->close();
-    _this = nullptr;
+    closeScreen(_this);
 }
 
 bool HeroInfoView::isShowing() {

@@ -10,7 +10,6 @@
 #include "platform/base/Callback.h"
 #include "platform/base/OrderedMap.h"
 #include "player/records/RuneVO.h"
-#include "screen/Screens.h"
 #include "screen/View.h"
 
 namespace velmora {

@@ -39,7 +39,7 @@ std::shared_ptr<UserHeroVO> heroOfType(int heroType) {
 VELMORA_COMPONENT(HeroReview);
 
 HeroReview& HeroReview::open(const std::string& heroIds) {
-    if (isOpen(_this)) _this->close();
+    closeScreen(_this);
     HeroReview& list = openScreen<HeroReview>(kTemplate);
     _this = list;
     list.Init(heroIds);

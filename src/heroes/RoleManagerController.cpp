@@ -36,17 +36,12 @@ void RoleManagerController::ShowRoleManager(int currPos) {
 }
 
 void RoleManagerController::HideEmploy() {
-    if (isOpen(_vl)) {
-        std::exchange(_vl, {})->close();
-        GCUtil::UnloadUnusedAssets();
-    }
+    if (closeScreen(_vl)) GCUtil::UnloadUnusedAssets();
     if (EventHideEmploy) EventHideEmploy();
 }
 
 void RoleManagerController::HideRoleManager() {
-    if (!isOpen(_rolemgr_vl)) return;
-    std::exchange(_rolemgr_vl, {})->close();
-    GCUtil::UnloadUnusedAssets();
+    if (closeScreen(_rolemgr_vl)) GCUtil::UnloadUnusedAssets();
 }
 
 }  // namespace velmora

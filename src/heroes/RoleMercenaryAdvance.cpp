@@ -13,7 +13,6 @@
 #include "heroes/RoleMercenaryPages.h"
 #include "heroes/RoleMercenaryView.h"
 #include "platform/base/Format.h"
-#include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Button.h"
 #include "player/RoleMercenaryModel.h"

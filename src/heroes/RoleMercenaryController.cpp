@@ -33,9 +33,7 @@ void RoleMercenaryController::ShowView(int specifiedId, int pageIndex) {
 }
 
 void RoleMercenaryController::HideView() {
-    if (!isOpen(_view)) return;
-    std::exchange(_view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 void RoleMercenaryController::ActiveView() {

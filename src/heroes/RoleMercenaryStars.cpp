@@ -85,8 +85,7 @@ RoleMercenaryStars& RoleMercenaryStars::open(const Subject& subject) {
 }
 
 void RoleMercenaryStars::closePanel() {
-    if (isOpen(_this)) _this->close();
-    _this = nullptr;
+    closeScreen(_this);
 }
 
 bool RoleMercenaryStars::isShowing() {

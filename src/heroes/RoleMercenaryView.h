@@ -56,7 +56,6 @@ public:
     UserHeroVO& oldHero() { return *_oldAttHero; }
     /// The shown hero as a fighter, worked out by the attribute panel.
     const FightRoleModel& fighter() const { return *frm; }
-    MainDamage mainDamage() const { return type_damage; }
     /// The highest level for so many break-throughs; 0 when the constant lacks that entry.
     int levelCap(int breakThroughs) const;
     int levelCapCount() const { return int(max_level_arr.size()); }

@@ -19,7 +19,7 @@ constexpr Vec3 kOutOfSight{0, 640, 0};
 /// Closes the screen that is open there, and opens the template in its place.
 template <class ViewClass>
 ViewClass& reopen(Ref<ViewClass>& kept, std::string_view path) {
-    if (isOpen(kept)) kept->close();
+    closeScreen(kept);
     kept = openScreen<ViewClass>(path);
     kept->Init();
     return *kept;
@@ -27,8 +27,7 @@ ViewClass& reopen(Ref<ViewClass>& kept, std::string_view path) {
 
 template <class ViewClass>
 void closeKept(Ref<ViewClass>& kept) {
-    if (isOpen(kept)) kept->close();
-    kept = {};
+    closeScreen(kept);
 }
 
 }  // namespace

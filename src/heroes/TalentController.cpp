@@ -29,8 +29,7 @@ void TalentController::Return() {
 }
 
 void TalentController::HideView() {
-    if (isOpen(_view)) _view->close();
-    _view = nullptr;
+    closeScreen(_view);
 }
 
 }  // namespace velmora

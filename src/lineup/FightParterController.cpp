@@ -17,8 +17,7 @@ void FightParterController::ShowView() {
 }
 
 void FightParterController::HideView() {
-    if (isOpen(view)) view->close();
-    view = nullptr;
+    closeScreen(view);
 }
 
 }  // namespace velmora

@@ -4,7 +4,6 @@
 
 #include "platform/base/Callback.h"
 #include "platform/base/OrderedMap.h"
-#include "screen/Screens.h"
 
 namespace velmora {
 

@@ -22,6 +22,7 @@
 #include "player/records/RuneTexts.h"
 #include "runes/RuneController.h"
 #include "runes/SonItemAttribLvUp.h"
+#include "screen/Screens.h"
 #include "screen/dialogs/MessageText.h"
 
 namespace velmora {

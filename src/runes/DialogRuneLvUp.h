@@ -5,7 +5,6 @@
 #include "platform/base/Callback.h"
 #include "player/records/PlainRecords.h"
 #include "player/records/RuneVO.h"
-#include "screen/Screens.h"
 #include "screen/View.h"
 
 namespace velmora {

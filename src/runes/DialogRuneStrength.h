@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "player/records/RuneVO.h"
-#include "screen/Screens.h"
 #include "screen/View.h"
 
 namespace velmora {

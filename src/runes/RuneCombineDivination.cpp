@@ -20,6 +20,7 @@
 #include "player/PlayerHooks.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
+#include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
 

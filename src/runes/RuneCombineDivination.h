@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "player/records/RuneVO.h"
-#include "screen/Screens.h"
 #include "screen/View.h"
 
 namespace velmora {

@@ -38,9 +38,8 @@ void RuneController::ShowRuneView() {
 }
 
 void RuneController::HideRuneView() {
-    if (!isOpen(_rune_view)) return;
+    if (!closeScreen(_rune_view)) return;
     HideDesc();
-    std::exchange(_rune_view, {})->close();
     if (_onRuneViewClose) std::exchange(_onRuneViewClose, {})();
 }
 
@@ -70,9 +69,8 @@ void RuneController::ShowRuneLvUp() {
 }
 
 void RuneController::HideRuneLvUp() {
-    if (!isOpen(dialogRuneLvUp)) return;
+    if (!closeScreen(dialogRuneLvUp)) return;
     HideRuneStrengrh();
-    std::exchange(dialogRuneLvUp, {})->close();
     RefreshRuneView();
 }
 
@@ -93,9 +91,7 @@ void RuneController::openStrengthDialog(bool showsResult) {
 }
 
 void RuneController::HideRuneStrengrh(Callback c) {
-    if (!isOpen(dialogRuneStrength)) return;
-    std::exchange(dialogRuneStrength, {})->close();
-    if (c) c();
+    if (closeScreen(dialogRuneStrength) && c) c();
 }
 
 DialogRuneLvUp* RuneController::lvUpDialog() const {

@@ -17,7 +17,6 @@
 #include "platform/widgets/layout/Grid.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
-#include "player/records/RuneTexts.h"
 #include "runes/DialogRuneLvUp.h"
 #include "runes/SonItemAttribLvUp.h"
 #include "screen/dialogs/MessageText.h"

@@ -4,7 +4,6 @@
 #include "common/tooltips/TooltipsRune.h"
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/tween/Tweens.h"

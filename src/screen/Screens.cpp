@@ -1,7 +1,6 @@
 #include "screen/Screens.h"
 
 #include "foundation/config/GameConfig.h"
-#include "foundation/text/Lan.h"
 #include "platform/base/Errors.h"
 #include "screen/ResUtil.h"
 

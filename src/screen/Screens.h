@@ -26,10 +26,13 @@ bool isOpen(const Ref<ViewClass>& view) {
     return view && !view->object().isDoomed();
 }
 
-/// Closes a controller's view and lets go of it; a view that is gone or already closing is left as it is.
+/// Closes a controller's view and lets go of it, and says whether it did; a view that is gone or already closing is
+/// left as it is.
 template <class ViewClass>
-void closeScreen(Ref<ViewClass>& view) {
-    if (isOpen(view)) std::exchange(view, {})->close();
+bool closeScreen(Ref<ViewClass>& view) {
+    if (!isOpen(view)) return false;
+    std::exchange(view, {})->close();
+    return true;
 }
 
 }  // namespace velmora

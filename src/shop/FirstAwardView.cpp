@@ -97,8 +97,7 @@ void FirstRechargeView::ShowView() {
 
 void FirstRechargeView::HideView() {
     std::exchange(closeCallBack(), {})();
-    if (isOpen(_this)) _this->close();
-    _this = nullptr;
+    closeScreen(_this);
 }
 
 void FirstRechargeView::TurnToRecharge() {

@@ -30,10 +30,7 @@ void LimitShopViewController::ShowView(const JsonData& jd, bool isMainPage) {
 }
 
 void LimitShopViewController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    _view = nullptr;
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 void LimitShopViewController::HideActive() {

@@ -32,8 +32,7 @@ void LotteryController::showLottery(int selectPage, bool isLimitShop) {
 }
 
 void LotteryController::hideLottery() {
-    if (isOpen(_lv)) _lv->close();
-    _lv = nullptr;
+    closeScreen(_lv);
 }
 
 void LotteryController::ShowLotteryNew() {
@@ -46,10 +45,7 @@ void LotteryController::ShowLotteryNew() {
 }
 
 void LotteryController::HideLotteryNew() {
-    if (!isOpen(_lv_new)) return;
-    _lv_new->close();
-    _lv_new = nullptr;
-    GCUtil::UnloadUnusedAssets();
+    if (closeScreen(_lv_new)) GCUtil::UnloadUnusedAssets();
 }
 
 void LotteryController::ShowLotteryNewLua(int type, int itemType) {

@@ -32,9 +32,7 @@ void LotteryHeroController::ShowLotteryHeroView() {
 }
 
 void LotteryHeroController::HideLotteryHeroView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    _view = nullptr;
+    closeScreen(_view);
 }
 
 }  // namespace velmora

@@ -86,11 +86,7 @@ void MonthlyGiftController::Show() {
 }
 
 void MonthlyGiftController::Hide() {
-    if (isOpen(_view)) {
-        _view->close();
-        SelfAnalyze::TrackEndPage(kTemplate);
-    }
-    _view = nullptr;
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
     MainPageController::instance().showMainPage(true);
 }
 

@@ -33,10 +33,7 @@ void MysteryShopController::open(int toggleIndex, bool isLucky) {
 }
 
 void MysteryShopController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    _view = nullptr;
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 bool MysteryShopController::isShowing() const {

@@ -10,8 +10,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/script/ScriptClass.h"
-#include "pvp/arena/BattleAreaModel.h"
 #include "player/UserModel.h"
+#include "pvp/arena/BattleAreaModel.h"
 #include "shop/LotteryModel.h"
 
 namespace velmora {

@@ -171,8 +171,7 @@ void VIPController::ShowView(Callback jumpCb) {
 }
 
 void VIPController::HideView() {
-    if (isOpen(_view)) _view->close();
-    _view = nullptr;
+    closeScreen(_view);
 }
 
 bool VIPController::isShowing() const {

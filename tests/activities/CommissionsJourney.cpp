@@ -2,7 +2,6 @@
 #include "activities/weituo/WeiTuoTaskView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
-#include "foundation/time/TimeFormatUtil.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"

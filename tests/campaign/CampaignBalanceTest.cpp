@@ -7,7 +7,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "support/CampaignParty.h"
-#include "support/SampleTables.h"
 
 namespace velmora {
 namespace {

@@ -261,4 +261,3 @@ TEST_F(ExperienceBar, ShowsTheGainWithinTheLevelAndWhereTheFoodTakesThePiece) {
 
 }  // namespace
 }  // namespace velmora
-

@@ -5,7 +5,6 @@
 #include "mainpage/tutorial/Lessons.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
-#include "platform/widgets/controls/Button.h"
 #include "player/PlayerScope.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"

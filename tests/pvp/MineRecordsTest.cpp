@@ -79,6 +79,19 @@ TEST(MineRecords, TheOwnRecordTakesItsCountsAndPits) {
     EXPECT_TRUE(my_pit_info::from(JsonMapper::ToObject("{}"))->kuangdata.empty());
 }
 
+TEST(MineRecords, AHoldersPiecesAndSkillsAreTheEntriesWithAnId) {
+    const auto holder = player_pit_info::from(JsonMapper::ToObject(R"({"uid": 7,
+        "equips": {"31": {"id": 31}, "x": {"pos": 2}, "32": {"id": 32}, "n": 5},
+        "skills": [{"id": 4}, {"lv": 1}, 6]})"));
+    std::vector<int> pieces, skills;
+    for (const auto& piece : holder->GetUserEquips())
+        pieces.push_back(piece->id);
+    for (const auto& skill : holder->GetUserSkills())
+        skills.push_back(skill->id);
+    EXPECT_EQ(pieces, (std::vector{31, 32})) << "the values of an object, in order";
+    EXPECT_EQ(skills, (std::vector{4})) << "the elements of a list";
+}
+
 TEST(MineRecords, AHolderWithoutAGuildHasTheWordForNone) {
     const std::tuple<const char*, bool, const char*, const char*> kCases[] = {
         {"", false, "", ""},

@@ -4,7 +4,6 @@
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
 #include "runes/DialogRuneLvUp.h"
-#include "runes/DialogRuneStrength.h"
 #include "runes/RuneController.h"
 #include "support/Journey.h"
 

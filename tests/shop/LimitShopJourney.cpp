@@ -1,6 +1,5 @@
 #include "activities/SevendaysModel.h"
 #include "common/rewards/GetSomethingView.h"
-#include "foundation/json/JsonParse.h"
 #include "player/UserModel.h"
 #include "player/records/UserHeroVO.h"
 #include "screen/list/UIList.h"

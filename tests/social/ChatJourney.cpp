@@ -1,6 +1,5 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
-#include "net/UrlConfig.h"
 #include "net/push/TcpClient1.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"

@@ -19,10 +19,7 @@ void ChallengeTaskController::ShowPanelChallengeTask(int type) {
 }
 
 void ChallengeTaskController::HidePanelChallengeTask() {
-    if (!isOpen(panel_)) return;
-    panel_->close();
-    panel_ = nullptr;
-    whenPanelClosed();
+    if (closeScreen(panel_)) whenPanelClosed();
 }
 
 void ChallengeTaskController::ShowDialogChallengeTaskInfo(std::shared_ptr<TaskChallengeVo> vo) {
@@ -33,9 +30,7 @@ void ChallengeTaskController::ShowDialogChallengeTaskInfo(std::shared_ptr<TaskCh
 }
 
 void ChallengeTaskController::HideDialogChallengeTaskInfo() {
-    if (!isOpen(dialog_)) return;
-    dialog_->close();
-    dialog_ = nullptr;
+    closeScreen(dialog_);
 }
 
 }  // namespace velmora

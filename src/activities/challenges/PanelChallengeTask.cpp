@@ -3,7 +3,6 @@
 #include "activities/TaskModel.h"
 #include "activities/challenges/ChallengeTaskController.h"
 #include "common/items/ItemVO.h"
-#include "common/rewards/AwardList.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"

@@ -38,15 +38,11 @@ void TreasureHuntController::ShowView2(Callback call) {
 }
 
 void TreasureHuntController::HideView() {
-    if (!isOpen(_view)) return;
-    std::exchange(_view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 void TreasureHuntController::HideView2() {
-    if (!isOpen(_view2)) return;
-    std::exchange(_view2, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate2);
+    if (closeScreen(_view2)) SelfAnalyze::TrackEndPage(kTemplate2);
 }
 
 void TreasureHuntController::UpdateEnableScore() {

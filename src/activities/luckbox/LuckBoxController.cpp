@@ -3,7 +3,6 @@
 #include "activities/LuckBoxModel.h"
 #include "activities/luckbox/LuckBoxView.h"
 #include "foundation/util/SelfAnalyze.h"
-#include "net/Post.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -30,9 +29,7 @@ void LuckBoxController::ShowLuckBox(Callback whenNotOpened) {
 }
 
 void LuckBoxController::HideView() {
-    if (!isOpen(_view)) return;
-    std::exchange(_view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 bool LuckBoxController::isShowing() const {

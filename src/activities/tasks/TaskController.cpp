@@ -62,9 +62,7 @@ void TaskController::open() {
 }
 
 void TaskController::HideTask() {
-    if (!isOpen(view)) return;
-    std::exchange(view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 bool TaskController::isShowing() const {

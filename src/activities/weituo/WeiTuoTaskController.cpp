@@ -27,9 +27,7 @@ void WeiTuoTaskController::ShowView() {
 }
 
 void WeiTuoTaskController::HideView() {
-    if (!isOpen(view)) return;
-    std::exchange(view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 bool WeiTuoTaskController::isShowing() const {

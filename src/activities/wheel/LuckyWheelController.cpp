@@ -28,9 +28,7 @@ void LuckyWheelController::ShowView(Callback call) {
 }
 
 void LuckyWheelController::HideView() {
-    if (!isOpen(_view)) return;
-    std::exchange(_view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 bool LuckyWheelController::isShowing() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/core/Forward.h"
-#include "foundation/config/Row.h"
 #include "platform/base/Geometry.h"
 
 namespace velmora {

@@ -109,8 +109,7 @@ void ChapterSelectVL::showDungeonList(Row<config_chapter> cp) {
 }
 
 void ChapterSelectVL::destoryDungeonList() {
-    if (isOpen(dungeonList)) dungeonList->close();
-    dungeonList = nullptr;
+    closeScreen(dungeonList);
 }
 
 void ChapterSelectVL::showDescription() {

@@ -96,9 +96,7 @@ void ExpeditionController::openMap() {
 }
 
 void ExpeditionController::HideView() {
-    if (!isOpen(_view)) return;
-    _view->close();
-    SelfAnalyze::TrackEndPage(kMapTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kMapTemplate);
 }
 
 void ExpeditionController::ShowSubView() {
@@ -108,7 +106,7 @@ void ExpeditionController::ShowSubView() {
 }
 
 void ExpeditionController::HideSubView() {
-    if (isOpen(_sub)) _sub->close();
+    closeScreen(_sub);
 }
 
 void ExpeditionController::UpdateList() {

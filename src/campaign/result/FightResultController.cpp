@@ -35,7 +35,7 @@ void FightResultController::ShowFightResultDungeon(int win, bool isUseFriend) {
 }
 
 void FightResultController::HideFightResultDungeon() {
-    if (isOpen(_dg_view)) _dg_view->close();
+    closeScreen(_dg_view);
 }
 
 void FightResultController::ShowFightResultBattleVL(int win, const FightResultVL::Standing& standing) {
@@ -48,7 +48,7 @@ void FightResultController::ShowFightResultBattleVL(int win, const FightResultVL
 }
 
 void FightResultController::HideFightResultVL() {
-    if (isOpen(_vl)) _vl->close();
+    closeScreen(_vl);
 }
 
 void FightResultController::FightOverGotoNext() {

@@ -16,7 +16,6 @@
 #include "heroes/HeroInfoView.h"
 #include "lineup/MainDamage.h"
 #include "lineup/UnitFace.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"

@@ -60,8 +60,7 @@ void ItemDropsView::ShowDrops(const ItemVO& vo) {
 }
 
 void ItemDropsView::HideView() {
-    if (isOpen(_this)) _this->close();
-    _this = nullptr;
+    closeScreen(_this);
 }
 
 void ItemDropsView::Init(ItemVO vo) {

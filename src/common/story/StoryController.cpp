@@ -33,8 +33,7 @@ bool StoryController::startStory(int storyId, const Callback& finishCb, std::str
 }
 
 void StoryController::hideStory() {
-    if (view) view->close();
-    view = nullptr;
+    closeScreen(view);
 }
 
 }  // namespace velmora

@@ -54,8 +54,7 @@ void Tooltips::ShowTipsHero(const SceneObject& target, std::string str, TipsDire
 }
 
 void Tooltips::HideTips() {
-    if (isOpen(_go)) _go->close();
-    _go = nullptr;
+    closeScreen(_go);
 }
 
 void Tooltips::place(const SceneObject& target, TipsDirection direction) {

@@ -54,8 +54,7 @@ void TooltipsRune::ShowTips(Vec3 pos, const std::shared_ptr<RuneVO>& rune, float
 }
 
 void TooltipsRune::HideTips() {
-    if (isOpen(_go)) _go->close();
-    _go = nullptr;
+    closeScreen(_go);
 }
 
 std::string TooltipsRune::attributeText(const RuneVO& rune) {

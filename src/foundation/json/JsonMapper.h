@@ -65,12 +65,28 @@ auto JsonData::GetType() const {
     return fromValue<Result>(value);
 }
 
-/// The records that the elements of a list map to, leaving out the elements that map to none.
+/// Which entries of a JSON value `recordsOf` reads.
+enum class RecordsIn {
+    list,     ///< The elements of a list, leaving out those that map to no record.
+    withIds,  ///< The elements of a list or the values of an object, keeping only the objects that have an "id".
+};
+
+/// The records that the entries of `json` map to.
 template <class Record>
-std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& list) {
+std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& json, RecordsIn where = RecordsIn::list) {
     std::vector<std::shared_ptr<Record>> records;
-    for (const JsonData& element : list.elements())
-        if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
+    if (where == RecordsIn::list) {
+        for (const JsonData& element : json.elements())
+            if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
+        return records;
+    }
+    const auto keep = [&records](const JsonData& value) {
+        if (value.IsObject() && value.Contains("id")) records.push_back(value.GetType<Record>());
+    };
+    for (const JsonData& element : json.elements())
+        keep(element);
+    for (const auto& member : json.members())
+        keep(member.value);
     return records;
 }
 

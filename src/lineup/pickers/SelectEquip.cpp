@@ -35,7 +35,7 @@ void SelectEquip::ShowView(std::shared_ptr<UserEquipVO> selected, EquipList equi
 }
 
 void SelectEquip::HideView() {
-    if (isOpen(_view)) _view->close();
+    closeScreen(_view);
 }
 
 int SelectEquip::GetSelected() {

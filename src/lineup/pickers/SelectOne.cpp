@@ -54,7 +54,7 @@ void SelectOne::ShowView(Purpose purpose, Callback cb) {
 }
 
 void SelectOne::HideView() {
-    if (isOpen(_view)) _view->close();
+    closeScreen(_view);
 }
 
 void SelectOne::Init() {

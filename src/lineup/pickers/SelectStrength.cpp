@@ -12,10 +12,8 @@
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/PieceDetails.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "platform/widgets/controls/Slider.h"
@@ -44,9 +42,7 @@ void SelectStrength::ShowView(std::shared_ptr<UserEquipVO> curr, std::optional<E
 }
 
 void SelectStrength::HideView() {
-    if (!isOpen(_this)) return;
-    _this->close();
-    EquipStrengthenController::instance().UpdateProcess();
+    if (closeScreen(_this)) EquipStrengthenController::instance().UpdateProcess();
 }
 
 int SelectStrength::GetAddExp() {

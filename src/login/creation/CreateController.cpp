@@ -17,8 +17,7 @@ void CreateController::showCreate(int state) {
 }
 
 void CreateController::hideCreate() {
-    if (_vl) _vl->close();
-    _vl = nullptr;
+    closeScreen(_vl);
 }
 
 }  // namespace velmora

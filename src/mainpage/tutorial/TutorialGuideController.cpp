@@ -104,7 +104,7 @@ TutorialGuideView& TutorialGuideController::ShowView() {
 
 void TutorialGuideController::HideView() {
     queueSteps.clear();
-    if (isOpen(_view)) _view->close();
+    closeScreen(_view);
 }
 
 void TutorialGuideController::ToggleView(bool visible) {

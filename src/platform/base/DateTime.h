@@ -48,7 +48,6 @@ public:
     TimeSpan timeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
 
     DateTime addSeconds(double seconds) const { return *this + TimeSpan::fromSeconds(seconds); }
-    DateTime addMinutes(double minutes) const { return *this + TimeSpan::fromMinutes(minutes); }
     DateTime addHours(double hours) const { return *this + TimeSpan::fromHours(hours); }
     DateTime addDays(double days) const { return *this + TimeSpan::fromDays(days); }
 

@@ -33,10 +33,8 @@ public:
     int seconds() const { return int(ticks_ / kTicksPerSecond % 60); }
 
     double totalDays() const { return double(ticks_) / kTicksPerDay; }
-    double totalHours() const { return double(ticks_) / kTicksPerHour; }
     double totalMinutes() const { return double(ticks_) / kTicksPerMinute; }
     double totalSeconds() const { return double(ticks_) / kTicksPerSecond; }
-    double totalMilliseconds() const { return double(ticks_) / kTicksPerMillisecond; }
 
     /// Whole seconds only: "02:03:04", or "1.02:03:04" from a day on.
     std::string toText() const;

@@ -30,7 +30,6 @@ public:
     bool isRunning() const { return running_; }
     /// False while a template or a copy is still writing its settings.
     bool isCreated() const { return created_; }
-    bool hasStarted() const { return started_; }
 
     /// Takes this component off its object at the end of the frame.
     void remove();

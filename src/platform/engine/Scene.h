@@ -25,8 +25,6 @@ public:
 
     std::span<SceneObject* const> roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }
-    /// Changes whenever an object is made, moved in the tree, switched on or off or destroyed.
-    unsigned treeVersion() const { return treeVersion_; }
 
     /// For input and for services that are polled. An exception in one handler is logged and the rest still run.
     CallbackList<> frameBegins, frameEnds;
@@ -59,6 +57,7 @@ private:
     std::vector<Component*> doomedComponents_;
     std::optional<std::string> requested_;
     std::string name_;
+    /// Changes whenever an object is made, moved in the tree, switched on or off or destroyed.
     unsigned treeVersion_ = 0;
 };
 

@@ -99,10 +99,9 @@ void BattleAreaControl::openView() {
 }
 
 void BattleAreaControl::HideBattle() {
-    if (!isOpen(_view)) return;
+    if (!closeScreen(_view)) return;
     HideSelect();
     BattleSkyAreaController::instance().HidePanel();
-    std::exchange(_view, {})->close();
     SelfAnalyze::TrackEndPage(kTemplate);
 }
 
@@ -114,9 +113,7 @@ void BattleAreaControl::ShowSelect() {
 }
 
 void BattleAreaControl::HideSelect() {
-    if (!isOpen(_select)) return;
-    Tooltips::HideTips();
-    std::exchange(_select, {})->close();
+    if (closeScreen(_select)) Tooltips::HideTips();
 }
 
 void BattleAreaControl::ShowSelectPanel() {

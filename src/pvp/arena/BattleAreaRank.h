@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/json/JsonData.h"
 #include "screen/View.h"
 
 namespace velmora {

@@ -28,8 +28,7 @@ void MineController::showMinePanel(bool show) {
 }
 
 void MineController::hideMinePage() {
-    if (!isOpen(_ui_mine)) return;
-    std::exchange(_ui_mine, {})->close();
+    if (!closeScreen(_ui_mine)) return;
     GCUtil::UnloadUnusedAssets();
     SelfAnalyze::TrackEndPage(UIMinePanel::kTemplate);
 }

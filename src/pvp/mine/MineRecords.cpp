@@ -16,18 +16,6 @@ namespace {
 constexpr std::size_t kShortestGuild = 4, kShortestPlunder = 4, kLongestEmptyPits = 5;
 constexpr const char* kNoTime = "00:00:00";
 
-/// The elements of a list, or the values of an object.
-std::vector<JsonData> valuesOf(const JsonData& json) {
-    std::vector<JsonData> values;
-    if (json.IsArray())
-        for (const JsonData& element : json.elements())
-            values.push_back(element);
-    else if (json.IsObject())
-        for (const auto& member : json.members())
-            values.push_back(member.value);
-    return values;
-}
-
 int selectedPit() {
     return MineData::instance().Cur_Pit_Config().id;
 }
@@ -74,10 +62,8 @@ void pit_info::describe(Members<pit_info>& members) {
 }
 
 void addPits(PitDict& pits, const JsonData& json) {
-    for (const JsonData& value : valuesOf(json)) {
-        if (!value.IsObject() || !value.Contains("id")) continue;
-        auto pit = value.GetType<pit_info>();
-        if (!pit || pits.contains(pit->id)) continue;
+    for (auto& pit : recordsOf<pit_info>(json, RecordsIn::withIds)) {
+        if (pits.contains(pit->id)) continue;
         const int id = pit->id;
         pits.add(id, std::move(pit));
     }
@@ -179,19 +165,11 @@ const player_pit_info::RoleList& player_pit_info::GetUserRoles() const {
 }
 
 const EquipList& player_pit_info::GetUserEquips() const {
-    if (userEquips_) return *userEquips_;
-    EquipList pieces;
-    for (const JsonData& piece : valuesOf(equips))
-        if (piece.IsObject() && piece.Contains("id")) pieces.push_back(piece.GetType<UserEquipVO>());
-    return userEquips_.emplace(std::move(pieces));
+    return userEquips_ ? *userEquips_ : userEquips_.emplace(recordsOf<UserEquipVO>(equips, RecordsIn::withIds));
 }
 
 const SkillList& player_pit_info::GetUserSkills() const {
-    if (userSkills_) return *userSkills_;
-    SkillList known;
-    for (const JsonData& skill : valuesOf(skills))
-        if (skill.IsObject() && skill.Contains("id")) known.push_back(skill.GetType<UserSkillVO>());
-    return userSkills_.emplace(std::move(known));
+    return userSkills_ ? *userSkills_ : userSkills_.emplace(recordsOf<UserSkillVO>(skills, RecordsIn::withIds));
 }
 
 const player_pit_info::HeroList& player_pit_info::GetUserHeros() const {

@@ -32,9 +32,7 @@ void RankMixController::ShowView() {
 }
 
 void RankMixController::HideView() {
-    if (!isOpen(_view)) return;
-    std::exchange(_view, {})->close();
-    SelfAnalyze::TrackEndPage(kTemplate);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 }  // namespace velmora

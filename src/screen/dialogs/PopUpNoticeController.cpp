@@ -19,8 +19,7 @@ void PopUpNoticeController::showPopUpNotice(std::string_view notice, Callback cl
 }
 
 void PopUpNoticeController::hidePopUpNotice() {
-    if (!isViewOpen()) return;
-    view_->close();
+    if (!closeScreen(view_)) return;
     // Taken out first, because the callback may open the next board.
     std::exchange(closeCallBack_, {})();
 }

@@ -107,8 +107,7 @@ void ChatController::hideChat() {
     slide.onFinished.clear();
     slide.onFinished.add([this] {
         isTweening = false;
-        if (isOpen(_cv)) _cv->close();
-        _cv = {};
+        closeScreen(_cv);
         GCUtil::UnloadUnusedAssets();
     });
 }

@@ -27,8 +27,7 @@ void FriendsController::ShowFriendsVL(int page) {
 }
 
 void FriendsController::HideFriendsVL() {
-    if (isOpen(_vl)) _vl->close();
-    _vl = {};
+    closeScreen(_vl);
 }
 
 void FriendsController::UpdateList() {
@@ -58,8 +57,7 @@ void FriendsController::HideInfoVL() {
 }
 
 void FriendsController::HideInfoVLImmediately() {
-    if (isOpen(_info)) _info->close();
-    _info = {};
+    closeScreen(_info);
 }
 
 void FriendsController::ShowPlayer(int uid, int aa) {
@@ -78,7 +76,7 @@ void FriendsController::ShowSelectFriendFightVL() {
 }
 
 void FriendsController::HideSelectFriendFightVL() {
-    if (isOpen(picker_)) picker_->close();
+    closeScreen(picker_);
 }
 
 }  // namespace velmora

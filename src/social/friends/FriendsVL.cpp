@@ -12,7 +12,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "player/UserModel.h"

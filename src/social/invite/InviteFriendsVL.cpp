@@ -158,8 +158,7 @@ void InviteFriendsController::showInvite() {
 }
 
 void InviteFriendsController::hideInvite() {
-    if (isOpen(ivl)) ivl->close();
-    ivl = {};
+    closeScreen(ivl);
 }
 
 }  // namespace velmora

@@ -25,8 +25,7 @@ void MailController::ShowMail() {
 }
 
 void MailController::HideMail() {
-    if (isOpen(_view)) _view->close();
-    _view = {};
+    closeScreen(_view);
 }
 
 void MailController::ShowSecretMail(const std::shared_ptr<MailVO>& vo) {
@@ -36,8 +35,7 @@ void MailController::ShowSecretMail(const std::shared_ptr<MailVO>& vo) {
 }
 
 void MailController::HideSecretMail() {
-    if (isOpen(_sm)) _sm->close();
-    _sm = {};
+    closeScreen(_sm);
     if (isOpen(_view)) _view->ShowMailsList();
 }
 

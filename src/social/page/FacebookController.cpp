@@ -18,9 +18,7 @@ void FacebookController::ShowShare() {
 }
 
 void FacebookController::HideShare() {
-    if (!isOpen(view_)) return;
-    view_->close();
-    GCUtil::UnloadUnusedAssets();
+    if (closeScreen(view_)) GCUtil::UnloadUnusedAssets();
 }
 
 }  // namespace velmora

@@ -13,7 +13,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "player/UserModel.h"
@@ -316,8 +315,7 @@ void FriendsShareController::RefreshFriendsNeedChip() {
 }
 
 void FriendsShareController::HideVL() {
-    if (isOpen(_vl)) _vl->close();
-    _vl = {};
+    closeScreen(_vl);
 }
 
 }  // namespace velmora

@@ -6,7 +6,6 @@
 #include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightTips.h"
 #include "battle/scene/flow/ReplayPlayer.h"
-#include "driver/LocalFightService.h"
 #include "driver/SampleFights.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Encodings.h"
@@ -17,7 +16,6 @@
 #include "player/records/UserVO.h"
 #include "screen/loading/LoadingController.h"
 #include "support/Journey.h"
-#include "support/SampleTables.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/config/Row.h"
 #include "screen/View.h"
 
 namespace velmora {

@@ -62,7 +62,6 @@ public:
 
     /// For the window, the driver and tests: queues an event for a coming frame.
     void post(Event event) { queue_.push_back(std::move(event)); }
-    bool hasQueuedEvents() const { return !queue_.empty(); }
     /// Takes in as many queued events as fit into one frame, then runs `onFrame`.
     void beginFrame();
 

@@ -8,8 +8,6 @@ namespace velmora {
 /// the top or left, and fades out while there is nothing to scroll.
 class ScrollBar : public Slider {
 public:
-    /// The share of the content that is in view.
-    float barSize() const { return barSize_; }
     void setBarSize(float share);
 
     void handlePress(bool isDown) override;
@@ -27,6 +25,7 @@ private:
     };
     Geometry geometry() const;
 
+    /// The share of the content that is in view.
     float barSize_ = 0.25f;
     /// From the thumb's centre to where it was taken hold of.
     Vec2 grip_;

@@ -30,8 +30,6 @@ public:
     /// Null between presses.
     SceneObject* pressed() const { return pressed_.get(); }
     bool isDragging() const { return isDragging_; }
-    /// What lies under the present drag, if that is not the pressed object.
-    SceneObject* draggedOver() const { return draggedOver_.get(); }
 
     /// Hands out this frame's input.
     void route();
