@@ -56,7 +56,7 @@ void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback) {
     post(ActionConfig::USERHERO_GETUSERHERO, {}, [this, callback](const Response& reply) {
         userHeros.clear();
         for (const JsonData& record : reply.data["heros"].elements())
-            store(record);
+            if (const auto hero = heroOfKnownKind(record)) userHeros.set(hero->heroType, hero);
         callback(userHeros);
     });
 }

@@ -70,8 +70,7 @@ void LotteryModel::fetchCountersOnce() {
 void LotteryModel::takeSummon(const Response& reply) {
     UserModel::instance().doWithAward(reply.data);
     for (const JsonData& record : reply.data["heros"].elements())
-        if (const auto hero = record.GetType<UserHeroVO>())
-            RoleMercenaryModel::instance().userHeros[hero->heroType] = hero;
+        if (const auto hero = heroOfKnownKind(record)) RoleMercenaryModel::instance().userHeros[hero->heroType] = hero;
     // The side channel has kept it once already; a hero shown from this reply offers it when its pop-up closes.
     if (reply.sys.Contains("breakShopData")) SideChannel::instance().breakShopData(reply.sys["breakShopData"]);
 }

@@ -365,9 +365,10 @@ void LotteryView::takeDrawn(const JsonData& data) {
     awards = data["del"];
     for (const JsonData& record : data["heros"].elements()) {
         const auto hero = record.GetType<UserHeroVO>();
-        if (!hero) continue;
+        // The model has left out and named a hero of no known kind, on which the summon would stop halfway.
+        const auto kind = hero ? tables().heroDic.find(hero->heroType) : nullptr;
+        if (!kind) continue;
         gotHeros.push_back(hero);
-        const auto& kind = tables().heroDic.at(hero->heroType);
         // A new hero is drawn as its shards, with no count.
         for (int i = 0; i < awards.Count(); ++i) {
             JsonData entry = awards[i];

@@ -171,6 +171,22 @@ TEST_F(Summons, ARefusalLeavesCountsCurrencyAndScreenAsTheyWere) {
     EXPECT_EQ(text("exchange/render(Clone)/label_num"), counted);
 }
 
+TEST_F(Summons, AHeroOfNoKnownKindIsLeftOutAndTheSummonEnds) {
+    openSummons();
+    // A changed digit gives the drawn hero the kind 0.
+    server().replace("UserLottery.doLottery",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"del": [{{"id": 21, "type": 0,
+                                 "count": 3}}], "heros": [{{"id": 9001, "heroType": 0, "star": 1}}]}}}})",
+                                 server().time()));
+    LogCapture warnings{log::Level::Warning};
+    tap("gobj4/btn_lottery");
+    untilTheResult();
+    EXPECT_THAT(warnings.messages(), testing::Contains(testing::HasSubstr("A hero of no known kind")));
+    EXPECT_FALSE(RoleMercenaryModel::instance().hero(0));
+    tap("LotteryNew/btn_ok");
+    untilGone("LotteryNew/btn_ok");
+}
+
 TEST_F(Summons, WhatIsLackingIsOfferedForDiamondsAndTheServerCharges) {
     hold(kSummonScroll, 3);
     logInAgain();

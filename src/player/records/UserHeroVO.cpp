@@ -4,6 +4,7 @@
 #include <array>
 
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/graphics/Image.h"
@@ -172,6 +173,13 @@ void UserHeroVO::describe(Members<UserHeroVO>& members) {
                     GetRuneByPos, getHeroJsonStr, copy);
     VELMORA_METHODS(members, GetAttackType, GetAttackIconName, GetStarNeedCount, GetRankByAdvance, GetRankCol,
                     GetRankSpriteName);
+}
+
+std::shared_ptr<UserHeroVO> heroOfKnownKind(const JsonData& record) {
+    auto hero = record.GetType<UserHeroVO>();
+    if (hero && tables().heroDic.find(hero->heroType)) return hero;
+    log::warning("A hero of no known kind was left out: {}", record.ToJson());
+    return nullptr;
 }
 
 }  // namespace velmora

@@ -99,4 +99,8 @@ private:
     mutable Row<config_hero> config_;
 };
 
+/// A reply's hero, or none when it does not read or a damaged reply gave it a kind that the table lacks, which is then
+/// named in the log once: every screen that showed such a hero would fail on it until the next reload.
+std::shared_ptr<UserHeroVO> heroOfKnownKind(const JsonData& record);
+
 }  // namespace velmora
