@@ -42,6 +42,7 @@ constexpr std::string_view kTexts[] = {
 };
 
 constexpr std::string_view kQuietMark = "# nothing to touch";
+constexpr std::string_view kLeaving = "(leaving)";
 
 /// After so many actions without a screen that it had not seen, the player takes the back key more often, as one
 /// who has played a corner out goes back to the town.
@@ -95,7 +96,9 @@ void RandomPlayer::lookAround() {
     std::set<std::string> open{"scene " + Scene::instance().name()};
     if (const SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain))
         for (const SceneObject* screen : root->childList())
-            if (screen->isActive() && !screen->isDoomed()) open.insert(text::replaceAll(screen->name(), "(Clone)", ""));
+            // A screen that slides away on closing is put aside under a name that says so, and is no screen any more.
+            if (screen->isActive() && !screen->isDoomed() && !screen->name().ends_with(kLeaving))
+                open.insert(text::replaceAll(screen->name(), "(Clone)", ""));
     for (const std::string& name : open) {
         if (openNow_.contains(name)) continue;
         if (!screensSeen_.contains(name)) sinceNewScreen_ = 0;
