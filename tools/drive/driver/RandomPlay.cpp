@@ -11,7 +11,9 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Display.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/host/Store.h"
+#include "screen/View.h"
 #include "screen/loading/LoadingController.h"
 #include "screen/loading/LoadingVL.h"
 
@@ -54,6 +56,30 @@ std::string described(const SceneObject& object) {
     return text::replaceAll(object.path(), "(Clone)", "");
 }
 
+/// A screen that another shows within itself lies so deep below it at most; deeper views are the parts of lists.
+constexpr int kPanelDepth = 2;
+
+/// The names of the templates' roots.
+const std::set<std::string>& templateNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> found;
+        for (const std::string& path : Resources::instance().list("", ".xml"))
+            found.insert(path.substr(path.rfind('/') + 1));
+        return found;
+    }();
+    return names;
+}
+
+/// The views below a screen that stand for templates of their own, such as the sky arena's inside the arena's.
+void notePanels(const SceneObject& screen, int depth, std::set<std::string>& found) {
+    for (const SceneObject* child : screen.childList()) {
+        if (!child->isActive() || child->isDoomed()) continue;
+        const std::string name = text::replaceAll(child->name(), "(Clone)", "");
+        if (child->get<View>() && templateNames().contains(name)) found.insert(name);
+        if (depth > 1) notePanels(*child, depth - 1, found);
+    }
+}
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(Driver& driver, std::uint32_t seed)
@@ -93,18 +119,23 @@ void RandomPlayer::drawStoreOutcome() {
 }
 
 void RandomPlayer::lookAround() {
-    std::set<std::string> open{"scene " + Scene::instance().name()};
+    std::set<std::string> open{"scene " + Scene::instance().name()}, panels;
     if (const SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain))
         for (const SceneObject* screen : root->childList())
             // A screen that slides away on closing is put aside under a name that says so, and is no screen any more.
-            if (screen->isActive() && !screen->isDoomed() && !screen->name().ends_with(kLeaving))
+            if (screen->isActive() && !screen->isDoomed() && !screen->name().ends_with(kLeaving)) {
                 open.insert(text::replaceAll(screen->name(), "(Clone)", ""));
+                notePanels(*screen, kPanelDepth, panels);
+            }
     for (const std::string& name : open) {
         if (openNow_.contains(name)) continue;
         if (!screensSeen_.contains(name)) sinceNewScreen_ = 0;
         ++screensSeen_[name];
     }
+    for (const std::string& name : panels)
+        if (!panelsNow_.contains(name)) ++panelsSeen_[name];
     openNow_ = std::move(open);
+    panelsNow_ = std::move(panels);
     ++sinceNewScreen_;
 }
 
@@ -259,6 +290,9 @@ std::string RandomPlayer::summary() const {
     lines += fmt::format("\n{} screens seen:", screensSeen_.size());
     for (const auto& [screen, times] : screensSeen_)
         lines += fmt::format(" {} ({})", screen, times);
+    lines += fmt::format("\n{} panels seen within them:", panelsSeen_.size());
+    for (const auto& [panel, times] : panelsSeen_)
+        lines += fmt::format(" {} ({})", panel, times);
     lines += '\n';
     const std::lock_guard lock(faultMutex_);
     for (const auto& [message, count] : faults_)

@@ -78,6 +78,9 @@ private:
     std::map<std::string, int> touchedTimes_;
     std::map<std::string, int> screensSeen_;
     std::set<std::string> openNow_;
+    /// The panels that screens show within themselves, by name; they do not count as new screens.
+    std::map<std::string, int> panelsSeen_;
+    std::set<std::string> panelsNow_;
     /// How many actions have passed since a screen was seen for the first time.
     int sinceNewScreen_ = 0;
     std::optional<std::mt19937> storeDice_;
