@@ -73,5 +73,19 @@ TEST_F(DriverTest, StartsNoFrameWhileOutsideWorkIsPending) {
     step();
 }
 
+TEST_F(DriverTest, PicksUpWhatHasArrivedWhileAReplyWaitsForTheClock) {
+    // The first waits for the clock, as a reply that the server holds does; the second, as a socket's answer, is
+    // picked up only when it is turned to.
+    const PendingWork held = PendingWork::begin();
+    bool isPickedUp = false;
+    PendingWork answer;
+    answer = PendingWork::begin([&] {
+        isPickedUp = true;
+        answer.end();
+    });
+    PendingWork::awaitAll(std::chrono::seconds(3), [] { return 1; });
+    EXPECT_TRUE(isPickedUp);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,11 +1,17 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cstdlib>
+
 #include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Folders.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/controls/Button.h"
 #include "support/Journey.h"
+#include "support/TemporaryFolder.h"
 
 namespace velmora {
 namespace {
@@ -95,6 +101,32 @@ TEST_F(VeteranJourney, TheBooksTellWhatTheServerKeepsAndTheClientDoesNotShow) {
     } catch (const DriveError& error) {
         EXPECT_THAT(error.what(), HasSubstr("the server keeps 12345 coin"));
     }
+}
+
+/// What `drive` prints of a random game: how many actions of each kind it played and which screens it opened.
+std::string playedByDrive(std::string_view printed) {
+    std::string lines;
+    for (const std::string& line : text::split(printed, '\n'))
+        if (line.find("actions with seed") != line.npos || line.find(" seen") != line.npos) lines += line + '\n';
+    return lines;
+}
+
+// Replies and worker threads that finish within the frame that began them are taken in the next frame on a fast
+// machine and a slow one alike; else two runs part as soon as one of them is quicker somewhere.
+TEST(RandomPlayOnTheServer, TheSameSeedPlaysTheSameGameInTwoProcessesSideBySide) {
+    const TemporaryFolder folder;
+    const auto commands = folder.path() / "commands.txt";
+    files::write(commands, "login\nrandom 3000 11\n");
+    std::string line;
+    for (const char* run : {"first", "second"}) {
+        std::filesystem::create_directories(folder.path() / run);
+        line += fmt::format("'{}' --veteran --data '{}' < '{}' > '{}' 2>&1 & ", (folders::program() / "drive").string(),
+                            (folder.path() / run).string(), commands.string(), (folder.path() / run).string() + ".txt");
+    }
+    ASSERT_EQ(std::system((line + "wait").c_str()), 0);
+    const std::string first = playedByDrive(files::read(folder.path() / "first.txt"));
+    EXPECT_THAT(first, HasSubstr("3000 actions with seed 11"));
+    EXPECT_EQ(playedByDrive(files::read(folder.path() / "second.txt")), first);
 }
 
 class RandomPlayOnAForm : public Journey {

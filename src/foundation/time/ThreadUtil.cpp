@@ -44,7 +44,9 @@ private:
 
 Routine runAndReport(std::function<void()> action, Callback done, Callback failed) {
     ThreadTask task(std::move(action));
-    co_await until([&] { return task.isFinish(); });
+    // Picked up in a later frame even when the thread is quicker than this one, so that the frame does not hang on
+    // how fast the machine is.
+    co_await Wait([&] { return task.isFinish(); });
     (task.isSuccess() ? done : failed)();
 }
 

@@ -35,6 +35,9 @@ Loader::Outcome Loader::poll() {
         }
         return Outcome::Pending;
     }
+    // However quick the reply, it is taken no sooner than the next frame, so that what a frame sees does not hang on
+    // the speed of the line and the machine.
+    if (Time::frameCount() == sentInFrame_) return Outcome::Pending;
     if (attempt_->isDone() && !isDamaged_) {
         if (!attempt_->error().empty()) return Outcome::Failed;
         if (deliver()) return Outcome::Delivered;
@@ -59,6 +62,7 @@ void Loader::beginAttempt() {
     quietSince_ = Time::realtime();
     lastProgress_ = 0;
     isDamaged_ = false;
+    sentInFrame_ = Time::frameCount();
     attempt_ = send();
 }
 

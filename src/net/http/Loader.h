@@ -49,6 +49,8 @@ private:
     int lastProgress_ = 0;
     /// When the attempt began or last advanced, or when the wait for a retry began.
     double quietSince_ = 0;
+    /// The frame in which the attempt was sent; its reply is taken in a later one.
+    int sentInFrame_ = -1;
 };
 
 }  // namespace velmora

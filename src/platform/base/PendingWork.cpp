@@ -13,18 +13,14 @@ struct PendingWork::Task {
     static inline std::mutex mutex;
     static inline std::vector<std::weak_ptr<Task>> all;
 
-    /// The first of them, and how many there are.
-    static std::pair<std::shared_ptr<Task>, int> youngerThan(std::chrono::duration<double> age) {
+    /// Those that have not lasted so long yet.
+    static std::vector<std::shared_ptr<Task>> youngerThan(std::chrono::duration<double> age) {
         const std::lock_guard lock(mutex);
-        std::shared_ptr<Task> first;
-        int count = 0;
-        for (const auto& entry : all) {
-            auto task = entry.lock();
-            if (!task || std::chrono::steady_clock::now() - task->start >= age) continue;
-            if (!first) first = std::move(task);
-            ++count;
-        }
-        return {std::move(first), count};
+        std::vector<std::shared_ptr<Task>> found;
+        for (const auto& entry : all)
+            if (auto task = entry.lock(); task && std::chrono::steady_clock::now() - task->start < age)
+                found.push_back(std::move(task));
+        return found;
     }
 };
 
@@ -40,13 +36,19 @@ PendingWork PendingWork::begin(std::function<void()> poll) {
 void PendingWork::awaitAll(std::chrono::duration<double> patience, const std::function<int()>& excused) {
     constexpr std::chrono::microseconds kPollInterval{100};
     for (;;) {
-        const auto task = Task::youngerThan(patience).first;
-        if (!task) return;
-        if (task->poll) task->poll();
-        // Counted after asking, since asking may itself be work.
+        {
+            const auto tasks = Task::youngerThan(patience);
+            if (tasks.empty()) return;
+            // Each one is turned to: work that waits for the clock may come before work that only waits to be
+            // picked up.
+            for (const auto& task : tasks)
+                if (task->poll) task->poll();
+        }
+        // Counted after asking, since asking may itself be work, and once the tasks are let go, since those that
+        // ended would otherwise still count.
         if (excused) {
             const int waiting = excused();
-            if (Task::youngerThan(patience).second <= waiting) return;
+            if (int(Task::youngerThan(patience).size()) <= waiting) return;
         }
         std::this_thread::sleep_for(kPollInterval);
     }

@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include <utility>
+
 #include "app/Client.h"
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
@@ -262,8 +264,13 @@ bool Driver::runUntil(const std::function<bool()>& condition, double timeout) {
 
 void Driver::awaitWork() {
     if (!server_ || !server_->mayHoldReplies()) return PendingWork::awaitAll(patience);
-    // The replies that the server holds back would only come once the clock has moved.
-    PendingWork::awaitAll(patience, [this] { return server_->waitingReplies(); });
+    // The replies that the server holds back would only come once the clock has moved. What it told last is enough
+    // when all the work is held, which spares a round trip at each frame; only a shortfall, work that may not have
+    // reached it yet, is worth asking again.
+    bool hasAsked = false;
+    PendingWork::awaitAll(patience, [this, hasAsked]() mutable {
+        return std::exchange(hasAsked, true) ? server_->waitingReplies() : server_->waitingRepliesAtLeast();
+    });
 }
 
 void Driver::send(Input::Event event) {

@@ -68,6 +68,7 @@ void LocalServer::launch() {
 
 void LocalServer::stop() {
     process_.reset();
+    waitingKnown_.reset();
 }
 
 void LocalServer::advance(double seconds) {
@@ -78,6 +79,7 @@ void LocalServer::advance(double seconds) {
 
 void LocalServer::sendTime() {
     command("setTime").send({{"time", time()}});
+    waitingKnown_.reset();
 }
 
 LocalServer::Command LocalServer::command(std::string_view name) const {
@@ -126,11 +128,16 @@ void LocalServer::misbehave(double share, unsigned seed) {
 }
 
 int LocalServer::waitingReplies() {
-    return command("waiting").send();
+    return *(waitingKnown_ = command("waiting").send().get<int>());
+}
+
+int LocalServer::waitingRepliesAtLeast() {
+    return waitingKnown_ ? *waitingKnown_ : waitingReplies();
 }
 
 void LocalServer::release() {
     command("release").send();
+    waitingKnown_.reset();
 }
 
 void LocalServer::replace(std::string_view subject, std::string_view text, int times) {

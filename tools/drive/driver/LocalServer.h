@@ -68,6 +68,9 @@ public:
     double misbehaviour() const { return misbehaviour_; }
     /// How many replies are held or delayed and not yet due.
     int waitingReplies();
+    /// The same as the server told it last, without asking, unless its clock has moved or replies were let go since:
+    /// until then more may have been held, but none has left. It asks when it does not know.
+    int waitingRepliesAtLeast();
     /// It does not happen, and this text is the reply.
     void replace(std::string_view subject, std::string_view text, int times = 1);
     /// Its next reply has these members in `sys` too.
@@ -109,6 +112,7 @@ private:
     double time_ = kStartTime;
     bool mayHoldReplies_ = false;
     double misbehaviour_ = 0;
+    std::optional<int> waitingKnown_;
 };
 
 }  // namespace velmora

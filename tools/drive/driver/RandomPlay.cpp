@@ -12,7 +12,9 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Display.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/host/Store.h"
+#include "screen/View.h"
 #include "screen/loading/LoadingController.h"
 #include "screen/loading/LoadingVL.h"
 
@@ -43,6 +45,7 @@ constexpr std::string_view kTexts[] = {
 };
 
 constexpr std::string_view kQuietMark = "# nothing to touch";
+constexpr std::string_view kLeaving = "(leaving)";
 
 /// After so many actions without a screen that it had not seen, the player takes the back key more often, as one
 /// who has played a corner out goes back to the town.
@@ -52,6 +55,30 @@ constexpr int kPutDownOnceIn = 2000;
 
 std::string described(const SceneObject& object) {
     return text::replaceAll(object.path(), "(Clone)", "");
+}
+
+/// A screen that another shows within itself lies so deep below it at most; deeper views are the parts of lists.
+constexpr int kPanelDepth = 2;
+
+/// The names of the templates' roots.
+const std::set<std::string>& templateNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> found;
+        for (const std::string& path : Resources::instance().list("", ".xml"))
+            found.insert(path.substr(path.rfind('/') + 1));
+        return found;
+    }();
+    return names;
+}
+
+/// The views below a screen that stand for templates of their own, such as the sky arena's inside the arena's.
+void notePanels(const SceneObject& screen, int depth, std::set<std::string>& found) {
+    for (const SceneObject* child : screen.childList()) {
+        if (!child->isActive() || child->isDoomed()) continue;
+        const std::string name = text::replaceAll(child->name(), "(Clone)", "");
+        if (child->get<View>() && templateNames().contains(name)) found.insert(name);
+        if (depth > 1) notePanels(*child, depth - 1, found);
+    }
 }
 
 }  // namespace
@@ -93,13 +120,15 @@ void RandomPlayer::drawStoreOutcome() {
 }
 
 void RandomPlayer::lookAround() {
-    std::set<std::string> open{"scene " + Scene::instance().name()};
+    std::set<std::string> open{"scene " + Scene::instance().name()}, panels;
     std::vector<std::string> beneath;
     if (const SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain))
         for (const SceneObject* screen : root->childList())
-            if (screen->isActive() && !screen->isDoomed()) {
+            // A screen that slides away on closing is put aside under a name that says so, and is no screen any more.
+            if (screen->isActive() && !screen->isDoomed() && !screen->name().ends_with(kLeaving)) {
                 const std::string name = text::replaceAll(screen->name(), "(Clone)", "");
                 open.insert(name);
+                notePanels(*screen, kPanelDepth, panels);
                 if (name == "MainPage") {
                     // A screen under the town was left behind by a way that led elsewhere.
                     for (const std::string& other : beneath) {
@@ -116,7 +145,10 @@ void RandomPlayer::lookAround() {
         if (!screensSeen_.contains(name)) sinceNewScreen_ = 0;
         ++screensSeen_[name];
     }
+    for (const std::string& name : panels)
+        if (!panelsNow_.contains(name)) ++panelsSeen_[name];
     openNow_ = std::move(open);
+    panelsNow_ = std::move(panels);
     ++sinceNewScreen_;
 }
 
@@ -271,6 +303,9 @@ std::string RandomPlayer::summary() const {
     lines += fmt::format("\n{} screens seen:", screensSeen_.size());
     for (const auto& [screen, times] : screensSeen_)
         lines += fmt::format(" {} ({})", screen, times);
+    lines += fmt::format("\n{} panels seen within them:", panelsSeen_.size());
+    for (const auto& [panel, times] : panelsSeen_)
+        lines += fmt::format(" {} ({})", panel, times);
     lines += '\n';
     if (!behindTown_.empty()) {
         lines += "behind the town:";

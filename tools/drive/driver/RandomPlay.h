@@ -80,6 +80,9 @@ private:
     std::set<std::string> openNow_;
     /// The screens seen under the town: the first action that saw each, and how many did.
     std::map<std::string, std::pair<int, int>> behindTown_;
+    /// The panels that screens show within themselves, by name; they do not count as new screens.
+    std::map<std::string, int> panelsSeen_;
+    std::set<std::string> panelsNow_;
     /// How many actions have passed since a screen was seen for the first time.
     int sinceNewScreen_ = 0;
     std::optional<std::mt19937> storeDice_;
