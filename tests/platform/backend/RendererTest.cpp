@@ -16,6 +16,7 @@ public:
         : paint_(std::move(paint)), order_(order) {
         setShown(true);
     }
+    using Drawable::setShown;
     DrawOrder drawOrder() const override { return order_; }
     void draw(DrawList& list) override { paint_(list); }
 
@@ -101,6 +102,35 @@ TEST_F(RendererTest, ALongSessionOfEverNewPicturesKeepsFewTexturesAndTheRightPix
     const Pixels frame = capture();
     EXPECT_TRUE(shows(frame, {0, 0}, kBlue));
     EXPECT_TRUE(shows(frame, {100, 0}, kRed));
+}
+
+TEST_F(RendererTest, PicturesOfTwoScreensShownInTurnKeepTheirPlaces) {
+    // Shelves of such different heights fill a page long before their pictures cover a tenth of it.
+    std::vector<std::shared_ptr<Image>> town, wheel;
+    for (const int height : {70, 110, 170, 260, 400, 620})
+        town.push_back(Image::fromPixels(fmt::format("town {}", height), Pixels(60, height, Pixel::from(kBlue))));
+    wheel.push_back(Image::fromPixels("wheel", Pixels(60, 800, Pixel::from(kRed))));
+    const auto drawing = [](const std::vector<std::shared_ptr<Image>>& images) {
+        return [&images](DrawList& list) {
+            for (const auto& image : images)
+                list.addImage(*image, Rect::around({}, image->size()), {}, Color::white());
+        };
+    };
+    Sketch townScreen(drawing(town)), wheelScreen(drawing(wheel));
+    DrawList list;
+    const auto showTown = [&](bool atTown) {
+        townScreen.setShown(atTown);
+        wheelScreen.setShown(!atTown);
+        Drawable::drawAll(list);
+    };
+    showTown(true);
+    const std::shared_ptr<Texture> page = town.back()->region().texture->shared_from_this();
+    for (int visit = 0; visit < 3; ++visit) {
+        showTown(false);
+        showTown(true);
+    }
+    EXPECT_EQ(town.back()->region().texture, page.get()) << "the town's pictures were packed anew";
+    EXPECT_LE(Atlas::instance().textureCount(), 2);
 }
 
 TEST(FontTest, HasInkForEveryScriptAndRoomForSpaces) {

@@ -1,5 +1,6 @@
 #include "platform/engine/graphics/Atlas.h"
 
+#include <ranges>
 #include <utility>
 
 #include "platform/engine/graphics/Display.h"
@@ -12,8 +13,8 @@ constexpr float kLeastScale = 1.f / 8, kGreatestScale = 8;
 constexpr float kToleratedStretch = 1.12f;
 constexpr int kGreatestSharedSide = 1200, kGreatestSharedArea = 640 * 640;
 constexpr std::uint64_t kSweepFrames = 30;
-/// How much of a page shelf packing can be trusted to fill.
-constexpr double kPackingYield = 0.6;
+/// Of what the full pages hold, the share that must have been shown lately for them to be kept.
+constexpr double kShownShareWorthKeeping = 0.5;
 
 bool needsOwnTexture(const Raster& raster) {
     return std::max(raster.width, raster.height) > kGreatestSharedSide ||
@@ -120,12 +121,19 @@ void Atlas::dropRastersIdleFor(std::uint64_t frames) {
     });
 }
 
+// Clearing packs anew only what is drawn from then on, so it pays when most of what the full pages hold has not been
+// shown lately. What was shown a moment ago counts too: a screen opened over the town would else have the pages cleared
+// of the town's pictures, and every way there and back would pack and upload both again.
 bool Atlas::isWasteful() const {
     double shownArea = 0;
     for (const auto& raster : rasters_)
-        if (raster->lastDrawn == frame_ && !needsOwnTexture(*raster))
+        if (frame_ - raster->lastDrawn < kSweepFrames && raster.use_count() > 1 && !needsOwnTexture(*raster))
             shownArea += (raster->pixels.width() + 2) * (raster->pixels.height() + 2);
-    return shownArea < double(pages_.size() - 1) * kPageSize * kPageSize * kPackingYield;
+    double heldArea = 0;
+    for (const Page& page : pages_ | std::views::take(pages_.size() - 1))
+        for (const Shelf& shelf : page.shelves)
+            heldArea += double(shelf.height) * shelf.used;
+    return shownArea < heldArea * kShownShareWorthKeeping;
 }
 
 void Atlas::clearPages() {
