@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/engine/graphics/Display.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
@@ -104,8 +106,9 @@ TEST_F(RendererTest, ALongSessionOfEverNewPicturesKeepsFewTexturesAndTheRightPix
     EXPECT_TRUE(shows(frame, {100, 0}, kRed));
 }
 
-TEST_F(RendererTest, PicturesOfTwoScreensShownInTurnKeepTheirPlaces) {
-    // Shelves of such different heights fill a page long before their pictures cover a tenth of it.
+TEST_F(RendererTest, TwoScreensShownInTurnMakeNoNewTextures) {
+    // Shelves of such different heights fill a page long before their pictures cover a tenth of it, so the two screens
+    // need a page each, and each way there and back clears the pages.
     std::vector<std::shared_ptr<Image>> town, wheel;
     for (const int height : {70, 110, 170, 260, 400, 620})
         town.push_back(Image::fromPixels(fmt::format("town {}", height), Pixels(60, height, Pixel::from(kBlue))));
@@ -118,19 +121,23 @@ TEST_F(RendererTest, PicturesOfTwoScreensShownInTurnKeepTheirPlaces) {
     };
     Sketch townScreen(drawing(town)), wheelScreen(drawing(wheel));
     DrawList list;
-    const auto showTown = [&](bool atTown) {
-        townScreen.setShown(atTown);
-        wheelScreen.setShown(!atTown);
+    std::set<std::shared_ptr<Texture>> used;
+    const auto show = [&](Sketch& screen, const std::vector<std::shared_ptr<Image>>& images) {
+        townScreen.setShown(&screen == &townScreen);
+        wheelScreen.setShown(&screen == &wheelScreen);
         Drawable::drawAll(list);
+        for (const auto& image : images)
+            used.insert(image->region().texture->shared_from_this());
     };
-    showTown(true);
-    const std::shared_ptr<Texture> page = town.back()->region().texture->shared_from_this();
     for (int visit = 0; visit < 3; ++visit) {
-        showTown(false);
-        showTown(true);
+        show(townScreen, town);
+        show(wheelScreen, wheel);
     }
-    EXPECT_EQ(town.back()->region().texture, page.get()) << "the town's pictures were packed anew";
-    EXPECT_LE(Atlas::instance().textureCount(), 2);
+    EXPECT_LE(used.size(), 2u);
+    show(townScreen, town);
+    EXPECT_EQ(list.batches().size(), 1u);
+    const Pixels frame = capture();
+    EXPECT_TRUE(shows(frame, {0, 0}, kBlue));
 }
 
 TEST(FontTest, HasInkForEveryScriptAndRoomForSpaces) {

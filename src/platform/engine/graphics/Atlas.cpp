@@ -1,6 +1,5 @@
 #include "platform/engine/graphics/Atlas.h"
 
-#include <ranges>
 #include <utility>
 
 #include "platform/engine/graphics/Display.h"
@@ -13,8 +12,8 @@ constexpr float kLeastScale = 1.f / 8, kGreatestScale = 8;
 constexpr float kToleratedStretch = 1.12f;
 constexpr int kGreatestSharedSide = 1200, kGreatestSharedArea = 640 * 640;
 constexpr std::uint64_t kSweepFrames = 30;
-/// Of what the full pages hold, the share that must have been shown lately for them to be kept.
-constexpr double kShownShareWorthKeeping = 0.5;
+/// How much of a page shelf packing can be trusted to fill.
+constexpr double kPackingYield = 0.6;
 
 bool needsOwnTexture(const Raster& raster) {
     return std::max(raster.width, raster.height) > kGreatestSharedSide ||
@@ -69,11 +68,12 @@ void Atlas::beginFrame() {
     }
     if (std::exchange(hasGrown_, false) && isWasteful()) clearPages();
     if (++frame_ % kSweepFrames == 0) dropRastersIdleFor(kIdleFrames);
+    if (frame_ - sparedAt_ >= kIdleFrames) sparePages_.clear();
 }
 
 int Atlas::textureCount() const {
     const auto ownsTexture = [](const auto& raster) { return needsOwnTexture(*raster); };
-    return int(std::ssize(pages_) + std::ranges::count_if(rasters_, ownsTexture));
+    return int(std::ssize(pages_) + std::ssize(sparePages_) + std::ranges::count_if(rasters_, ownsTexture));
 }
 
 bool Atlas::Page::tryPlace(Raster& raster) {
@@ -107,7 +107,12 @@ void Atlas::place(const std::shared_ptr<Raster>& raster) {
     for (Page& page : pages_)
         if (page.tryPlace(*raster)) return;
     hasGrown_ = !pages_.empty();
-    pages_.push_back({std::make_shared<Texture>(kPageSize, kPageSize)});
+    if (sparePages_.empty()) {
+        pages_.push_back({std::make_shared<Texture>(kPageSize, kPageSize)});
+    } else {
+        pages_.push_back({std::move(sparePages_.back())});
+        sparePages_.pop_back();
+    }
     pages_.back().tryPlace(*raster);
 }
 
@@ -121,22 +126,22 @@ void Atlas::dropRastersIdleFor(std::uint64_t frames) {
     });
 }
 
-// Clearing packs anew only what is drawn from then on, so it pays when most of what the full pages hold has not been
-// shown lately. What was shown a moment ago counts too: a screen opened over the town would else have the pages cleared
-// of the town's pictures, and every way there and back would pack and upload both again.
 bool Atlas::isWasteful() const {
     double shownArea = 0;
     for (const auto& raster : rasters_)
-        if (frame_ - raster->lastDrawn < kSweepFrames && raster.use_count() > 1 && !needsOwnTexture(*raster))
+        if (raster->lastDrawn == frame_ && !needsOwnTexture(*raster))
             shownArea += (raster->pixels.width() + 2) * (raster->pixels.height() + 2);
-    double heldArea = 0;
-    for (const Page& page : pages_ | std::views::take(pages_.size() - 1))
-        for (const Shelf& shelf : page.shelves)
-            heldArea += double(shelf.height) * shelf.used;
-    return shownArea < heldArea * kShownShareWorthKeeping;
+    return shownArea < double(pages_.size() - 1) * kPageSize * kPageSize * kPackingYield;
 }
 
+// The pages' textures are kept for the next pages a while, so that a screen and the one that it was opened from, which
+// together fill more than one, do not make and fill large textures anew at each way there and back.
 void Atlas::clearPages() {
+    for (Page& page : pages_) {
+        page.texture->patches.clear();
+        sparePages_.push_back(std::move(page.texture));
+    }
+    sparedAt_ = frame_;
     pages_.clear();
     for (const auto& raster : rasters_)
         if (!needsOwnTexture(*raster)) raster->texture = nullptr;
