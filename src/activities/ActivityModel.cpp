@@ -20,6 +20,15 @@ bool isActionName(std::string_view action) {
            std::ranges::all_of(action, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
+WebForm formOf(const std::shared_ptr<ScriptTable>& fields) {
+    WebForm form;
+    if (fields) {
+        for (const Value& key : fields->keys())
+            form.AddField(key.toText(), fields->get(key));
+    }
+    return form;
+}
+
 void fetch(ActionConfig::Action action, std::string ActivityModel::*state, Callback cb) {
     post(action, {}, [state, cb](const Response& reply) {
         if (reply.data.isPresent()) ActivityModel::instance().*state = reply.data.ToJson();
@@ -48,22 +57,23 @@ void ActivityModel::GetUserChengZhangJiJin(Callback cb) {
 void ActivityModel::claim(std::string_view action, const std::shared_ptr<ScriptTable>& fields,
                           CallbackOf<const JsonData&> cb) {
     if (!isActionName(action)) return log::error("The activity script asked for the action \"{}\"", action);
-    WebForm form;
-    if (fields) {
-        for (const Value& key : fields->keys())
-            form.AddField(key.toText(), fields->get(key));
-    }
-    post("?act=" + std::string(action), std::move(form), [cb](const Response& reply) {
+    post("?act=" + std::string(action), formOf(fields), [cb](const Response& reply) {
         UserModel::instance().doWithAward(reply.data);
         GetSomethingView::showAwards(mergeAwards(reply.data["del"], reply.data["awards"]));
         cb(reply.data);
     });
 }
 
+void ActivityModel::read(std::string_view action, const std::shared_ptr<ScriptTable>& fields,
+                         CallbackOf<const JsonData&> cb) {
+    if (!isActionName(action)) return log::error("The activity script asked for the action \"{}\"", action);
+    postOnce("?act=" + std::string(action), formOf(fields), [cb](const Response& reply) { cb(reply.data); });
+}
+
 void ActivityModel::describe(Members<ActivityModel>& members) {
     VELMORA_GETTERS(members, instance);
     VELMORA_FIELDS(members, luaUserLevelUpAward, luaUserBattleAwards, luaUserJiJinAwards);
-    VELMORA_METHODS(members, GetUserLevelUpAward, GetUserArenaLiBao, GetUserChengZhangJiJin, claim);
+    VELMORA_METHODS(members, GetUserLevelUpAward, GetUserArenaLiBao, GetUserChengZhangJiJin, claim, read);
     members.method(
         "trackUserDefineEvent_Ex_lua", [](ActivityModel&, std::string_view name, std::string_view type, int diamonds,
                                           float amount, int vipLevel, std::string_view product) {

@@ -27,6 +27,9 @@ public:
     /// with the script table's members as its fields, takes the awards, shows what came and calls back with the reply's
     /// data. A refusal is shown as any other, and calls nothing.
     void claim(std::string_view action, const std::shared_ptr<ScriptTable>& fields, CallbackOf<const JsonData&> cb);
+    /// For the activity script's questions, such as "UserActivity.getUserActivity": like `claim`, but there is nothing
+    /// to take, and a question that the town asks elsewhere at the same moment goes once (`postOnce`).
+    void read(std::string_view action, const std::shared_ptr<ScriptTable>& fields, CallbackOf<const JsonData&> cb);
 
     static void describe(Members<ActivityModel>& members);
 };

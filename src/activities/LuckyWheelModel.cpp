@@ -50,7 +50,7 @@ LuckyWheelModel& LuckyWheelModel::instance() {
 }
 
 void LuckyWheelModel::getUserActivity(Callback callback) {
-    post(ActionConfig::USERACTIVITY_GETUSERACTIVITY, {}, [this, callback](const Response& reply) {
+    postOnce(ActionConfig::USERACTIVITY_GETUSERACTIVITY, {}, [this, callback](const Response& reply) {
         takeWheelEntry(reply.data);
         takeWelfareEntry(reply.data);
         callback();

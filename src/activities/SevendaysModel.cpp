@@ -62,7 +62,7 @@ std::optional<int> SevendaysModel::currentDay() const {
 }
 
 void SevendaysModel::GetUserSevenDayActivity(Callback cb) {
-    post(ActionConfig::USERSEVENDAYACTIVITY_GETUSERSEVENDAYACTIVITY, {}, [this, cb](const Response& reply) {
+    postOnce(ActionConfig::USERSEVENDAYACTIVITY_GETUSERSEVENDAYACTIVITY, {}, [this, cb](const Response& reply) {
         sdv = reply.data["userSevenDayActivity"].GetType<SevenDaysVO>();
         startTime = reply.data["startTime"].toInt();
         RoleMercenaryModel::instance().evolveActData = reply.data["evolveActData"];

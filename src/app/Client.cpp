@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kLogFile = "velmora.log";
 
 #ifdef __GLIBC__
+constexpr int kLargestBlockInHeap = 256 * 1024;
+
 /// Every 30 s at 30 frames a second.
 constexpr int kFramesBetweenTrims = 900;
 
@@ -35,6 +37,10 @@ Client::Client(const Options& options, std::string firstScene) {
     // Each worker thread would otherwise get a heap of its own, and the pictures painted on them would leave tens of
     // megabytes behind.
     mallopt(M_ARENA_MAX, 2);
+    // Pictures' pixels and other large blocks get pages of their own, which go back as soon as they are freed. Else the
+    // allocator raises the size that it maps apart to the largest block freed so far, and a few painted backdrops of
+    // megabytes bring all blocks below that into the heap, where what is freed between those in use stays.
+    mallopt(M_MMAP_THRESHOLD, kLargestBlockInHeap);
     Scene::instance().frameEnds.add(&handBackFreedMemory);
 #endif
     Settings::install(Settings::read(options.settingsFile.value_or(Settings::defaultFile())));

@@ -325,6 +325,8 @@ void wireMainPage() {
     MainPageController& mainPage = MainPageController::instance();
     PreLoaderController& startUp = PreLoaderController::instance();
     startUp.openMainPage = [&] {
+        // Several of the town's models ask the same on the way in: each question goes once, after the rest.
+        const AskingTogether once;
         mainPage.showMainPage(false);
         mainPage.onlyShowMainPage();
     };

@@ -43,6 +43,21 @@ inline const PostOptions kInBackground{.veil = false, .refusal = Refusal::Silent
 void post(ActionConfig::Action action, WebForm fields, PostOptions options, RequestCallBack onSuccess);
 void post(ActionConfig::Action action, WebForm fields, RequestCallBack onSuccess = {});
 
+/// `post` with the usual handling, for a question that several parts of the game may ask at the same moment: while an
+/// `AskingTogether` lives, the questions of one action and fields are held, and go as one request when it ends.
+void postOnce(ActionConfig::Action action, WebForm fields, RequestCallBack onSuccess);
+
+/// Holds the `postOnce` questions asked while it lives, and sends each of them once when it ends, after everything
+/// else that was posted meanwhile, so that its one reply is as fresh as the last asker's own would have been; each
+/// asker's callback gets that reply, in the order they asked. Scopes nest, and the outermost sends.
+class AskingTogether {
+public:
+    AskingTogether();
+    ~AskingTogether();
+    AskingTogether(const AskingTogether&) = delete;
+    AskingTogether& operator=(const AskingTogether&) = delete;
+};
+
 /// The result-code half of `post`, for a reply that came another way: tells the player of a failure and gives false.
 bool acceptReply(const Response& reply, const PostOptions& options = {});
 

@@ -39,7 +39,7 @@ LotteryHeroModel& LotteryHeroModel::instance() {
 }
 
 void LotteryHeroModel::getUserActivity(Callback callback) {
-    post(ActionConfig::USERACTIVITY_GETUSERACTIVITY, {}, [this, callback](const Response& reply) {
+    postOnce(ActionConfig::USERACTIVITY_GETUSERACTIVITY, {}, [this, callback](const Response& reply) {
         const JsonData entry = parsedIfText(reply.data["activityData"])[kActivityId];
         if (entry.IsObject()) lhvo = entry.GetType<LotteryHeroVO>();
         callback();

@@ -96,8 +96,9 @@ TEST_F(MainPageJourney, AReturningPlayerSeesTheNoticeAndTheirStanding) {
           "UserEquipShop.getUserEquipShop", "UserLuckyShop.getUserLuckyShop", "User.getPlayerPrefs",
           "UserSevenDayActivity.getUserSevenDayActivity", "UserRunes.getUserRunes", "UserGem.getUserGem"})
         EXPECT_FALSE(server().received(action).empty()) << action;
-    // The limited summon's, the wheel's and the events script's.
-    EXPECT_EQ(server().received("UserActivity.getUserActivity").size(), 3u);
+    // The limited summon, the wheel and the events script share one reply, as the town and its offers do.
+    EXPECT_EQ(server().received("UserActivity.getUserActivity").size(), 1u);
+    EXPECT_EQ(server().received("UserSevenDayActivity.getUserSevenDayActivity").size(), 1u);
     until("little");
 
     tap("btn_bag");

@@ -59,6 +59,41 @@ TEST_F(Requests, ArriveInOrderUnderTheVeil) {
     EXPECT_EQ(sent.at("loginServerId"), "s2");
 }
 
+TEST_F(Requests, QuestionsAskedTogetherGoOnceAfterTheRest) {
+    std::vector<std::string> heard;
+    const auto hear = [&heard](std::string who) {
+        return [&heard, who](const Response& reply) { heard.push_back(fmt::format("{} {}", who, reply.request_SID)); };
+    };
+    {
+        const AskingTogether together;
+        postOnce(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "a"}}, hear("first"));
+        ask();
+        {
+            const AskingTogether inner;
+            postOnce(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "b"}}, hear("other"));
+        }
+        postOnce(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "a"}}, [&](const Response& reply) {
+            hear("second")(reply);
+            throw StateError("a faulty asker");
+        });
+        postOnce(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "a"}}, hear("third"));
+        EXPECT_EQ(server().received(kAction).size(), 1u) << "only the plain post has left";
+    }
+    settle();
+    expectLogged("a faulty asker");
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].request_SID, 3);
+    EXPECT_THAT(heard, testing::ElementsAre("first 4", "second 4", "third 4", "other 5"));
+    const std::vector<LocalServer::Fields> sent = server().received(kAction);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1].at("note"), "a");
+    EXPECT_EQ(sent[2].at("note"), "b");
+
+    postOnce(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "a"}}, hear("alone"));
+    EXPECT_EQ(server().received(kAction).size(), 4u) << "outside a scope it goes at once";
+    settle();
+}
+
 TEST_F(Requests, LostRepliesEndInTheRetryBox) {
     server().drop(kAction, 3);
     ask();

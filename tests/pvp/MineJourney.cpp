@@ -216,6 +216,7 @@ TEST_F(MineJourney, AFreePitsFightReplaysFromTheRecordThatStayedWithTheClient) {
 
 TEST_F(MineJourney, SlotsOpenHoldsAreBoughtGuardsChangeAndTheMapFollowsTheCounters) {
     enter();
+    EXPECT_EQ(posted("UserKuangWar.getWorldKuangMap"), 1u) << "the rows in view and those around the own pit";
     const auto map = last("UserKuangWar.getWorldKuangMap");
     EXPECT_EQ(map.at("linemin"), "1");
     EXPECT_EQ(map.at("linemax"), "21");

@@ -20,6 +20,8 @@ protected:
 
 TEST_F(RankingsJourney, EveryTabListsItsKindAndRowsOpenThePlayersCards) {
     enter();
+    untilIdle();
+    EXPECT_EQ(server().received("UserRank.getRank").size(), 1u) << "the first tab's list is asked for once";
     for (const int kind : RankMixModel::kKinds) {
         tap(fmt::format("toggle_{}", kind));
         untilIdle();

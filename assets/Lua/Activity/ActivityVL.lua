@@ -163,7 +163,8 @@ function getUserSevenDayAward(done)
 end
 
 function GetUserActivity(done)
-    request("UserActivity.getUserActivity", {}, function(data)
+    -- The town's other models ask the same on the way in, and share the one reply.
+    ActivityModel.instance:read("UserActivity.getUserActivity", nil, function(data)
         local entries = data and data["activityData"]
         if entries ~= nil then activityData = parse(entries:ToString()) or {} end
         done()

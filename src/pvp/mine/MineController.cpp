@@ -1,6 +1,7 @@
 #include "pvp/mine/MineController.h"
 
 #include "foundation/util/SelfAnalyze.h"
+#include "net/Post.h"
 #include "pvp/mine/MineCells.h"
 #include "pvp/mine/UIMinePanel.h"
 #include "screen/GCUtil.h"
@@ -19,6 +20,8 @@ UIMinePanel* MineController::ui_mine() const {
 
 void MineController::showMinePanel(bool show) {
     hideMinePage();
+    // The map asks for the rows in view before it is moved to the player's own pit, which are often the same.
+    const AskingTogether once;
     UIMinePanel& panel = openScreen<UIMinePanel>(UIMinePanel::kTemplate);
     _ui_mine = panel;
     panel.init();

@@ -74,8 +74,8 @@ std::shared_ptr<pit_info> MineData::GetPInfoFromDict(int cellId) const {
 }
 
 void MineData::MineDateRefresh(int linemin, int linemax) {
-    post(ActionConfig::USERMINE_GETPITINFOBYROWS, {{"linemin", linemin}, {"linemax", linemax}},
-         [this, linemin, linemax](const Response& reply) { RefreshPitDictInfo(linemin, linemax, reply.data); });
+    postOnce(ActionConfig::USERMINE_GETPITINFOBYROWS, {{"linemin", linemin}, {"linemax", linemax}},
+             [this, linemin, linemax](const Response& reply) { RefreshPitDictInfo(linemin, linemax, reply.data); });
 }
 
 void MineData::RefreshPitDictInfo(int linemin, int linemax, const JsonData& data) {

@@ -111,6 +111,8 @@ void RankMixView::Init() {
         tab.onChange.clear();
         tab.onChange.add(bind(this, [this, kind](bool on) {
             if (!on) return;
+            // The tab that is on from the start tells so as the screen starts, just after its list came.
+            if (std::exchange(fetchedKind_, 0) == kind) return;
             isFresh = false;
             model().type = kind;
             UpdateList(kind);
@@ -118,6 +120,7 @@ void RankMixView::Init() {
         }));
     }
     // The controller has fetched the first kind already.
+    fetchedKind_ = model().type;
     showList(model().type);
     UpdateNotice();
 }

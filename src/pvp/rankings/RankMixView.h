@@ -26,6 +26,9 @@ public:
     bool isFresh = false;
 
 private:
+    /// The kind whose list the controller fetched for the opening, until a tab is chosen.
+    int fetchedKind_ = 0;
+
     void showList(int kind);
     void fillOwnRow(const JsonData& entry);
     void fillCell(SceneObject& cell, const JsonData& entry);

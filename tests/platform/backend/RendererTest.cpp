@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/engine/graphics/Display.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
@@ -16,6 +18,7 @@ public:
         : paint_(std::move(paint)), order_(order) {
         setShown(true);
     }
+    using Drawable::setShown;
     DrawOrder drawOrder() const override { return order_; }
     void draw(DrawList& list) override { paint_(list); }
 
@@ -101,6 +104,40 @@ TEST_F(RendererTest, ALongSessionOfEverNewPicturesKeepsFewTexturesAndTheRightPix
     const Pixels frame = capture();
     EXPECT_TRUE(shows(frame, {0, 0}, kBlue));
     EXPECT_TRUE(shows(frame, {100, 0}, kRed));
+}
+
+TEST_F(RendererTest, TwoScreensShownInTurnMakeNoNewTextures) {
+    // Shelves of such different heights fill a page long before their pictures cover a tenth of it, so the two screens
+    // need a page each, and each way there and back clears the pages.
+    std::vector<std::shared_ptr<Image>> town, wheel;
+    for (const int height : {70, 110, 170, 260, 400, 620})
+        town.push_back(Image::fromPixels(fmt::format("town {}", height), Pixels(60, height, Pixel::from(kBlue))));
+    wheel.push_back(Image::fromPixels("wheel", Pixels(60, 800, Pixel::from(kRed))));
+    const auto drawing = [](const std::vector<std::shared_ptr<Image>>& images) {
+        return [&images](DrawList& list) {
+            for (const auto& image : images)
+                list.addImage(*image, Rect::around({}, image->size()), {}, Color::white());
+        };
+    };
+    Sketch townScreen(drawing(town)), wheelScreen(drawing(wheel));
+    DrawList list;
+    std::set<std::shared_ptr<Texture>> used;
+    const auto show = [&](Sketch& screen, const std::vector<std::shared_ptr<Image>>& images) {
+        townScreen.setShown(&screen == &townScreen);
+        wheelScreen.setShown(&screen == &wheelScreen);
+        Drawable::drawAll(list);
+        for (const auto& image : images)
+            used.insert(image->region().texture->shared_from_this());
+    };
+    for (int visit = 0; visit < 3; ++visit) {
+        show(townScreen, town);
+        show(wheelScreen, wheel);
+    }
+    EXPECT_LE(used.size(), 2u);
+    show(townScreen, town);
+    EXPECT_EQ(list.batches().size(), 1u);
+    const Pixels frame = capture();
+    EXPECT_TRUE(shows(frame, {0, 0}, kBlue));
 }
 
 TEST(FontTest, HasInkForEveryScriptAndRoomForSpaces) {

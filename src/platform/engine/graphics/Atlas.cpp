@@ -1,5 +1,6 @@
 #include "platform/engine/graphics/Atlas.h"
 
+#include <ranges>
 #include <utility>
 
 #include "platform/engine/graphics/Display.h"
@@ -12,8 +13,10 @@ constexpr float kLeastScale = 1.f / 8, kGreatestScale = 8;
 constexpr float kToleratedStretch = 1.12f;
 constexpr int kGreatestSharedSide = 1200, kGreatestSharedArea = 640 * 640;
 constexpr std::uint64_t kSweepFrames = 30;
-/// How much of a page shelf packing can be trusted to fill.
-constexpr double kPackingYield = 0.6;
+/// What was drawn so many frames ago still counts as shown.
+constexpr std::uint64_t kLatelyFrames = 10;
+/// Of what the full pages hold, the share that must have been shown lately for them to be kept.
+constexpr double kShownShareWorthKeeping = 0.5;
 
 bool needsOwnTexture(const Raster& raster) {
     return std::max(raster.width, raster.height) > kGreatestSharedSide ||
@@ -68,11 +71,13 @@ void Atlas::beginFrame() {
     }
     if (std::exchange(hasGrown_, false) && isWasteful()) clearPages();
     if (++frame_ % kSweepFrames == 0) dropRastersIdleFor(kIdleFrames);
+    if (frame_ % kLatelyFrames == 0 && pages_.size() > 1 && isWasteful()) clearPages();
+    if (frame_ - sparedAt_ >= kIdleFrames) sparePages_.clear();
 }
 
 int Atlas::textureCount() const {
     const auto ownsTexture = [](const auto& raster) { return needsOwnTexture(*raster); };
-    return int(std::ssize(pages_) + std::ranges::count_if(rasters_, ownsTexture));
+    return int(std::ssize(pages_) + std::ssize(sparePages_) + std::ranges::count_if(rasters_, ownsTexture));
 }
 
 bool Atlas::Page::tryPlace(Raster& raster) {
@@ -106,7 +111,12 @@ void Atlas::place(const std::shared_ptr<Raster>& raster) {
     for (Page& page : pages_)
         if (page.tryPlace(*raster)) return;
     hasGrown_ = !pages_.empty();
-    pages_.push_back({std::make_shared<Texture>(kPageSize, kPageSize)});
+    if (sparePages_.empty()) {
+        pages_.push_back({std::make_shared<Texture>(kPageSize, kPageSize)});
+    } else {
+        pages_.push_back({std::move(sparePages_.back())});
+        sparePages_.pop_back();
+    }
     pages_.back().tryPlace(*raster);
 }
 
@@ -120,15 +130,31 @@ void Atlas::dropRastersIdleFor(std::uint64_t frames) {
     });
 }
 
+// Clearing packs anew only what is drawn from then on, so it pays when most of what the full pages hold has not been
+// shown lately. What was shown a moment ago counts too: else a screen opened over the town, or an animation that shows
+// its pictures at ever other sizes, would have the pages cleared at every growth, and all packed and uploaded anew.
+// Checked at every growth and every so often, so that what is no longer shown is packed away soon.
 bool Atlas::isWasteful() const {
     double shownArea = 0;
     for (const auto& raster : rasters_)
-        if (raster->lastDrawn == frame_ && !needsOwnTexture(*raster))
+        if (frame_ - raster->lastDrawn < kLatelyFrames && raster->texture && raster.use_count() > 1 &&
+            !needsOwnTexture(*raster))
             shownArea += (raster->pixels.width() + 2) * (raster->pixels.height() + 2);
-    return shownArea < double(pages_.size() - 1) * kPageSize * kPageSize * kPackingYield;
+    double heldArea = 0;
+    for (const Page& page : pages_ | std::views::take(pages_.size() - 1))
+        for (const Shelf& shelf : page.shelves)
+            heldArea += double(shelf.height) * shelf.used;
+    return shownArea < heldArea * kShownShareWorthKeeping;
 }
 
+// The pages' textures are kept for the next pages a while, so that a screen and the one that it was opened from, which
+// together fill more than one, do not make and fill large textures anew at each way there and back.
 void Atlas::clearPages() {
+    for (Page& page : pages_) {
+        page.texture->patches.clear();
+        sparePages_.push_back(std::move(page.texture));
+    }
+    sparedAt_ = frame_;
     pages_.clear();
     for (const auto& raster : rasters_)
         if (!needsOwnTexture(*raster)) raster->texture = nullptr;

@@ -84,6 +84,9 @@ private:
     float displayScale_ = 1;
     bool hasGrown_ = false;
     std::vector<Page> pages_;
+    /// The textures of cleared pages, which new pages take before any is made.
+    std::vector<std::shared_ptr<Texture>> sparePages_;
+    std::uint64_t sparedAt_ = 0;
     std::vector<std::shared_ptr<Raster>> rasters_;
 };
 
