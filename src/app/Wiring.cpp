@@ -36,6 +36,7 @@
 #include "foundation/text/Lan.h"
 #include "heroes/AvatarPanelController.h"
 #include "heroes/HeroInfoView.h"
+#include "heroes/RoleMercenaryAddAtt.h"
 #include "heroes/RoleMercenaryController.h"
 #include "lineup/FightParterModel.h"
 #include "lineup/TrialHooks.h"
@@ -202,6 +203,7 @@ void wireBag() {
 void clearTheWayToADropSource() {
     StrengthController::instance().SetDiffViewVisible(false);
     RoleMercenaryController::instance().SetViewVisible(false);
+    RoleMercenaryAddAtt::hide();
     ComposeController::Instance().HideViewHero();
     ForgeController::instance().HideView();
     AvatarPanelController::instance().closeAvatarPanel();

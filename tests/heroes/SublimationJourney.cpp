@@ -1,3 +1,4 @@
+#include "common/drops/ItemDropsView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "heroes/RoleMercenaryAddAtt.h"
@@ -75,6 +76,19 @@ TEST_F(SublimationJourney, PointsArePlacedOneAtATimeAndTakenBackForDiamonds) {
     EXPECT_FALSE(sees("MessageBox1"));
     tap("btn_close");
     EXPECT_FALSE(RoleMercenaryAddAtt::isShown());
+}
+
+TEST_F(SublimationJourney, ASourceOfItsShardsTakesThePanelAway) {
+    logIn();
+    openOn(hero(kKaida));
+    tap("item_chip");
+    until("ItemDropPathway/btn_ret");
+    // A source that the test can reach at once: the lucky chest gives the pouch.
+    ItemDropsView::ShowDrops(ItemVO{.id = 202, .count = 1});
+    until("btn_go");
+    tap("btn_go");
+    until("Grid_box/box0");
+    EXPECT_FALSE(sees("RoleMercenaryAddAtt"));
 }
 
 TEST_F(SublimationJourney, ARefusalLeavesThePanelAndTheStoreAsTheyWere) {
