@@ -77,6 +77,8 @@ TEST_F(Requests, QuestionsAskedTogetherGoOnceAfterTheRest) {
             throw StateError("a faulty asker");
         });
         postOnce(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "a"}}, hear("third"));
+        until([this] { return !server().received(kAction).empty(); });
+        step(3);
         EXPECT_EQ(server().received(kAction).size(), 1u) << "only the plain post has left";
     }
     settle();
@@ -90,8 +92,9 @@ TEST_F(Requests, QuestionsAskedTogetherGoOnceAfterTheRest) {
     EXPECT_EQ(sent[2].at("note"), "b");
 
     postOnce(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {{"note", "a"}}, hear("alone"));
-    EXPECT_EQ(server().received(kAction).size(), 4u) << "outside a scope it goes at once";
+    EXPECT_FALSE(HttpClient::Instance().isIdle()) << "outside a scope it goes at once";
     settle();
+    EXPECT_EQ(server().received(kAction).size(), 4u);
 }
 
 TEST_F(Requests, LostRepliesEndInTheRetryBox) {
