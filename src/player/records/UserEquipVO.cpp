@@ -6,10 +6,10 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "platform/base/Errors.h"
-#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/records/AttributeSet.h"
+#include "player/records/KnownKinds.h"
 
 namespace velmora {
 namespace {
@@ -157,15 +157,7 @@ JsonData UserEquipVO::GetAtt(std::string_view str, JsonData mergeJ, bool onlyInc
 }
 
 EquipList piecesOfKnownKinds(const JsonData& records) {
-    EquipList pieces;
-    for (const JsonData& record : records.elements()) {
-        auto piece = record.GetType<UserEquipVO>();
-        if (piece && tables().equipDic.find(piece->equipType))
-            pieces.push_back(std::move(piece));
-        else
-            log::warning("A piece of equipment of no known kind was left out: {}", record.ToJson());
-    }
-    return pieces;
+    return recordsOfKnownKinds(records, tables().equipDic, &UserEquipVO::equipType, "A piece of equipment");
 }
 
 void UserEquipVO::describe(Members<UserEquipVO>& members) {

@@ -11,6 +11,7 @@
 #include "platform/script/ScriptClass.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/Growth.h"
+#include "player/records/KnownKinds.h"
 
 namespace velmora {
 namespace {
@@ -176,10 +177,7 @@ void UserHeroVO::describe(Members<UserHeroVO>& members) {
 }
 
 std::shared_ptr<UserHeroVO> heroOfKnownKind(const JsonData& record) {
-    auto hero = record.GetType<UserHeroVO>();
-    if (hero && tables().heroDic.find(hero->heroType)) return hero;
-    log::warning("A hero of no known kind was left out: {}", record.ToJson());
-    return nullptr;
+    return recordOfKnownKind(record, tables().heroDic, &UserHeroVO::heroType, "A hero");
 }
 
 }  // namespace velmora

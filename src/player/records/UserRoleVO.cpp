@@ -4,10 +4,10 @@
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
-#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/Growth.h"
+#include "player/records/KnownKinds.h"
 #include "player/records/LocalPlayer.h"
 #include "player/records/UserVO.h"
 
@@ -111,15 +111,7 @@ std::shared_ptr<config_att> UserRoleVO::getRoleAtt() const {
 }
 
 SkillList skillsOfKnownKinds(const JsonData& records) {
-    SkillList skills;
-    for (const JsonData& record : records.elements()) {
-        auto skill = record.GetType<UserSkillVO>();
-        if (skill && tables().skillDic.find(skill->skillType))
-            skills.push_back(std::move(skill));
-        else
-            log::warning("A skill of no known kind was left out: {}", record.ToJson());
-    }
-    return skills;
+    return recordsOfKnownKinds(records, tables().skillDic, &UserSkillVO::skillType, "A skill");
 }
 
 const SkillList& UserRoleVO::useSkills() const {
