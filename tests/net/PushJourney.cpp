@@ -21,6 +21,11 @@ protected:
         client->connect(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid);
         until([this] { return client->isAlive(); });
     }
+    /// The server reads the socket on a thread of its own, which a busy machine may keep waiting for longer than the
+    /// game's clock runs in a test.
+    void untilServerHeard(std::string_view id, std::size_t times) {
+        until([&] { return server().received(id).size() >= times; });
+    }
     std::string frameSaying(std::string_view content) {
         return server().frame(JsonData::object({{"from", -1}, {"id", 1}, {"c", content}}).ToJson());
     }
@@ -45,12 +50,14 @@ TEST_F(PushSocket, CarriesOnThroughSplitJoinedLargeAndUnreadableFrames) {
 TEST_F(PushSocket, HeartbeatsKeepItAliveAndACutLineLogsInAgain) {
     client->sendData(JsonData::object({{"id", 1}, {"c", std::string(70'000, 'x')}}));
     wait(65);
+    untilServerHeard("103001", 3);
     expectLogged("too long");
     EXPECT_EQ(server().received("103001").size(), 3u);
     EXPECT_EQ(server().received("100001").size(), 1u);
 
     server().disconnectSockets();
     wait(45);
+    untilServerHeard("100001", 2);
     EXPECT_TRUE(client->isAlive());
     EXPECT_EQ(server().received("100001").size(), 2u);
 }
@@ -61,6 +68,7 @@ TEST_F(PushSocket, TheNextPlayerHearsNothingOfTheLast) {
     client->sendData(JsonData::object({{"id", 1}, {"c", "unsent"}}));
     connectAs(8);
     wait(25);
+    untilServerHeard("100001", 2);
     EXPECT_THAT(heard, ElementsAre("first"));
     EXPECT_THAT(server().received("1"), ElementsAre());
     EXPECT_EQ(server().received("100001").back().at("from"), "8");
