@@ -40,6 +40,7 @@ public:
     explicit Tables(const std::filesystem::path& folder);
 
     std::vector<std::string> names() const;
+    bool has(const std::string& name) const { return files_.contains(name); }
     /// Throws when there is no such table.
     const Table& operator[](const std::string& name);
     /// The text of a row of `config_base`.

@@ -20,7 +20,9 @@ Json getChangeTimes(Call& call) {
 
 /// The client cuts the rows out of this text to digest them, so its form is fixed to the byte.
 Json getTable(Call& call) {
-    const Table& table = call.realm().table(call.text("table_name"));
+    const std::string name = call.text("table_name");
+    require(call.transaction.world.tables.has(name), "There is no such table.");
+    const Table& table = call.realm().table(name);
     call.dataText = fmt::format(R"({{"data":{},"lastChangeTime":"{}"}})", table.wireText(), table.changeTime());
     return {};
 }

@@ -149,6 +149,9 @@ TEST_F(LocalServerTest, TableRepliesMatchTheirDigest) {
     EXPECT_THAT(client.lastReplyText, HasSubstr(R"("data":{"data":)" + rows + R"(,"lastChangeTime":"1"})"));
     EXPECT_EQ(list["data"]["config_sample"], "1");
     EXPECT_EQ(list["sys"]["config_sample_md5"], md5Hex(rows));
+
+    // A name spoilt on the way is the asker's fault, not the server's.
+    EXPECT_EQ(client.post("Configs.getOneTableConfig", {{"table_name", "cXnfig_sample"}})["code"], 1);
 }
 
 TEST_F(LocalServerTest, PublishesBundlesAndScrambledScripts) {
