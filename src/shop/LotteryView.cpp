@@ -627,6 +627,8 @@ void LotteryView::InitByActivity(const Response& rep) {
     picture.setDepth(kBackdropDepth);
     SceneObject& ok = object("btn_ok");
     ok.setLocalPosition(ok.localPosition() + Vec3{0, kRaise, 0});
+    // Alone under an activity's result, it is the view's main action.
+    sprite("btn_ok").setSprite("button_gold");
     onClick("btn_ok", [] { LotteryController::instance().HideLotteryNew(); });
     caption("btn_ok").setKey("UI_message_box_2");
     items.object().setActive(false);
