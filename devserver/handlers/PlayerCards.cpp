@@ -23,7 +23,9 @@ Json getDetails(Call& call) {
     const Json& profile = other.profile();
     return {{"user", profile},
             {"userinfo",
-             {{"name", profile.at("name")}, {"level", profile.at("level")}, {"sign", profile.value("sign", "")}}},
+             {{"name", profile.at("name")},
+              {"level", profile.at("level")},
+              {"sign", call.inLanguage(profile.value("sign", ""))}}},
             {"roles", Json::array({roleRecord(other, mainRole(other))})},
             {"equips", pieces(other)},
             {"skills", roleSkills(other)},
