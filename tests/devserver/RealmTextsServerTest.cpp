@@ -73,8 +73,9 @@ TEST_F(RealmTexts, ASampleLetterIsReadInTheReadersLanguageAndAPlayersOwnAsWritte
 TEST_F(RealmTexts, ASignatureOfTheRealmsOwnPlayersReadsInTheReadersLanguage) {
     ASSERT_EQ(post(english, "User.changeSign", {{"sign", "Slow and steady."}})["code"], 11);
     const std::string card = std::to_string(uidOf(english));
-    EXPECT_EQ(post(traditional, "UserDungeon.getOneUserDetailInfo", {{"targetId", card}})["data"]["userinfo"]["sign"],
-              "穩紮穩打。");
+    const json seen = post(traditional, "UserDungeon.getOneUserDetailInfo", {{"targetId", card}})["data"];
+    EXPECT_EQ(seen["userinfo"]["sign"], "穩紮穩打。");
+    EXPECT_EQ(seen["user"]["sign"], "穩紮穩打。");
     EXPECT_EQ(post(english, "UserDungeon.getOneUserDetailInfo", {{"targetId", card}})["data"]["userinfo"]["sign"],
               "Slow and steady.");
 }
