@@ -534,6 +534,8 @@ void LotteryView::afterLayout() {
 void LotteryView::resultToFront() {
     if (_is_lua_activity || object("ui").childCount() > 0) return;
     show("btn_ok");
+    // Beside a single summon's blue button the OK is the gold one, beside a ten's gold it is blue.
+    sprite("btn_ok").setSprite(kRowLooks[_curr_id].count == 1 ? "button_gold" : "button_blue");
     SceneObject& layer = object("ui");
     SceneObject& buttons = group(_curr_id);
     buttons.attachTo(&layer);
