@@ -2,6 +2,7 @@
 
 #include "core/Crypto.h"
 #include "core/Text.h"
+#include "core/World.h"
 
 namespace velmora::server {
 
@@ -39,6 +40,16 @@ bool Call::isLoggedIn() const {
 Player Call::player() const {
     require(isLoggedIn(), "Your session has ended. Please log in again.", code::kLoggedOut);
     return {realm(), session(cookie_).at("uid")};
+}
+
+std::string Call::language() const {
+    std::string chosen = isLoggedIn() ? player().profile().value("language", "") : "";
+    if (chosen.empty()) chosen = has("language") ? text("language") : Messages::ofThisMachine();
+    return chosen;
+}
+
+std::string Call::inLanguage(const std::string& english) const {
+    return transaction.world.messages.translate(english, language());
 }
 
 void Call::logIn(const Player& player) {

@@ -31,6 +31,12 @@ public:
     /// The sender. Refuses with the code that sends the client back to the login when there is none.
     Player player() const;
 
+    /// The player's language; before they have one, the one the client says it shows, else the device's.
+    std::string language() const;
+    /// A text of the server's own, such as a sample letter or the name of a guild that the realm starts with, in
+    /// that language. What the server has no translation of, such as anything a player wrote, stays as it is.
+    std::string inLanguage(const std::string& english) const;
+
     /// From the next request on, the client is this player.
     void logIn(const Player& player);
     void logOut();

@@ -23,13 +23,6 @@ std::string identityOf(const Post& post) {
     return fmt::format("{}#{}", post.field("act"), serialOf(post));
 }
 
-/// Before the player has a language of their own, the one the client says it shows, else the device's.
-std::string languageOf(const Call& call) {
-    std::string chosen = call.isLoggedIn() ? call.player().profile().value("language", "") : "";
-    if (chosen.empty()) chosen = call.has("language") ? call.text("language") : Messages::ofThisMachine();
-    return chosen;
-}
-
 }  // namespace
 
 Dispatcher::Dispatcher(World& world) : world_(world) {
@@ -101,7 +94,7 @@ Json Dispatcher::perform(const std::string& action, Call& call) {
 
 std::string Dispatcher::replyText(const Post& post, const Call& call, const Json& data) const {
     Json reply{{"code", call.code},
-               {"message", world_.messages.translate(call.message, languageOf(call))},
+               {"message", call.inLanguage(call.message)},
                {"currentTime", call.transaction.now},
                {"timeZone", std::to_string(kTimeZone)},
                {"request_SID", serialOf(post)}};

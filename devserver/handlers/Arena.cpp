@@ -27,12 +27,18 @@ struct Rival {
     const char* name;
     int sex, level, score;
     std::array<int, 3> heroes;
+    /// The signature on their card, in English; data/messages has it in the other languages.
+    const char* sign = "";
 };
 constexpr std::array kRivals{
-    Rival{"Valdric", 1, 58, 3600, {3013, 3006, 2009}}, Rival{"Seraphine", 2, 54, 3150, {3003, 2005, 1008}},
-    Rival{"Osric", 1, 50, 2600, {3007, 2001, 1002}},   Rival{"Lunete", 2, 46, 2150, {3002, 2003, 1005}},
-    Rival{"Bertram", 1, 40, 1600, {3006, 2001, 1005}}, Rival{"Ysolde", 2, 34, 1150, {3003, 2009, 1002}},
-    Rival{"Hamund", 1, 26, 700, {2005, 1008}},         Rival{"Petra", 2, 18, 250, {1002}}};
+    Rival{"Valdric", 1, 58, 3600, {3013, 3006, 2009}, "The top spot is mine. Come and take it."},
+    Rival{"Seraphine", 2, 54, 3150, {3003, 2005, 1008}, "Healers win long fights."},
+    Rival{"Osric", 1, 50, 2600, {3007, 2001, 1002}, "Speed first, questions later."},
+    Rival{"Lunete", 2, 46, 2150, {3002, 2003, 1005}, "Collecting every hero, one shard at a time."},
+    Rival{"Bertram", 1, 40, 1600, {3006, 2001, 1005}, "Back after a long break."},
+    Rival{"Ysolde", 2, 34, 1150, {3003, 2009, 1002}, "Mind the elements!"},
+    Rival{"Hamund", 1, 26, 700, {2005, 1008}, "Still learning."},
+    Rival{"Petra", 2, 18, 250, {1002}, "New here. Be gentle!"}};
 
 Json& standing(const Player& player) {
     Json& arena = player.document("arena");
@@ -48,6 +54,7 @@ Player createRival(const Realm& realm, const Rival& rival) {
     player.create(rival.name, {{"sex", rival.sex}});
     player.profile()["level"] = rival.level;
     player.profile()["headIcon"] = std::to_string(1 + rival.level % 3);
+    player.profile()["sign"] = rival.sign;
     const int grade = rival.level / 10;
     Fighter::mainCharacter(player).skipTo(rival.level, grade, 3);
     std::string types, firstSkills;

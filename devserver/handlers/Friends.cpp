@@ -50,8 +50,8 @@ bool hasSentTo(const Player& player, int uid) {
     return holds(energyToday(player).at("sentTo"), Json(uid));
 }
 
-Json partnerRecord(const Player& other, int lastHelpTime) {
-    return {{"user", other.profile()},
+Json partnerRecord(const Call& call, const Player& other, int lastHelpTime) {
+    return {{"user", profileSeenBy(call, other)},
             {"roleData",
              {{"firstRole", roleRecord(other, mainRole(other))},
               {"equips", pieces(other)},
@@ -70,7 +70,7 @@ Json getFriends(Call& call) {
     Json records = Json::array();
     for (const Json& entry : friends(call.player())) {
         Json& record =
-            records.emplace_back(partnerRecord(call.realm().player(entry.at("uid")), entry.at("lastHelpTime")));
+            records.emplace_back(partnerRecord(call, call.realm().player(entry.at("uid")), entry.at("lastHelpTime")));
         record["haveSendEnergy"] = hasSentTo(call.player(), entry.at("uid"));
     }
     return records;
@@ -80,7 +80,7 @@ Json getStrangers(Call& call) {
     Json records = Json::array();
     for (const Player& other : call.realm().players()) {
         if (records.size() == kMostStrangers || !isStranger(call.player(), other)) continue;
-        records.emplace_back(partnerRecord(other, 0))["stranger"] = 1;
+        records.emplace_back(partnerRecord(call, other, 0))["stranger"] = 1;
     }
     return records;
 }
@@ -88,7 +88,7 @@ Json getStrangers(Call& call) {
 Json getMessages(Call& call) {
     Json list = messages(call.player());
     for (Json& message : list)
-        message["user"] = call.realm().player(message.at("fuid")).profile();
+        message["user"] = profileSeenBy(call, call.realm().player(message.at("fuid")));
     return {{"msg", list}, {"todayGotEnergy", energyToday(call.player()).at("got")}};
 }
 
@@ -258,6 +258,12 @@ std::vector<int> friendsOf(const Player& player) {
     for (const Json& entry : friends(player))
         uids.push_back(entry.at("uid"));
     return uids;
+}
+
+Json profileSeenBy(const Call& reader, const Player& other) {
+    Json profile = other.profile();
+    if (profile.contains("sign")) profile["sign"] = reader.inLanguage(profile.at("sign"));
+    return profile;
 }
 
 }  // namespace velmora::server

@@ -131,11 +131,19 @@ std::size_t lengthOf(const std::string& text) {
     return std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xc0) != 0x80; });
 }
 
+/// Whether the guild goes by that name in some language: the guilds that a realm starts with are shown in each
+/// player's own.
+bool isCalled(const Realm& realm, const Json& guild, const std::string& name) {
+    const std::string& kept = guild.at("name").get_ref<const std::string&>();
+    const Messages& messages = realm.transaction().world.messages;
+    return kept == name || messages.translate(kept, "zh_CN") == name || messages.translate(kept, "zh_TW") == name;
+}
+
 std::string validName(const Realm& realm, const std::string& name, int ownId) {
     require(!name.empty(), "A guild needs a name.");
     require(lengthOf(name) <= kLongestName, "That name is too long.");
     for (const auto& [id, guild] : allGuilds(realm).items())
-        require(guild.at("name") != name || guild.at("id") == ownId, "That name is taken.");
+        require(!isCalled(realm, guild, name) || guild.at("id") == ownId, "That name is taken.");
     return name;
 }
 
@@ -181,15 +189,17 @@ Json membersRecord(const Realm& realm, const Json& guild) {
     return {{"owner", guild.at("owner")}, {"manager", managers}, {"members", guild.at("members")}, {"infos", infos}};
 }
 
-/// The guild as the client reads it. A search lists the applicants' uids as texts, the guild's own page them whole.
-Json guildRecord(const Realm& realm, const Json& guild, bool forSearch = false) {
+/// The guild as the client reads it, in the reader's language. A search lists the applicants' uids as texts, the
+/// guild's own page them whole.
+Json guildRecord(const Call& call, const Json& guild, bool forSearch = false) {
+    const Realm realm = call.realm();
     Json requests = Json::array();
     for (const int uid : guild.at("joinRequest"))
         requests.push_back(forSearch ? Json(std::to_string(uid)) : requestEntry(realm.player(uid)));
     Json record{{"id", guild.at("id")},
                 {"icon", guild.at("icon")},
-                {"name", guild.at("name")},
-                {"notice", guild.at("notice")},
+                {"name", call.inLanguage(guild.at("name"))},
+                {"notice", call.inLanguage(guild.at("notice"))},
                 {"level", guild.at("level")},
                 {"exp", guild.at("exp")},
                 {"joinCondition", guild.at("joinCondition")},
@@ -325,7 +335,7 @@ Json createGuild(Call& call) {
     const std::string name = validName(player.realm, call.text("name"), 0);
     Json& guild = newGuild(player, name, validFlag(call.integer("icon")));
     chargeDiamonds(player, toInt(player.realm.constant("createGuildMoney")));
-    return guildRecord(player.realm, guild);
+    return guildRecord(call, guild);
 }
 
 Json searchGuild(Call& call) {
@@ -334,8 +344,9 @@ Json searchGuild(Call& call) {
     Json found = Json::array();
     for (const auto& [id, guild] : allGuilds(realm).items()) {
         if (found.size() == kMostSearchResults) break;
-        if (name.empty() || guild.at("name").get<std::string>().find(name) != std::string::npos)
-            found.push_back(guildRecord(realm, guild, true));
+        if (name.empty() || guild.at("name").get<std::string>().find(name) != std::string::npos ||
+            call.inLanguage(guild.at("name")).find(name) != std::string::npos)
+            found.push_back(guildRecord(call, guild, true));
     }
     return found;
 }
@@ -343,7 +354,7 @@ Json searchGuild(Call& call) {
 Json getGuild(Call& call) {
     const Player player = call.player();
     const Json& guild = guildOf(player.realm, call.integer("guildId"));
-    return guildRecord(player.realm, guild);
+    return guildRecord(call, guild);
 }
 
 Json joinGuild(Call& call) {
@@ -629,7 +640,7 @@ Json finishBossFight(Call& call) {
     for (const Player& other : guildMembers(player.realm))
         if (other.uid != player.uid && membership(other).at("boss_damage") > member.at("boss_damage")) ++rank;
     record["boss_rank"] = rank;
-    return {{"guildInfo", guildRecord(player.realm, guild)}, {"userGuild", record}};
+    return {{"guildInfo", guildRecord(call, guild)}, {"userGuild", record}};
 }
 
 template <class Entry>
@@ -662,7 +673,7 @@ Json getGuildRank(Call& call) {
     for (const auto& [id, guild] : allGuilds(realm).items())
         if (guild.value("damage", std::int64_t(0)) > 0)
             entries.push_back({guild.at("id"),
-                               {{"id", guild.at("id")}, {"name", guild.at("name")}},
+                               {{"id", guild.at("id")}, {"name", call.inLanguage(guild.at("name"))}},
                                guild.at("damage").get<std::int64_t>()});
     return ranking(entries, guildIdOf(call.player()));
 }

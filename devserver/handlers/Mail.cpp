@@ -1,5 +1,7 @@
 // The mailboxes. A private mail is a mail whose attachment list holds one header that names its sender.
 
+#include <algorithm>
+
 #include "game/Feature.h"
 
 namespace velmora::server {
@@ -39,8 +41,17 @@ bool isHeader(const Json& entry) {
     return entry.value("weaponType", 0) != 0;
 }
 
+bool isPrivate(const Json& mail) {
+    const Json items = Json::parse(mail.value("items", ""), nullptr, false);
+    return items.is_array() && std::ranges::any_of(items, isHeader);
+}
+
 Json getMails(Call& call) {
-    return mails(call.player());
+    Json box = mails(call.player());
+    // The letters that the realm starts with are kept in English and read in the player's language.
+    for (Json& mail : box)
+        if (isPrivate(mail)) mail["content"] = call.inLanguage(mail.at("content"));
+    return box;
 }
 
 /// Gives what is attached, once: the mail goes with it.

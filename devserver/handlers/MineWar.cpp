@@ -267,7 +267,13 @@ Json getKuangInfo(Call& call) {
     const Json* pit = pitAt(realm, cell);
     // A free pit has no holder record, only its monsters.
     if (!pit) return Json::array();
-    return holderRecord(realm.player(pit->at("uid")));
+    Json record = holderRecord(realm.player(pit->at("uid")));
+    // A holder's guild that the realm starts with goes by its name in the reader's language.
+    if (Json guild = Json::parse(record.at("guild").get<std::string>(), nullptr, false); guild.contains("name")) {
+        guild["name"] = call.inLanguage(guild.at("name"));
+        record["guild"] = jsonText(guild);
+    }
+    return record;
 }
 
 Json unlockKuangKeng(Call& call) {

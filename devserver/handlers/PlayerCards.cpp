@@ -1,6 +1,7 @@
 // What other players may see of someone: the card with their character, and the signature they write on it.
 
 #include "game/Feature.h"
+#include "handlers/Friends.h"
 #include "player/Equipment.h"
 #include "player/Heroes.h"
 #include "player/Runes.h"
@@ -20,7 +21,7 @@ Json standing(const Player& player) {
 
 Json getDetails(Call& call) {
     const Player other = call.realm().player(call.integer("targetId"));
-    const Json& profile = other.profile();
+    const Json profile = profileSeenBy(call, other);
     return {{"user", profile},
             {"userinfo",
              {{"name", profile.at("name")}, {"level", profile.at("level")}, {"sign", profile.value("sign", "")}}},

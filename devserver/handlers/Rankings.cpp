@@ -129,7 +129,12 @@ Json getRank(Call& call) {
     arena::ladder(call.realm());
     const int kind = call.integer("type");
     call.sys["canGetAward"] = claimable(call.player(), kind);
-    return entriesOf(call.realm(), kind);
+    Json entries = entriesOf(call.realm(), kind);
+    // The guilds that the realm starts with go by the names of the reader's language.
+    if (kind == kGuild)
+        for (Json& entry : entries)
+            entry["info"]["name"] = call.inLanguage(entry["info"]["name"]);
+    return entries;
 }
 
 Json getRankAward(Call& call) {

@@ -534,6 +534,8 @@ void LotteryView::afterLayout() {
 void LotteryView::resultToFront() {
     if (_is_lua_activity || object("ui").childCount() > 0) return;
     show("btn_ok");
+    // Beside a single summon's blue button the OK is the gold one, beside a ten's gold it is blue.
+    sprite("btn_ok").setSprite(kRowLooks[_curr_id].count == 1 ? "button_gold" : "button_blue");
     SceneObject& layer = object("ui");
     SceneObject& buttons = group(_curr_id);
     buttons.attachTo(&layer);
@@ -627,6 +629,8 @@ void LotteryView::InitByActivity(const Response& rep) {
     picture.setDepth(kBackdropDepth);
     SceneObject& ok = object("btn_ok");
     ok.setLocalPosition(ok.localPosition() + Vec3{0, kRaise, 0});
+    // Alone under an activity's result, it is the view's main action.
+    sprite("btn_ok").setSprite("button_gold");
     onClick("btn_ok", [] { LotteryController::instance().HideLotteryNew(); });
     caption("btn_ok").setKey("UI_message_box_2");
     items.object().setActive(false);

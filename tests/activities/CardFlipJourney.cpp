@@ -134,8 +134,8 @@ TEST_F(CardFlipJourney, TheShopAndTheAreaAwards) {
     const auto progressOf = [this](int tier) {
         return find(fmt::format("AwardsRoot/tier{}", tier)).child("Label")->require<Label>().text();
     };
-    EXPECT_EQ(progressOf(0), "Rows finished:1/1");
-    EXPECT_EQ(progressOf(1), "Rows finished:1/3");
+    EXPECT_EQ(progressOf(0), "Rows finished: 1/1");
+    EXPECT_EQ(progressOf(1), "Rows finished: 1/3");
     tap("AwardsRoot/tier0/btn_get");
     untilIdle();
     EXPECT_EQ(lastPosted("UserActivity.getUserCardAreaAward", "idx"), "0");

@@ -168,10 +168,11 @@ protected:
         tap("render[0]");
         until("detail/label_content");
     }
-    void tapLinkAtEnd(std::string_view target) {
+    /// `below` the middle of the line, by so much.
+    void tapLinkAtEnd(std::string_view target, float below = 0) {
         const auto& label = find(target).require<Label>();
         const Vec2 end = label.caretPosition();
-        const Vec3 point = label.object().localToWorld({end.x - 8, end.y, 0});
+        const Vec3 point = label.object().localToWorld({end.x - 8, end.y - below, 0});
         tap(Vec2{point.x, point.y});
     }
 };
@@ -193,7 +194,8 @@ TEST_F(MineReport, ItsLinkReplaysTheFightAndComesBackToTheMailbox) {
 
 TEST_F(MineReport, ARecordOfAnotherVersionStopsAtItsBoxAndLeavesTheMailboxStanding) {
     receiveReport(keepRecord("not a record"));
-    tapLinkAtEnd("detail/label_content");
+    // The one line of words is lower than a thumb, which may land a little below it.
+    tapLinkAtEnd("detail/label_content", 18);
     until("\"fight version not match\"");
     forgiveLogged();
     EXPECT_FALSE(FightController::instance().isFighting());

@@ -70,6 +70,7 @@ for height in range(1, FLOORS * len(KEEPERS) + 1):
     first = FIRST_ID + 10 * height
     table("config_babel_level").add(
         height,
+        name=T(f"Floor {height}", f"第{height}层", f"第{height}層"),
         monsterGroups=joined(table("config_monster_group").add(first + door, monsterId=joined(pack), levels=joined([level] * len(pack)))
                              for door, pack in enumerate(packs)),
         drop=str(drop(first, Loot(GOLD, 200 + 60 * height), Loot(CHARM_BOX, weight=30), Loot(SKILL_BOOK, weight=15),

@@ -190,9 +190,14 @@ void LuckyWheelView::onUpdate() {
     const float delta = Time::delta();
     _time += delta;
     SceneObject& wheel = object("Wheel_root");
+    // The face with its spokes lies under the prizes and turns with them.
+    const auto turn = [&wheel, &face = object("wheel_face")](Vec3 rotation) {
+        wheel.setLocalRotation(rotation);
+        face.setLocalRotation(rotation);
+    };
     if (_state == State::End) {
         _tmpAngle += (_endAngle - _tmpAngle) * std::min(kEaseRate * delta, 1.0f);
-        wheel.setLocalRotation({0, 0, _tmpAngle});
+        turn({0, 0, _tmpAngle});
         if (std::fabs(_tmpAngle - _endAngle) > kRestTolerance) return;
         setCurState(State::None);
         showDrawnAwards();
@@ -203,7 +208,7 @@ void LuckyWheelView::onUpdate() {
     Vec3 rotation = wheel.localRotation();
     rotation.z = std::fmod(rotation.z - delta * _factor * float(velocity), kTurn);
     if (rotation.z < 0) rotation.z += kTurn;
-    wheel.setLocalRotation(rotation);
+    turn(rotation);
     if (_state == State::Prepared && _time > _minTime) {
         _tmpAngle = GetCurClockwiseAngle();
         setCurState(State::End);

@@ -66,7 +66,7 @@ std::optional<std::string> RankMixView::valueText(int kind, const JsonData& entr
         case kTower: {
             if (!isOwn) return lan("UI_layout_num", value - 1);
             const auto floor = tables().babelLevelDic.find(value - 1);
-            return floor ? std::optional(floor->name) : std::nullopt;
+            return floor ? std::optional(floor->name()) : std::nullopt;
         }
         default: return entry["v"].toText();
     }

@@ -20,6 +20,7 @@
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/InputField.h"
 #include "player/UserModel.h"
@@ -104,6 +105,7 @@ void FriendsInfoVL::ShowMore(const JsonData& userinfo, int aa) {
     const int uid = user->uid;
     const std::string name = user->name;
     if (FriendsModel::instance().IsMyFriend(uid)) {
+        sprite("btn_ok").setSprite("button_red");
         caption("btn_ok").setKey("UI_friend_delete");
         onClick("btn_ok", [uid, name] {
             MessageBox::showMessage(lan("UI_delete_friend", name), MessageBox::kOk, [uid] {
@@ -114,6 +116,8 @@ void FriendsInfoVL::ShowMore(const JsonData& userinfo, int aa) {
             });
         });
     } else {
+        // Beside a challenge, which is the card's main action, the offer of friendship is another.
+        sprite("btn_ok").setSprite(object("btn_onChallenge").isActiveSelf() ? "button_blue" : "button_gold");
         caption("btn_ok").setKey("UI_group_6_fr");
         onClick("btn_ok", [uid] {
             FriendsModel::instance().SendFriendApply(uid, [] {
@@ -235,6 +239,7 @@ void FriendsInfoVL::ShowMe() {
     label("label_n4").setText(std::to_string(me.uid));
     label("label_n5").setText("");
     label("label_s").setKey("UI_custom_twitter");
+    sprite("btn_ok").setSprite("button_gold");
     caption("btn_ok").setKey("UI_custom_modify_twitter");
 
     str_twelve = lan("UI_max_char", kSignHint);

@@ -1,5 +1,7 @@
 #include "social/mail/MailVL.h"
 
+#include <algorithm>
+
 #include "battle/scene/FightController.h"
 #include "common/HeadPortrait.h"
 #include "common/items/ItemRender.h"
@@ -12,6 +14,7 @@
 #include "platform/base/Encodings.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
@@ -276,10 +279,34 @@ void MailVL::OnClaimed(const JsonData& data) {
 
 VELMORA_COMPONENT(MailUnderLine);
 
+namespace {
+
+/// The least height of the touch over a letter's words.
+constexpr float kThumbHeight = 44;
+
+}  // namespace
+
+void MailUnderLine::onCreate() {
+    object().getOrAdd<BoxCollider>();
+}
+
+void MailUnderLine::onLateUpdate() {
+    const auto* text = object().get<Label>();
+    auto* touch = object().get<BoxCollider>();
+    if (!text || !touch) return;
+    const Rect words = text->localRect();
+    touch->center = {words.center().x, words.center().y, 0};
+    touch->size = {words.width(), std::max(words.height(), kThumbHeight), 0};
+}
+
 void MailUnderLine::handleClick() {
     const auto* text = object().get<Label>();
     if (!text) return;
-    const std::string link = text->linkAt(Pointer::instance().position());
+    // A touch just above or below the words counts as one on the line nearest to it.
+    const Rect words = text->localRect();
+    Vec3 point = object().worldToLocal({Pointer::instance().position(), 0});
+    point.y = std::clamp(point.y, words.min.y + 1, words.max.y - 1);
+    const std::string link = text->linkAt(object().localToWorld(point).xy());
     if (link.empty()) return;
     BattleAreaModel::instance().getAreanFightLog(link, [](const std::string& record) {
         const bool begun = FightController::instance().showReplay(toBase64(record), [](FightOutcome) {

@@ -57,6 +57,11 @@ private:
 class MailUnderLine : public Control {
 public:
     void handleClick() override;
+
+protected:
+    void onCreate() override;
+    /// The words may be a single line, lower than a thumb: the touch reaches a little above and below them.
+    void onLateUpdate() override;
 };
 
 }  // namespace velmora

@@ -5,7 +5,8 @@
 namespace velmora {
 
 void config_babel_level::describe(Members<config_babel_level>& members) {
-    VELMORA_FIELDS(members, id, monsterGroups, firstDrop, drop, bigDrop, showMonster, name, buffIds, needScore);
+    VELMORA_FIELDS(members, id, monsterGroups, firstDrop, drop, bigDrop, showMonster, buffIds, needScore);
+    VELMORA_LOCALISED(members, name);
 }
 
 void config_star::describe(Members<config_star>& members) {

@@ -12,10 +12,11 @@ struct config_babel_level {
     std::string drop;
     std::string bigDrop;
     int showMonster = 0;
-    std::string name;
+    std::string _name;
     std::string buffIds;
     int needScore = 0;
 
+    std::string name() const { return localised("config_babel_level__name__", id, _name); }
     static void describe(Members<config_babel_level>& members);
 };
 
