@@ -71,16 +71,8 @@ Json& commentsOn(const Realm& realm, int heroType) {
     return comments;
 }
 
-/// As the refusals are: in the player's language, or before they have one, in the device's.
-std::string languageOf(const Call& call) {
-    const std::string chosen = call.player().profile().value("language", "");
-    return chosen.empty() ? Messages::ofThisMachine() : chosen;
-}
-
 Json asSent(const Call& call, const Json& comment, int id) {
-    const std::string language = languageOf(call);
-    const std::string content = comment.contains("remark") ? call.transaction.world.messages.translate(
-                                                                 comment.at("remark").get<std::string>(), language)
+    const std::string content = comment.contains("remark") ? call.inLanguage(comment.at("remark").get<std::string>())
                                                            : comment.at("content").get<std::string>();
     return {
         {"id", id},           {"uid", comment.at("uid")},        {"name", comment.at("name")}, {"lv", comment.at("lv")},
