@@ -19,8 +19,9 @@ class Driver;
 class SceneObject;
 
 /// Plays like a child let loose on the game: taps, drags, long presses, typing, the back key and idle moments, all on
-/// what the frontmost screen lets a player touch, drawn from a seed so that a run can be played again. It stops at a
-/// dead end: a screen on which nothing can be touched for a minute, or a veil that stays for three.
+/// what the frontmost screen lets a player touch, drawn from a seed so that a run can be played again. Now and then the
+/// rest of the world acts too, through the local server: other players' deeds are announced. It stops at a dead end:
+/// a screen on which nothing can be touched for a minute, or a veil that stays for three.
 class RandomPlayer {
 public:
     /// How long, on the game's clock, nothing may be touchable; the longest request, with its attempts and their
@@ -55,6 +56,8 @@ private:
     void actOn(const std::vector<sceneQuery::Touch>& touchable);
     void typeSomething();
     void putDown();
+    /// The rest of the world does something that the player sees, through the local server.
+    void actAsTheWorld();
     void checkForDeadEnd(bool anythingTouchable);
     [[noreturn]] void fail(const std::string& what) const;
     void note(std::string_view kind, std::string line);
