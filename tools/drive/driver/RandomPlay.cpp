@@ -78,6 +78,9 @@ bool isWayBack(const SceneObject& object) {
            (name.find("close") != name.npos || name.find("return") != name.npos || name.ends_with("_back"));
 }
 
+/// How many of the latest actions the summary tells for a screen that was left under the town.
+constexpr std::size_t kTrailBehindTown = 12;
+
 /// A screen that another shows within itself lies so deep below it at most; deeper views are the parts of lists.
 constexpr int kPanelDepth = 2;
 
@@ -153,8 +156,9 @@ void RandomPlayer::lookAround() {
                 if (name == "MainPage") {
                     // A screen under the town was left behind by a way that led elsewhere.
                     for (const std::string& other : beneath) {
-                        auto& [since, times] = behindTown_.try_emplace(other, played_ + 1, 0).first->second;
-                        ++times;
+                        const auto [left, isFirst] = behindTown_.try_emplace(other, LeftBehind{.since = played_ + 1});
+                        ++left->second.times;
+                        if (isFirst) left->second.trail = latestActions(kTrailBehindTown);
                     }
                     beneath.clear();
                 } else if (isFeatureScreen(*screen)) {
@@ -327,10 +331,15 @@ void RandomPlayer::checkForDeadEnd(bool anythingTouchable) {
     }
 }
 
-void RandomPlayer::fail(const std::string& what) const {
+std::string RandomPlayer::latestActions(std::size_t count) const {
     std::string trail;
-    for (const std::string& line : recent_)
-        trail += line + '\n';
+    for (auto line = recent_.end() - std::ptrdiff_t(std::min(count, recent_.size())); line != recent_.end(); ++line)
+        trail += *line + '\n';
+    return trail;
+}
+
+void RandomPlayer::fail(const std::string& what) const {
+    const std::string trail = latestActions(kRemembered);
     throw DriveError(
         fmt::format("random play with seed {} failed at action {} of {}: {}\nThe latest actions:\n{}"
                     "To play it again, run 'random {} {}' after the same start.",
@@ -362,8 +371,10 @@ std::string RandomPlayer::summary() const {
     if (!behindTown_.empty()) {
         lines += "behind the town:";
         for (const auto& [screen, seen] : behindTown_)
-            lines += fmt::format(" {} (from action {}, {} times)", screen, seen.first, seen.second);
+            lines += fmt::format(" {} (from action {}, {} times)", screen, seen.since, seen.times);
         lines += '\n';
+        for (const auto& [screen, seen] : behindTown_)
+            lines += fmt::format("  {} was left behind after:\n{}", screen, seen.trail);
     }
     const std::lock_guard lock(faultMutex_);
     for (const auto& [message, count] : faults_)

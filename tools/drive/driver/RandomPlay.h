@@ -60,6 +60,8 @@ private:
     void actAsTheWorld();
     void checkForDeadEnd(bool anythingTouchable);
     [[noreturn]] void fail(const std::string& what) const;
+    /// As driver commands, one a line, the oldest first.
+    std::string latestActions(std::size_t count) const;
     void note(std::string_view kind, std::string line);
     void lookAround();
     void drawStoreOutcome();
@@ -81,8 +83,12 @@ private:
     std::map<std::string, int> touchedTimes_;
     std::map<std::string, int> screensSeen_;
     std::set<std::string> openNow_;
-    /// The screens seen under the town: the first action that saw each, and how many did.
-    std::map<std::string, std::pair<int, int>> behindTown_;
+    /// A screen seen under the town: the first action that saw it, how many did, and the latest actions before it.
+    struct LeftBehind {
+        int since = 0, times = 0;
+        std::string trail;
+    };
+    std::map<std::string, LeftBehind> behindTown_;
     /// The panels that screens show within themselves, by name; they do not count as new screens.
     std::map<std::string, int> panelsSeen_;
     std::set<std::string> panelsNow_;
