@@ -163,5 +163,22 @@ TEST_F(Friends, AnArenaRivalsCardOffersTheChallengeAndStartsIt) {
     EXPECT_FALSE(sees("FriendInfo"));
 }
 
+// A card that slides away after its way back takes no more touches. Before, its challenge started a fight from a
+// card that was going, and the player's character that it then opened came out over screens it no longer knew of,
+// and led back to a town above them.
+TEST_F(Friends, ACardThatSlidesAwayTakesNoMoreTouches) {
+    tap("btn_jjc");
+    until("BattleAreaSelect/cell_0/btn_detail");
+    untilIdle();
+    tap("BattleAreaSelect/cell_0/btn_detail");
+    until("FriendInfo/btn_onChallenge");
+    tap("FriendInfo/btn_return");
+    const Vec3 place = find("FriendInfo/btn_onChallenge").localToWorld({});
+    tap(Vec2{place.x, place.y});
+    untilGone("FriendInfo");
+    untilIdle();
+    EXPECT_FALSE(sees("FightParter"));
+}
+
 }  // namespace
 }  // namespace velmora
