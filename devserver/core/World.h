@@ -45,6 +45,9 @@ struct World {
     Json settings;
     /// Every new player starts far into the game.
     bool veterans = false;
+    /// The veterans start further still: past the level that opens the inheritance, and a moment after evolving a
+    /// hero to the grade that brings the week of gifts. Random play starts so, to reach what the veteran cannot.
+    bool seasonedVeterans = false;
     std::optional<int> stoppedClock;
     std::mt19937 random{std::random_device()()};
     std::function<void(const Push&)> deliver;

@@ -58,9 +58,21 @@ void dropEndedWeeks(const Player& player) {
     }
 }
 
+/// A seasoned veteran has just evolved the first of the heroes at the gifts' grade, and its week has begun.
+void seedVeteran(const Player& player) {
+    if (!player.realm.transaction().world.seasonedVeterans) return;
+    const int grade = offer(player.realm).at("grade");
+    for (const Json& hero : heroes(player))
+        if (hero.at("evolveLv") == grade) {
+            tracks(player)[hero.at("heroType").dump()] = {{"start", player.realm.now()}, {"claimed", Json::array()}};
+            return;
+        }
+}
+
 const Registration registration({
     .name = "evolveActivity",
     .actions = {{"UserEvolveActivity.getEvolveActAward", claim}},
+    .seedVeteran = seedVeteran,
     .refresh = dropEndedWeeks,
 });
 

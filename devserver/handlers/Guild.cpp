@@ -763,6 +763,15 @@ void seedGuilds(const Realm& realm, const std::vector<Player>& recruits) {
     chance = kept;
 }
 
+/// A seasoned veteran belongs to the first of the realm's guilds that takes them.
+void seedVeteran(const Player& player) {
+    if (!player.realm.transaction().world.seasonedVeterans) return;
+    std::vector<Json*> guilds;
+    for (Json& guild : allGuilds(player.realm))
+        guilds.push_back(&guild);
+    shareOut(player.realm, {player}, guilds);
+}
+
 const Registration registration({
     .name = "guild",
     .actions = {{"UserGuild.getUserGuild", getUserGuild},
@@ -795,6 +804,7 @@ const Registration registration({
                 {"UserGuild.getMemberProgress", notHere},
                 {"UserGuild.getJiFenAward", notHere},
                 {"UserGuild.buyOneFightTime", notHere}},
+    .seedVeteran = seedVeteran,
     .seedRealm = [](const Realm& realm) { seedGuilds(realm, {}); },
     .beginDay = beginDay,
 });

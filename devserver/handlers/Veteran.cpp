@@ -13,6 +13,8 @@ namespace {
 
 /// Past every feature's unlock.
 constexpr int kLevel = 40;
+/// Past the inheritance of equipment attributes too, which asks for more than any feature.
+constexpr int kSeasonedLevel = 55;
 constexpr int kPastTheTutorial = 100;
 constexpr int kGold = 500'000, kDiamonds = 5000;
 constexpr int kPieceLevel = 20;
@@ -70,8 +72,13 @@ int experienceAt(const Player& player, const Json& piece, int level) {
     return int(multiple * player.realm.table("config_level").row(level).at("equipExp").get<double>());
 }
 
+int levelOf(const Player& player) {
+    return player.realm.transaction().world.seasonedVeterans ? kSeasonedLevel : kLevel;
+}
+
 void growMainCharacter(const Player& player) {
-    Fighter::mainCharacter(player).skipTo(kLevel, 5, 3.4);
+    const int level = levelOf(player);
+    Fighter::mainCharacter(player).skipTo(level, 5, 3.4);
     for (std::size_t slot = 0; slot < kWornPieces.size(); ++slot) {
         Json& piece = addPiece(player, kWornPieces[slot]);
         piece.update({{"level", kPieceLevel}, {"exp", experienceAt(player, piece, kPieceLevel)}});
@@ -79,7 +86,7 @@ void growMainCharacter(const Player& player) {
     }
     for (Json& skill : roleSkills(player))
         skill["level"] = grownSkillLevel(player, skill.at("skillType").dump(), kSkillLevel);
-    wearRunes(player, mainRole(player), kStriking, kLevel);
+    wearRunes(player, mainRole(player), kStriking, level);
 }
 
 void growHeroes(const Player& player) {
@@ -119,9 +126,10 @@ void fillBag(const Player& player) {
 }
 
 void seedVeteran(const Player& player) {
+    const int level = levelOf(player);
     player.profile().update(
-        {{"level", kLevel}, {"coin", kGold}, {"rmb", kDiamonds}, {"specialFT", 1}, {"tutorialStep", kPastTheTutorial}});
-    player.profile()["exp"] = player.realm.table("config_level").row(kLevel).at("exp");
+        {{"level", level}, {"coin", kGold}, {"rmb", kDiamonds}, {"specialFT", 1}, {"tutorialStep", kPastTheTutorial}});
+    player.profile()["exp"] = player.realm.table("config_level").row(level).at("exp");
     player.profile()["energy"] = fullEnergy(player);
     growMainCharacter(player);
     growHeroes(player);

@@ -39,6 +39,7 @@ Json Controls::run(const Json& command) {
     if (name == "takeFaults") return std::exchange(dispatcher_.faults, {});
     if (name == "frame") return numbersOf(sockets_.frame(command.at("text")));
     if (name == "waiting") return waitingReplies();
+    if (name == "unwritten") return sockets_.unwritten();
 
     if (name == "setTime") {
         world_.stoppedClock = command.at("time");
@@ -59,6 +60,8 @@ Json Controls::run(const Json& command) {
         sockets_.sendBytes(bytesOf(command.at("bytes")));
     } else if (name == "disconnect") {
         sockets_.disconnectAll();
+    } else if (name == "seasonVeterans") {
+        world_.seasonedVeterans = command.value("seasoned", true);
     } else {
         return runOnPlayer(name, command);
     }

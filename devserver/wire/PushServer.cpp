@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <atomic>
 #include <deque>
 #include <set>
 #include <thread>
@@ -24,14 +25,22 @@ struct Client {
 
 using ClientPointer = std::shared_ptr<Client>;
 
+/// The messages that have been sent and are not yet in a socket, or given up with it.
+std::atomic<int> unwrittenMessages = 0;
+
 void flush(const ClientPointer& client) {
     asio::async_write(client->socket, asio::buffer(client->unsent.front()), [client](auto failure, std::size_t) {
         client->unsent.pop_front();
-        if (!failure && !client->unsent.empty()) flush(client);
+        --unwrittenMessages;
+        if (!failure && !client->unsent.empty()) return flush(client);
+        // A line that has failed takes nothing more.
+        unwrittenMessages -= int(client->unsent.size());
+        client->unsent.clear();
     });
 }
 
 void write(const ClientPointer& client, std::string bytes) {
+    ++unwrittenMessages;
     client->unsent.push_back(std::move(bytes));
     if (client->unsent.size() == 1) flush(client);
 }
@@ -59,7 +68,12 @@ public:
     }
 
     void forEachClient(std::function<void(const ClientPointer&)> work) {
-        asio::post(context_, [this, work = std::move(work)] { std::ranges::for_each(clients_, work); });
+        // Counts as unwritten until the clients have had it, so that nothing slips between the two.
+        ++unwrittenMessages;
+        asio::post(context_, [this, work = std::move(work)] {
+            std::ranges::for_each(clients_, work);
+            --unwrittenMessages;
+        });
     }
 
     std::string frame(std::string payload) const {
@@ -134,6 +148,10 @@ void PushServer::sendBytes(std::string bytes) {
 
 void PushServer::disconnectAll() {
     service_->forEachClient([](const ClientPointer& client) { client->socket.close(); });
+}
+
+int PushServer::unwritten() const {
+    return unwrittenMessages;
 }
 
 std::string PushServer::frame(std::string payload) const {

@@ -30,6 +30,9 @@ public:
     /// To every client, with no framing or cipher.
     void sendBytes(std::string bytes);
     void disconnectAll();
+    /// How many of the messages sent are not yet written into their sockets. Once none is, a client on this machine
+    /// finds them all when it next reads.
+    int unwritten() const;
 
     /// Any text with the length and cipher of a message.
     std::string frame(std::string payload) const;

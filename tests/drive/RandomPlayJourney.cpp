@@ -10,6 +10,7 @@
 #include "platform/engine/Folders.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/controls/Button.h"
+#include "player/UserModel.h"
 #include "support/Journey.h"
 #include "support/TemporaryFolder.h"
 
@@ -20,7 +21,7 @@ using testing::HasSubstr;
 
 /// A slice that every run of the tests plays; docs/random-play.md has the long runs.
 constexpr int kActions = 2500;
-constexpr std::uint32_t kSeed = 1;
+constexpr std::uint32_t kSeed = 2;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
 /// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
@@ -44,6 +45,12 @@ constexpr std::string_view kLaterScreens[] = {"HeroInfo",
                                               "VIP"};
 /// A slice is short, and which corners it finds depends on the game: it must find most of them.
 constexpr std::size_t kLaterScreensFound = 8;
+
+/// Random play's veteran is further on than the other tests' one, so that it finds what opens later.
+class SeasonedJourney : public Journey {
+protected:
+    void SetUp() override { start({.dataFolder = dataFolder.path()}, Progress::SeasonedVeteran); }
+};
 
 /// Plays, and then holds the server's books against what the client shows. On a bad line the store fails, cancels and
 /// pays twice now and then as well.
@@ -69,7 +76,7 @@ TEST_F(Journey, RandomPlayOfANewPlayerFindsNoDeadEndAndLogsNothing) {
     playAtRandom(*this, false);
 }
 
-TEST_F(VeteranJourney, RandomPlayOfAVeteranFindsNoDeadEndAndLogsNothing) {
+TEST_F(SeasonedJourney, RandomPlayOfAVeteranFindsNoDeadEndAndLogsNothing) {
     const auto seen = playAtRandom(*this, false);
     // The main screens of the game's later half, which only the veteran has open, are found by chance.
     std::vector<std::string_view> missed;
@@ -86,9 +93,31 @@ TEST_F(Journey, RandomPlayOfANewPlayerOnABadLineFindsNoDeadEnd) {
     forgiveLogged();
 }
 
-TEST_F(VeteranJourney, RandomPlayOfAVeteranOnABadLineFindsNoDeadEnd) {
+TEST_F(SeasonedJourney, RandomPlayOfAVeteranOnABadLineFindsNoDeadEnd) {
     playAtRandom(*this, true);
     forgiveLogged();
+}
+
+// The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.
+TEST_F(SeasonedJourney, RandomPlaysVeteranHasTheInheritanceAndAWeekOfHeroGiftsOpen) {
+    logIn();
+    EXPECT_GE(UserModel::instance().mainRole().level, 55);
+    until("RoleMercenaryAwards");
+    tap("RoleMercenaryAwards/btn_close");
+    untilGone("RoleMercenaryAwards");
+    tap("btn_hero_awards");
+    until("RoleMercenaryAwards");
+}
+
+// Random play's world tells of other players' deeds over the socket, and a seed must play the same game each time.
+TEST_F(VeteranJourney, AMessageThatTheServerPushesIsTakenInTheNextFrame) {
+    logIn();
+    for (int times = 0; times < 10; ++times) {
+        server().push(R"({"from": -7, "id": 102002, "c": "Lottery_gotSomeHero$@&$Ilsa$@&$1001"})");
+        step();
+        ASSERT_TRUE(sees("Panel_guangbo")) << "after " << times << " banners";
+        untilGone("Panel_guangbo", 60);
+    }
 }
 
 TEST_F(VeteranJourney, TheBooksTellWhatTheServerKeepsAndTheClientDoesNotShow) {
@@ -120,8 +149,9 @@ TEST(RandomPlayOnTheServer, TheSameSeedPlaysTheSameGameInTwoProcessesSideBySide)
     std::string line;
     for (const char* run : {"first", "second"}) {
         std::filesystem::create_directories(folder.path() / run);
-        line += fmt::format("'{}' --veteran --data '{}' < '{}' > '{}' 2>&1 & ", (folders::program() / "drive").string(),
-                            (folder.path() / run).string(), commands.string(), (folder.path() / run).string() + ".txt");
+        line +=
+            fmt::format("'{}' --seasoned --data '{}' < '{}' > '{}' 2>&1 & ", (folders::program() / "drive").string(),
+                        (folder.path() / run).string(), commands.string(), (folder.path() / run).string() + ".txt");
     }
     ASSERT_EQ(std::system((line + "wait").c_str()), 0);
     const std::string first = playedByDrive(files::read(folder.path() / "first.txt"));

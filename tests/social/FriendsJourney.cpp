@@ -163,5 +163,42 @@ TEST_F(Friends, AnArenaRivalsCardOffersTheChallengeAndStartsIt) {
     EXPECT_FALSE(sees("FriendInfo"));
 }
 
+// The way back from a friend's character leads to the card and the friends, which it had moved aside; before, it
+// opened the town over them and left them there.
+TEST_F(Friends, AFriendsCharacterLeadsBackToTheCard) {
+    tap("btn_friends");
+    until("Friends/Sprite_1");
+    tap("Friends/Sprite_1");
+    until("Friends/btn_sure");
+    tap("Friends/btn_sure");
+    until("FriendInfo/btn_avator");
+    tap("FriendInfo/btn_avator");
+    until("AvatarChange/btn_return");
+    tap("AvatarChange/btn_return");
+    untilGone("AvatarChange");
+    until("FriendInfo/btn_return");
+    EXPECT_FALSE(sees("MainPage"));
+    tap("FriendInfo/btn_return");
+    untilGone("FriendInfo");
+    EXPECT_TRUE(sees("Friends/btn_close"));
+}
+
+// A card that slides away after its way back takes no more touches. Before, its challenge started a fight from a
+// card that was going, and the player's character that it then opened came out over screens it no longer knew of,
+// and led back to a town above them.
+TEST_F(Friends, ACardThatSlidesAwayTakesNoMoreTouches) {
+    tap("btn_jjc");
+    until("BattleAreaSelect/cell_0/btn_detail");
+    untilIdle();
+    tap("BattleAreaSelect/cell_0/btn_detail");
+    until("FriendInfo/btn_onChallenge");
+    tap("FriendInfo/btn_return");
+    const Vec3 place = find("FriendInfo/btn_onChallenge").localToWorld({});
+    tap(Vec2{place.x, place.y});
+    untilGone("FriendInfo");
+    untilIdle();
+    EXPECT_FALSE(sees("FightParter"));
+}
+
 }  // namespace
 }  // namespace velmora

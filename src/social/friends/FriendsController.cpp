@@ -1,5 +1,6 @@
 #include "social/friends/FriendsController.h"
 
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "screen/Screens.h"
 #include "social/friends/FriendsInfoVL.h"
@@ -48,6 +49,9 @@ FriendsInfoVL& FriendsController::ShowInfoVL() {
 
 void FriendsController::HideInfoVL() {
     if (!isOpen(_info)) return;
+    // The card is gone for the player as it begins to slide away: its buttons are dead.
+    for (Button* button : _info->object().getAllInChildren<Button>())
+        button->setEnabled(false);
     TweenPosition& slide = TweenPosition::begin(_info->object(), kCardSlideSeconds, kCardGone);
     slide.onFinished.clear();
     slide.onFinished.add([card = _info] {

@@ -47,11 +47,12 @@ Driver::Driver() : clock_(std::make_shared<ManualClock>()) {
 Driver::~Driver() = default;
 
 void Driver::start(Options options, Progress progress) {
-    const bool veteran = progress == Progress::Veteran;
+    const bool veteran = progress != Progress::Newcomer, seasoned = progress == Progress::SeasonedVeteran;
     if (!options.dataFolder) throw DriveError("a driven client needs a data folder");
-    if (veteran) *options.dataFolder /= "veteran";
+    if (veteran) *options.dataFolder /= seasoned ? "seasoned" : "veteran";
     if (!options.settingsFile) {
-        server_ = std::make_unique<LocalServer>(LocalServer::Options{*options.dataFolder / "server", veteran});
+        server_ = std::make_unique<LocalServer>(LocalServer::Options{
+            .dataFolder = *options.dataFolder / "server", .veteran = veteran, .seasoned = seasoned});
         options.settingsFile = server_->settingsFile();
     }
     client_ = std::make_unique<Client>(options, kEmptyScene);

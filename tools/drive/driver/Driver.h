@@ -40,7 +40,9 @@ public:
     Driver();
     ~Driver();
 
-    enum class Progress { Newcomer, Veteran };
+    /// A seasoned veteran is one further on, as random play starts: past the inheritance's level, and in the week of
+    /// a hero's evolve gifts.
+    enum class Progress { Newcomer, Veteran, SeasonedVeteran };
 
     /// Starts the client in an empty scene. Unless the options name settings, it plays against a local server of its
     /// own, whose save is in the data folder.
@@ -48,6 +50,8 @@ public:
     /// Quits the client, and logs the server's faults as errors.
     void stop();
     LocalServer& server();
+    /// Whether it plays against a local server of its own, rather than one that the options name.
+    bool hasLocalServer() const { return server_ != nullptr; }
 
     /// Starts the login scene, as the real client does first, unless it is already there.
     void showLogin();

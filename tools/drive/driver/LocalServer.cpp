@@ -55,6 +55,7 @@ void LocalServer::start() {
     port_ = parseInt(Pattern(R"(:(\d+)/)").find(settings.at("cdnRoot").get<std::string>()).value()[1]);
     socketPort_ = settings.at("socketPort");
     sendTime();
+    if (options_.seasoned) command("seasonVeterans").send();
 }
 
 void LocalServer::launch() {
@@ -166,6 +167,15 @@ void LocalServer::grant(std::string_view awards) {
 
 void LocalServer::push(std::string_view message) {
     command("push").send({{"value", json::parse(message)}});
+    awaitPushes();
+}
+
+void LocalServer::awaitPushes() {
+    // On this machine a message that is in the socket has arrived: the client reads it in its next frame, on every run.
+    constexpr auto kPatience = std::chrono::seconds(5);
+    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
+         command("unwritten").send().get<int>() > 0 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void LocalServer::patchTable(std::string_view table, std::string_view rows) {

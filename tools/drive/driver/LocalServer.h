@@ -21,6 +21,9 @@ public:
     struct Options {
         std::filesystem::path dataFolder;
         bool veteran = false;
+        /// A veteran further still: at the level that opens the inheritance, and in the week of gifts that a hero
+        /// evolved a moment ago brings.
+        bool seasoned = false;
     };
 
     /// Wednesday 3 January 2024, noon.
@@ -84,6 +87,8 @@ public:
     void patchSave(std::string_view document, std::string_view patch);
     /// `grant(R"([{"type": 0, "id": 62, "count": 5}])")`
     void grant(std::string_view awards);
+    /// Returns once the message is in the client's socket, if it has one, so that the client takes it in the next
+    /// frame.
     void push(std::string_view message);
 
     /// `patchTable("config_item", R"({"62": {"rank": 3}})")`
@@ -103,6 +108,8 @@ private:
 
     void launch();
     void sendTime();
+    /// Until the socket messages sent are written, or for a few seconds of real time.
+    void awaitPushes();
     Command command(std::string_view name) const;
 
     Options options_;

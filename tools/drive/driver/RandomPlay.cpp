@@ -1,11 +1,15 @@
 #include "driver/RandomPlay.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "driver/Driver.h"
+#include "driver/LocalServer.h"
 #include "driver/SceneQuery.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/config/GameConfig.h"
 #include "mainpage/MainPageController.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -50,12 +54,32 @@ constexpr std::string_view kLeaving = "(leaving)";
 /// After so many actions without a screen that it had not seen, the player takes the back key more often, as one
 /// who has played a corner out goes back to the town.
 constexpr int kHomesickAfter = 300;
+/// A homesick player takes a screen's way back at least with this weight, however often it has been touched: the
+/// screens take the back key only in the town.
+constexpr double kWayBackWeight = 0.25;
 /// Now and then the player puts the phone down for hours.
 constexpr int kPutDownOnceIn = 2000;
+/// Now and then the rest of the world does something that the player sees.
+constexpr int kWorldOnceIn = 500;
+
+/// A broadcast comes from this sender, on the line of the system's messages.
+constexpr int kBroadcast = -7, kSystemLine = 102'002;
+/// The other players whose deeds the server announces.
+constexpr std::string_view kOtherPlayers[] = {"Brannoc", "Ilsa Venn", "Meriwen", "Tobiah", "琳达", "小虎"};
 
 std::string described(const SceneObject& object) {
     return text::replaceAll(object.path(), "(Clone)", "");
 }
+
+/// A button that closes its screen or goes back from it.
+bool isWayBack(const SceneObject& object) {
+    const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
+    return name.starts_with("btn") &&
+           (name.find("close") != name.npos || name.find("return") != name.npos || name.ends_with("_back"));
+}
+
+/// How many of the latest actions the summary tells for a screen that was left under the town.
+constexpr std::size_t kTrailBehindTown = 12;
 
 /// A screen that another shows within itself lies so deep below it at most; deeper views are the parts of lists.
 constexpr int kPanelDepth = 2;
@@ -132,8 +156,9 @@ void RandomPlayer::lookAround() {
                 if (name == "MainPage") {
                     // A screen under the town was left behind by a way that led elsewhere.
                     for (const std::string& other : beneath) {
-                        auto& [since, times] = behindTown_.try_emplace(other, played_ + 1, 0).first->second;
-                        ++times;
+                        const auto [left, isFirst] = behindTown_.try_emplace(other, LeftBehind{.since = played_ + 1});
+                        ++left->second.times;
+                        if (isFirst) left->second.trail = latestActions(kTrailBehindTown);
                     }
                     beneath.clear();
                 } else if (isFeatureScreen(*screen)) {
@@ -155,13 +180,17 @@ void RandomPlayer::lookAround() {
 std::size_t RandomPlayer::pickTouch(const std::vector<sceneQuery::Touch>& touchable) {
     std::vector<double> weights;
     weights.reserve(touchable.size());
-    for (const sceneQuery::Touch& touch : touchable)
-        weights.push_back(1.0 / (1 + touchedTimes_[described(*touch.object)]));
+    const bool isHomesick = sinceNewScreen_ > kHomesickAfter;
+    for (const sceneQuery::Touch& touch : touchable) {
+        const double weight = 1.0 / (1 + touchedTimes_[described(*touch.object)]);
+        weights.push_back(isHomesick && isWayBack(*touch.object) ? std::max(weight, kWayBackWeight) : weight);
+    }
     return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(dice_);
 }
 
 void RandomPlayer::act() {
     drawStoreOutcome();
+    if (below(kWorldOnceIn) == 0 && driver_.hasLocalServer()) actAsTheWorld();
     lookAround();
     const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
     // The veil takes touches only to keep them from what lies below.
@@ -243,6 +272,33 @@ void RandomPlayer::putDown() {
     veilSince_ = -1;
 }
 
+void RandomPlayer::actAsTheWorld() {
+    // Another player summons a hero, draws a piece, advances a hero or climbs the arena, and the server tells
+    // everybody, in the words that its broadcasts use.
+    const auto pick = [this](const auto& table) {
+        const auto rows = table.rows();
+        return rows.empty() ? 0 : rows[std::size_t(below(int(rows.size())))]->id;
+    };
+    const std::string_view who = kOtherPlayers[below(int(std::size(kOtherPlayers)))];
+    std::string deed;
+    switch (below(4)) {
+        case 0: deed = fmt::format("Lottery_gotSomeHero$@&${}$@&${}", who, pick(tables().heroDic)); break;
+        case 1: deed = fmt::format("Lottery_gotSomeEquip$@&${}$@&${}", who, pick(tables().equipDic)); break;
+        case 2:
+            deed = fmt::format("Strength_someBodyStrengthHeroToSpecialLevel$@&${}$@&${}$@&${}", who,
+                               pick(tables().heroDic), 2 + below(5));
+            break;
+        default: deed = fmt::format("Arean_somebodyReachxxx$@&${}$@&${}", who, pick(tables().areaAwardDic)); break;
+    }
+    const std::string message = nlohmann::json{{"from", kBroadcast}, {"id", kSystemLine}, {"c", deed}}.dump();
+    note("world", fmt::format("push {}  # the world", message));
+    try {
+        driver_.server().push(message);
+    } catch (const IoError&) {
+        // Nobody has logged in yet, and there is nobody to tell.
+    }
+}
+
 void RandomPlayer::typeSomething() {
     const int roll = below(10);
     if (roll < 6) {
@@ -275,10 +331,15 @@ void RandomPlayer::checkForDeadEnd(bool anythingTouchable) {
     }
 }
 
-void RandomPlayer::fail(const std::string& what) const {
+std::string RandomPlayer::latestActions(std::size_t count) const {
     std::string trail;
-    for (const std::string& line : recent_)
-        trail += line + '\n';
+    for (auto line = recent_.end() - std::ptrdiff_t(std::min(count, recent_.size())); line != recent_.end(); ++line)
+        trail += *line + '\n';
+    return trail;
+}
+
+void RandomPlayer::fail(const std::string& what) const {
+    const std::string trail = latestActions(kRemembered);
     throw DriveError(
         fmt::format("random play with seed {} failed at action {} of {}: {}\nThe latest actions:\n{}"
                     "To play it again, run 'random {} {}' after the same start.",
@@ -310,8 +371,10 @@ std::string RandomPlayer::summary() const {
     if (!behindTown_.empty()) {
         lines += "behind the town:";
         for (const auto& [screen, seen] : behindTown_)
-            lines += fmt::format(" {} (from action {}, {} times)", screen, seen.first, seen.second);
+            lines += fmt::format(" {} (from action {}, {} times)", screen, seen.since, seen.times);
         lines += '\n';
+        for (const auto& [screen, seen] : behindTown_)
+            lines += fmt::format("  {} was left behind after:\n{}", screen, seen.trail);
     }
     const std::lock_guard lock(faultMutex_);
     for (const auto& [message, count] : faults_)

@@ -19,8 +19,9 @@ class Driver;
 class SceneObject;
 
 /// Plays like a child let loose on the game: taps, drags, long presses, typing, the back key and idle moments, all on
-/// what the frontmost screen lets a player touch, drawn from a seed so that a run can be played again. It stops at a
-/// dead end: a screen on which nothing can be touched for a minute, or a veil that stays for three.
+/// what the frontmost screen lets a player touch, drawn from a seed so that a run can be played again. Now and then the
+/// rest of the world acts too, through the local server: other players' deeds are announced. It stops at a dead end:
+/// a screen on which nothing can be touched for a minute, or a veil that stays for three.
 class RandomPlayer {
 public:
     /// How long, on the game's clock, nothing may be touchable; the longest request, with its attempts and their
@@ -55,8 +56,12 @@ private:
     void actOn(const std::vector<sceneQuery::Touch>& touchable);
     void typeSomething();
     void putDown();
+    /// The rest of the world does something that the player sees, through the local server.
+    void actAsTheWorld();
     void checkForDeadEnd(bool anythingTouchable);
     [[noreturn]] void fail(const std::string& what) const;
+    /// As driver commands, one a line, the oldest first.
+    std::string latestActions(std::size_t count) const;
     void note(std::string_view kind, std::string line);
     void lookAround();
     void drawStoreOutcome();
@@ -78,8 +83,12 @@ private:
     std::map<std::string, int> touchedTimes_;
     std::map<std::string, int> screensSeen_;
     std::set<std::string> openNow_;
-    /// The screens seen under the town: the first action that saw each, and how many did.
-    std::map<std::string, std::pair<int, int>> behindTown_;
+    /// A screen seen under the town: the first action that saw it, how many did, and the latest actions before it.
+    struct LeftBehind {
+        int since = 0, times = 0;
+        std::string trail;
+    };
+    std::map<std::string, LeftBehind> behindTown_;
     /// The panels that screens show within themselves, by name; they do not count as new screens.
     std::map<std::string, int> panelsSeen_;
     std::set<std::string> panelsNow_;
