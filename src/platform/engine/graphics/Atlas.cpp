@@ -30,7 +30,8 @@ void settle(Raster& raster, const std::shared_ptr<Texture>& texture, int left, i
     raster.texture = texture;
     raster.region = {texture.get(), (corner + Vec2{0, float(raster.pixels.height())}) * texel,
                      (corner + Vec2{float(raster.pixels.width()), 0}) * texel};
-    texture->patches.push_back({left, top, raster.pixels.withRepeatedEdge()});
+    texture->patches.push_back(
+        {left, top, raster.withRim.empty() ? raster.pixels.withRepeatedEdge() : std::exchange(raster.withRim, {})});
 }
 
 }  // namespace

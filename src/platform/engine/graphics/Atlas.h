@@ -17,6 +17,9 @@ struct Raster {
     Pixels pixels;
     /// Of the pixels, even once given up.
     int width = 0, height = 0;
+    /// The pixels inside a rim of one pixel, as the atlas copies them to a texture, when they were made ahead on a
+    /// worker thread; the atlas takes them at its next copy.
+    Pixels withRim;
     /// For a glyph: from the pen to its bottom left corner, in pixels.
     Vec2 offset;
 
