@@ -19,7 +19,6 @@
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/graphics/Image.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Label.h"
@@ -53,8 +52,6 @@ constexpr int kRaisedBackdrop = 90;
 constexpr int kHeroQuality = 4;
 constexpr int kBurstZIndex = 3030;
 constexpr float kTintDelay = 0.1f, kBetweenItems = 0.2f;
-/// What opens for each new hero once the result is laid out.
-constexpr std::array<std::string_view, 2> kNewHeroWindows{"GetSomething/GetSomething", "GetSomething/GetHeroEffect"};
 constexpr int kCell = 110, kPerLine = 5;
 constexpr Vec2 kItemsOffset{-3, 88};
 constexpr Vec3 kBurstPlace{0, 63, 0}, kHeroEffectPlace{-25, 0, 0}, kGroupInResult{0, 26, 0};
@@ -513,7 +510,6 @@ Routine LotteryView::layOutDrawn() {
     // The windows that show the new heroes open after the last icon. Their templates are read meanwhile, one in the
     // frame of an icon, so that the frame that opens them does not read them too.
     std::vector<std::shared_ptr<Template>> readAhead;
-    const std::size_t toReadAhead = gotHeros.empty() ? 0 : std::size(kNewHeroWindows);
     for (int i = 0; i < count; ++i) {
         co_await seconds(kBetweenItems);
         const JsonData entry = awards[i];
@@ -522,7 +518,8 @@ Routine LotteryView::layOutDrawn() {
         icon.AddEquipTips();
         const Vec3 cell = CT::GetPosWithZero(kCell, kCell, kPerLine, count, i);
         icon.object().setLocalPosition({cell.x + kItemsOffset.x, cell.y + kItemsOffset.y, 0});
-        if (std::size_t(i) < toReadAhead) readAhead.push_back(Resources::instance().find<Template>(kNewHeroWindows[i]));
+        if (auto windows = gotHeros.empty() ? nullptr : GetSomethingView::newHeroTemplate(std::size_t(i)))
+            readAhead.push_back(std::move(windows));
     }
     // Nor in the frame that first paints the last icon.
     co_await nextFrame();
