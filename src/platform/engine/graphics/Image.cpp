@@ -98,8 +98,8 @@ const Image& Image::white() {
 }
 
 struct Image::Aside {
-    /// The pixels, and a copy inside a rim as the atlas copies them, which is made on the worker too since a large
-    /// picture's copy took milliseconds of the frame that took it.
+    /// The pixels, or for a picture with a texture of its own their copy inside the atlas's rim (`Raster::withRim`),
+    /// which took milliseconds of the frame that made it.
     struct Painted {
         Pixels pixels, withRim;
     };
@@ -162,8 +162,10 @@ void Image::paintAside(float density) const {
         paintingTurns().acquire();
         Pixels pixels = paintWith(painter, name, density);
         paintingTurns().release();
-        Pixels withRim = pixels.withRepeatedEdge();
-        promise.set_value({std::move(pixels), std::move(withRim)});
+        if (Atlas::needsOwnTexture(pixels.width(), pixels.height()))
+            promise.set_value({.pixels = {}, .withRim = pixels.withRepeatedEdge()});
+        else
+            promise.set_value({.pixels = std::move(pixels), .withRim = {}});
         work.end();
     });
 }
