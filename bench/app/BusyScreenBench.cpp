@@ -9,8 +9,10 @@
 #include "app/Apart.h"
 #include "driver/Driver.h"
 #include "net/http/HttpClient.h"
+#include "platform/base/Callback.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/PendingWork.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
 #include "player/UserModel.h"
@@ -35,7 +37,7 @@ struct BusyScreen {
 };
 
 /// The update and batching of each frame on a busy screen, on the main thread, once its pictures are drawn: the mean,
-/// the 95th percentile and the slowest frame. The budget is 5 ms a frame.
+/// the 95th percentile and the slowest frame, and which one that was (counted from 0). The budget is 5 ms a frame.
 void BusyFrames(benchmark::State& state, BusyScreen screen) {
     measureApart(state, [screen] {
         const TemporaryFolder folder;
@@ -50,15 +52,21 @@ void BusyFrames(benchmark::State& state, BusyScreen screen) {
 
         DrawList list;
         std::vector<double> frames;
+        // From the frame's beginning: the driver's wait before it, for the server and the workers, is not the frame's
+        // work, and a played client does not wait for them.
+        double began = 0;
+        const CallbackList<>::Handler begins = [&began] { began = mainThreadMilliseconds(); };
+        Scene::instance().frameBegins.add(begins);
         for (int frame = 0; frame < screen.frames; ++frame) {
             if (screen.during) screen.during(driver, frame);
-            const double began = mainThreadMilliseconds();
             driver.step();
             Drawable::drawAll(list);
             frames.push_back(mainThreadMilliseconds() - began);
         }
-        std::ranges::sort(frames);
+        Scene::instance().frameBegins.remove(begins);
         Measures measures;
+        measures.counters["slowest_frame"] = double(std::ranges::max_element(frames) - frames.begin());
+        std::ranges::sort(frames);
         double sum = 0;
         for (const double frame : frames)
             sum += frame;

@@ -28,7 +28,9 @@ public:
 
 private:
     struct Document {
-        Json original, current;
+        /// As saved, shared with the world's copy.
+        std::shared_ptr<const Json> original;
+        Json current;
     };
 
     Document& load(const std::string& key, Json initial);

@@ -3,6 +3,8 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -39,6 +41,9 @@ struct World {
 
     std::mutex mutex;
     Database database;
+    /// The documents of `database` as read or last written, parsed, so that a request does not read and parse again
+    /// what the ones before it left unchanged. Null for a key that has no document.
+    std::map<std::string, std::shared_ptr<const Json>, std::less<>> savedDocuments;
     Tables tables;
     Messages messages;
     /// The settings file, with the addresses that this process really has.

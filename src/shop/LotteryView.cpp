@@ -19,6 +19,7 @@
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/graphics/Image.h"
+#include "platform/engine/resources/Template.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
@@ -506,6 +507,9 @@ void LotteryView::burst(int quality, bool isNew) {
 
 Routine LotteryView::layOutDrawn() {
     const int count = awards.Count();
+    // The windows that show the new heroes open after the last icon. Their templates are read meanwhile, one in the
+    // frame of an icon, so that the frame that opens them does not read them too.
+    std::vector<std::shared_ptr<Template>> readAhead;
     for (int i = 0; i < count; ++i) {
         co_await seconds(kBetweenItems);
         const JsonData entry = awards[i];
@@ -514,7 +518,11 @@ Routine LotteryView::layOutDrawn() {
         icon.AddEquipTips();
         const Vec3 cell = CT::GetPosWithZero(kCell, kCell, kPerLine, count, i);
         icon.object().setLocalPosition({cell.x + kItemsOffset.x, cell.y + kItemsOffset.y, 0});
+        if (auto windows = gotHeros.empty() ? nullptr : GetSomethingView::newHeroTemplate(std::size_t(i)))
+            readAhead.push_back(std::move(windows));
     }
+    // Nor in the frame that first paints the last icon.
+    co_await nextFrame();
     afterLayout();
 }
 

@@ -1,10 +1,15 @@
 #include "common/rewards/GetSomethingView.h"
 
+#include <array>
+#include <string_view>
+
 #include "common/CommonHooks.h"
 #include "common/rewards/AwardList.h"
 #include "common/rewards/GetHeroEffect.h"
 #include "common/rewards/RewardBlocks.h"
 #include "foundation/time/TimeDelayUtil.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/resources/Template.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
@@ -24,6 +29,7 @@ using Objs = GetSomethingView::Objs;
 
 constexpr float kLevelUpSeconds = 5;
 constexpr Vec3 kNewHeroCrestPlace{0, 170, 0};
+constexpr std::array<std::string_view, 2> kNewHeroTemplates{"GetSomething/GetSomething", "GetSomething/GetHeroEffect"};
 
 /// Null when the record is missing or of another class.
 template <class T>
@@ -132,6 +138,10 @@ void GetSomethingView::showAwards(const GoodsList& awards) {
 
 void GetSomethingView::showAwardEntries(const JsonData& entries) {
     showAwards(awardEntries(entries));
+}
+
+std::shared_ptr<Template> GetSomethingView::newHeroTemplate(std::size_t turn) {
+    return turn < kNewHeroTemplates.size() ? Resources::instance().find<Template>(kNewHeroTemplates[turn]) : nullptr;
 }
 
 void GetSomethingView::ShowHero(const Objs& objs, Callback onClose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace velmora {
 
+class Template;
 class UserHeroVO;
 
 /// What the reward pop-up tells of, and the records that it takes for that.
@@ -51,6 +53,9 @@ public:
     static void resume();
     /// The card that spins before a new hero is shown.
     static void ShowHero(const Objs& objs, Callback onClose);
+    /// The templates of the windows that open for a new hero, by turns: a screen that is about to show one may read
+    /// them ahead, one in a frame, so that the frame that opens them does not read them too. Null past the last.
+    static std::shared_ptr<Template> newHeroTemplate(std::size_t turn);
 
     /// Runs once, when a pop-up closes and none waits.
     static inline Callback onHideView;

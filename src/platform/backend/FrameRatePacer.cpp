@@ -1,7 +1,6 @@
 #include "platform/backend/FrameRatePacer.h"
 
-#include <thread>
-
+#include "platform/base/PendingWork.h"
 #include "platform/engine/graphics/Display.h"
 
 namespace velmora {
@@ -17,11 +16,12 @@ nanoseconds periodOf(int rate) {
 }  // namespace
 
 void FrameRatePacer::awaitNextFrame() {
-    due_ = std::max(due_ + periodOf(Display::instance().targetFrameRate), steady_clock::now());
-    std::this_thread::sleep_until(due_);
+    if (!isInBetween_) due_ = std::max(due_ + periodOf(Display::instance().targetFrameRate), steady_clock::now());
+    isInBetween_ = PendingWork::awaitAnEnd(due_) && steady_clock::now() < due_;
 }
 
 bool FrameRatePacer::isPictureDue() {
+    if (isInBetween_) return false;
     const auto now = steady_clock::now();
     if (Display::instance().targetFrameRate <= 0 && now - lastPicture_ < periodOf(Display::kDefaultFrameRate))
         return false;

@@ -1,12 +1,38 @@
 #include "platform/base/PendingWork.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace velmora {
 
+namespace {
+
+/// How many pieces of work have ended, on any thread. It outlives every static object that holds work.
+struct Endings {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::uint64_t count = 0;
+};
+
+Endings& endings() {
+    static auto* const all = new Endings;
+    return *all;
+}
+
+}  // namespace
+
 struct PendingWork::Task {
+    explicit Task(std::function<void()> work) : poll(std::move(work)) {}
+    Task(const Task&) = delete;
+    ~Task() {
+        const std::lock_guard lock(endings().mutex);
+        ++endings().count;
+        endings().changed.notify_all();
+    }
+
     std::function<void()> poll;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
@@ -51,6 +77,30 @@ void PendingWork::awaitAll(std::chrono::duration<double> patience, const std::fu
             if (int(Task::youngerThan(patience).size()) <= waiting) return;
         }
         std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+bool PendingWork::awaitAnEnd(std::chrono::steady_clock::time_point deadline) {
+    // Work that moves only when it is turned to is asked this often; the rest says when it ends.
+    constexpr std::chrono::milliseconds kPollInterval{1};
+    static std::uint64_t seen = 0;
+    for (;;) {
+        bool isPolled = false;
+        for (const auto& task : Task::youngerThan(std::chrono::steady_clock::duration::max())) {
+            if (!task->poll) continue;
+            task->poll();
+            isPolled = true;
+        }
+        std::unique_lock lock(endings().mutex);
+        const auto hasEnded = [] { return endings().count != seen; };
+        const auto now = std::chrono::steady_clock::now();
+        if (!hasEnded() && now < deadline)
+            endings().changed.wait_until(lock, isPolled ? std::min(deadline, now + kPollInterval) : deadline, hasEnded);
+        if (hasEnded()) {
+            seen = endings().count;
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
     }
 }
 

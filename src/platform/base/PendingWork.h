@@ -20,6 +20,9 @@ public:
     /// Blocks until all work has ended or has lasted longer than `patience`. With `excused`, it stops as soon as no
     /// more work is left than that says may go on: work that waits for the clock to move.
     static void awaitAll(std::chrono::duration<double> patience, const std::function<int()>& excused = {});
+    /// Blocks until some work ends or the deadline has come, turning meanwhile to the work that moves only when the
+    /// main thread does. Tells whether work ended since it was last asked, before the deadline or at it.
+    static bool awaitAnEnd(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Task;

@@ -18,9 +18,8 @@ constexpr std::uint64_t kLatelyFrames = 10;
 /// Of what the full pages hold, the share that must have been shown lately for them to be kept.
 constexpr double kShownShareWorthKeeping = 0.5;
 
-bool needsOwnTexture(const Raster& raster) {
-    return std::max(raster.width, raster.height) > kGreatestSharedSide ||
-           raster.width * raster.height > kGreatestSharedArea;
+bool needsTextureOfItsOwn(const Raster& raster) {
+    return Atlas::needsOwnTexture(raster.width, raster.height);
 }
 
 /// Copies the raster, inside a rim of one pixel, to that corner of the texture.
@@ -28,9 +27,10 @@ void settle(Raster& raster, const std::shared_ptr<Texture>& texture, int left, i
     const Vec2 texel{1 / float(texture->width), 1 / float(texture->height)};
     const Vec2 corner{float(left + 1), float(top + 1)};
     raster.texture = texture;
-    raster.region = {texture.get(), (corner + Vec2{0, float(raster.pixels.height())}) * texel,
-                     (corner + Vec2{float(raster.pixels.width()), 0}) * texel};
-    texture->patches.push_back({left, top, raster.pixels.withRepeatedEdge()});
+    raster.region = {texture.get(), (corner + Vec2{0, float(raster.height)}) * texel,
+                     (corner + Vec2{float(raster.width), 0}) * texel};
+    texture->patches.push_back(
+        {left, top, raster.withRim.empty() ? raster.pixels.withRepeatedEdge() : std::exchange(raster.withRim, {})});
 }
 
 }  // namespace
@@ -75,8 +75,12 @@ void Atlas::beginFrame() {
     if (frame_ - sparedAt_ >= kIdleFrames) sparePages_.clear();
 }
 
+bool Atlas::needsOwnTexture(int width, int height) {
+    return std::max(width, height) > kGreatestSharedSide || width * height > kGreatestSharedArea;
+}
+
 int Atlas::textureCount() const {
-    const auto ownsTexture = [](const auto& raster) { return needsOwnTexture(*raster); };
+    const auto ownsTexture = [](const auto& raster) { return needsTextureOfItsOwn(*raster); };
     return int(std::ssize(pages_) + std::ssize(sparePages_) + std::ranges::count_if(rasters_, ownsTexture));
 }
 
@@ -99,11 +103,11 @@ bool Atlas::Page::tryPlace(Raster& raster) {
 
 void Atlas::place(const std::shared_ptr<Raster>& raster) {
     if (std::ranges::find(rasters_, raster) == rasters_.end()) rasters_.push_back(raster);
-    const Pixels& pixels = raster->pixels;
-    raster->width = pixels.width();
-    raster->height = pixels.height();
-    if (needsOwnTexture(*raster)) {
-        settle(*raster, std::make_shared<Texture>(pixels.width() + 2, pixels.height() + 2), 0, 0);
+    const bool isInRim = raster->pixels.empty() && !raster->withRim.empty();
+    raster->width = isInRim ? raster->withRim.width() - 2 : raster->pixels.width();
+    raster->height = isInRim ? raster->withRim.height() - 2 : raster->pixels.height();
+    if (needsTextureOfItsOwn(*raster)) {
+        settle(*raster, std::make_shared<Texture>(raster->width + 2, raster->height + 2), 0, 0);
         raster->pixels = {};
         return;
     }
@@ -138,7 +142,7 @@ bool Atlas::isWasteful() const {
     double shownArea = 0;
     for (const auto& raster : rasters_)
         if (frame_ - raster->lastDrawn < kLatelyFrames && raster->texture && raster.use_count() > 1 &&
-            !needsOwnTexture(*raster))
+            !needsTextureOfItsOwn(*raster))
             shownArea += (raster->pixels.width() + 2) * (raster->pixels.height() + 2);
     double heldArea = 0;
     for (const Page& page : pages_ | std::views::take(pages_.size() - 1))
@@ -157,7 +161,7 @@ void Atlas::clearPages() {
     sparedAt_ = frame_;
     pages_.clear();
     for (const auto& raster : rasters_)
-        if (!needsOwnTexture(*raster)) raster->texture = nullptr;
+        if (!needsTextureOfItsOwn(*raster)) raster->texture = nullptr;
 }
 
 }  // namespace velmora

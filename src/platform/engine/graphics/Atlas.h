@@ -17,6 +17,9 @@ struct Raster {
     Pixels pixels;
     /// Of the pixels, even once given up.
     int width = 0, height = 0;
+    /// For a picture large enough for a texture of its own, painted on a worker thread: in place of the pixels, the
+    /// copy inside a rim of one pixel that the atlas would make of them for that texture, made on the worker too.
+    Pixels withRim;
     /// For a glyph: from the pen to its bottom left corner, in pixels.
     Vec2 offset;
 
@@ -52,6 +55,8 @@ public:
     static constexpr std::uint64_t kIdleFrames = 900;
 
     static Atlas& instance();
+    /// Whether pixels of that size go to a texture of their own rather than to a shared page.
+    static bool needsOwnTexture(int width, int height);
 
     /// Regions handed out before this call are void.
     void beginFrame();

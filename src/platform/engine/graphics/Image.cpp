@@ -98,8 +98,14 @@ const Image& Image::white() {
 }
 
 struct Image::Aside {
+    /// The pixels, or for a picture with a texture of its own their copy inside the atlas's rim (`Raster::withRim`),
+    /// which took milliseconds of the frame that made it.
+    struct Painted {
+        Pixels pixels, withRim;
+    };
+
     float density;
-    std::future<Pixels> pixels;
+    std::future<Painted> pixels;
     /// Joined first, so that the pixels are not left behind while it paints.
     std::jthread worker;
 
@@ -148,7 +154,7 @@ Pixels Image::paint(float density) const {
 void Image::paintAside(float density) const {
     if (std::ranges::find(asides_, density, [](const auto& painting) { return painting->density; }) != asides_.end())
         return;
-    std::promise<Pixels> promise;
+    std::promise<Aside::Painted> promise;
     auto& painting = asides_.emplace_back(std::make_unique<Aside>(Aside{density, promise.get_future()}));
     // The worker has copies of all it needs. The pixels are there before the work is marked as done.
     painting->worker = std::jthread([painter = painter_, name = name_, density, promise = std::move(promise),
@@ -156,7 +162,10 @@ void Image::paintAside(float density) const {
         paintingTurns().acquire();
         Pixels pixels = paintWith(painter, name, density);
         paintingTurns().release();
-        promise.set_value(std::move(pixels));
+        if (Atlas::needsOwnTexture(pixels.width(), pixels.height()))
+            promise.set_value({.pixels = {}, .withRim = pixels.withRepeatedEdge()});
+        else
+            promise.set_value({.pixels = std::move(pixels), .withRim = {}});
         work.end();
     });
 }
@@ -166,8 +175,11 @@ void Image::takePaintedAside() const {
     std::erase_if(asides_, [this](const auto& painting) {
         if (!painting->isReady()) return false;
         const auto& raster = rasters_.at(painting->density);
-        raster->pixels = painting->pixels.get();
+        auto [pixels, withRim] = painting->pixels.get();
+        raster->pixels = std::move(pixels);
+        raster->withRim = std::move(withRim);
         Atlas::instance().regionOf(raster);
+        raster->withRim = {};
         return true;
     });
 }
