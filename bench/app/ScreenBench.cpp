@@ -64,7 +64,7 @@ public:
     explicit Opening(Driver& driver) : driver_(driver) {}
 
     struct Times {
-        /// Until the screen is drawn.
+        /// Until the screen is drawn with its requests answered.
         double opened;
         /// Of the main thread meanwhile, which a busy machine does not stretch as much.
         double mainThreadOpened;
@@ -81,6 +81,9 @@ public:
         /// The frames that began with a request under way: the game's requests go one at a time, and each reply is
         /// taken in the frame after it was sent.
         int framesAwaitingReplies = 0;
+        /// Until the screen is first drawn: earlier than `opened` for a screen that shows what it last knew while it
+        /// asks the server again, drawn then as a played client would draw it.
+        double shown = 0;
     };
 
     Times secondsTo(const Door& door) {
@@ -101,8 +104,14 @@ public:
         Scene::instance().frameBegins.add(begins);
         Scene::instance().frameEnds.add(ends);
         driver_.tap(door.button);
-        while (!driver_.sees(door.screen) || !HttpClient::Instance().isIdle())
+        double shown = 0;
+        while (!driver_.sees(door.screen) || !HttpClient::Instance().isIdle()) {
             driver_.step();
+            if (shown == 0 && driver_.sees(door.screen) && !HttpClient::Instance().isIdle()) {
+                driver_.draw();
+                shown = Seconds(SteadyClock::now() - began).count();
+            }
+        }
         Scene::instance().frameBegins.remove(begins);
         Scene::instance().frameEnds.remove(ends);
         const double drawBegan = mainThreadSeconds();
@@ -116,6 +125,7 @@ public:
                     mainThreadSeconds() - drawBegan,
                     Seconds(SteadyClock::now() - drawBeganOnTheClock).count(),
                     framesAwaitingReplies};
+        times.shown = shown == 0 ? times.opened : shown;
         PendingWork::awaitAll(driver_.patience);
         driver_.draw();
         times.complete = Seconds(SteadyClock::now() - began).count();
@@ -159,6 +169,7 @@ void ScreenOpens(benchmark::State& state, Door door) {
         measures.counters["complete_ms"] = cold.complete * 1000;
         measures.counters["frames"] = cold.frames;
         measures.counters["replies"] = cold.framesAwaitingReplies;
+        measures.counters["shown_ms"] = cold.shown * 1000;
         measures.counters["busiest_ms"] = cold.busiestFrame * 1000;
         measures.counters["draw_ms"] = cold.drawing * 1000;
         measures.counters["draw_wall_ms"] = cold.drawingOnTheClock * 1000;
@@ -168,6 +179,7 @@ void ScreenOpens(benchmark::State& state, Door door) {
         measures.counters["warm_cpu_ms"] = warm.mainThreadOpened * 1000;
         measures.counters["warm_frames"] = warm.frames;
         measures.counters["warm_replies"] = warm.framesAwaitingReplies;
+        measures.counters["warm_shown_ms"] = warm.shown * 1000;
         measures.counters["warm_busiest_ms"] = warm.busiestFrame * 1000;
         measures.counters["warm_draw_ms"] = warm.drawing * 1000;
         measures.counters["warm_draw_wall_ms"] = warm.drawingOnTheClock * 1000;
