@@ -329,13 +329,15 @@ void AvatarPanelVL::OnReturn() {
     AvatarPanelController::instance().closeAvatarPanel();
     MainPageController& town = MainPageController::instance();
     if (!wasOtherRole) return town.showMainPage(true);
-    // The friends' screens moved what lay under another player's character aside; all of it comes back.
-    if (!BattleAreaControl::instance().MoveSelectVisible(true) && !town.MoveMainPageVisible(true))
-        town.showMainPage(true);
+    // The friends' screens moved what lay under another player's character aside; all of it comes back. The town is
+    // built afresh only when nothing is left to go back to: the card may have come from a screen that the town made
+    // way for, such as the friends, the trials or the mailbox, which a new town would cover.
+    const bool hasTown = town.MoveMainPageVisible(true);
     ChatController::instance().MoveChatVLVisible(true);
     FriendsController::instance().MoveFriendsVLVisible(true);
     BattleAreaControl::instance().MoveSelectVisible(true);
     DungeonMainController::instance().MoveSelectVisible(true);
+    if (!hasTown && !isAnyScreenBesideTheTown()) town.showMainPage(true);
 }
 
 void AvatarPanelVL::onUpdate() {
