@@ -42,6 +42,7 @@
 #include "screen/dialogs/MessageText.h"
 #include "social/chat/ChatController.h"
 #include "social/friends/FriendsController.h"
+#include "social/mail/MailController.h"
 
 namespace velmora {
 namespace {
@@ -331,12 +332,13 @@ void AvatarPanelVL::OnReturn() {
     if (!wasOtherRole) return town.showMainPage(true);
     // The friends' screens moved what lay under another player's character aside; all of it comes back. The town is
     // built afresh only when nothing is left to go back to: the card may have come from a screen that the town made
-    // way for, such as the friends, the trials or the mailbox, which a new town would cover.
+    // way for, such as the friends or the mailbox, which a new town would cover.
     const bool hasTown = town.MoveMainPageVisible(true);
     ChatController::instance().MoveChatVLVisible(true);
     FriendsController::instance().MoveFriendsVLVisible(true);
     BattleAreaControl::instance().MoveSelectVisible(true);
     DungeonMainController::instance().MoveSelectVisible(true);
+    MailController::Instance().MoveMailVisible(true);
     if (!hasTown && !isAnyScreenBesideTheTown()) town.showMainPage(true);
 }
 
