@@ -202,6 +202,7 @@ void wireBag() {
 // hidden: the sources' ways back show them again.
 void clearTheWayToADropSource() {
     StrengthController::instance().SetDiffViewVisible(false);
+    StrengthController::instance().HideView();
     RoleMercenaryController::instance().SetViewVisible(false);
     RoleMercenaryAddAtt::hide();
     ComposeController::Instance().HideViewHero();
