@@ -202,6 +202,7 @@ void wireBag() {
 // hidden: the sources' ways back show them again.
 void clearTheWayToADropSource() {
     StrengthController::instance().SetDiffViewVisible(false);
+    StrengthController::instance().HideView();
     RoleMercenaryController::instance().SetViewVisible(false);
     RoleMercenaryAddAtt::hide();
     ComposeController::Instance().HideViewHero();
@@ -304,7 +305,12 @@ void wireShops() {
     RewardHooks::limitShopOpener = []() -> Callback {
         const JsonData offer = LimitShopViewModel::Instance().simpleItemJD;
         if (offer.toText().empty()) return {};
-        return [offer] { LimitShopViewController::Instance().ShowView(offer, false); };
+        return [offer] {
+            // Over a lesson it would hide what the lesson points at, which a tap then reaches through it; the offer
+            // waits for the next rewards.
+            if (TutorialGuideController::Instance().IsTutoring()) return;
+            LimitShopViewController::Instance().ShowView(offer, false);
+        };
     };
     channel.luckyShopStocked = bind(&MysteryShopModel::instance(), &MysteryShopModel::stockLuckyShop);
     channel.luckyShopOpened = [] {

@@ -38,11 +38,11 @@
 #include "pvp/arena/BattleAreaControl.h"
 #include "runes/RuneController.h"
 #include "screen/ResUtil.h"
-#include "screen/Screens.h"
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageText.h"
 #include "social/chat/ChatController.h"
 #include "social/friends/FriendsController.h"
+#include "social/mail/MailController.h"
 
 namespace velmora {
 namespace {
@@ -330,21 +330,16 @@ void AvatarPanelVL::OnReturn() {
     AvatarPanelController::instance().closeAvatarPanel();
     MainPageController& town = MainPageController::instance();
     if (!wasOtherRole) return town.showMainPage(true);
-    // The friends' screens moved what lay under another player's character aside; all of it comes back, and the town
-    // only when nothing else lay there, such as the friends or the mailbox and the card that led here.
-    if (!BattleAreaControl::instance().MoveSelectVisible(true) && !town.MoveMainPageVisible(true) &&
-        !isAnyScreenBeneath())
-        town.showMainPage(true);
+    // The friends' screens moved what lay under another player's character aside; all of it comes back. The town is
+    // built afresh only when nothing is left to go back to: the card may have come from a screen that the town made
+    // way for, such as the friends or the mailbox, which a new town would cover.
+    const bool hasTown = town.MoveMainPageVisible(true);
     ChatController::instance().MoveChatVLVisible(true);
     FriendsController::instance().MoveFriendsVLVisible(true);
     BattleAreaControl::instance().MoveSelectVisible(true);
     DungeonMainController::instance().MoveSelectVisible(true);
-}
-
-bool AvatarPanelVL::isAnyScreenBeneath() const {
-    return std::ranges::any_of(interfaceRoot().children(), [this](const SceneObject* screen) {
-        return screen != &object() && screen->isActive() && !screen->isDoomed() && isFeatureScreen(*screen);
-    });
+    MailController::Instance().MoveMailVisible(true);
+    if (!hasTown && !isAnyScreenBesideTheTown()) town.showMainPage(true);
 }
 
 void AvatarPanelVL::onUpdate() {

@@ -85,8 +85,6 @@ private:
     void AddEquipTips(SceneObject& icon, int position, const std::shared_ptr<UserEquipVO>& piece);
     void ShowTips(SceneObject& icon, int position, const std::shared_ptr<UserEquipVO>& piece);
     void OnReturn();
-    /// Whether a screen of a feature is open besides this one, as the friends are under a friend's card.
-    bool isAnyScreenBeneath() const;
     /// 0 for another player's character, whose counts are not the player's.
     int owned(int itemType) const;
     int levelCap(int breakThrough) const;

@@ -89,6 +89,12 @@ bool isFeatureScreen(const SceneObject& screen) {
     return panel && panel->depth() < kOverlayDepth;
 }
 
+bool isAnyScreenBesideTheTown() {
+    return std::ranges::any_of(interfaceRoot().children(), [](const SceneObject* screen) {
+        return screen->isActive() && !screen->isDoomed() && isFeatureScreen(*screen) && !screen->get<MainPageVL>();
+    });
+}
+
 MainPageController& MainPageController::instance() {
     static MainPageController controller;
     return controller;

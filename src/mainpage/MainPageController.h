@@ -14,6 +14,8 @@ class SceneObject;
 
 /// Whether a screen is a feature's, as the town is, and not a pop-up, a banner, the tutorial or the veil above them.
 bool isFeatureScreen(const SceneObject& screen);
+/// Whether a feature's screen other than the town is open and not closing.
+bool isAnyScreenBesideTheTown();
 
 /// Opens and closes the town that every feature returns to, and fetches what it shows after a login.
 class MainPageController {

@@ -358,9 +358,11 @@ void MysteryShopView::OnAddCoin() {
 }
 
 void MysteryShopView::OnClickReturn() {
-    if (wayBack_ == WayBack::MainPage) MainPageController::instance().showMainPage(true);
+    // The shop goes first, so that a screen that fails to open does not leave it behind.
+    const WayBack way = wayBack_;
     MysteryShopController::instance().HideView();
-    if (wayBack_ == WayBack::Mine) MineController::instance().showMinePanel(true);
+    if (way == WayBack::MainPage) MainPageController::instance().showMainPage(true);
+    if (way == WayBack::Mine) MineController::instance().showMinePanel(true);
 }
 
 void MysteryShopView::onUpdate() {

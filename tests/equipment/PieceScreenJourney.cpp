@@ -1,4 +1,5 @@
 #include "bag/BagController.h"
+#include "common/drops/ItemDropsView.h"
 #include "equipment/ComposeGemView.h"
 #include "equipment/EquipExpBar.h"
 #include "equipment/EquipStrengthenController.h"
@@ -194,6 +195,27 @@ TEST_F(PieceScreen, TheGemViewComposesThreeGemsAndTellsTheOutcome) {
     tap("ComposeGem/btn_close");
     step(2);
     EXPECT_TRUE(sees("GemGrid"));
+}
+
+TEST_F(PieceScreen, ASourceOfAMaterialTakesTheEquipmentListAway) {
+    constexpr int kCharm = 104;
+    tap("btn_role");
+    until("page_m/btn_strength");
+    tap("page_m/btn_strength");
+    until("Strength/btn_rtn");
+    untilIdle();
+    // The drop list of a lacking material, as its icon on a piece of the list opens it.
+    ItemDropsView::ShowDrops(ItemVO{.id = kCharm, .count = 99, .total = 0});
+    until("btn_go");
+    tap("btn_go");
+    until("DungeonMain2/btn_return");
+    EXPECT_FALSE(sees("Strength"));
+    while (sees("DungeonMain2")) {
+        tap("DungeonMain2/btn_return");
+        wait(1);
+    }
+    until("btn_role");
+    EXPECT_FALSE(sees("Strength")) << "nothing is left behind the town";
 }
 
 TEST_F(PieceScreen, ALockedPageOnlyTellsWhatOpensIt) {

@@ -364,6 +364,19 @@ TEST_F(MineJourney, EveryRefusalLeavesAWorkingScreen) {
     EXPECT_TRUE(sees("FightParter"));
 }
 
+TEST_F(MineJourney, AShopThatDoesNotOpenLeavesTheMineStanding) {
+    enter();
+    server().refuse("UserLuckyShop.getUserLuckyShop", 1, "No.");
+    tap("TopBar/btn_mystery_shop");
+    until("MessageBox1");
+    tap("MessageBox1/btn_ok");
+    untilIdle();
+    // Before, the mine had gone for the shop, and nothing was left on the screen.
+    until("UIMinePanel");
+    EXPECT_FALSE(sees("MysteryShop"));
+    EXPECT_TRUE(canTap("TopBar/btn_mystery_shop"));
+}
+
 TEST_F(MineJourney, AFightWithoutAnOutcomeAndAHolderWithoutThePitOpenNothingThatHangs) {
     server().patchTable("config_monster_group", R"({"1101": {"monsterId": "1,0,2", "levels": "5,6,7"}})");
     enter();

@@ -1,5 +1,6 @@
 #include "activities/SevendaysModel.h"
 #include "common/rewards/GetSomethingView.h"
+#include "mainpage/tutorial/TutorialGuideController.h"
 #include "player/UserModel.h"
 #include "player/records/UserHeroVO.h"
 #include "screen/list/UIList.h"
@@ -107,6 +108,38 @@ TEST_F(LimitShopJourney, AHerosOfferPopsUpOnceAfterTheHero) {
 
     showHero();
     EXPECT_FALSE(sees("LimitShop"));
+}
+
+TEST_F(LimitShopJourney, AHerosOfferWaitsUntilTheLessonIsOver) {
+    server().addSys("UserTimes.getUserTimes",
+                    R"({"breakShopData": {"heroid": 3014, "price": 450, "closetime": 1999999999,
+        "awards": [{"type": 0, "id": 191, "count": 20}]}})");
+    UserModel::instance().GetUserTimes();
+    untilIdle();
+    auto hero = std::make_shared<UserHeroVO>();
+    hero->heroType = 3014;
+    const auto showHero = [&] {
+        GetSomethingView::ShowView(Reward::NewHero, {hero});
+        until([] { return GetSomethingView::isShowing(); }, 10);
+        GetSomethingView::HideView();
+        step(3);
+    };
+
+    // A lesson that points at the way back, as the one after the first summon does: before, the offer covered it,
+    // the pointed tap went through to the screen below, and the offer stayed behind the town.
+    TutorialGuideController& lessons = TutorialGuideController::Instance();
+    lessons.play({TutorialVO{.pos = {-510, 289}, .size = {90, 56}, .isOnMainPage = true}});
+    step(2);
+    ASSERT_TRUE(lessons.IsTutoring());
+    showHero();
+    EXPECT_FALSE(sees("LimitShop"));
+    EXPECT_TRUE(LimitShopViewModel::Instance().simpleItemJD.isPresent()) << "the offer is kept";
+
+    lessons.HideView();
+    step(2);
+    showHero();
+    until("LimitShop/PopUp");
+    EXPECT_FALSE(LimitShopViewModel::Instance().simpleItemJD.isPresent());
 }
 
 }  // namespace

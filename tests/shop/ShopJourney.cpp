@@ -223,6 +223,17 @@ TEST_F(ShopJourney, AShopThatCannotOpenGivesTheOpenersScreenBack) {
     EXPECT_FALSE(sees("MysteryShop"));
 }
 
+TEST_F(ShopJourney, TheWayBackClosesTheShopEvenWhenTheTownFails) {
+    openShop();
+    // A lost reply has left the client without the main character, which the town reads as it opens.
+    const auto roles = std::exchange(UserModel::instance().userRoles, {});
+    tap("MysteryShop/btn_return");
+    step(2);
+    UserModel::instance().userRoles = roles;
+    forgiveLogged();
+    EXPECT_FALSE(sees("MysteryShop")) << "before, the shop stayed behind the town";
+}
+
 // The forge's game reads the alchemy record, so the record is fetched first; the game is not open, and the shop stays.
 TEST_F(ShopJourney, MoreGoldAsksForTheAlchemyRecordFirst) {
     openShop();

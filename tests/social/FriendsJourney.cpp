@@ -1,4 +1,5 @@
 #include "foundation/text/Lan.h"
+#include "mainpage/MainPageController.h"
 #include "platform/widgets/Label.h"
 #include "player/UserModel.h"
 #include "screen/list/UIList.h"
@@ -148,6 +149,27 @@ TEST_F(Friends, TheSearchFindsAPlayerByIdAndIgnoresTheRest) {
 
     tap("btn_close");
     until("btn_friends");
+}
+
+TEST_F(Friends, AFriendsCharacterGoesBackToTheFriendsAndNotToANewTown) {
+    tap("btn_friends");
+    until("Friends/Sprite_1");
+    tap("Sprite_1");
+    until("Friends/render[0]/btn_sure");
+    tap("render[0]/btn_sure");
+    until("FriendInfo/btn_avator");
+    tap("FriendInfo/btn_avator");
+    until("AvatarChange/btn_return");
+    tap("AvatarChange/btn_return");
+    untilGone("AvatarChange");
+    wait(1);
+    // Before, a town was built over the friends here, and they stayed under it for good.
+    EXPECT_FALSE(MainPageController::instance().isShowing());
+    tap("FriendInfo/btn_return");
+    untilGone("FriendInfo");
+    tap("Friends/btn_close");
+    until("btn_friends");
+    EXPECT_FALSE(sees("Friends"));
 }
 
 TEST_F(Friends, AnArenaRivalsCardOffersTheChallengeAndStartsIt) {

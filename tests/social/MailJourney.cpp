@@ -5,6 +5,7 @@
 #include "driver/SampleFights.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "mainpage/MainPageController.h"
 #include "platform/base/Encodings.h"
 #include "platform/widgets/Label.h"
 #include "player/UserModel.h"
@@ -119,6 +120,37 @@ TEST_F(Mail, AMailWhoseAttachmentsDoNotReadStillShowsAndIsClaimedNotDeleted) {
     tap("\"" + lan("mail_gift_title") + "\"");
     until("detail/btn_close");
     EXPECT_EQ(text("detail/btn_close"), lan("UI_task_btn_1")) << "what it carries is the server's to give";
+}
+
+TEST_F(Mail, TheSendersCharacterGoesBackToThePrivateMailAndNotToANewTown) {
+    const int me = UserModel::instance().profile().uid;
+    OtherPlayer other(server(), "other", "Ysolde");
+    WebForm form;
+    form.AddField("title", "mail_gift_title");
+    form.AddField("content", "Look at my gear");
+    form.AddField("items", json::array({{{"fromId", me}, {"fromName", "The court"}, {"weaponType", 3}}}).dump());
+    form.AddField("toUid", std::to_string(me));
+    other.wire.post("UserMail.addOneMail", form);
+    until([] { return MailModel::Instance().newMail; }, kSocketPatience);
+
+    tap("btn_cangKu");
+    until("Mail/mail_list");
+    tap("render[0]");
+    tap("SecretMail/label_to");
+    until("FriendInfo/btn_avator");
+    tap("FriendInfo/btn_avator");
+    until("AvatarChange/btn_return");
+    tap("AvatarChange/btn_return");
+    untilGone("AvatarChange");
+    wait(1);
+    // Before, a town was built over the mailbox here, and it stayed under it for good.
+    EXPECT_FALSE(MainPageController::instance().isShowing());
+    tap("FriendInfo/btn_return");
+    untilGone("FriendInfo");
+    tap("SecretMail/btn_close1");
+    tap("Mail/btn_return");
+    until("btn_cangKu");
+    EXPECT_FALSE(sees("Mail"));
 }
 
 TEST_F(Mail, ARefusedFetchLeavesThePlayerInTown) {

@@ -342,7 +342,9 @@ void UIMinePanel::OnToogleClick() {
 void UIMinePanel::OnMysteryShop() {
     MysteryShopModel::instance().GetUserMysteryShop(bind(this, [] {
         MineController::instance().hideMinePage();
-        MysteryShopController::instance().ShowView(MysteryShopView::kFromMine, true);
+        // The mine comes back when the shop cannot open.
+        MysteryShopController::instance().ShowView(MysteryShopView::kFromMine, true,
+                                                   [] { MineController::instance().showMinePanel(true); });
     }));
 }
 

@@ -216,6 +216,7 @@ void FriendsInfoVL::CheckOtherInfo() {
     ChatController::instance().MoveChatVLVisible(false);
     BattleAreaControl::instance().MoveSelectVisible(false);
     DungeonMainController::instance().MoveSelectVisible(false);
+    MailController::Instance().MoveMailVisible(false);
     AvatarPanelController::instance().ShowOtherRoleAvatar(other_->GetUserRoles(), other_->GetUserEquips(),
                                                           other_->GetUserSkills());
 }

@@ -7,6 +7,11 @@
 #include "social/mail/SecretMailView.h"
 
 namespace velmora {
+namespace {
+
+constexpr Vec3 kOutOfSight{0, 6400, 0};
+
+}  // namespace
 
 MailController& MailController::Instance() {
     static MailController controller;
@@ -37,6 +42,11 @@ void MailController::ShowSecretMail(const std::shared_ptr<MailVO>& vo) {
 void MailController::HideSecretMail() {
     closeScreen(_sm);
     if (isOpen(_view)) _view->ShowMailsList();
+}
+
+void MailController::MoveMailVisible(bool isVisible) {
+    for (SceneObject* screen : {isOpen(_view) ? &_view->object() : nullptr, isOpen(_sm) ? &_sm->object() : nullptr})
+        if (screen) screen->setLocalPosition(isVisible ? Vec3{} : kOutOfSight);
 }
 
 }  // namespace velmora

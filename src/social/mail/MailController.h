@@ -21,6 +21,8 @@ public:
     /// Reads a private mail, or writes one to the player that a mail of time 0 names by `uid` and `title`.
     void ShowSecretMail(const std::shared_ptr<MailVO>& vo);
     void HideSecretMail();
+    /// Moves the mailbox and the private mail out of sight, as for another player's character, or back.
+    void MoveMailVisible(bool isVisible);
 
 private:
     Ref<MailVL> _view;
