@@ -2,17 +2,23 @@
 
 #include "handlers/ChapterEnd.h"
 
+#include "core/Refusal.h"
 #include "core/Text.h"
 #include "game/Awards.h"
 #include "game/Realm.h"
 #include "player/Drops.h"
+#include "player/Fighter.h"
 #include "player/Heroes.h"
+#include "player/Runes.h"
 
 namespace velmora::server {
 namespace {
 
 constexpr int kFirstStage = 1011, kNextStage = 1029;
 constexpr int kSummoningScroll = 14, kFirstLeader = 3013;
+/// The stages after whose first win the lessons advance the first leader and give him his first runes.
+constexpr int kAdvanceLesson = 1022, kRunesLesson = 1026;
+constexpr std::size_t kRunesOfTheLesson = 2;
 constexpr int kFullStars = 3, kRoundsOfAWin = 4;
 constexpr std::size_t kPartySize = 5;
 /// The lessons that came before, each counted as it began (the first four count their steps on the server too).
@@ -37,6 +43,33 @@ void summonTheFirstHeroes(const Player& player) {
     chargeItem(player, kSummoningScroll, 1);
     Json& lineUp = party(player);
     std::ranges::stable_partition(lineUp, [](const Json& hero) { return hero == kFirstLeader; });
+}
+
+/// Sets what charms the player holds into the first leader's slots, the first last as the lesson does, and evolves him
+/// when they are all set.
+void advanceTheFirstLeader(const Player& player) {
+    Fighter leader = Fighter::hero(player, kFirstLeader);
+    for (const int slot : {2, 3, 4, 5, 1}) {
+        try {
+            leader.setCharm(slot);
+        } catch (const Refusal&) {
+            if (slot == 1) return;
+        }
+    }
+    try {
+        leader.evolve();
+    } catch (const Refusal&) {
+        // A slot stayed empty.
+    }
+}
+
+/// The first leader wears the first runes that the player won.
+void wearTheFirstRunes(const Player& player) {
+    std::vector<int> free;
+    for (const Json& rune : runes(player))
+        if (!slotHolding(player, rune.at("i"))) free.push_back(rune.at("i"));
+    for (std::size_t worn = 0; worn < free.size() && worn < kRunesOfTheLesson; ++worn)
+        wearRune(player, heroByType(player, kFirstLeader), free[worn]);
 }
 
 void winWithAllStars(const Player& player, int id) {
@@ -68,6 +101,8 @@ void bringToChapterEnd(const Player& player) {
     for (int id = kFirstStage; id < kNextStage; ++id) {
         winWithAllStars(player, id);
         if (id == kFirstStage) summonTheFirstHeroes(player);
+        if (id == kAdvanceLesson) advanceTheFirstLeader(player);
+        if (id == kRunesLesson) wearTheFirstRunes(player);
     }
     player.profile()["tutorialStep"] = kLessonSteps;
     player.document("tutorial")["flags"] = kLessonFlags;
