@@ -53,6 +53,8 @@ struct World {
     /// The veterans start further still: past the level that opens the inheritance, and a moment after evolving a
     /// hero to the grade that brings the week of gifts. Random play starts so, to reach what the veteran cannot.
     bool seasonedVeterans = false;
+    /// Every new player starts two fights before the end of the campaign's first chapter, unless they are veterans.
+    bool chapterEnders = false;
     std::optional<int> stoppedClock;
     std::mt19937 random{std::random_device()()};
     std::function<void(const Push&)> deliver;

@@ -3,6 +3,7 @@
 
 #include "game/Accounts.h"
 #include "game/Feature.h"
+#include "handlers/ChapterEnd.h"
 #include "handlers/Purchases.h"
 
 namespace velmora::server {
@@ -34,6 +35,9 @@ Json enter(Call& call, const std::string& accountId) {
     if (!player.exists() && call.transaction.world.veterans) {
         player.create("Roderic", {{"sex", 1}});
         player.makeVeteran();
+    } else if (!player.exists() && call.transaction.world.chapterEnders) {
+        player.create("Elowen", {{"sex", 2}});
+        bringToChapterEnd(player);
     }
 
     if (player.exists()) {

@@ -62,6 +62,8 @@ Json Controls::run(const Json& command) {
         sockets_.disconnectAll();
     } else if (name == "seasonVeterans") {
         world_.seasonedVeterans = command.value("seasoned", true);
+    } else if (name == "startAtChapterEnd") {
+        world_.chapterEnders = command.value("chapterEnd", true);
     } else {
         return runOnPlayer(name, command);
     }

@@ -52,6 +52,13 @@ protected:
     void SetUp() override { start({.dataFolder = dataFolder.path()}, Progress::SeasonedVeteran); }
 };
 
+/// A new player two wins before the end of the first chapter, whose last lesson and the request to rate the game that
+/// follows it are within reach.
+class ChapterEnderJourney : public Journey {
+protected:
+    void SetUp() override { start({.dataFolder = dataFolder.path()}, Progress::ChapterEnder); }
+};
+
 /// Plays, and then holds the server's books against what the client shows. On a bad line the store fails, cancels and
 /// pays twice now and then as well.
 std::map<std::string, int> playAtRandom(Driver& driver, bool isLineBad) {
@@ -85,6 +92,10 @@ TEST_F(SeasonedJourney, RandomPlayOfAVeteranFindsNoDeadEndAndLogsNothing) {
     EXPECT_GE(std::size(kLaterScreens) - missed.size(), kLaterScreensFound)
         << "missed: " << fmt::format("{}", fmt::join(missed, " "));
     EXPECT_TRUE(seen.contains("HeroInfo") && seen.contains("Lottery"));
+}
+
+TEST_F(ChapterEnderJourney, RandomPlayNearTheEndOfTheFirstChapterFindsNoDeadEndAndLogsNothing) {
+    playAtRandom(*this, false);
 }
 
 // A bad line may leave errors in the log, such as a request given up; the summary tells them.

@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kVeteranHelp =
     "  --veteran        start far into the game, in a save of its own\n"
-    "  --seasoned       start as a veteran further still, as random play's veteran does\n";
+    "  --seasoned       start as a veteran further still, as random play's veteran does\n"
+    "  --chapter-end    start as a new player two wins before the end of the campaign's first chapter\n";
 
 /// Stops at the first command that fails.
 void runCommands(Driver& driver, std::istream& commands) {
@@ -50,13 +51,15 @@ int main(int count, char** arguments) try {
     std::vector<const char*> words(arguments + 1, arguments + count);
     const bool veteran = std::erase(words, std::string_view("--veteran")) > 0;
     const bool seasoned = std::erase(words, std::string_view("--seasoned")) > 0;
+    const bool chapterEnd = std::erase(words, std::string_view("--chapter-end")) > 0;
     const Options options = Options::parse(words);
     if (options.wantsHelp)
         fmt::print("Usage: drive [options] < commands\n{}{}Commands:\n{}", Options::kHelp, kVeteranHelp, commandHelp());
     else
-        drive(options, seasoned  ? Driver::Progress::SeasonedVeteran
-                       : veteran ? Driver::Progress::Veteran
-                                 : Driver::Progress::Newcomer);
+        drive(options, seasoned     ? Driver::Progress::SeasonedVeteran
+                       : veteran    ? Driver::Progress::Veteran
+                       : chapterEnd ? Driver::Progress::ChapterEnder
+                                    : Driver::Progress::Newcomer);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "drive: {}\n", error.what());

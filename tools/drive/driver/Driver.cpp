@@ -47,12 +47,16 @@ Driver::Driver() : clock_(std::make_shared<ManualClock>()) {
 Driver::~Driver() = default;
 
 void Driver::start(Options options, Progress progress) {
-    const bool veteran = progress != Progress::Newcomer, seasoned = progress == Progress::SeasonedVeteran;
+    const bool veteran = progress == Progress::Veteran || progress == Progress::SeasonedVeteran;
+    const bool seasoned = progress == Progress::SeasonedVeteran, chapterEnd = progress == Progress::ChapterEnder;
     if (!options.dataFolder) throw DriveError("a driven client needs a data folder");
     if (veteran) *options.dataFolder /= seasoned ? "seasoned" : "veteran";
+    if (chapterEnd) *options.dataFolder /= "chapter-end";
     if (!options.settingsFile) {
-        server_ = std::make_unique<LocalServer>(LocalServer::Options{
-            .dataFolder = *options.dataFolder / "server", .veteran = veteran, .seasoned = seasoned});
+        server_ = std::make_unique<LocalServer>(LocalServer::Options{.dataFolder = *options.dataFolder / "server",
+                                                                     .veteran = veteran,
+                                                                     .seasoned = seasoned,
+                                                                     .chapterEnd = chapterEnd});
         options.settingsFile = server_->settingsFile();
     }
     client_ = std::make_unique<Client>(options, kEmptyScene);

@@ -41,8 +41,9 @@ public:
     ~Driver();
 
     /// A seasoned veteran is one further on, as random play starts: past the inheritance's level, and in the week of
-    /// a hero's evolve gifts.
-    enum class Progress { Newcomer, Veteran, SeasonedVeteran };
+    /// a hero's evolve gifts. A chapter's ender is a new player two wins before the end of the campaign's first
+    /// chapter, whose lessons are still to come.
+    enum class Progress { Newcomer, Veteran, SeasonedVeteran, ChapterEnder };
 
     /// Starts the client in an empty scene. Unless the options name settings, it plays against a local server of its
     /// own, whose save is in the data folder.

@@ -56,6 +56,7 @@ void LocalServer::start() {
     socketPort_ = settings.at("socketPort");
     sendTime();
     if (options_.seasoned) command("seasonVeterans").send();
+    if (options_.chapterEnd) command("startAtChapterEnd").send();
 }
 
 void LocalServer::launch() {

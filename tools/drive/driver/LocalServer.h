@@ -24,6 +24,8 @@ public:
         /// A veteran further still: at the level that opens the inheritance, and in the week of gifts that a hero
         /// evolved a moment ago brings.
         bool seasoned = false;
+        /// A new player who has just two fights of the campaign's first chapter left, not a veteran.
+        bool chapterEnd = false;
     };
 
     /// Wednesday 3 January 2024, noon.
