@@ -91,8 +91,7 @@ TEST_F(ChapterEndJourney, TheLastWinTeachesItsLessonAndAsksOnceForARating) {
     EXPECT_TRUE(TutorialGuideController::Instance().bFinishFristChapter);
     EXPECT_THAT(server().saved("tutorial", "/flags"), testing::HasSubstr("dungeon_1030"));
     EXPECT_EQ(UserModel::instance().profile().tutorialStep, 13);
-    // The lesson ends on the present that waits at the first purchase.
-    tap("MainPage/btn_firstRecharge");
+    // The lesson ends on the present that waits at the first purchase, whose panel its finger opened.
     until([&] { return canTap("FirstRechargeAward/btn_return"); });
     tap("FirstRechargeAward/btn_return");
     until([&] { return canTap("ActivityVL/btn_close"); });

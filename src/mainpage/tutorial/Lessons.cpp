@@ -312,7 +312,8 @@ Steps Dungeon1030() {
                       kFeed,
                       kBack,
                       kBack,
-                      at(-441, 53, 60, 60).saying(line(47), Path_dwags, Right),
+                      // The first purchase's button, where the town's list of offers has it at this point.
+                      onMainPage(at(-440, 90, 68, 74)).saying(line(47), Path_dwags, Right),
                       TutorialVO().as(StepKind::End).checking(finishFirstChapter),
                   });
     return steps;
