@@ -17,10 +17,19 @@ protected:
         VeteranJourney::SetUp();
         logIn();
     }
+    // The tests below hand the list hooks that hold their own locals, which must not outlive them.
+    void TearDown() override {
+        DropListHooks::leavingForSource = keptLeaving;
+        DropListHooks::openStage = keptOpening;
+        VeteranJourney::TearDown();
+    }
 
     std::vector<std::string>& entries() {
         return find("ItemDropPathway").getInChildren<UIList>()->items<std::string>();
     }
+
+    const CallbackList<> keptLeaving = DropListHooks::leavingForSource;
+    const CallbackOf<StageKind, int, int> keptOpening = DropListHooks::openStage;
 };
 
 TEST(DropNumber, IsACountOrARange) {
