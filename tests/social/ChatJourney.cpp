@@ -43,7 +43,8 @@ TEST_F(Chat, AWorldLineReachesEveryoneUnderItsTrueSender) {
     EXPECT_EQ(lines(ChatMessageType::World).back()["useAchievement"].toText(), "");
     until("label_unread_chat");
     EXPECT_EQ(text("label_unread_chat"), "1");
-    EXPECT_TRUE(other.hasHeard("Well met"));
+    // The other player's socket is read apart from the game's, when it gets to it.
+    until([&] { return other.hasHeard("Well met"); }, kPatience);
 
     tap("btn_chat");
     until("Chat/btn_return");

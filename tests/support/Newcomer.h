@@ -17,7 +17,9 @@ public:
         if (driver_.sees("TutorialGuide")) return followTheFinger();
         for (const char* way :
              {"btn_skip", "ShowLine", "GetSomething/btn_ok", "CreateUser/btn_ok", "btn_replay (2)",
-              "FightResultDungeon/Panel/Sprite", "btn_bossClose", "RoleMercenary/btn_return", "btn_fight"})
+              "FightResultDungeon/Panel/Sprite", "btn_bossClose", "RoleMercenary/btn_return",
+              // What the first chapter's last lesson opens, one after another.
+              "FirstRechargeAward/btn_return", "ActivityVL/btn_close", "Evaluate/btn_close", "btn_fight"})
             if (driver_.canTap(way)) return driver_.tap(way);
         if (driver_.sees("sprite_curr")) return tapBelow("sprite_curr", 60);
         if (driver_.sees("FightSceneNew/arrow")) return tapBelow("FightSceneNew/arrow", 100);
