@@ -34,6 +34,25 @@ protected:
         step(2);
     }
 
+    /// The server has an offer for hero 3014, which comes with that hero.
+    void offerWithAHero() {
+        server().addSys("UserTimes.getUserTimes",
+                        R"({"breakShopData": {"heroid": 3014, "price": 450, "closetime": 1999999999,
+            "awards": [{"type": 0, "id": 191, "count": 20}]}})");
+        UserModel::instance().GetUserTimes();
+        untilIdle();
+    }
+
+    /// The hero 3014 comes to the player, and the pop-up that shows him closes.
+    void showHero() {
+        auto hero = std::make_shared<UserHeroVO>();
+        hero->heroType = 3014;
+        GetSomethingView::ShowView(Reward::NewHero, {hero});
+        until([] { return GetSomethingView::isShowing(); }, 10);
+        GetSomethingView::HideView();
+        step(3);
+    }
+
     int offersListed() { return find("Main/Scroll View").require<UIList>().count(); }
     static int diamonds() { return UserModel::instance().profile().rmb; }
 };
@@ -83,20 +102,7 @@ TEST_F(LimitShopJourney, ARefusedPurchaseLeavesThePopUpAsItWas) {
 
 // The offer that comes with a hero pops up when the hero's pop-up closes, once.
 TEST_F(LimitShopJourney, AHerosOfferPopsUpOnceAfterTheHero) {
-    server().addSys("UserTimes.getUserTimes",
-                    R"({"breakShopData": {"heroid": 3014, "price": 450, "closetime": 1999999999,
-        "awards": [{"type": 0, "id": 191, "count": 20}]}})");
-    UserModel::instance().GetUserTimes();
-    untilIdle();
-
-    auto hero = std::make_shared<UserHeroVO>();
-    hero->heroType = 3014;
-    const auto showHero = [&] {
-        GetSomethingView::ShowView(Reward::NewHero, {hero});
-        until([] { return GetSomethingView::isShowing(); }, 10);
-        GetSomethingView::HideView();
-        step(3);
-    };
+    offerWithAHero();
     showHero();
     until("LimitShop/PopUp");
     EXPECT_FALSE(sees("LimitShop/Main"));
@@ -111,19 +117,7 @@ TEST_F(LimitShopJourney, AHerosOfferPopsUpOnceAfterTheHero) {
 }
 
 TEST_F(LimitShopJourney, AHerosOfferWaitsUntilTheLessonIsOver) {
-    server().addSys("UserTimes.getUserTimes",
-                    R"({"breakShopData": {"heroid": 3014, "price": 450, "closetime": 1999999999,
-        "awards": [{"type": 0, "id": 191, "count": 20}]}})");
-    UserModel::instance().GetUserTimes();
-    untilIdle();
-    auto hero = std::make_shared<UserHeroVO>();
-    hero->heroType = 3014;
-    const auto showHero = [&] {
-        GetSomethingView::ShowView(Reward::NewHero, {hero});
-        until([] { return GetSomethingView::isShowing(); }, 10);
-        GetSomethingView::HideView();
-        step(3);
-    };
+    offerWithAHero();
 
     // A lesson that points at the way back, as the one after the first summon does: before, the offer covered it,
     // the pointed tap went through to the screen below, and the offer stayed behind the town.
