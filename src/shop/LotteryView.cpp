@@ -18,8 +18,8 @@
 #include "platform/base/Text.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/graphics/Image.h"
-#include "platform/engine/resources/Template.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
@@ -265,6 +265,12 @@ void LotteryView::onUpdate() {
     if (_gt && _gt->isTimePast()) tick();
 }
 
+void LotteryView::onLateUpdate() {
+    // Once the icons are coming, each frame that lays out none reads one piece of the windows ahead.
+    if (iconFrame_ < 0 || Time::frameCount() == iconFrame_ || gotHeros.empty() || !layout_.isRunning()) return;
+    if (GetSomethingView::readNewHeroAhead(*gotHeros.front(), readAheadTurn_, readAhead_)) ++readAheadTurn_;
+}
+
 void LotteryView::tick() {
     decorate();
     showFreeSummon();
@@ -507,23 +513,27 @@ void LotteryView::burst(int quality, bool isNew) {
 
 Routine LotteryView::layOutDrawn() {
     const int count = awards.Count();
-    // The windows that show the new heroes open after the last icon. Their templates are read meanwhile, one in the
-    // frame of an icon, so that the frame that opens them does not read them too.
-    std::vector<std::shared_ptr<Template>> readAhead;
+    // The windows that show the new heroes open after the last icon; what they show is read meanwhile, in the frames
+    // between the icons, so that the frame that opens them does not read it too.
     for (int i = 0; i < count; ++i) {
         co_await seconds(kBetweenItems);
+        iconFrame_ = Time::frameCount();
         const JsonData entry = awards[i];
         ItemRender& icon = ItemRender::CreateWithDepth(object("items"), 0, drawnItem(entry));
         icon.SetLabel(std::to_string(entry["count"].toInt()));
         icon.AddEquipTips();
         const Vec3 cell = CT::GetPosWithZero(kCell, kCell, kPerLine, count, i);
         icon.object().setLocalPosition({cell.x + kItemsOffset.x, cell.y + kItemsOffset.y, 0});
-        if (auto windows = gotHeros.empty() ? nullptr : GetSomethingView::newHeroTemplate(std::size_t(i)))
-            readAhead.push_back(std::move(windows));
     }
-    // Nor in the frame that first paints the last icon.
+    // They open a frame after the last icon, not in the frame that first paints it.
     co_await nextFrame();
     afterLayout();
+}
+
+void LotteryView::forgetReadAhead() {
+    readAhead_.clear();
+    readAheadTurn_ = 0;
+    iconFrame_ = -1;
 }
 
 void LotteryView::afterLayout() {
@@ -536,6 +546,7 @@ void LotteryView::afterLayout() {
     }
     for (const auto& hero : gotHeros)
         GetSomethingView::ShowView(Reward::NewHero, {hero});
+    forgetReadAhead();
     isCanClick = true;
 }
 
@@ -595,6 +606,7 @@ void LotteryView::OnBgClick() {
 
 void LotteryView::resetResult() {
     layout_.stop();
+    forgetReadAhead();
     gotHeros.clear();
     object("items").destroyChildren();
     if (go2) go2->destroy();

@@ -51,6 +51,7 @@ public:
 
 protected:
     void onUpdate() override;
+    void onLateUpdate() override;
     void onDestroy() override;
 
 private:
@@ -91,6 +92,7 @@ private:
     Callback atMaskOrCue(Callback next);
     void burst(int quality, bool isNew);
     Routine layOutDrawn();
+    void forgetReadAhead();
     void afterLayout();
 
     void resultToFront();
@@ -117,6 +119,10 @@ private:
     Ref<SceneObject> go2;
     Ref<ItemRender> _ir_more;
     RoutineHandle layout_;
+    /// What the windows of the first new hero show, read while the icons are laid out; and the frame of the last icon.
+    std::vector<std::shared_ptr<const void>> readAhead_;
+    std::size_t readAheadTurn_ = 0;
+    int iconFrame_ = -1;
 };
 
 }  // namespace velmora

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "screen/View.h"
 
 namespace velmora {
@@ -10,6 +14,10 @@ class UserHeroVO;
 class GetHeroEffect : public View {
 public:
     void Init(const UserHeroVO& uhvo, Callback onClose);
+    /// Reads or paints one more of the pictures that the card of that hero shows, and keeps it in `held`, for a
+    /// screen that is about to open the card: by turns, one in a frame, so that the frame that opens it does not do it
+    /// all. False past the last turn.
+    static bool readAhead(const UserHeroVO& hero, std::size_t turn, std::vector<std::shared_ptr<const void>>& held);
     void OnUpdate(float value) { val = value; }
     void OnClose();
 

@@ -140,8 +140,11 @@ void GetSomethingView::showAwardEntries(const JsonData& entries) {
     showAwards(awardEntries(entries));
 }
 
-std::shared_ptr<Template> GetSomethingView::newHeroTemplate(std::size_t turn) {
-    return turn < kNewHeroTemplates.size() ? Resources::instance().find<Template>(kNewHeroTemplates[turn]) : nullptr;
+bool GetSomethingView::readNewHeroAhead(const UserHeroVO& hero, std::size_t turn,
+                                        std::vector<std::shared_ptr<const void>>& held) {
+    if (turn >= kNewHeroTemplates.size()) return GetHeroEffect::readAhead(hero, turn - kNewHeroTemplates.size(), held);
+    held.push_back(Resources::instance().find<Template>(kNewHeroTemplates[turn]));
+    return true;
 }
 
 void GetSomethingView::ShowHero(const Objs& objs, Callback onClose) {

@@ -12,7 +12,6 @@
 
 namespace velmora {
 
-class Template;
 class UserHeroVO;
 
 /// What the reward pop-up tells of, and the records that it takes for that.
@@ -53,9 +52,11 @@ public:
     static void resume();
     /// The card that spins before a new hero is shown.
     static void ShowHero(const Objs& objs, Callback onClose);
-    /// The templates of the windows that open for a new hero, by turns: a screen that is about to show one may read
-    /// them ahead, one in a frame, so that the frame that opens them does not read them too. Null past the last.
-    static std::shared_ptr<Template> newHeroTemplate(std::size_t turn);
+    /// Reads one more piece of what the windows that open for that new hero show, their templates and then the card's
+    /// pictures, and keeps it in `held`: a screen that is about to show them may read them ahead by turns, one in a
+    /// frame, so that the frame that opens them does not read them too. False past the last turn.
+    static bool readNewHeroAhead(const UserHeroVO& hero, std::size_t turn,
+                                 std::vector<std::shared_ptr<const void>>& held);
 
     /// Runs once, when a pop-up closes and none waits.
     static inline Callback onHideView;

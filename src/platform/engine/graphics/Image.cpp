@@ -136,15 +136,27 @@ TextureRegion Image::region(float scale) const {
     const float density = densityFor(scale);
     const auto& raster = rasters_.at(density);
     if (!raster->isRendered()) {
-        const bool isLarge = size_.x * size_.y * density * density >= float(kLeastPixelsAside);
-        if (painting_ == Painting::OnTheMainThread || (!isLarge && !paintsAside())) {
-            raster->pixels = paint(density);
-        } else {
+        if (!paintsInTheFrame(density)) {
             paintAside(density);
             return {};
         }
+        raster->pixels = paint(density);
     }
     return Atlas::instance().regionOf(raster);
+}
+
+void Image::paintAhead(float scale) const {
+    const float density = densityFor(scale);
+    const auto& raster = rasters_.at(density);
+    if (raster->isRendered() || !paintsInTheFrame(density)) return;
+    raster->pixels = paint(density);
+    // Into the atlas as if drawn, which forgets it as it does what is drawn and then left.
+    Atlas::instance().regionOf(raster);
+}
+
+bool Image::paintsInTheFrame(float density) const {
+    const bool isLarge = size_.x * size_.y * density * density >= float(kLeastPixelsAside);
+    return painting_ == Painting::OnTheMainThread || (!isLarge && !paintsAside());
 }
 
 Pixels Image::paint(float density) const {

@@ -69,6 +69,10 @@ public:
     /// anywhere, or one that `paintsAside`, is painted on a worker thread the first time, so that the frame is not held
     /// up: until it is ready the region has no texture, and nothing is drawn.
     TextureRegion region(float scale = 1) const;
+    /// Paints it now, as `region(scale)` would, for a frame that is about to show it at that scale: a picture that
+    /// the frame would paint itself, on the main thread, is then ready for it. Does nothing for one that is painted on
+    /// a worker thread when first drawn, or already painted at that size.
+    void paintAhead(float scale) const;
 
     Pixels paint(float density) const;
 
@@ -76,6 +80,8 @@ private:
     struct Aside;
 
     float densityFor(float scale) const;
+    /// Whether the frame that first draws it at that density paints it itself.
+    bool paintsInTheFrame(float density) const;
     /// Starts the painting on a worker thread, unless it is under way.
     void paintAside(float density) const;
     /// Puts what the workers have painted into the atlas.

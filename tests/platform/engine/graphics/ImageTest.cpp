@@ -169,6 +169,33 @@ TEST_F(ImageTest, ALargePictureThatMayBePaintedAnywhereIsPaintedAsideAndShownOnc
     EXPECT_EQ(paints, 2);
 }
 
+TEST_F(ImageTest, APicturePaintedAheadIsShownWithoutPaintingItAgainAndOnePaintedAsideIsLeftForItsFrame) {
+    std::atomic<int> paints = 0;
+    const auto painter = [&](Vec2 size) {
+        return [&paints, size](float density) {
+            ++paints;
+            return Pixels(int(size.x * density), int(size.y * density), kBlue);
+        };
+    };
+    const Image icon("icon", {40, 40}, {}, painter({40, 40}), Image::Painting::Anywhere);
+    icon.paintAhead(1.3f);
+    EXPECT_EQ(paints, 1);
+    Atlas::instance().beginFrame();
+    const TextureRegion shown = icon.region(1.3f);
+    ASSERT_NE(shown.texture, nullptr);
+    EXPECT_EQ(paints, 1);
+    icon.paintAhead(1.3f);
+    EXPECT_EQ(paints, 1);
+
+    const Image backdrop("backdrop", {400, 300}, {}, painter({400, 300}), Image::Painting::Anywhere);
+    backdrop.paintAhead(1);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(backdrop.region().texture, nullptr);
+    PendingWork::awaitAll(std::chrono::seconds(10));
+    EXPECT_NE(backdrop.region().texture, nullptr);
+    EXPECT_EQ(paints, 2);
+}
+
 TEST_F(ImageTest, APictureOfLongMarkupIsPaintedAsideAtAnySize) {
     std::string dots;
     for (int i = 0; dots.size() < 20'000; ++i)
