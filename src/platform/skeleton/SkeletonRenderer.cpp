@@ -85,15 +85,21 @@ void SkeletonRenderer::drawSlots(DrawList& list, std::size_t first, std::size_t 
     for (std::size_t i = first; i < end; ++i) {
         const AttachmentData* attachment = skeleton_->shownIn(i);
         if (!attachment) continue;
+        const auto& [image, area] = attachment->art;
+        const float scale = figureScale * area.width() / image->size().x;
         const Color color = colorOf(i, *attachment);
-        if (color.a <= 0) continue;
+        if (color.a <= 0) {
+            // One that is about to fade in is painted meanwhile on a worker thread, so that the frame that first
+            // shows it need not.
+            if (image->paintsAnywhere() && !isListed(hideStr, attachment->name, kHiddenPrefix))
+                image->paintAhead(scale);
+            continue;
+        }
 
         const SlotData& slot = data_->slots[i];
-        const auto& [image, area] = attachment->art;
         list.setBlend(slot.blend);
-        list.addQuad(image->region(figureScale * area.width() / image->size().x),
-                     {area.min + slot.origin, area.max + slot.origin}, toWorld * skeleton_->boneTransform(slot.bone),
-                     color);
+        list.addQuad(image->region(scale), {area.min + slot.origin, area.max + slot.origin},
+                     toWorld * skeleton_->boneTransform(slot.bone), color);
     }
 }
 

@@ -140,6 +140,7 @@ TextureRegion Image::region(float scale) const {
             paintAside(density);
             return {};
         }
+        // Also when it was asked for ahead and the worker is not done: what the worker paints is then let go.
         raster->pixels = paint(density);
     }
     return Atlas::instance().regionOf(raster);
@@ -149,6 +150,7 @@ void Image::paintAhead(float scale) const {
     const float density = densityFor(scale);
     const auto& raster = rasters_.at(density);
     if (raster->isRendered() || !paintsInTheFrame(density)) return;
+    if (paintsAnywhere()) return paintAside(density);
     raster->pixels = paint(density);
     // Into the atlas as if drawn, which forgets it as it does what is drawn and then left.
     Atlas::instance().regionOf(raster);
@@ -187,6 +189,7 @@ void Image::takePaintedAside() const {
     std::erase_if(asides_, [this](const auto& painting) {
         if (!painting->isReady()) return false;
         const auto& raster = rasters_.at(painting->density);
+        if (raster->isRendered()) return true;
         auto [pixels, withRim] = painting->pixels.get();
         raster->pixels = std::move(pixels);
         raster->withRim = std::move(withRim);

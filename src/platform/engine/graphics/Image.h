@@ -69,9 +69,9 @@ public:
     /// anywhere, or one that `paintsAside`, is painted on a worker thread the first time, so that the frame is not held
     /// up: until it is ready the region has no texture, and nothing is drawn.
     TextureRegion region(float scale = 1) const;
-    /// Paints it now, as `region(scale)` would, for a frame that is about to show it at that scale: a picture that
-    /// the frame would paint itself, on the main thread, is then ready for it. Does nothing for one that is painted on
-    /// a worker thread when first drawn, or already painted at that size.
+    /// For a frame that is about to show it at that scale, paints what that frame would paint itself on the main
+    /// thread: on a worker thread if it may be painted anywhere, which the frame takes if it is done by then, else at
+    /// once. Does nothing for one that is painted on a worker thread when first drawn, or already painted at that size.
     void paintAhead(float scale) const;
 
     Pixels paint(float density) const;

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
+#include <thread>
 
 #include "platform/base/Encodings.h"
 #include "platform/base/Errors.h"
@@ -169,31 +171,50 @@ TEST_F(ImageTest, ALargePictureThatMayBePaintedAnywhereIsPaintedAsideAndShownOnc
     EXPECT_EQ(paints, 2);
 }
 
-TEST_F(ImageTest, APicturePaintedAheadIsShownWithoutPaintingItAgainAndOnePaintedAsideIsLeftForItsFrame) {
+TEST_F(ImageTest, APicturePaintedAheadIsTakenByTheFrameThatShowsItOrPaintedThereIfTheWorkerIsNotDone) {
     std::atomic<int> paints = 0;
-    const auto painter = [&](Vec2 size) {
-        return [&paints, size](float density) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const auto mainThread = std::this_thread::get_id();
+    const auto painter = [&](Vec2 size, bool holdsWorker = false) {
+        return [&, size, holdsWorker](float density) {
+            if (holdsWorker && std::this_thread::get_id() != mainThread) released.wait();
             ++paints;
             return Pixels(int(size.x * density), int(size.y * density), kBlue);
         };
     };
     const Image icon("icon", {40, 40}, {}, painter({40, 40}), Image::Painting::Anywhere);
     icon.paintAhead(1.3f);
+    PendingWork::awaitAll(std::chrono::seconds(10));
     EXPECT_EQ(paints, 1);
-    Atlas::instance().beginFrame();
-    const TextureRegion shown = icon.region(1.3f);
-    ASSERT_NE(shown.texture, nullptr);
-    EXPECT_EQ(paints, 1);
+    ASSERT_NE(icon.region(1.3f).texture, nullptr);
     icon.paintAhead(1.3f);
     EXPECT_EQ(paints, 1);
 
+    // The frame does not wait for a worker that is late, and what it paints stays.
+    const Image late("late", {40, 40}, {}, painter({40, 40}, true), Image::Painting::Anywhere);
+    late.paintAhead(1);
+    const TextureRegion painted = late.region();
+    ASSERT_NE(painted.texture, nullptr);
+    EXPECT_EQ(paints, 2);
+    release.set_value();
+    PendingWork::awaitAll(std::chrono::seconds(10));
+    Atlas::instance().beginFrame();
+    EXPECT_EQ(late.region().texture, painted.texture);
+    EXPECT_EQ(paints, 3);
+
+    const Image label("label", {40, 40}, {}, painter({40, 40}), Image::Painting::OnTheMainThread);
+    label.paintAhead(1);
+    EXPECT_EQ(paints, 4);
+    EXPECT_NE(label.region().texture, nullptr);
+    EXPECT_EQ(paints, 4);
+
+    // A picture that is painted aside when first drawn is left for that frame.
     const Image backdrop("backdrop", {400, 300}, {}, painter({400, 300}), Image::Painting::Anywhere);
     backdrop.paintAhead(1);
-    EXPECT_EQ(paints, 1);
-    EXPECT_EQ(backdrop.region().texture, nullptr);
     PendingWork::awaitAll(std::chrono::seconds(10));
-    EXPECT_NE(backdrop.region().texture, nullptr);
-    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(paints, 4);
+    EXPECT_EQ(backdrop.region().texture, nullptr);
 }
 
 TEST_F(ImageTest, APictureOfLongMarkupIsPaintedAsideAtAnySize) {
