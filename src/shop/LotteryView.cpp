@@ -266,9 +266,18 @@ void LotteryView::onUpdate() {
 }
 
 void LotteryView::onLateUpdate() {
-    // Once the icons are coming, each frame that lays out none reads one piece of the windows ahead.
-    if (iconFrame_ < 0 || Time::frameCount() == iconFrame_ || gotHeros.empty() || !layout_.isRunning()) return;
-    if (GetSomethingView::readNewHeroAhead(*gotHeros.front(), readAheadTurn_, readAhead_)) ++readAheadTurn_;
+    // Once the icons are coming, each frame that lays out none makes the next icon ahead, hidden, with its pictures
+    // painted, or else reads one piece of the new hero's windows ahead.
+    if (iconFrame_ < 0 || Time::frameCount() == iconFrame_ || !layout_.isRunning()) return;
+    if (!nextIcon_ && iconsLaid_ < awards.Count()) {
+        ItemRender& icon = makeIcon(iconsLaid_);
+        for (const Picture* picture : icon.object().getAllInChildren<Picture>())
+            picture->paintAhead();
+        icon.object().setActive(false);
+        nextIcon_ = icon;
+    } else if (!gotHeros.empty() && GetSomethingView::readNewHeroAhead(*gotHeros.front(), readAheadTurn_, readAhead_)) {
+        ++readAheadTurn_;
+    }
 }
 
 void LotteryView::tick() {
@@ -518,22 +527,34 @@ Routine LotteryView::layOutDrawn() {
     for (int i = 0; i < count; ++i) {
         co_await seconds(kBetweenItems);
         iconFrame_ = Time::frameCount();
-        const JsonData entry = awards[i];
-        ItemRender& icon = ItemRender::CreateWithDepth(object("items"), 0, drawnItem(entry));
-        icon.SetLabel(std::to_string(entry["count"].toInt()));
-        icon.AddEquipTips();
-        const Vec3 cell = CT::GetPosWithZero(kCell, kCell, kPerLine, count, i);
-        icon.object().setLocalPosition({cell.x + kItemsOffset.x, cell.y + kItemsOffset.y, 0});
+        if (nextIcon_) {
+            std::exchange(nextIcon_, {})->object().setActive(true);
+        } else {
+            makeIcon(i);
+        }
+        iconsLaid_ = i + 1;
     }
     // They open a frame after the last icon, not in the frame that first paints it.
     co_await nextFrame();
     afterLayout();
 }
 
+ItemRender& LotteryView::makeIcon(int index) {
+    const JsonData entry = awards[index];
+    ItemRender& icon = ItemRender::CreateWithDepth(object("items"), 0, drawnItem(entry));
+    icon.SetLabel(std::to_string(entry["count"].toInt()));
+    icon.AddEquipTips();
+    const Vec3 cell = CT::GetPosWithZero(kCell, kCell, kPerLine, awards.Count(), index);
+    icon.object().setLocalPosition({cell.x + kItemsOffset.x, cell.y + kItemsOffset.y, 0});
+    return icon;
+}
+
 void LotteryView::forgetReadAhead() {
     readAhead_.clear();
     readAheadTurn_ = 0;
     iconFrame_ = -1;
+    iconsLaid_ = 0;
+    nextIcon_ = nullptr;
 }
 
 void LotteryView::afterLayout() {

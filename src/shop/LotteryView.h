@@ -92,6 +92,7 @@ private:
     Callback atMaskOrCue(Callback next);
     void burst(int quality, bool isNew);
     Routine layOutDrawn();
+    ItemRender& makeIcon(int index);
     void forgetReadAhead();
     void afterLayout();
 
@@ -119,10 +120,12 @@ private:
     Ref<SceneObject> go2;
     Ref<ItemRender> _ir_more;
     RoutineHandle layout_;
-    /// What the windows of the first new hero show, read while the icons are laid out; and the frame of the last icon.
+    /// While the icons are laid out: the frame of the last, how many there are, the next one made ahead, and what the
+    /// windows of the first new hero show, read meanwhile.
+    int iconFrame_ = -1, iconsLaid_ = 0;
+    Ref<ItemRender> nextIcon_;
     std::vector<std::shared_ptr<const void>> readAhead_;
     std::size_t readAheadTurn_ = 0;
-    int iconFrame_ = -1;
 };
 
 }  // namespace velmora

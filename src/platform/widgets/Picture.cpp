@@ -115,13 +115,22 @@ Affine Picture::mirror(const Rect& whole) const {
     return {{sign.x, 0}, {0, sign.y}, {0, 0, 1}, whole.center() - whole.center() * sign};
 }
 
+float Picture::drawnScale(const Rect& whole, const Affine& toWorld) const {
+    const Vec2 natural = image_->size() * uvRect.size();
+    const float stretch = isSliced() ? 1 : std::max(whole.width() / natural.x, whole.height() / natural.y);
+    return stretch * magnification(toWorld);
+}
+
+void Picture::paintAhead() const {
+    const Rect whole = localRect();
+    if (image_ && whole.width() > 0 && whole.height() > 0) image_->paintAhead(drawnScale(whole, object().toWorld()));
+}
+
 void Picture::draw(DrawList& list, const Affine& toWorld, Color tint) const {
     const Rect whole = localRect();
     if (!image_ || whole.width() <= 0 || whole.height() <= 0) return;
 
-    const Vec2 natural = image_->size() * uvRect.size();
-    const float stretch = isSliced() ? 1 : std::max(whole.width() / natural.x, whole.height() / natural.y);
-    const TextureRegion region = image_->region(stretch * magnification(toWorld)).part(uvRect);
+    const TextureRegion region = image_->region(drawnScale(whole, toWorld)).part(uvRect);
     const Canvas canvas{list, region, whole, flip == Flip::None ? toWorld : toWorld * mirror(whole), tint};
     list.setBlend(additive ? Blend::Additive : Blend::Normal);
     if (fillDirection == FillDirection::Radial) {

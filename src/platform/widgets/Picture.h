@@ -25,6 +25,9 @@ public:
     std::string pictureName() const;
     /// An empty name shows nothing; a missing picture is logged.
     void setPicture(std::string_view name);
+    /// Paints its image for a frame that is about to show it, at the size that it would be drawn at where it stands
+    /// now, hidden or not (`Image::paintAhead`).
+    void paintAhead() const;
 
     /// How much of it shows, from 0 to 1: from the left, from the bottom, or anticlockwise from the top.
     float fillAmount() const { return fillAmount_; }
@@ -50,6 +53,8 @@ protected:
 
 private:
     bool isSliced() const;
+    /// The size at which the image is drawn, over its natural size.
+    float drawnScale(const Rect& whole, const Affine& toWorld) const;
     Rect filledPart(const Rect& whole) const;
     Affine mirror(const Rect& whole) const;
 
