@@ -1,5 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
+#include "common/items/ItemRender.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "login/PreLoaderController.h"
@@ -57,6 +61,11 @@ protected:
 
     std::string iconOf(int row) { return find(fmt::format("gobj{}/sprite_icon", row)).require<Sprite>().spriteName(); }
     int drawnIcons() { return find("Panel_items/items").childCount(); }
+    int shownIcons() {
+        return int(std::ranges::count_if(find("Panel_items/items").children(), [](const SceneObject* child) {
+            return child->isActive() && child->get<ItemRender>();
+        }));
+    }
 
     /// Until the result shows, closing the hero pop-ups on the way. Answers how many there were.
     /// Dismisses each new hero's pop-up and the break-through shop's offers that follow them, counting the heroes.
@@ -133,6 +142,17 @@ TEST_F(Summons, AHeroTenSummonYieldsTenAndShowsEachNewHero) {
     untilIdle();
     EXPECT_EQ(lastSent("type"), "2");
     until("zhaohuandonghua");
+    // The icons show one at a time, a fifth of a second apart, though each but the first is made a while ahead.
+    std::vector<int> shownAt;
+    for (int frame = 0; frame < 600 && shownAt.size() < 10; ++frame) {
+        step();
+        const int icons = shownIcons();
+        ASSERT_LE(icons, int(shownAt.size()) + 1) << "in frame " << frame;
+        if (icons > int(shownAt.size())) shownAt.push_back(frame);
+    }
+    ASSERT_EQ(shownAt.size(), 10u);
+    for (std::size_t icon = 1; icon < shownAt.size(); ++icon)
+        EXPECT_EQ(shownAt[icon] - shownAt[icon - 1], 6) << "icon " << icon;
     const int shown = untilTheResult();
 
     const std::size_t joined = RoleMercenaryModel::instance().userHeros.size() - roster;
