@@ -42,6 +42,11 @@ std::string portraitOf(int heroId) {
     return fmt::format("lihui/{}_d", heroId);
 }
 
+/// Read without a word when it is missing: the card says so when it opens.
+std::shared_ptr<const Image> iconAhead(std::string_view icon) {
+    return Image::find(fmt::format("Icons/{}", icon));
+}
+
 /// The sprite, painted at the size that the card shows it.
 std::shared_ptr<const Image> paintedAhead(std::string_view sprite) {
     auto image = Image::find(Sprite::resourceName(sprite));
@@ -57,9 +62,9 @@ bool GetHeroEffect::readAhead(const UserHeroVO& hero, std::size_t turn,
     if (!config) return false;
     // The pictures that the card's frame would read, paint or upload, the slowest last.
     switch (turn) {
-        case 0: held.push_back(ResUtil::getIconTexture(faceOf(config->id))); return true;
+        case 0: held.push_back(iconAhead(faceOf(config->id))); return true;
         case 1:
-            if (hasPortrait(config->id)) held.push_back(ResUtil::getIconTexture(portraitOf(config->id)));
+            if (hasPortrait(config->id)) held.push_back(iconAhead(portraitOf(config->id)));
             return true;
         case 2: held.push_back(paintedAhead(rankOf(*config))); return true;
         case 3: held.push_back(paintedAhead(kFrame)); return true;
