@@ -45,9 +45,23 @@ local function plain(json)
     return tonumber(text) or text
 end
 
+-- Drawing a page reads the same texts again and again (each tab's badge reads every other page's rows, and the screen
+-- is drawn again when its answers are in), so what a text gave is kept by the text, and read only. The tables that
+-- setConfig takes are read once and not kept.
+local MOST_KEPT = 200
+local kept, keptCount = {}, 0
+
 local function parse(jsonText)
     if jsonText == nil or jsonText == "" then return nil end
-    return plain(JsonMapper.ToObject(jsonText))
+    local known = kept[jsonText]
+    if known ~= nil then return known end
+    local value = plain(JsonMapper.ToObject(jsonText))
+    if keptCount >= MOST_KEPT then kept, keptCount = {}, 0 end
+    if value ~= nil then
+        kept[jsonText] = value
+        keptCount = keptCount + 1
+    end
+    return value
 end
 
 local function number(value)
@@ -130,7 +144,7 @@ end
 
 function setConfig(name, json)
     local rows = {}
-    local parsed = parse(json) or {}
+    local parsed = json ~= nil and json ~= "" and plain(JsonMapper.ToObject(json)) or {}
     for _, row in pairs(parsed) do
         if type(row) == "table" and row.id ~= nil then rows[tonumber(row.id) or row.id] = row end
     end
