@@ -164,9 +164,17 @@ local function redraw()
     if screen ~= nil and isAlive(screen) then showPage(shownPage) end
 end
 
+-- The same record keeps the same table, which tells the screen that nothing changed (drawnFrom).
+local signInText, signInTable = nil, nil
+
 local function takeSignIn(data)
     local record = data and data["userSevenDayAward"]
-    if record ~= nil then json_userSevenData = plain(record) end
+    if record == nil then return end
+    local text = record:ToJson()
+    if text ~= signInText or json_userSevenData ~= signInTable then
+        json_userSevenData = plain(record)
+        signInText, signInTable = text, json_userSevenData
+    end
 end
 
 function getUserSevenDayAward(done)
@@ -558,6 +566,21 @@ local function drawRow(rowObject, row)
     show(rowObject, "mark_done", row.state == "done")
 end
 
+-- All that the rows are drawn from but the tables. The tables read from the server's texts are the same while the
+-- texts are (parse).
+local function drawnFrom()
+    local parts = { tostring(json_userSevenData), tostring(activityData), ActivityModel.instance.luaUserLevelUpAward,
+                    ActivityModel.instance.luaUserBattleAwards, ActivityModel.instance.luaUserJiJinAwards,
+                    tostring(VIPModel.instance.perVipExp), VIPModel.instance.userRechargeAwards,
+                    tostring(TaskModel.Instance.taskWine), tostring(now()) }
+    for _, id in ipairs(MEALS) do
+        local task = mealTask(id)
+        parts[#parts + 1] = task and tostring(task.status) or "-"
+    end
+    return table.concat(parts, "\n")
+end
+local shownFrom = nil
+
 showPage = function(page)
     if not isOffered(page) then page = 0 end
     settleMealBadge()
@@ -590,6 +613,7 @@ showPage = function(page)
     show(screen, "label_none", #rows == 0)
     grid:getComponent("Grid"):reposition()
     screen:find("Scroll View"):getComponent("ScrollView"):resetPosition()
+    shownFrom = drawnFrom()
 end
 
 function showActivity(serverTime, onShown, onClosed, page)
@@ -612,13 +636,14 @@ function showActivity(serverTime, onShown, onClosed, page)
     end)
     showPage(page or 0)
     onShown()
-    -- What was fetched at the start may have changed since: draw it again as the server has it now.
+    -- What was fetched at the start may have changed since: draw it again as the server has it now, unless it is
+    -- what the screen shows.
     getUserSevenDayAward(function()
         GetUserActivity(function()
             ActivityModel.instance:GetUserLevelUpAward(function()
                 ActivityModel.instance:GetUserArenaLiBao(function()
                     ActivityModel.instance:GetUserChengZhangJiJin(function()
-                        redraw()
+                        if drawnFrom() ~= shownFrom then redraw() end
                         onShown()
                     end)
                 end)
