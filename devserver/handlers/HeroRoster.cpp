@@ -181,7 +181,8 @@ void trainParty(const Player& player, int experience) {
         if (findHero(player, type)) Fighter::hero(player, type).gainExperience(experience);
 }
 
-/// What the powers are counted from: these documents of the player's, and the tables.
+/// What the powers are counted from: these documents of the player's, and the tables. A power that comes to depend on
+/// anything else must name it here, or a change of it is told late.
 constexpr std::array kPowerDocuments{"roles", "heroes", "skills", "runes", "equips"};
 constexpr std::array kPowerTables{"config_hero", "config_equip"};
 
