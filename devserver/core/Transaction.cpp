@@ -27,16 +27,20 @@ void Transaction::commit() {
         world.deliver(push);
 }
 
-Transaction::Document& Transaction::load(const std::string& key, Json initial) {
-    if (const auto found = documents_.find(key); found != documents_.end()) return found->second;
+std::shared_ptr<const Json> Transaction::saved(const std::string& key) {
     auto saved = world.savedDocuments.find(key);
     if (saved == world.savedDocuments.end()) {
         const std::optional<std::string> stored = world.database.read(key);
         saved = world.savedDocuments.emplace(key, stored ? std::make_shared<const Json>(Json::parse(*stored)) : nullptr)
                     .first;
     }
-    std::shared_ptr<const Json> original =
-        saved->second ? saved->second : std::make_shared<const Json>(std::move(initial));
+    return saved->second;
+}
+
+Transaction::Document& Transaction::load(const std::string& key, Json initial) {
+    if (const auto found = documents_.find(key); found != documents_.end()) return found->second;
+    std::shared_ptr<const Json> original = saved(key);
+    if (!original) original = std::make_shared<const Json>(std::move(initial));
     Json current = *original;
     return documents_[key] = {std::move(original), std::move(current)};
 }

@@ -15,6 +15,11 @@ public:
     Json& document(const std::string& key, Json initial = Json::object());
     /// The document as this transaction found it.
     const Json& original(const std::string& key, Json initial = Json::object());
+    /// Whether this transaction has taken the document in, to read it or to change it.
+    bool holds(const std::string& key) const { return documents_.contains(key); }
+    /// The document as last written, without taking it in: null where there is none. A document that is written
+    /// again is a new one, so that the same one stands for the same contents.
+    std::shared_ptr<const Json> saved(const std::string& key);
     bool hasChanges() const;
 
     /// 1, 2, 3 and so on, for each name.

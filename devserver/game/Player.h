@@ -21,6 +21,10 @@ public:
     /// A feature's own part of the save, by a name of its choosing.
     Json& document(const std::string& name, Json initial = Json::object()) const;
     Json& list(const std::string& name) const { return document(name, Json::array()); }
+    /// Whether this request has taken the document in (`Transaction::holds`), and the document as last written
+    /// without taking it in (`Transaction::saved`).
+    bool holds(const std::string& name) const { return realm.transaction().holds(keyOf(name)); }
+    std::shared_ptr<const Json> saved(const std::string& name) const { return realm.transaction().saved(keyOf(name)); }
 
     /// The client's profile record. The reply carries any change of it, and of the item stacks, by itself.
     Json& profile() const { return document("user"); }

@@ -102,20 +102,21 @@ int weaponClass(const Player& player) {
     return player.realm.table("config_equip").row(pieceById(player, weapon).at("equipType")).value("detailType", 0);
 }
 
-int fightScore(const Player& player) {
-    int total = roleRecord(player, mainRole(player)).value("score", 0);
-    for (const Json& hero : heroRecords(player))
+/// Of the main character's record and the heroes' records.
+int fightScore(const Json& role, const Json& heroes) {
+    int total = role.value("score", 0);
+    for (const Json& hero : heroes)
         total += hero.value("score", 0);
     return total;
 }
 
-Json profileOf(const Player& player) {
+Json profileOf(const Player& player, const Json& role, const Json& heroes) {
     const Json& profile = player.profile();
     return {{"uid", player.uid},
             {"name", profile.at("name")},
             {"level", profile.at("level")},
             {"headIcon", profile.at("headIcon")},
-            {"fightScore", fightScore(player)}};
+            {"fightScore", fightScore(role, heroes)}};
 }
 
 /// What a fight against them is built from.
@@ -123,6 +124,8 @@ Json rankRecord(const Player& player, const Player* challenger = nullptr) {
     const Json& arena = standing(player);
     const std::string key = std::to_string(player.uid);
     const int wined = challenger ? standing(*challenger).at("beaten").value(key, 0) : 0;
+    Json role = roleRecord(player, mainRole(player)), heroes = heroRecords(player);
+    Json userInfo = profileOf(player, role, heroes);
     return {{"id", player.uid},
             {"score", arena.at("score")},
             {"rank", arena.at("rank")},
@@ -132,11 +135,11 @@ Json rankRecord(const Player& player, const Player* challenger = nullptr) {
             {"lastWeekId", arena.value("lastWeekId", 0)},
             {"defence", player.document("defences").value("arena", "")},
             {"wined", wined},
-            {"userInfo", profileOf(player)},
-            {"roles", Json::array({roleRecord(player, mainRole(player))})},
+            {"userInfo", std::move(userInfo)},
+            {"roles", Json::array({std::move(role)})},
             {"equips", pieces(player)},
             {"skills", roleSkills(player)},
-            {"heros", heroRecords(player)},
+            {"heros", std::move(heroes)},
             {"runes", jsonText(runes(player))}};
 }
 

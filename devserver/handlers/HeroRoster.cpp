@@ -1,7 +1,10 @@
 // The heroes: the roster, recruiting from shards, levels, charms, evolving, break-throughs, sending one back,
 // sublimation, skills and equipment.
 
+#include <array>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "core/Text.h"
 #include "game/Awards.h"
@@ -178,6 +181,42 @@ void trainParty(const Player& player, int experience) {
         if (findHero(player, type)) Fighter::hero(player, type).gainExperience(experience);
 }
 
+/// What the powers are counted from: these documents of the player's, and the tables. A power that comes to depend on
+/// anything else must name it here, or a change of it is told late.
+constexpr std::array kPowerDocuments{"roles", "heroes", "skills", "runes", "equips"};
+constexpr std::array kPowerTables{"config_hero", "config_equip"};
+
+/// The documents as last written (a document written again is a new one) and the tables' versions.
+struct PowerSources {
+    std::vector<std::shared_ptr<const Json>> documents;
+    std::vector<std::int64_t> tableVersions;
+    bool operator==(const PowerSources&) const = default;
+};
+
+/// None while the request holds one of the documents, which it may have changed.
+std::optional<PowerSources> powerSources(const Player& player) {
+    PowerSources sources;
+    for (const char* name : kPowerDocuments) {
+        if (player.holds(name)) return std::nullopt;
+        sources.documents.push_back(player.saved(name));
+    }
+    for (const char* name : kPowerTables)
+        sources.tableVersions.push_back(player.realm.table(name).changeTime());
+    return sources;
+}
+
+/// What a player's powers were last counted from, and those powers: most actions change no fighter, and counting
+/// takes in the largest documents of the save.
+struct CountedPowers {
+    std::optional<PowerSources> sources;
+    Json powers;
+};
+
+CountedPowers& countedPowers(const Player& player) {
+    static std::map<std::pair<std::string, int>, CountedPowers> counted;
+    return counted[{player.realm.id(), player.uid}];
+}
+
 /// By the keys of the side channel.
 Json powersOf(const Player& player) {
     Json powers{{"r_", roleRecord(player, mainRole(player)).at("score")}};
@@ -187,12 +226,18 @@ Json powersOf(const Player& player) {
 }
 
 void notePowers(const Player& player) {
-    player.document("powers") = powersOf(player);
+    CountedPowers& counted = countedPowers(player);
+    std::optional<PowerSources> sources = powerSources(player);
+    if (!sources || counted.sources != sources) counted = {std::move(sources), powersOf(player)};
+    player.document("powers") = counted.powers;
 }
 
 void reportPowerChanges(Call& call) {
-    Json& noted = call.player().document("powers");
-    const Json powers = powersOf(call.player());
+    // An action that took in none of the documents that the powers are counted from changed none of them.
+    const Player player = call.player();
+    if (std::ranges::none_of(kPowerDocuments, [&](const char* name) { return player.holds(name); })) return;
+    Json& noted = player.document("powers");
+    const Json powers = powersOf(player);
     for (const auto& [fighter, power] : powers.items())
         if (noted[fighter] != power) call.sys["score"][fighter] = power;
     noted = powers;

@@ -43,6 +43,30 @@ TEST_F(MainCharacterServer, ABreakThroughStartsTheLevelsAgainUnderAHigherCap) {
     EXPECT_GT(grown["data"]["level"].get<int>(), 1);
 }
 
+TEST_F(MainCharacterServer, APowerIsToldInTheReplyOfTheActionThatChangedItAndOfNoOther) {
+    const json worn = role();
+    json bare = post("UserRole.changeEquip",
+                     {{"roleId", roleId()}, {"upEquips", ""}, {"downEquips", worn["equipHair"].dump()}});
+    ASSERT_EQ(bare["code"], 11);
+    EXPECT_EQ(bare["sys"]["score"], json({{"r_", bare["data"]["score"]}}));
+    for (const char* quiet : {"User.getUser", "UserRole.getUserRoles", "UserHero.getUserHero", "User.getUser"})
+        EXPECT_FALSE(post(quiet)["sys"].contains("score")) << quiet;
+
+    // Nor is what changed between two actions: the experience granted to the heroes, or the worth of the weapon.
+    server.grant(R"([{"type": 0, "id": 62, "count": 100000}])");
+    EXPECT_FALSE(post("UserHero.getUserHero")["sys"].contains("score"));
+    const json pieces = post("UserEquip.getUserEquips")["data"];
+    int weaponType = 0;
+    for (const json& piece : pieces)
+        if (piece["id"] == worn["equipWeapon"]) weaponType = piece["equipType"];
+    ASSERT_NE(weaponType, 0);
+    server.patchTable("config_equip", json({{std::to_string(weaponType), {{"score", 99999}}}}).dump());
+    json later = post("UserRole.getUserRoles");
+    ASSERT_EQ(later["code"], 11);
+    EXPECT_GT(later["data"][0]["score"].get<int>(), bare["data"]["score"].get<int>() + 50000);
+    EXPECT_FALSE(later["sys"].contains("score"));
+}
+
 TEST_F(MainCharacterServer, OnlyTheMainCharacterChangesWhatItWears) {
     const json worn = role();
     const std::string weapon = worn["equipWeapon"].dump(), hair = worn["equipHair"].dump();
@@ -52,7 +76,7 @@ TEST_F(MainCharacterServer, OnlyTheMainCharacterChangesWhatItWears) {
               "That choice is not possible.")
         << "nobody goes unarmed";
 
-    const json bare = post("UserRole.changeEquip", {{"roleId", roleId()}, {"upEquips", ""}, {"downEquips", hair}});
+    json bare = post("UserRole.changeEquip", {{"roleId", roleId()}, {"upEquips", ""}, {"downEquips", hair}});
     ASSERT_EQ(bare["code"], 11);
     EXPECT_EQ(bare["data"]["equipHair"], 0);
     EXPECT_LT(bare["data"]["score"].get<int>(), worn["score"].get<int>());

@@ -45,9 +45,23 @@ local function plain(json)
     return tonumber(text) or text
 end
 
+-- Drawing a page reads the same texts again and again (each tab's badge reads every other page's rows, and the screen
+-- is drawn again when its answers are in), so what a text gave is kept by the text, and read only. The tables that
+-- setConfig takes are read once and not kept.
+local MOST_KEPT = 200
+local kept, keptCount = {}, 0
+
 local function parse(jsonText)
     if jsonText == nil or jsonText == "" then return nil end
-    return plain(JsonMapper.ToObject(jsonText))
+    local known = kept[jsonText]
+    if known ~= nil then return known end
+    local value = plain(JsonMapper.ToObject(jsonText))
+    if keptCount >= MOST_KEPT then kept, keptCount = {}, 0 end
+    if value ~= nil then
+        kept[jsonText] = value
+        keptCount = keptCount + 1
+    end
+    return value
 end
 
 local function number(value)
@@ -130,7 +144,7 @@ end
 
 function setConfig(name, json)
     local rows = {}
-    local parsed = parse(json) or {}
+    local parsed = json ~= nil and json ~= "" and plain(JsonMapper.ToObject(json)) or {}
     for _, row in pairs(parsed) do
         if type(row) == "table" and row.id ~= nil then rows[tonumber(row.id) or row.id] = row end
     end
@@ -150,9 +164,17 @@ local function redraw()
     if screen ~= nil and isAlive(screen) then showPage(shownPage) end
 end
 
+-- The same record keeps the same table, which tells the screen that nothing changed (drawnFrom).
+local signInText, signInTable = nil, nil
+
 local function takeSignIn(data)
     local record = data and data["userSevenDayAward"]
-    if record ~= nil then json_userSevenData = plain(record) end
+    if record == nil then return end
+    local text = record:ToJson()
+    if text ~= signInText or json_userSevenData ~= signInTable then
+        json_userSevenData = plain(record)
+        signInText, signInTable = text, json_userSevenData
+    end
 end
 
 function getUserSevenDayAward(done)
@@ -544,6 +566,21 @@ local function drawRow(rowObject, row)
     show(rowObject, "mark_done", row.state == "done")
 end
 
+-- All that the rows are drawn from but the tables. The tables read from the server's texts are the same while the
+-- texts are (parse).
+local function drawnFrom()
+    local parts = { tostring(json_userSevenData), tostring(activityData), ActivityModel.instance.luaUserLevelUpAward,
+                    ActivityModel.instance.luaUserBattleAwards, ActivityModel.instance.luaUserJiJinAwards,
+                    tostring(VIPModel.instance.perVipExp), VIPModel.instance.userRechargeAwards,
+                    tostring(TaskModel.Instance.taskWine), tostring(now()) }
+    for _, id in ipairs(MEALS) do
+        local task = mealTask(id)
+        parts[#parts + 1] = task and tostring(task.status) or "-"
+    end
+    return table.concat(parts, "\n")
+end
+local shownFrom = nil
+
 showPage = function(page)
     if not isOffered(page) then page = 0 end
     settleMealBadge()
@@ -576,6 +613,7 @@ showPage = function(page)
     show(screen, "label_none", #rows == 0)
     grid:getComponent("Grid"):reposition()
     screen:find("Scroll View"):getComponent("ScrollView"):resetPosition()
+    shownFrom = drawnFrom()
 end
 
 function showActivity(serverTime, onShown, onClosed, page)
@@ -598,13 +636,14 @@ function showActivity(serverTime, onShown, onClosed, page)
     end)
     showPage(page or 0)
     onShown()
-    -- What was fetched at the start may have changed since: draw it again as the server has it now.
+    -- What was fetched at the start may have changed since: draw it again as the server has it now, unless it is
+    -- what the screen shows.
     getUserSevenDayAward(function()
         GetUserActivity(function()
             ActivityModel.instance:GetUserLevelUpAward(function()
                 ActivityModel.instance:GetUserArenaLiBao(function()
                     ActivityModel.instance:GetUserChengZhangJiJin(function()
-                        redraw()
+                        if drawnFrom() ~= shownFrom then redraw() end
                         onShown()
                     end)
                 end)

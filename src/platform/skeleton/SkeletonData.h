@@ -56,6 +56,8 @@ struct SlotData {
 struct SkeletonData {
     static constexpr std::string_view kind = "skeleton";
     static constexpr std::array<std::string_view, 1> extensions{".skeleton"};
+    /// As long as a closed screen's pictures are kept rendered: the arena opened again shows the same figures.
+    static constexpr int kKeptFrames = 900;
     /// Throws `FormatError`, which names the file.
     static std::shared_ptr<SkeletonData> decode(const AssetFile& file);
 

@@ -120,6 +120,19 @@ TEST_F(TemplateTest, LoadingASceneSparesOnlyKeptObjects) {
     EXPECT_NE(SceneObject::findActive("Harbour(Clone)"), nullptr);
 }
 
+TEST_F(TemplateTest, OneAskedForLatelyOutlivesItsLastHolderSoThatAScreenOpenedAgainDoesNotReadItAnew) {
+    write("Kiosk", "<Object/>");
+    std::weak_ptr<Template> kiosk = Resources::instance().load<Template>("Kiosk");
+    Resources::instance().unloadUnused();
+    ASSERT_FALSE(kiosk.expired());
+    EXPECT_EQ(Resources::instance().load<Template>("Kiosk"), kiosk.lock());
+
+    for (int frame = 0; frame < Template::kKeptFrames; ++frame)
+        Scene::instance().step();
+    Resources::instance().unloadUnused();
+    EXPECT_TRUE(kiosk.expired());
+}
+
 TEST_F(TemplateTest, AMalformedBundleIsRefusedByName) {
     files::write(folder.path() / "Icons", "PK but no archive");
     EXPECT_THAT([&] { Bundle(folder.path() / "Icons"); }, testing::ThrowsMessage<IoError>(HasSubstr("Icons")));

@@ -53,9 +53,13 @@ const std::shared_ptr<Raster>& RasterSet::at(float density) {
 int RasterSet::keepLatest() {
     const auto latest = std::ranges::max_element(rasters_, {}, [](const auto& raster) { return raster->lastDrawn; });
     if (latest == rasters_.end()) return 0;
-    std::shared_ptr<Raster> kept = *latest;
-    rasters_ = {kept};
-    return kept->isRendered() ? kept->width * kept->height : 0;
+    const std::uint64_t lastDrawn = (*latest)->lastDrawn;
+    std::erase_if(rasters_,
+                  [&](const auto& raster) { return raster->lastDrawn != lastDrawn || !raster->isRendered(); });
+    int area = 0;
+    for (const auto& raster : rasters_)
+        area += raster->width * raster->height;
+    return area;
 }
 
 Atlas& Atlas::instance() {

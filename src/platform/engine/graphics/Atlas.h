@@ -38,8 +38,10 @@ float rasterDensity(float scale);
 class RasterSet {
 public:
     const std::shared_ptr<Raster>& at(float density);
-    /// Forgets all but the one drawn last, and gives its area in pixels if it is still rendered, which the atlas
-    /// keeps only for what has been drawn lately; else 0.
+    /// Forgets all but those drawn last, in the same frame, and gives their area in pixels if they are still
+    /// rendered, which the atlas keeps only for what has been drawn lately; else 0. A picture shown at two sizes at
+    /// once, such as a figure's parts on a podium and in a list, keeps both; one that an animation has shown at ever
+    /// other sizes keeps only the last.
     int keepLatest();
 
 private:

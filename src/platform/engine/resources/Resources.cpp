@@ -5,6 +5,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/resources/Bundle.h"
 
 namespace velmora {
@@ -29,8 +30,14 @@ struct Resources::Cache {
         /// A bundle that has been opened anew may hold something else.
         std::weak_ptr<Bundle> bundle;
         bool (*lingers)(const void*) = nullptr;
+        int framesKept = 0;
+        /// The frame in which it was last asked for.
+        int askedFor = 0;
 
-        bool isUnused() const { return asset.use_count() <= 1 && !(asset && lingers && lingers(asset.get())); }
+        bool isUnused(int frame) const {
+            return asset.use_count() <= 1 && !(asset && lingers && lingers(asset.get())) &&
+                   !(asset && frame - askedFor < framesKept);
+        }
     };
     /// By kind, name, and whether it came from a bundle.
     std::map<std::tuple<std::type_index, std::string, bool>, Entry> entries;
@@ -91,7 +98,10 @@ std::shared_ptr<void> Resources::findDecoded(const Kind& kind, std::string_view 
 std::shared_ptr<void> Resources::cached(const Kind& kind, std::string_view name, const BundleEntry& source) {
     const std::tuple key{kind.type, std::string(name), source.bundle != nullptr};
     const auto found = cache_->entries.find(key);
-    if (found != cache_->entries.end() && found->second.bundle.lock() == source.bundle) return found->second.asset;
+    if (found != cache_->entries.end() && found->second.bundle.lock() == source.bundle) {
+        found->second.askedFor = Time::frameCount();
+        return found->second.asset;
+    }
 
     // Absent while it is being decoded, so that a resource that names itself cannot recurse.
     cache_->entries[key] = {nullptr, source.bundle, kind.lingers};
@@ -103,7 +113,7 @@ std::shared_ptr<void> Resources::cached(const Kind& kind, std::string_view name,
     } catch (const std::exception& error) {
         log::error("the {} {} is malformed: {}", kind.name, name, error.what());
     }
-    cache_->entries[key] = {asset, source.bundle, kind.lingers};
+    cache_->entries[key] = {asset, source.bundle, kind.lingers, kind.framesKept, Time::frameCount()};
     return asset;
 }
 
@@ -113,7 +123,8 @@ void Resources::keep(std::type_index type, std::string_view name, std::shared_pt
 
 void Resources::unloadUnused() {
     // One resource may be all that holds another.
-    while (std::erase_if(cache_->entries, [](const auto& entry) { return entry.second.isUnused(); })) {
+    const int frame = Time::frameCount();
+    while (std::erase_if(cache_->entries, [frame](const auto& entry) { return entry.second.isUnused(frame); })) {
     }
 }
 

@@ -51,6 +51,16 @@ bool lingers(const void* asset) {
         return false;
 }
 
+/// For how many frames after it was last asked for a resource that nobody holds any more is kept: a kind that is
+/// slow to decode and asked for again when a screen opens again says so with `static constexpr int kKeptFrames`.
+template <class T>
+constexpr int framesKept() {
+    if constexpr (requires { int(T::kKeptFrames); })
+        return T::kKeptFrames;
+    else
+        return 0;
+}
+
 /// Finds resources by kind and extension-less name, in a downloaded bundle or else among the built-in files, and keeps
 /// them decoded. A name is a key: one that would leave the resource folders finds nothing. Main thread only.
 class Resources {
@@ -68,7 +78,7 @@ public:
     std::shared_ptr<T> find(std::string_view name) {
         const auto decode = [](const AssetFile& file) -> std::shared_ptr<void> { return T::decode(file); };
         return std::static_pointer_cast<T>(
-            findDecoded({typeid(T), T::kind, T::extensions, decode, &velmora::lingers<T>}, name));
+            findDecoded({typeid(T), T::kind, T::extensions, decode, &velmora::lingers<T>, framesKept<T>()}, name));
     }
     /// Like `find`, and logs a resource that is missing.
     template <Asset T>
@@ -107,6 +117,7 @@ private:
         std::span<const std::string_view> extensions;
         std::shared_ptr<void> (*decode)(const AssetFile&);
         bool (*lingers)(const void*);
+        int framesKept;
     };
     struct Cache;
 

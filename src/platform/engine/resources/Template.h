@@ -15,6 +15,8 @@ class Template {
 public:
     static constexpr std::string_view kind = "template";
     static constexpr std::array<std::string_view, 1> extensions{".xml"};
+    /// As long as a closed screen's pictures are kept rendered, so that the screen opened again builds itself at once.
+    static constexpr int kKeptFrames = 900;
     /// Throws `FormatError` for malformed XML and for an unknown component, setting, style or fragment.
     static std::shared_ptr<Template> decode(const AssetFile& file);
 

@@ -133,6 +133,21 @@ TEST_F(ImageTest, APictureThatWasDrawnOutlivesItsLastHolderForAsLongAsTheAtlasKe
     EXPECT_TRUE(drawn.expired());
 }
 
+TEST_F(ImageTest, APictureShownAtTwoSizesKeepsBothWhenItOutlivesItsLastHolder) {
+    int paints = 0;
+    const Image part("part", {40, 40}, {}, [&](float density) {
+        ++paints;
+        return Pixels(int(40 * density), int(40 * density), kBlue);
+    });
+    part.region(1);
+    part.region(0.5f);
+    ASSERT_EQ(paints, 2);
+    EXPECT_TRUE(Image::lingers(part));
+    part.region(1);
+    part.region(0.5f);
+    EXPECT_EQ(paints, 2);
+}
+
 TEST_F(ImageTest, APictureWithATextureOfItsOwnIsRenderedOnceAndHandsItsPixelsToTheTexture) {
     int paints = 0;
     const Image wide("wide", {1500, 10}, {}, [&](float density) {
