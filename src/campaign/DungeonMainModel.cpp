@@ -6,7 +6,6 @@
 #include "campaign/DungeonModel.h"
 #include "common/items/ItemVO.h"
 #include "foundation/config/rows/CampaignRows.h"
-#include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
@@ -62,11 +61,8 @@ void DungeonMainModel::DungeonClean(int dungeonId, int times, CallbackOf<JsonDat
          [this, cb](const Response& reply) {
              DungeonModel::instance().takeProgress(reply.data["dungeon"]);
              DealWithAwards(reply.data["saodangData"]);
-             // Each round's stacks are as that round left them: a ticket that an early round brought back would count
-             // the tickets of the later rounds as still held. The stacks as the whole sweep left them have the last
-             // word.
-             if (reply.sys.Contains("userItems"))
-                 UserModel::instance().updateItems(reply.sys["userItems"].GetType<std::vector<UserItemVO>>());
+             // A ticket that an early round brought back would count the tickets of the later rounds as still held.
+             UserModel::instance().settleItems(reply);
              cb(reply.data["saodangData"]);
          });
 }

@@ -162,6 +162,10 @@ bool UserModel::updateItems(const ItemList& items) {
     return true;
 }
 
+void UserModel::settleItems(const Response& reply) {
+    if (reply.sys.Contains("userItems")) updateItems(reply.sys["userItems"].GetType<std::vector<UserItemVO>>());
+}
+
 bool UserModel::addEquips(const EquipList& equips) {
     userEquips.insert(userEquips.end(), equips.begin(), equips.end());
     notice(UserChangeType::equips);
