@@ -163,7 +163,9 @@ bool UserModel::updateItems(const ItemList& items) {
 }
 
 void UserModel::settleItems(const Response& reply) {
-    if (reply.sys.Contains("userItems")) updateItems(reply.sys["userItems"].GetType<std::vector<UserItemVO>>());
+    // Stacks that do not read are logged, as in the side channel, and the rest of the reply goes on.
+    if (reply.sys.Contains("userItems"))
+        log::guarded([&] { updateItems(reply.sys["userItems"].GetType<std::vector<UserItemVO>>()); });
 }
 
 bool UserModel::addEquips(const EquipList& equips) {
