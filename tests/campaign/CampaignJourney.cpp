@@ -4,6 +4,7 @@
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "driver/Ledger.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
@@ -246,6 +247,7 @@ TEST_F(CampaignJourney, TicketsThatASweepBringsBackAreCountedAsTheServerKeepsThe
         EXPECT_THAT(text("DungeonPop/label_count"), testing::EndsWith(fmt::format(" : {}", held)));
     }
     EXPECT_EQ(posted("UserDungeon.saoDang"), 4u);
+    EXPECT_THAT(checkLedger(*this), HasSubstr("The books agree"));
 }
 
 }  // namespace
