@@ -61,6 +61,8 @@ void DungeonMainModel::DungeonClean(int dungeonId, int times, CallbackOf<JsonDat
          [this, cb](const Response& reply) {
              DungeonModel::instance().takeProgress(reply.data["dungeon"]);
              DealWithAwards(reply.data["saodangData"]);
+             // A ticket that an early round brought back would count the tickets of the later rounds as still held.
+             UserModel::instance().settleItems(reply);
              cb(reply.data["saodangData"]);
          });
 }

@@ -246,6 +246,8 @@ void DungeonModel::FinishFightDungeon(int ret, int typeAtt, bool isUsedFriend, C
     post(ActionConfig::USERDUNGEON_FINISHFIGHT, std::move(form),
          {.refusal = Refusal::Silent, .onRefused = leaveFightAfterRefusal}, [this, callback](const Response& reply) {
              takeFinish(reply.data);
+             // The drops' stacks are as they stood before the stars' awards, which may hold more of the same.
+             UserModel::instance().settleItems(reply);
              callback();
          });
 }

@@ -162,6 +162,12 @@ bool UserModel::updateItems(const ItemList& items) {
     return true;
 }
 
+void UserModel::settleItems(const Response& reply) {
+    // Stacks that do not read are logged, as in the side channel, and the rest of the reply goes on.
+    if (reply.sys.Contains("userItems"))
+        log::guarded([&] { updateItems(reply.sys["userItems"].GetType<std::vector<UserItemVO>>()); });
+}
+
 bool UserModel::addEquips(const EquipList& equips) {
     userEquips.insert(userEquips.end(), equips.begin(), equips.end());
     notice(UserChangeType::equips);

@@ -65,6 +65,10 @@ public:
     // Merging what the server reports. The records given become the held ones.
     /// A stack's `num` is its new total, and 0 removes it.
     bool updateItems(const ItemList& items);
+    /// A reply's awards record each stack as it stood when that award came, and its side channel the stacks as the
+    /// whole request left them: after the awards of a request that also took or gave more of them, this gives the side
+    /// channel the last word.
+    void settleItems(const Response& reply);
     bool addEquips(const EquipList& equips);
     /// Removes every one that is held, by id. False when one was not.
     bool delEquips(EquipList equips);

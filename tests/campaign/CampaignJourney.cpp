@@ -1,6 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/scene/FightController.h"
 #include "battle/scene/flow/FightPreferences.h"
+#include "campaign/DungeonMainModel.h"
 #include "campaign/DungeonModel.h"
+#include "driver/Ledger.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
@@ -212,6 +216,38 @@ TEST_F(CampaignJourney, StagesAreSweptAwardsCollectedTriesBoughtAndActivitiesKee
     EXPECT_FALSE(gemCavesLock());
     skip(kDay);
     EXPECT_TRUE(gemCavesLock());
+}
+
+TEST_F(CampaignJourney, TicketsThatASweepBringsBackAreCountedAsTheServerKeepsThem) {
+    enter("{}");
+    // Half the rounds bring a ticket back, so that in some sweeps of five one comes before the last round.
+    server().patchTable("config_drop", fmt::format(R"({{"{}": {{"weightType": 1, "dropType": "0,0", "dropId": "47,4",
+        "weight": "50,100", "minCount": "1,100", "maxCount": "1,100", "stars": "0,0"}}}})",
+                                                   tables().dungeonDic.at(1014)->dropId));
+    server().grant(R"([{"id": 47, "count": 20}, {"id": 6, "count": 200}])");
+    UserModel::instance().getUserInfo();
+    UserModel::instance().getUserItems();
+    untilIdle();
+    const auto kept = [this] {
+        for (const auto& stack : nlohmann::json::parse(server().saved("items")))
+            if (stack.at("itemType") == DungeonMainModel::CLEAN_ITEM_ID) return stack.at("num").get<int>();
+        return 0;
+    };
+
+    tap(kCampaignButton);
+    tap("chapter_0");
+    wait(1);
+    tap("1014/sprite_bottom");
+    for (int sweep = 1; sweep <= 4; ++sweep) {
+        tap("btn_clean_x");
+        closeRewards(*this);
+        const int held = kept();
+        EXPECT_EQ(UserModel::instance().GetItemsCount(DungeonMainModel::CLEAN_ITEM_ID), held)
+            << "after sweep " << sweep;
+        EXPECT_THAT(text("DungeonPop/label_count"), testing::EndsWith(fmt::format(" : {}", held)));
+    }
+    EXPECT_EQ(posted("UserDungeon.saoDang"), 4u);
+    EXPECT_THAT(checkLedger(*this), HasSubstr("The books agree"));
 }
 
 }  // namespace

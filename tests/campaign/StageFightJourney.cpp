@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/scene/FightController.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonMainController.h"
@@ -84,6 +86,19 @@ TEST_F(StageFight, AFirstWinBringsStarsAwardsAndARecruit) {
     EXPECT_EQ(text("win/other/label_add_exp"), lan("UI_fightResult_6", 0))
         << "A fight that brings nothing shows no gain";
     EXPECT_FALSE(sees("win/other/arrow"));
+}
+
+TEST_F(StageFight, TheTicketsThatAWinDropsAndItsStarsBringAreCountedBeforeTheChestOpens) {
+    enter(R"({"dungeon": 1022, "stars": {"1022": null}})");
+    server().patchTable("config_drop", fmt::format(R"({{"{}": {{"weightType": 1, "dropType": "0,0", "dropId": "{},4",
+        "weight": "100,100", "minCount": "1,100", "maxCount": "1,100", "stars": "0,0"}}}})",
+                                                   tables().dungeonDic.at(1022)->dropId, kSweepTicket));
+    fightWithFive(1022);
+    ASSERT_TRUE(sees("star_bg/star2")) << "The stars' awards hold tickets too.";
+    int kept = 0;
+    for (const auto& stack : nlohmann::json::parse(server().saved("items")))
+        if (stack.at("itemType") == kSweepTicket) kept = stack.at("num");
+    EXPECT_EQ(UserModel::instance().GetItemsCount(kSweepTicket), kept);
 }
 
 TEST_F(StageFight, AFightStartedBeforeTheProgressIsKnownStillEndsOnItsResult) {
