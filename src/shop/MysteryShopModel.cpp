@@ -2,6 +2,7 @@
 
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "player/PlayerScope.h"
 #include "player/UserModel.h"
 
@@ -88,10 +89,22 @@ void MysteryShopModel::BuyOneEquip(int index, Bought callback) {
 
 void MysteryShopModel::GetLuckyShop(Callback callback, Callback onFailed) {
     const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
-    post(ActionConfig::USERLUCKYSHOP_GETUSERLUCKYSHOP, {}, options, [this, callback](const Response& reply) {
+    post(ActionConfig::USERLUCKYSHOP_GETUSERLUCKYSHOP, {}, options, [this, callback, onFailed](const Response& reply) {
+        // Goods that do not read fail like a refusal, so that the screen the shop was opened from comes back.
+        ShopList goods;
+        try {
+            const JsonData shelf = shelfOf(reply.data);
+            // The goods stay as they were while the shop is shut.
+            if (shelf.isAbsent())
+                goods = luckyItems;
+            else
+                goods = ShopVO::listOf(shelf["items"]);
+        } catch (const JsonException& error) {
+            log::warning("The lucky shop's goods do not read: {}", error.what());
+            return onFailed();
+        }
         closeTime = reply.data["closeTime"].toInt();
-        // The goods stay as they were while the shop is shut.
-        if (const JsonData shelf = shelfOf(reply.data); shelf.isPresent()) luckyItems = ShopVO::listOf(shelf["items"]);
+        luckyItems = std::move(goods);
         callback();
     });
 }

@@ -377,6 +377,18 @@ TEST_F(MineJourney, AShopThatDoesNotOpenLeavesTheMineStanding) {
     EXPECT_TRUE(canTap("TopBar/btn_mystery_shop"));
 }
 
+TEST_F(MineJourney, AShopWhoseGoodsDoNotReadLeavesTheMineStanding) {
+    enter();
+    server().replace("UserLuckyShop.getUserLuckyShop",
+                     R"({"code": 11, "message": "", "data": {"closeTime": 0, "shopItems": "{\"items\": [{\"id\":"}})");
+    tap("TopBar/btn_mystery_shop");
+    untilIdle();
+    // Before, the mine had gone for the shop, and nothing was left on the screen.
+    until("UIMinePanel");
+    EXPECT_FALSE(sees("MysteryShop"));
+    EXPECT_TRUE(canTap("TopBar/btn_mystery_shop"));
+}
+
 TEST_F(MineJourney, AFightWithoutAnOutcomeAndAHolderWithoutThePitOpenNothingThatHangs) {
     server().patchTable("config_monster_group", R"({"1101": {"monsterId": "1,0,2", "levels": "5,6,7"}})");
     enter();
