@@ -112,6 +112,41 @@ TEST_F(Requests, LostRepliesEndInTheRetryBox) {
         testing::AllOf(testing::SizeIs(4), testing::Each(testing::Contains(testing::Pair("request_SID", "3")))));
 }
 
+TEST_F(Requests, AServerThatStaysOutOfReachOffersToLogInAgain) {
+    int reloads = 0;
+    reloadGameHook = [&] {
+        ++reloads;
+        LoadingController::instance().clear();
+    };
+    const auto failAgain = [&](std::string_view caption) {
+        until("label_message");
+        EXPECT_EQ(text("label_message"), lan("UI_net_error"));
+        EXPECT_EQ(text("MessageBox1/btn_ok"), caption);
+        tap("btn_ok");
+        untilGone("label_message");
+    };
+    // Three attempts before the first box, and two more before each next.
+    server().drop(kAction, 9);
+    ask();
+    for (int box = 0; box < 3; ++box)
+        failAgain("OK");
+    failAgain("Log in again");
+    EXPECT_EQ(reloads, 1);
+
+    // A reply in between starts the count again.
+    server().drop(kAction, 3);
+    ask();
+    failAgain("OK");
+    settle();
+    EXPECT_EQ(replies.size(), 1u);
+    server().drop(kAction, 3);
+    ask();
+    failAgain("OK");
+    settle();
+    EXPECT_EQ(replies.size(), 2u);
+    expectLogged("give up");
+}
+
 TEST_F(Requests, StalledAndDamagedRepliesAreFetchedAgain) {
     bool damaged = true;
     HttpClient::Instance().Request(UrlConfig::SERVER_ROOT + "?act=" + std::string(kAction), {},

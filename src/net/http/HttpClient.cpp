@@ -3,6 +3,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "net/Post.h"
 #include "net/SideChannel.h"
 #include "net/UrlConfig.h"
 #include "net/bridge/PlatformInterface.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr int kPostSlots = 1, kPostAttempts = 3;
 constexpr int kDownloadSlots = 3, kDownloadAttempts = 5;
 constexpr int kAboveTheVeil = 1200;
+constexpr int kRetriesBeforeLoggingInAgain = 3;
+
+/// The posts given up since a reply last came.
+int failuresInARow = 0;
 
 void addQueryFields(WebForm& form, std::string_view query) {
     for (const std::string& item : text::split(query, '&')) {
@@ -73,6 +78,7 @@ void sendToStore(const Response& reply) {
 }
 
 void handleReply(const std::string& body, std::string_view url, const RequestCallBack& callback, bool wantsRawData) {
+    failuresInARow = 0;
     std::string text = decipher(body);
     if (wantsRawData) return callback({.rawData = body});
 
@@ -86,6 +92,14 @@ void handleReply(const std::string& body, std::string_view url, const RequestCal
 }
 
 void offerRetry(Ref<QueueLoader> queue, std::shared_ptr<Loader> loader) {
+    // A game server that is down, or that a damaged server list named wrongly, is not reached however often the
+    // player retries; logging in again asks for the list anew and lets them choose another.
+    if (++failuresInARow > kRetriesBeforeLoggingInAgain) {
+        failuresInARow = 0;
+        MessageBox::showMessage(
+            lan("UI_net_error"), MessageBox::kLogInAgain, [] { reloadGameHook(); }, "", kAboveTheVeil);
+        return;
+    }
     const auto retry = [queue, loader] { queue->fromFailArrayToReTry(loader); };
     MessageBox::showMessage(lan("UI_net_error"), MessageBox::kRetry, retry, "", kAboveTheVeil).hideCloseButton();
 }
