@@ -227,6 +227,8 @@ void LotteryHeroView::onUpdate() {
 }
 
 void LotteryHeroView::OnClose() {
+    // The recharge opened from here would otherwise stay under the town when the event ends.
+    LotteryController::instance().hideLottery();
     MainPageController::instance().showMainPage(true);
     LotteryHeroController::instance().HideLotteryHeroView();
 }

@@ -107,6 +107,17 @@ TEST_F(LotteryHeroJourney, TheScreenClosesWhenTheEventEnds) {
     EXPECT_FALSE(sees("LotteryHero"));
 }
 
+TEST_F(LotteryHeroJourney, TheRechargeOpenedFromTheEventClosesWithIt) {
+    openEvent();
+    tap("btn_addRmb");
+    until("Lottery/page/btn_return");
+    skip(LotteryHeroModel::instance().lhvo->closeTime - TimeFormatUtil::serverTime() + 1);
+    step(2);
+    until("MainPage", 2);
+    EXPECT_FALSE(sees("LotteryHero"));
+    EXPECT_FALSE(sees("Lottery/page/btn_return")) << "it stayed under the town";
+}
+
 // The banner's name is the server's: one that leaves the resources is refused by the loader's check.
 TEST_F(LotteryHeroJourney, ABannerNamedOutsideTheResourcesIsNotLoaded) {
     server().patchTable("config_activity", R"({"25": {"data":
