@@ -66,10 +66,11 @@ constexpr int kHomesickAfter = 300;
 constexpr double kWayBackWeight = 0.25;
 /// A player sees a fight through for so long, on the game's clock, before giving it up crosses its mind: longer than
 /// the campaign's fights take to be won.
-constexpr double kSeeingThrough = 180;
+constexpr double kSeeingThrough = 300;
 constexpr std::string_view kGiveUp = "btn_giveUp";
-/// A player beaten at the stage where the campaign goes on favours the way into that fight for so many actions.
-constexpr int kKeenFor = 1000;
+/// A player beaten at the stage where the campaign goes on takes the way into that fight, where it sees it, at one
+/// touch in so many, for so many actions.
+constexpr int kKeenOnceIn = 2, kKeenFor = 1000;
 /// Now and then the player puts the phone down for hours.
 constexpr int kPutDownOnceIn = 2000;
 /// Now and then the rest of the world does something that the player sees.
@@ -248,13 +249,16 @@ void RandomPlayer::followTheCampaign() {
 std::size_t RandomPlayer::pickTouch(const std::vector<sceneQuery::Touch>& touchable) {
     std::vector<double> weights;
     weights.reserve(touchable.size());
+    if (played_ < keenUntil_) {
+        std::vector<std::size_t> wayBack;
+        for (std::size_t index = 0; index < touchable.size(); ++index)
+            if (wayBack_.contains(described(*touchable[index].object))) wayBack.push_back(index);
+        if (!wayBack.empty() && below(kKeenOnceIn) == 0) return wayBack[std::size_t(below(int(wayBack.size())))];
+    }
     const bool isHomesick = sinceNewScreen_ > kHomesickAfter;
-    const bool isKeen = played_ < keenUntil_;
     for (const sceneQuery::Touch& touch : touchable) {
-        const std::string place = described(*touch.object);
-        const double weight = 1.0 / (1 + touchedTimes_[place]);
-        const bool isFavoured = (isHomesick && isWayBack(*touch.object)) || (isKeen && wayBack_.contains(place)) ||
-                                fillsTheLineUp(*touch.object);
+        const double weight = 1.0 / (1 + touchedTimes_[described(*touch.object)]);
+        const bool isFavoured = (isHomesick && isWayBack(*touch.object)) || fillsTheLineUp(*touch.object);
         weights.push_back(isFavoured ? std::max(weight, kWayBackWeight) : weight);
         if (touch.object->name() == kGiveUp && isSeeingTheFightThrough()) weights.back() = 0;
     }
