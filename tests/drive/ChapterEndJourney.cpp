@@ -79,6 +79,10 @@ TEST_F(ChapterEndJourney, TheLastWinTeachesItsLessonAndAsksOnceForARating) {
     ASSERT_EQ(campaignAccess::nextStage(), kLastButOne);
     EXPECT_TRUE(RoleMercenaryModel::instance().hero(lessons::zuziId));
     EXPECT_FALSE(RoleMercenaryModel::instance().hero(lessons::dwagsId)) << "The last stage brings him";
+    // The device keeps the line-up that won the chapter's stages: the main character and the three heroes.
+    const std::vector<int> lineUp = campaignAccess::heroesInLineUp();
+    ASSERT_EQ(lineUp.size(), 4u);
+    EXPECT_EQ(lineUp[1], lessons::zuziId);
     // The events open at each login.
     until([&] { return canTap("ActivityVL/btn_close"); });
     tap("ActivityVL/btn_close");

@@ -9,6 +9,7 @@
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/host/Store.h"
 #include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
@@ -22,6 +23,10 @@ using testing::HasSubstr;
 /// A slice that every run of the tests plays; docs/random-play.md has the long runs.
 constexpr int kActions = 2500;
 constexpr std::uint32_t kSeed = 2;
+/// A seed that wins the first chapter's end within so many actions, played in slices until the request to rate the
+/// game has come, and one more.
+constexpr int kRatingActions = 10000, kRatingSlice = 500;
+constexpr std::uint32_t kRatingSeed = 13;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
 /// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
@@ -96,6 +101,27 @@ TEST_F(SeasonedJourney, RandomPlayOfAVeteranFindsNoDeadEndAndLogsNothing) {
 
 TEST_F(ChapterEnderJourney, RandomPlayNearTheEndOfTheFirstChapterFindsNoDeadEndAndLogsNothing) {
     playAtRandom(*this, false);
+}
+
+// The request to rate the game comes once, after the first chapter's last lesson, to a player whose first purchase's
+// award still waits: here one who pays for nothing. Random play gets there by winning the chapter's last two fights,
+// following the lesson's finger and closing the panels that it opens.
+TEST_F(ChapterEnderJourney, RandomPlayWinsTheFirstChapterAndIsAskedOnceToRateTheGame) {
+    logIn();
+    LocalStore::instance().outcome = LocalStore::Outcome::Cancels;
+    RandomPlayer player(*this, kRatingSeed);
+    const auto asked = [&] {
+        return player.screensSeen().contains("Evaluate") ? player.screensSeen().at("Evaluate") : 0;
+    };
+    try {
+        for (int played = 0; played < kRatingActions && asked() == 0; played += kRatingSlice)
+            player.play(kRatingSlice);
+        player.play(kRatingSlice);
+    } catch (const DriveError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    LocalStore::instance().outcome = LocalStore::Outcome::Pays;
+    EXPECT_EQ(asked(), 1) << player.summary();
 }
 
 // A bad line may leave errors in the log, such as a request given up; the summary tells them.

@@ -7,7 +7,9 @@
 #include "battle/scene/FightSceneVL.h"
 #include "driver/SceneQuery.h"
 #include "foundation/util/RandomUtil.h"
+#include "lineup/FightParterModel.h"
 #include "login/Login.h"
+#include "mainpage/tutorial/Lessons.h"
 #include "net/http/HttpClient.h"
 #include "platform/backend/Window.h"
 #include "platform/base/Log.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
+#include "player/RoleMercenaryModel.h"
 #include "screen/loading/LoadingController.h"
 
 namespace velmora {
@@ -49,6 +52,7 @@ Driver::~Driver() = default;
 void Driver::start(Options options, Progress progress) {
     const bool veteran = progress == Progress::Veteran || progress == Progress::SeasonedVeteran;
     const bool seasoned = progress == Progress::SeasonedVeteran, chapterEnd = progress == Progress::ChapterEnder;
+    progress_ = progress;
     if (!options.dataFolder) throw DriveError("a driven client needs a data folder");
     if (veteran) *options.dataFolder /= seasoned ? "seasoned" : "veteran";
     if (chapterEnd) *options.dataFolder /= "chapter-end";
@@ -99,6 +103,23 @@ void Driver::logIn() {
     untilIdle();
     if (Login::instance) throw DriveError("the login was not accepted");
     if (sees("PopUpNotice")) tap("PopUpNotice/btn_ok");
+    if (progress_ == Progress::ChapterEnder) keepTheChapterLineUp();
+}
+
+void Driver::keepTheChapterLineUp() {
+    // The device keeps the line-up, as the last of the chapter's fights left it: the main character and every hero,
+    // the first leader in front, as his lesson put him.
+    FightController& fights = FightController::instance();
+    const FightType before = std::exchange(fights.currFightType, FightType::Main);
+    FightParterModel& lineUp = FightParterModel::instance();
+    if (lineUp.selectHeros().empty()) {
+        lineUp.Add(lineUp.role2hero());
+        if (const Unit leader = RoleMercenaryModel::instance().hero(lessons::zuziId)) lineUp.Add(leader);
+        for (const auto& [type, hero] : RoleMercenaryModel::instance().userHeros)
+            if (lineUp.selectHeros().size() < FightParterModel::kMaxUnits) lineUp.Add(hero);
+        lineUp.Save();
+    }
+    fights.currFightType = before;
 }
 
 void Driver::fight(FightPlan plan) {

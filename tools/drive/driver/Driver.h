@@ -59,7 +59,8 @@ public:
     /// Gives the login scene up for the empty one, so that a screen can be shown without logging in.
     void skipLogin();
     /// Sits out the logos, taps its way in as this device's guest, and waits until everything has loaded. A new player
-    /// is then at role creation, and a known one on the main page.
+    /// is then at role creation, and a known one on the main page. A chapter's ender finds on this device the
+    /// campaign's line-up that he won the chapter's stages with.
     void logIn();
     /// Until no request is under way and the veil has gone.
     void untilIdle(double timeout = kDefaultTimeout);
@@ -124,11 +125,13 @@ private:
     void awaitWork();
     void send(Input::Event event);
     Window& window();
+    void keepTheChapterLineUp();
 
     std::shared_ptr<ManualClock> clock_;
     std::unique_ptr<LocalServer> server_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Client> client_;
+    Progress progress_ = Progress::Newcomer;
 };
 
 }  // namespace velmora

@@ -3,11 +3,18 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/core/Battle.h"
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
+#include "campaign/DungeonModel.h"
 #include "driver/Driver.h"
 #include "driver/LocalServer.h"
 #include "driver/SceneQuery.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/GameConfig.h"
+#include "lineup/FightParterModel.h"
+#include "lineup/ParterRender.h"
+#include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Text.h"
@@ -18,6 +25,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/host/Store.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "screen/View.h"
 #include "screen/loading/LoadingController.h"
 #include "screen/loading/LoadingVL.h"
@@ -57,6 +65,13 @@ constexpr int kHomesickAfter = 300;
 /// A homesick player takes a screen's way back at least with this weight, however often it has been touched: the
 /// screens take the back key only in the town.
 constexpr double kWayBackWeight = 0.25;
+/// A player sees a fight through for so long, on the game's clock, before giving it up crosses its mind: longer than
+/// the campaign's fights take to be won.
+constexpr double kSeeingThrough = 300;
+constexpr std::string_view kGiveUp = "btn_giveUp";
+/// A player beaten at the stage where the campaign goes on takes the way into that fight, where it sees it, at one
+/// touch in so many, for so many actions.
+constexpr int kKeenOnceIn = 2, kKeenFor = 1000;
 /// Now and then the player puts the phone down for hours.
 constexpr int kPutDownOnceIn = 2000;
 /// Now and then the rest of the world does something that the player sees.
@@ -76,6 +91,30 @@ bool isWayBack(const SceneObject& object) {
     const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
     return name.starts_with("btn") &&
            (name.find("close") != name.npos || name.find("return") != name.npos || name.ends_with("_back"));
+}
+
+/// A card of a fighter who is not in the line-up while it has room: a player fills the line-up before a fight.
+bool fillsTheLineUp(const SceneObject& object) {
+    const ParterRender* card = object.getInParents<ParterRender>();
+    if (!card || !card->unit()) return false;
+    FightParterModel& lineUp = FightParterModel::instance();
+    return lineUp.selectHeros().size() < FightParterModel::kMaxUnits && !lineUp.Contains(*card->unit());
+}
+
+const SceneObject* childNamed(const SceneObject& parent, std::string_view name) {
+    for (const SceneObject* child : parent.childList())
+        if (child->name() == name) return child;
+    return nullptr;
+}
+
+/// Where a lesson's finger, drawn over the place of a touch, shows a drag going: a player drags along it.
+std::optional<Vec2> fingersDragFrom(const SceneObject& place) {
+    if (place.name() != "maskClick" || !place.parent()) return std::nullopt;
+    const SceneObject* pointer = childNamed(*place.parent(), "pointer");
+    const SceneObject* finger = pointer ? childNamed(*pointer, "clickEffect") : nullptr;
+    const TweenPosition* motion = finger && finger->isActive() ? finger->get<TweenPosition>() : nullptr;
+    if (!motion || motion->repeat != TweenStyle::Loop) return std::nullopt;
+    return pointer->localToWorld(motion->to).xy();
 }
 
 /// How many of the latest actions the summary tells for a screen that was left under the town.
@@ -167,6 +206,12 @@ void RandomPlayer::lookAround() {
             }
     for (const std::string& name : open) {
         if (openNow_.contains(name)) continue;
+        // The way from the town, as far as it goes: the touches that opened a screen.
+        if (name == "MainPage") {
+            wayIn_.clear();
+        } else if (!lastTouch_.empty() && (wayIn_.empty() || wayIn_.back() != lastTouch_)) {
+            wayIn_.push_back(lastTouch_);
+        }
         if (!screensSeen_.contains(name)) sinceNewScreen_ = 0;
         ++screensSeen_[name];
     }
@@ -177,14 +222,64 @@ void RandomPlayer::lookAround() {
     ++sinceNewScreen_;
 }
 
+bool RandomPlayer::isSeeingTheFightThrough() const {
+    return fightSince_ >= 0 && Time::realtime() - fightSince_ < kSeeingThrough;
+}
+
+void RandomPlayer::followTheCampaign() {
+    const bool isFighting = FightController::instance().isFighting();
+    if (!isFighting) {
+        fightSince_ = -1;
+    } else if (fightSince_ < 0) {
+        fightSince_ = Time::realtime();
+    }
+    if (isFighting && !fightingStage_) {
+        const FightType type = FightController::instance().currFightType;
+        const auto& stage = DungeonModel::instance().currConfigDungeon;
+        if ((type != FightType::Main && type != FightType::Hard) || !stage) return;
+        fightingStage_ = stage->id;
+        hasGivenUp_ = false;
+        StageFights& fights = campaign_[stage->id];
+        ++fights.fought;
+        fighters_ = 0;
+        isNextStage_ = campaignAccess::nextStage() == stage->id;
+        wayToTheFight_ = wayIn_;
+    } else if (isFighting && fightingStage_ && fighters_ == 0) {
+        const FightSceneVL& scene = *FightController::instance().fsvl;
+        if (scene.hasBattle()) fighters_ = int(scene.battle().leftRoles().size());
+    } else if (!isFighting && fightingStage_) {
+        StageFights& fights = campaign_[*fightingStage_];
+        const bool hasWon = campaignAccess::lastWonStage() == fightingStage_;
+        ++(hasWon ? fights.won : hasGivenUp_ ? fights.gaveUp : fights.lost);
+        fights.alone += fighters_ <= 1;
+        if (hasWon) {
+            keenUntil_ = 0;
+        } else if (isNextStage_) {
+            // Beaten where the campaign goes on, the player goes back the same way to try again.
+            keenUntil_ = played_ + kKeenFor;
+            wayBack_ = {wayToTheFight_.begin(), wayToTheFight_.end()};
+        }
+        fightingStage_.reset();
+    }
+}
+
 std::size_t RandomPlayer::pickTouch(const std::vector<sceneQuery::Touch>& touchable) {
     std::vector<double> weights;
     weights.reserve(touchable.size());
+    if (played_ < keenUntil_) {
+        std::vector<std::size_t> wayBack;
+        for (std::size_t index = 0; index < touchable.size(); ++index)
+            if (wayBack_.contains(described(*touchable[index].object))) wayBack.push_back(index);
+        if (!wayBack.empty() && below(kKeenOnceIn) == 0) return wayBack[std::size_t(below(int(wayBack.size())))];
+    }
     const bool isHomesick = sinceNewScreen_ > kHomesickAfter;
     for (const sceneQuery::Touch& touch : touchable) {
         const double weight = 1.0 / (1 + touchedTimes_[described(*touch.object)]);
-        weights.push_back(isHomesick && isWayBack(*touch.object) ? std::max(weight, kWayBackWeight) : weight);
+        const bool isFavoured = (isHomesick && isWayBack(*touch.object)) || fillsTheLineUp(*touch.object);
+        weights.push_back(isFavoured ? std::max(weight, kWayBackWeight) : weight);
+        if (touch.object->name() == kGiveUp && isSeeingTheFightThrough()) weights.back() = 0;
     }
+    if (std::ranges::all_of(weights, [](double weight) { return weight == 0; })) weights.assign(weights.size(), 1);
     return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(dice_);
 }
 
@@ -192,6 +287,8 @@ void RandomPlayer::act() {
     drawStoreOutcome();
     if (below(kWorldOnceIn) == 0 && driver_.hasLocalServer()) actAsTheWorld();
     lookAround();
+    followTheCampaign();
+    lastTouch_.clear();
     const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
     // The veil takes touches only to keep them from what lies below.
     const bool isWayOut = std::ranges::any_of(
@@ -223,6 +320,10 @@ void RandomPlayer::actOn(const std::vector<sceneQuery::Touch>& touchable) {
     ++touchedTimes_[described(target)];
     const std::string place = fmt::format("{:.0f} {:.0f}", point.x, point.y);
     const int roll = below(100);
+    if (roll < 86) {
+        lastTouch_ = described(target);
+        if (fightingStage_ && target.name() == kGiveUp) hasGivenUp_ = true;
+    }
     if (roll < 70) {
         note("tap", fmt::format("tap {}  # {}", place, described(target)));
         driver_.tap(point);
@@ -230,7 +331,8 @@ void RandomPlayer::actOn(const std::vector<sceneQuery::Touch>& touchable) {
         // Mostly along one axis, as lists scroll, and now and then flung.
         const double angle = below(4) * 1.5707963 + between(-0.3, 0.3);
         const double length = between(40, 600);
-        const Vec2 to = onScreen(point + Vec2{float(length * std::cos(angle)), float(length * std::sin(angle))});
+        const Vec2 to = fingersDragFrom(target).value_or(
+            onScreen(point + Vec2{float(length * std::cos(angle)), float(length * std::sin(angle))}));
         if (below(4) == 0) {
             note("fling",
                  fmt::format("press {}  # {}\nmove {:.0f} {:.0f}\nrelease", place, described(target), to.x, to.y));
@@ -368,6 +470,13 @@ std::string RandomPlayer::summary() const {
     for (const auto& [panel, times] : panelsSeen_)
         lines += fmt::format(" {} ({})", panel, times);
     lines += '\n';
+    if (!campaign_.empty()) {
+        lines += "campaign fights by stage (fought, won, lost, given up, with one fighter or none):";
+        for (const auto& [stage, fights] : campaign_)
+            lines += fmt::format(" {} ({} {} {} {} {})", stage, fights.fought, fights.won, fights.lost, fights.gaveUp,
+                                 fights.alone);
+        lines += '\n';
+    }
     if (!behindTown_.empty()) {
         lines += "behind the town:";
         for (const auto& [screen, seen] : behindTown_)

@@ -65,6 +65,11 @@ private:
     void note(std::string_view kind, std::string line);
     void lookAround();
     void drawStoreOutcome();
+    /// Notes when the open fight began, and how a fight of the campaign begins and ends; a defeat where the campaign
+    /// goes on makes the player keen to try again.
+    void followTheCampaign();
+    /// Whether the open fight is still too young to be given up.
+    bool isSeeingTheFightThrough() const;
     /// Of the touches, one drawn with a weight that favours what has been touched less, so that the player wanders
     /// into the corners of the game rather than round the busiest buttons.
     std::size_t pickTouch(const std::vector<sceneQuery::Touch>& touchable);
@@ -95,6 +100,27 @@ private:
     /// How many actions have passed since a screen was seen for the first time.
     int sinceNewScreen_ = 0;
     std::optional<std::mt19937> storeDice_;
+    /// The campaign's fights by stage: how they began and how they ended.
+    struct StageFights {
+        int fought = 0, won = 0, lost = 0, gaveUp = 0, alone = 0;
+    };
+    std::map<int, StageFights> campaign_;
+    /// The stage whose fight is open, and whether the player has given it up.
+    std::optional<int> fightingStage_;
+    bool hasGivenUp_ = false;
+    /// How many fighters the player's side of it brought on.
+    int fighters_ = 0;
+    /// Whether it is the stage where the campaign goes on.
+    bool isNextStage_ = false;
+    /// The touches that opened a screen since the town was last opened, the one of the latest action, and those that
+    /// led into the open fight.
+    std::vector<std::string> wayIn_, wayToTheFight_;
+    std::string lastTouch_;
+    /// After a defeat at the stage where the campaign goes on, the way that led there, favoured up to an action.
+    std::set<std::string> wayBack_;
+    int keenUntil_ = 0;
+    /// When the open fight began, on the game's clock; negative without one.
+    double fightSince_ = -1;
 
     mutable std::mutex faultMutex_;
     std::map<std::string, int> faults_;
