@@ -105,8 +105,11 @@ void FightParterView::Init() {
     FightParterModel& lineUp = FightParterModel::instance();
     lineUp.removeLentUnits();
     if (fightType() != FightType::MineDefend) lineUp.RefreshSkill();
-    TutorialGuideController::Instance().ZuziLead();
-    TutorialGuideController::Instance().DwagsLead();
+    // Their fingers point at the places of the campaign's line-up, for the stage that they prepare.
+    if (fightType() == FightType::Main) {
+        TutorialGuideController::Instance().ZuziLead();
+        TutorialGuideController::Instance().DwagsLead();
+    }
     lineUp.UseDungeonAsDefaultJJC();
 
     DiffFightType();

@@ -11,6 +11,7 @@
 #include "login/PreLoaderController.h"
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
+#include "mainpage/tutorial/Lessons.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
 #include "player/RoleMercenaryModel.h"
@@ -184,6 +185,24 @@ TEST_P(LaterLessons, EveryStepFindsItsControl) {
     EXPECT_EQ(followTheFinger(), lesson.taps);
     EXPECT_FALSE(TutorialGuideController::Instance().IsTutoring());
     until([&] { return canTap(lesson.endsAt); });
+}
+
+// Its finger points at the leader's place in the campaign's line-up, which another line-up need not share.
+TEST_F(LaterLessons, TheNewLeadersLessonWaitsForTheCampaignsLineUp) {
+    logIn();
+    ASSERT_NO_FATAL_FAILURE(standBefore(1031));
+    ASSERT_TRUE(RoleMercenaryModel::instance().hero(lessons::dwagsId));
+    Preferences::instance().setInt("dwags_lead" + std::to_string(UserModel::instance().profile().uid), 0);
+    auto& tutorial = TutorialGuideController::Instance();
+    for (const FightType line : {FightType::SkyTower, FightType::Battle, FightType::Main}) {
+        MainPageController::instance().hideMainPage();
+        FightController::instance().currFightType = line;
+        FightParterController::instance().ShowView();
+        untilIdle();
+        EXPECT_EQ(tutorial.IsTutoring(), line == FightType::Main) << int(line);
+        FightParterController::instance().HideView();
+    }
+    tutorial.HideView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, LaterLessons, testing::ValuesIn(kLessons),
