@@ -214,6 +214,22 @@ TEST_F(PlayerState, ASkillOfNoKnownKindIsLeftOutWhereItEnters) {
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
 
+TEST_F(PlayerState, RunesThatDoNotReadAreWornAsNone) {
+    // A changed byte in the text of the worn runes made every fight of the main character fail to begin, the first
+    // fight after the opening story too, which left a new player before the story for good.
+    UserRoleVO& role = store.mainRole();
+    role.runes = R"(\A0","0"])";
+    LogCapture warnings{log::Level::Warning};
+    const auto held = std::ranges::find(store.userRoles, &role, &std::shared_ptr<UserRoleVO>::get);
+    ASSERT_NE(held, store.userRoles.end());
+    EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(*held, store.userEquips, false));
+    EXPECT_THAT(role.GetRunes(), testing::Each(testing::IsNull()));
+    EXPECT_EQ(
+        std::ranges::count_if(warnings.messages(),
+                              [](const std::string& message) { return message.find("do not read") != message.npos; }),
+        1);
+}
+
 TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {
     const UserRoleVO& role = store.mainRole();
     const int power = store.GetTop5Power();
