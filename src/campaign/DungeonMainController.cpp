@@ -58,6 +58,7 @@ void DungeonMainController::ShowDungeonMainVL(FightType type, int chapterId, int
 
 void DungeonMainController::ShowDungeonMainVL2(int chapterId, int dungeonId) {
     if (isOpen(_dmv)) HideDungeonMainVL2();
+    if (isOpen(_activityView)) hideActivityChapters();
     _dmv = openScreen<DungeonMainView>(kMapPage);
     _dmv->Init(chapterId, dungeonId);
     SelfAnalyze::TrackBeginPage(kMapPage);
@@ -72,6 +73,7 @@ void DungeonMainController::reopenActivity() {
 
 void DungeonMainController::showActivityChapters(int chapterId, int dungeonId) {
     hideActivityChapters();
+    if (isOpen(_dmv)) HideDungeonMainVL2();
     _activityView = openScreen<ChapterSelectVL>(kActivityPage);
     _activityView->init(chapterId, dungeonId);
     SelfAnalyze::TrackBeginPage(kActivityPage);
@@ -79,6 +81,9 @@ void DungeonMainController::showActivityChapters(int chapterId, int dungeonId) {
 
 void DungeonMainController::HideDungeonMainVL() {
     hasMap(FightController::instance().currFightType) ? HideDungeonMainVL2() : hideActivityChapters();
+    // The fight type may already be that of the other screen, which a slow reply or the town's button has asked for.
+    if (isOpen(_dmv)) HideDungeonMainVL2();
+    if (isOpen(_activityView)) hideActivityChapters();
 }
 
 void DungeonMainController::HideDungeonMainVL2() {

@@ -11,6 +11,7 @@
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
 #include "foundation/util/CT.h"
+#include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -221,6 +222,33 @@ TEST_F(MapJourney, WinningAChaptersLastStageIsCelebratedOnce) {
     untilGone("ChapterPass");
     openMap(FightType::Main, 1002, 1054);
     EXPECT_FALSE(sees("ChapterPass"));
+}
+
+// On a bad line a held reply brought the town back while the trials were on their way, and the chapter map was opened
+// from it: both came, the later over the earlier, and the way back closed only the one that the last fight type named,
+// so that the other stayed behind the town. The two take each other's place, whichever comes last.
+TEST_F(MapJourney, TheMapAndTheTrialsAskedForTogetherLeaveNothingBehindTheTown) {
+    const std::pair<FightType, FightType> orders[] = {{FightType::Activity, FightType::Main},
+                                                      {FightType::Main, FightType::Activity}};
+    for (const auto& [first, last] : orders) {
+        DungeonMainController::instance().ShowDungeonMainVL(first);
+        campaignAccess::showMap(last);
+        wait(1);
+        untilIdle();
+        tap(last == FightType::Main ? "btn_return" : "btn_back");
+        step(2);
+        until("MainPage");
+        EXPECT_FALSE(isAnyScreenBesideTheTown()) << "the " << (last == FightType::Main ? "trials" : "map");
+    }
+}
+
+// The trials' way back closes them although a map that is on its way has already set its fight type.
+TEST_F(MapJourney, TheWayBackClosesTheTrialsWhateverTheFightTypeSaysByThen) {
+    openMap(FightType::Activity);
+    FightController::instance().currFightType = FightType::Main;
+    tap("btn_back");
+    step(2);
+    EXPECT_FALSE(isAnyScreenBesideTheTown());
 }
 
 TEST_F(MapJourney, ActivityChaptersFollowTheServersCalendar) {
