@@ -227,6 +227,9 @@ void LotteryHeroView::onUpdate() {
 }
 
 void LotteryHeroView::OnClose() {
+    // The event may end while the recharge page that it opened lies over it; that page goes with it, instead of staying
+    // behind the town.
+    LotteryController::instance().hideLottery();
     MainPageController::instance().showMainPage(true);
     LotteryHeroController::instance().HideLotteryHeroView();
 }

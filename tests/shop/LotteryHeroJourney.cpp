@@ -1,5 +1,6 @@
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "mainpage/MainPageController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
@@ -105,6 +106,17 @@ TEST_F(LotteryHeroJourney, TheScreenClosesWhenTheEventEnds) {
     step(2);
     until("MainPage", 2);
     EXPECT_FALSE(sees("LotteryHero"));
+}
+
+// Before, the recharge page that the screen had opened stayed behind the town when the event ended under it.
+TEST_F(LotteryHeroJourney, TheRechargePageItOpenedClosesWithTheEvent) {
+    openEvent();
+    tap("btn_addRmb");
+    until("Lottery");
+    skip(LotteryHeroModel::instance().lhvo->closeTime - TimeFormatUtil::serverTime() + 1);
+    step(2);
+    until("MainPage", 2);
+    EXPECT_FALSE(isAnyScreenBesideTheTown());
 }
 
 // The banner's name is the server's: one that leaves the resources is refused by the loader's check.
