@@ -13,10 +13,12 @@
 #include "foundation/util/CT.h"
 #include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
+#include "mainpage/MainPageVL.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
+#include "screen/Screens.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
 #include "support/LogCapture.h"
@@ -239,6 +241,20 @@ TEST_F(MapJourney, TheMapAndTheTrialsAskedForTogetherLeaveNothingBehindTheTown) 
         step(2);
         until("MainPage");
         EXPECT_FALSE(isAnyScreenBesideTheTown()) << "the " << (last == FightType::Main ? "trials" : "map");
+    }
+}
+
+// On a bad line the trials' door met a lost reply, the town came back under the retry box, and the trials then came
+// over it; another way back later built a town over the trials. They take the town's place whenever they come.
+TEST_F(MapJourney, TheMapAndTheTrialsTakeTheTownsPlaceWhenTheyComeLate) {
+    for (const FightType type : {FightType::Activity, FightType::Main}) {
+        ASSERT_TRUE(MainPageController::instance().isShowing());
+        DungeonMainController::instance().ShowDungeonMainVL(type);
+        wait(1);
+        EXPECT_FALSE(isOpen(MainPageController::instance().mp)) << int(type);
+        tap(type == FightType::Main ? "btn_return" : "btn_back");
+        until("MainPage");
+        untilIdle();
     }
 }
 
