@@ -11,6 +11,7 @@
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/time/TimeDelayUtil.h"
 #include "foundation/util/SelfAnalyze.h"
+#include "mainpage/MainPageController.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "screen/GCUtil.h"
 #include "screen/Screens.h"
@@ -30,6 +31,13 @@ void closePage(View& view, const char* page) {
     view.close();
     GCUtil::UnloadUnusedAssets();
     SelfAnalyze::TrackEndPage(page);
+}
+
+/// A screen that comes after a slow or retried reply may find that the town came back meanwhile: it takes the town's
+/// place, as it would have had it come at once, instead of lying over a town that another way back would build anew.
+void takeTheTownsPlace() {
+    MainPageController& town = MainPageController::instance();
+    if (town.isShowing()) town.hideMainPage();
 }
 
 bool hasMap(FightType type) {
@@ -58,6 +66,8 @@ void DungeonMainController::ShowDungeonMainVL(FightType type, int chapterId, int
 
 void DungeonMainController::ShowDungeonMainVL2(int chapterId, int dungeonId) {
     if (isOpen(_dmv)) HideDungeonMainVL2();
+    if (isOpen(_activityView)) hideActivityChapters();
+    takeTheTownsPlace();
     _dmv = openScreen<DungeonMainView>(kMapPage);
     _dmv->Init(chapterId, dungeonId);
     SelfAnalyze::TrackBeginPage(kMapPage);
@@ -72,6 +82,8 @@ void DungeonMainController::reopenActivity() {
 
 void DungeonMainController::showActivityChapters(int chapterId, int dungeonId) {
     hideActivityChapters();
+    if (isOpen(_dmv)) HideDungeonMainVL2();
+    takeTheTownsPlace();
     _activityView = openScreen<ChapterSelectVL>(kActivityPage);
     _activityView->init(chapterId, dungeonId);
     SelfAnalyze::TrackBeginPage(kActivityPage);
@@ -79,6 +91,9 @@ void DungeonMainController::showActivityChapters(int chapterId, int dungeonId) {
 
 void DungeonMainController::HideDungeonMainVL() {
     hasMap(FightController::instance().currFightType) ? HideDungeonMainVL2() : hideActivityChapters();
+    // The fight type may already be that of the other screen, which a slow reply or the town's button has asked for.
+    if (isOpen(_dmv)) HideDungeonMainVL2();
+    if (isOpen(_activityView)) hideActivityChapters();
 }
 
 void DungeonMainController::HideDungeonMainVL2() {

@@ -14,7 +14,8 @@ class DungeonPopView;
 struct config_chapter;
 struct config_dungeon;
 
-/// Opens and closes the campaign's screens, of which there is at most one each.
+/// Opens and closes the campaign's screens, of which there is at most one each. The chapter map and the activity
+/// chapters take each other's place.
 class DungeonMainController {
 public:
     static DungeonMainController& instance();
@@ -24,7 +25,7 @@ public:
     void ShowDungeonMainVL2(int chapterId, int dungeonId);
     /// The activity chapters, gone straight on to the stage that was entered last when it is known.
     void reopenActivity();
-    /// Closes whichever of the two belongs to the current fight type.
+    /// Closes the one of the two that is open.
     void HideDungeonMainVL();
     void HideDungeonMainVL2();
 

@@ -1,5 +1,7 @@
 #include "login/Login.h"
 
+#include <cctype>
+
 #include "foundation/text/Lan.h"
 #include "foundation/util/SelfAnalyze.h"
 #include "login/GameEntry.h"
@@ -60,14 +62,34 @@ Routine fade(Ref<SceneObject> logo, float alpha, float delay) {
     co_await until([&] { return !tween.isEnabled(); });
 }
 
-/// The entries whose addresses read. One that a damaged reply spoilt (a port of "36B45", say) would send every request
-/// nowhere, and the player could only restart, so it is left out of the list and named in the log.
+/// Whether a host can name a machine: labels of letters, digits and inner hyphens, and a numeric last label only in a
+/// whole address of four numbers, as no name ends in one. An address of another form is let through.
+bool namesAMachine(std::string_view host) {
+    if (host.find(':') != host.npos) return true;
+    const std::vector<std::string> labels = text::split(host, '.');
+    const auto isNumber = [](const std::string& label) {
+        return !label.empty() && label.find_first_not_of("0123456789") == label.npos;
+    };
+    for (const std::string& label : labels) {
+        const bool isLabel = !label.empty() && label.size() <= 63 && label.front() != '-' && label.back() != '-' &&
+                             std::ranges::all_of(label, [](char c) { return std::isalnum(uint8_t(c)) || c == '-'; });
+        if (!isLabel) return false;
+    }
+    if (!isNumber(labels.back())) return true;
+    return labels.size() == 4 && std::ranges::all_of(labels, [&](const std::string& label) {
+               return isNumber(label) && label.size() <= 3 && parseInt(label) <= 255;
+           });
+}
+
+/// The entries whose addresses read. One that a damaged reply spoilt (a port of "36B45" or a host of "127m0.0.1", say)
+/// would send every request nowhere, and the player could only restart, so it is left out of the list and named in
+/// the log.
 JsonData usableServers(const JsonData& entries) {
     JsonData usable = JsonData::array();
     for (const JsonData& entry : entries.elements()) {
         const auto reads = [&](std::string_view field) {
             const auto url = Url::tryParse(entry[field].toText());
-            return url && url->isWeb() && !url->host.empty();
+            return url && url->isWeb() && !url->host.empty() && namesAMachine(url->host);
         };
         if (reads("url") && (entry["cdn_root"].isAbsent() || reads("cdn_root")))
             usable.Add(entry);

@@ -101,6 +101,7 @@ MainPageController& MainPageController::instance() {
 }
 
 void MainPageController::showMainPage(bool show) {
+    ++visits_;
     hideMainPage();
     mp = openScreen<MainPageVL>(kTemplate);
     mp->init();
@@ -136,11 +137,12 @@ bool MainPageController::MoveMainPageVisible(bool isVisible) {
 
 void MainPageController::leaveFor(const Callback& open) {
     const bool wasIdle = areRequestsOver();
+    const int visit = ++visits_;
     open();
     if (isAnyFeatureOpen()) return hideMainPage();
     if (wasIdle && areRequestsOver()) return;
     if (wasIdle) hideMainPage();
-    TimeDelayUtil::instance().startRoutine([this]() -> Routine {
+    TimeDelayUtil::instance().startRoutine([this, visit]() -> Routine {
         // A screen that the player opens from the town meanwhile is not the door's, and must not take the town away.
         bool isTouched = false;
         co_await until([&] {
@@ -154,6 +156,9 @@ void MainPageController::leaveFor(const Callback& open) {
                 return Time::unscaledNow() >= end;
             });
         }
+        // A player who has come back to a town since, or taken another door, is no longer this door's: a town built
+        // now would come in the gap before that door's screen, which would then open over it.
+        if (visit != visits_) co_return;
         if (isAnyFeatureOpen()) {
             if (!isTouched) hideMainPage();
         } else if (!isOpen(mp)) {

@@ -54,6 +54,8 @@ private:
 
     /// The answers that the start-up still waits for.
     int request_count = 0;
+    /// Counts the towns built and the doors taken from them, so that a door's wait knows when the player has moved on.
+    int visits_ = 0;
     /// The tips, read once for the whole run.
     std::optional<std::vector<std::string>> randomBoardCast;
 };

@@ -227,7 +227,8 @@ void LotteryHeroView::onUpdate() {
 }
 
 void LotteryHeroView::OnClose() {
-    // The recharge opened from here would otherwise stay under the town when the event ends.
+    // The event may end while the recharge page that it opened lies over it; that page goes with it, instead of staying
+    // behind the town.
     LotteryController::instance().hideLottery();
     MainPageController::instance().showMainPage(true);
     LotteryHeroController::instance().HideLotteryHeroView();

@@ -348,11 +348,13 @@ void MysteryShopView::OnAddRmb() {
     LotteryController::instance().showLottery(kRechargePage, false);
 }
 
-/// The forge's game reads the alchemy record, so that comes first. The shop stays when the game does not open.
+/// The forge's game reads the alchemy record, so that comes first. The shop stays when the game does not open. A lucky
+/// shop lies over the screen it opened on, and its game goes back to that screen as the shop would.
 void MysteryShopView::OnAddCoin() {
-    GoldenTouchModel::instance().GetUserBuyCoin(bind(this, [] {
+    const bool staysBeneath = wayBack_ == WayBack::Beneath;
+    GoldenTouchModel::instance().GetUserBuyCoin(bind(this, [staysBeneath] {
         ForgeController& forge = ForgeController::instance();
-        forge.ShowForgeGamesView();
+        forge.ShowForgeGamesView(staysBeneath);
         if (forge.isShowingGame()) MysteryShopController::instance().HideView();
     }));
 }

@@ -11,11 +11,14 @@
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
 #include "foundation/util/CT.h"
+#include "mainpage/CampaignAccess.h"
 #include "mainpage/MainPageController.h"
+#include "mainpage/MainPageVL.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
+#include "screen/Screens.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
 #include "support/LogCapture.h"
@@ -221,6 +224,47 @@ TEST_F(MapJourney, WinningAChaptersLastStageIsCelebratedOnce) {
     untilGone("ChapterPass");
     openMap(FightType::Main, 1002, 1054);
     EXPECT_FALSE(sees("ChapterPass"));
+}
+
+// On a bad line a held reply brought the town back while the trials were on their way, and the chapter map was opened
+// from it: both came, the later over the earlier, and the way back closed only the one that the last fight type named,
+// so that the other stayed behind the town. The two take each other's place, whichever comes last.
+TEST_F(MapJourney, TheMapAndTheTrialsAskedForTogetherLeaveNothingBehindTheTown) {
+    const std::pair<FightType, FightType> orders[] = {{FightType::Activity, FightType::Main},
+                                                      {FightType::Main, FightType::Activity}};
+    for (const auto& [first, last] : orders) {
+        DungeonMainController::instance().ShowDungeonMainVL(first);
+        campaignAccess::showMap(last);
+        wait(1);
+        untilIdle();
+        tap(last == FightType::Main ? "btn_return" : "btn_back");
+        step(2);
+        until("MainPage");
+        EXPECT_FALSE(isAnyScreenBesideTheTown()) << "the " << (last == FightType::Main ? "trials" : "map");
+    }
+}
+
+// On a bad line the trials' door met a lost reply, the town came back under the retry box, and the trials then came
+// over it; another way back later built a town over the trials. They take the town's place whenever they come.
+TEST_F(MapJourney, TheMapAndTheTrialsTakeTheTownsPlaceWhenTheyComeLate) {
+    for (const FightType type : {FightType::Activity, FightType::Main}) {
+        ASSERT_TRUE(MainPageController::instance().isShowing());
+        DungeonMainController::instance().ShowDungeonMainVL(type);
+        wait(1);
+        EXPECT_FALSE(isOpen(MainPageController::instance().mp)) << int(type);
+        tap(type == FightType::Main ? "btn_return" : "btn_back");
+        until("MainPage");
+        untilIdle();
+    }
+}
+
+// The trials' way back closes them although a map that is on its way has already set its fight type.
+TEST_F(MapJourney, TheWayBackClosesTheTrialsWhateverTheFightTypeSaysByThen) {
+    openMap(FightType::Activity);
+    FightController::instance().currFightType = FightType::Main;
+    tap("btn_back");
+    step(2);
+    EXPECT_FALSE(isAnyScreenBesideTheTown());
 }
 
 TEST_F(MapJourney, ActivityChaptersFollowTheServersCalendar) {

@@ -374,7 +374,8 @@ TEST_F(AvatarPanelJourney, AnotherPlayersLeaderIsReadOnly) {
     EquipList equips;
     for (const auto& piece : player().userEquips)
         equips.push_back(std::make_shared<UserEquipVO>(*piece));
-    // The activity chapters are open under the town, and the friends' card moves both aside before it opens the panel.
+    // The activity chapters are open in the town's place, and the friends' card moves them aside before it opens the
+    // panel.
     DungeonMainController::instance().ShowDungeonMainVL(FightType::Activity);
     until("SpecialDungon");
     untilIdle();
@@ -409,12 +410,11 @@ TEST_F(AvatarPanelJourney, AnotherPlayersLeaderIsReadOnly) {
     EXPECT_EQ(posted("UserRole.levelUp") + posted("UserRole.composeRune"), 0u);
     EXPECT_EQ(role().uid + 1, other->uid);
 
-    // Going back brings everything back where it was moved from, with no arena among it.
+    // Going back brings everything back where it was moved from, with no arena among it and no town over it.
     tap("btn_return");
     untilGone("AvatarChange");
-    ASSERT_TRUE(MainPageController::instance().mp);
-    EXPECT_EQ(MainPageController::instance().mp->object().localPosition(), Vec3{});
     EXPECT_EQ(find("SpecialDungon").localPosition(), Vec3{});
+    EXPECT_FALSE(MainPageController::instance().mp);
 }
 
 }  // namespace

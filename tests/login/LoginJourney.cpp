@@ -143,10 +143,13 @@ TEST_F(LoggingIn, TheListStartsOnTheLastServerOrElseItsLastEntry) {
 }
 
 TEST_F(LoggingIn, AnEntryWhoseAddressDoesNotReadIsLeftOut) {
-    // A changed byte in a port would have sent every request nowhere, with no way out but a restart.
+    // A changed byte in a port or a host would have sent every request nowhere, with no way out but a restart.
     JsonData list = JsonData::array();
-    const std::vector<std::pair<std::string, std::string>> entries{
-        {"s1", UrlConfig::SERVER_ROOT}, {"s2", "http://127.0.0.1:36B45/s2"}, {"s3", "httpQ//127.0.0.1/s3"}};
+    const std::vector<std::pair<std::string, std::string>> entries{{"s1", UrlConfig::SERVER_ROOT},
+                                                                   {"s2", "http://127.0.0.1:36B45/s2"},
+                                                                   {"s3", "httpQ//127.0.0.1/s3"},
+                                                                   {"s5", "http://127m0.0.1:36545/s5"},
+                                                                   {"s6", "http://127.0.0.1.9:36545/s6"}};
     for (const auto& [id, url] : entries)
         list.Add(JsonData::object({{"sid", id}, {"name", id}, {"status", 1}, {"url", url}}));
     list.Add(JsonData::object(
@@ -160,7 +163,7 @@ TEST_F(LoggingIn, AnEntryWhoseAddressDoesNotReadIsLeftOut) {
     EXPECT_THAT(texts("label_server"), ElementsAre("s1"));
     const auto refused = std::ranges::count_if(
         wholeLog.messages(), [](const std::string& message) { return message.find("does not read") != message.npos; });
-    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(refused, 5);
 }
 
 TEST_F(LoggingIn, RefusalsLeaveAWayOnAndAFatalReplyQuits) {

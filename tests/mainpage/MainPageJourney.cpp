@@ -10,12 +10,14 @@
 #include "login/creation/CreateModel.h"
 #include "mainpage/BadgeRules.h"
 #include "mainpage/MainPageController.h"
+#include "mainpage/MainPageVL.h"
 #include "mainpage/ModuleOpenController.h"
 #include "net/Post.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/script/ScriptManager.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
+#include "screen/Screens.h"
 #include "shop/LotteryModel.h"
 #include "support/InstallTable.h"
 #include "support/Journey.h"
@@ -323,6 +325,34 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RefusedDeparture,
                          [](const auto& info) { return std::string(info.param.button).substr(4); });
 
 // The start-up normally brings the progress, so only a refused one leaves the campaign's buttons to ask for it.
+// On a bad line a door's wait for the replies outlasted the player's visit: back in the town and through the trials'
+// door again, the old wait ended in the moment before the trials came, found no screen and built a town, and the trials
+// opened over it. What the player opened from that town next, the mystery shop and its gold game, left the trials
+// behind the town.
+TEST_F(MainPageJourney, ADoorsWaitIsOverWhenThePlayerHasMovedOn) {
+    logIn();
+    untilIdle();
+    for (int frames = 4; frames <= 10; frames += 2) {
+        server().hold("UserTimes.getUserTimes");
+        post(ActionConfig::USERTIMES_GETUSERTIMES, {}, kInBackground, {});
+        step(2);
+        tap("btn_activity");
+        until("SpecialDungon");
+        tap("btn_back");
+        until("MainPage");
+        server().release();
+        step(frames);
+        tap("btn_activity");
+        wait(1);
+        untilIdle();
+        EXPECT_FALSE(isOpen(MainPageController::instance().mp))
+            << "a town under the trials, " << frames << " frames on";
+        tap("btn_back");
+        until("MainPage");
+        untilIdle();
+    }
+}
+
 TEST_F(MainPageJourney, TheCampaignsButtonsComeBackWhenTheProgressIsRefused) {
     server().refuse("UserDungeon.gudarp", 13, "Not now.");
     logInUpToTheNotice();

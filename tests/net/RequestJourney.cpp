@@ -59,6 +59,18 @@ TEST_F(Requests, ArriveInOrderUnderTheVeil) {
     EXPECT_EQ(sent.at("loginServerId"), "s2");
 }
 
+// A changed byte in a reply's time set the clock to 1970: the days went wrong, and two purchases on either side of a
+// good reply shared an order id, so that one payment was never credited.
+TEST_F(Requests, AReplyWithoutATimeLeavesTheClockAsItWas) {
+    ask();
+    settle();
+    server().replace(kAction, R"({"code":11,"currentTiWe":1704067200,"data":{}})");
+    ask();
+    settle();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_NEAR(TimeFormatUtil::serverTime(), server().time(), 1);
+}
+
 TEST_F(Requests, QuestionsAskedTogetherGoOnceAfterTheRest) {
     std::vector<std::string> heard;
     const auto hear = [&heard](std::string who) {

@@ -194,6 +194,29 @@ TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
 
+TEST_F(PlayerState, APieceWhoseAttributesDoNotReadIsLeftOutWhereItEnters) {
+    // A changed byte in the text of attributes of a piece that the main character wore, or in an attribute's number,
+    // made every fight of his fail to begin, and the line-up's veil then stayed.
+    const UserEquipVO worn = *store.userEquips.at(0);
+    server().replace("UserEquip.getUserEquips",
+                     fmt::format(R"({{"code":11,"data":[{{"id":{3},"uid":{1},"equipType":{2},"level":3}},
+                                 {{"id":{0},"uid":{1},"equipType":{2},"baseAtt":"[{{\"id\":15,\"v\":15.0}},$,{{\"id\":8}}]"}},
+                                 {{"id":{4},"uid":{1},"equipType":{2},"randomAtt":"[{{\"i"}},
+                                 {{"id":{5},"uid":{1},"equipType":{2},"baseAtt":"[{{\"id\":145,\"v\":1}}]"}}]}})",
+                                 worn.id, worn.uid, worn.equipType, worn.id + 1, worn.id + 2, worn.id + 3));
+    LogCapture warnings{log::Level::Warning};
+    store.getUserEquips();
+    untilIdle();
+    ASSERT_EQ(store.userEquips.size(), 1u);
+    EXPECT_EQ(store.userEquips[0]->id, worn.id + 1);
+    EXPECT_EQ(
+        std::ranges::count_if(warnings.messages(),
+                              [](const std::string& message) { return message.find("do not read") != message.npos; }),
+        3);
+    for (const auto& role : store.userRoles)
+        EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
+}
+
 TEST_F(PlayerState, ASkillOfNoKnownKindIsLeftOutWhereItEnters) {
     // A changed digit gives the skill the kind 0, on which every fight of the main character failed to begin.
     const UserSkillVO& known = *store.userSkills.at(0);
@@ -212,6 +235,22 @@ TEST_F(PlayerState, ASkillOfNoKnownKindIsLeftOutWhereItEnters) {
     store.mainRole().setSkills(store.userSkills);
     for (const auto& role : store.userRoles)
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
+}
+
+TEST_F(PlayerState, RunesThatDoNotReadAreWornAsNone) {
+    // A changed byte in the text of the worn runes made every fight of the main character fail to begin, the first
+    // fight after the opening story too, which left a new player before the story for good.
+    UserRoleVO& role = store.mainRole();
+    role.runes = R"(\A0","0"])";
+    LogCapture warnings{log::Level::Warning};
+    const auto held = std::ranges::find(store.userRoles, &role, &std::shared_ptr<UserRoleVO>::get);
+    ASSERT_NE(held, store.userRoles.end());
+    EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(*held, store.userEquips, false));
+    EXPECT_THAT(role.GetRunes(), testing::Each(testing::IsNull()));
+    EXPECT_EQ(
+        std::ranges::count_if(warnings.messages(),
+                              [](const std::string& message) { return message.find("do not read") != message.npos; }),
+        1);
 }
 
 TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {

@@ -1,5 +1,6 @@
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "mainpage/MainPageController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
@@ -107,15 +108,15 @@ TEST_F(LotteryHeroJourney, TheScreenClosesWhenTheEventEnds) {
     EXPECT_FALSE(sees("LotteryHero"));
 }
 
-TEST_F(LotteryHeroJourney, TheRechargeOpenedFromTheEventClosesWithIt) {
+// Before, the recharge page that the screen had opened stayed behind the town when the event ended under it.
+TEST_F(LotteryHeroJourney, TheRechargePageItOpenedClosesWithTheEvent) {
     openEvent();
     tap("btn_addRmb");
-    until("Lottery/page/btn_return");
+    until("Lottery");
     skip(LotteryHeroModel::instance().lhvo->closeTime - TimeFormatUtil::serverTime() + 1);
     step(2);
     until("MainPage", 2);
-    EXPECT_FALSE(sees("LotteryHero"));
-    EXPECT_FALSE(sees("Lottery/page/btn_return")) << "it stayed under the town";
+    EXPECT_FALSE(isAnyScreenBesideTheTown());
 }
 
 // The banner's name is the server's: one that leaves the resources is refused by the loader's check.

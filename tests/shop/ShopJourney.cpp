@@ -6,6 +6,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
+#include "screen/Screens.h"
 #include "screen/loading/LoadingController.h"
 #include "shop/MysteryShopController.h"
 #include "shop/MysteryShopModel.h"
@@ -241,6 +242,24 @@ TEST_F(ShopJourney, MoreGoldAsksForTheAlchemyRecordFirst) {
     until("ForgeGames");
     EXPECT_EQ(posted("UserBuyCoin.getUserBuyCoin"), 1u);
     EXPECT_FALSE(sees("MysteryShop")) << "the game takes the shop's place";
+}
+
+// The lucky shop opens over the screen whose rewards brought it. Before, its gold game went back to a new town, and the
+// screen stayed behind the town.
+TEST_F(ShopJourney, TheLuckyShopsGoldGameGoesBackToTheScreenBeneath) {
+    tap("btn_bag");
+    until("Bag");
+    MysteryShopController::instance().ShowView(0, true);
+    until("MysteryShop");
+    untilIdle();
+    tap("btn_addCoin");
+    until("ForgeGames");
+    untilIdle();
+    tap("ForgeGames/btn_return");
+    step(2);
+    EXPECT_FALSE(sees("ForgeGames"));
+    EXPECT_FALSE(isOpen(MainPageController::instance().mp));
+    EXPECT_TRUE(canTap("Bag/btn_close1"));
 }
 
 }  // namespace

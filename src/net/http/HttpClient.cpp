@@ -66,7 +66,9 @@ std::optional<Response> parseReply(std::string_view text) try {
 
 void takeServerState(const Response& reply, std::string_view url) {
     if (!reply.isLoginLost()) SideChannel::instance().apply(reply.sys, url);
-    TimeFormatUtil::setServerTime(reply.currentTime);
+    // A reply whose time a damaged byte spoilt would put the clock back to 1970, and the orders made then would share
+    // their ids; the clock stays as it was.
+    if (reply.currentTime > 0) TimeFormatUtil::setServerTime(reply.currentTime);
     if (!reply.timeZone.empty()) TimeFormatUtil::timeZone = reply.timeZone;
 }
 

@@ -1,11 +1,13 @@
 #include "player/records/UserEquipVO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/records/AttributeSet.h"
@@ -157,7 +159,26 @@ JsonData UserEquipVO::GetAtt(std::string_view str, JsonData mergeJ, bool onlyInc
 }
 
 EquipList piecesOfKnownKinds(const JsonData& records) {
-    return recordsOfKnownKinds(records, tables().equipDic, &UserEquipVO::equipType, "A piece of equipment");
+    EquipList pieces = recordsOfKnownKinds(records, tables().equipDic, &UserEquipVO::equipType, "A piece of equipment");
+    // Texts of attributes that a damaged reply spoilt, or that name an attribute the table lacks, would fail every
+    // fight and screen that counts the piece.
+    const auto reads = [](const std::string& text) {
+        try {
+            const JsonData entries = JsonMapper::ToObject(text);
+            return std::ranges::all_of(entries.elements(), [](const JsonData& entry) {
+                return bool(tables().equipAttDict.find(entry["id"].toInt()));
+            });
+        } catch (const JsonException&) {
+            return false;
+        }
+    };
+    std::erase_if(pieces, [&](const std::shared_ptr<UserEquipVO>& piece) {
+        if (reads(piece->baseAtt) && reads(piece->randomAtt)) return false;
+        log::warning("A piece of equipment whose attributes do not read was left out: {} {}", piece->baseAtt,
+                     piece->randomAtt);
+        return true;
+    });
+    return pieces;
 }
 
 void UserEquipVO::describe(Members<UserEquipVO>& members) {

@@ -1,9 +1,11 @@
 #include "player/records/UserRoleVO.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/Growth.h"
@@ -132,7 +134,17 @@ int UserRoleVO::getRoleClass() const {
 }
 
 RuneList UserRoleVO::GetRunes() const {
-    return runesInSlots(JsonMapper::ToObject(runes), myRune, uid);
+    // A damaged reply may leave the text unreadable. The character then wears none until the next reload, where every
+    // fight and screen of his would fail on it; the text is named in the log once.
+    static std::string unreadable;
+    JsonData slots;
+    try {
+        slots = JsonMapper::ToObject(runes);
+    } catch (const JsonException&) {
+        if (std::exchange(unreadable, runes) != runes)
+            log::warning("The runes that a character wears do not read: {}", runes);
+    }
+    return runesInSlots(slots, myRune, uid);
 }
 
 std::shared_ptr<RuneVO> UserRoleVO::GetRuneByPos(int pos) const {
