@@ -317,6 +317,9 @@ void wireShops() {
         if (TutorialGuideController::Instance().IsTutoring()) return;
         GetSomethingView::onHideView = [] {
             AchievementController::instance().ShowStr(lan("UI_luckyShop_open"));
+            // Over a fight it would open beneath the fight's result, and the next fight or the map would cover it. The
+            // shop's lucky tab holds it until it shuts.
+            if (FightController::instance().isFighting()) return;
             MysteryShopController::instance().ShowView(0, true);
         };
     };

@@ -13,11 +13,13 @@
 #include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
 #include "mainpage/MainPageController.h"
+#include "net/SideChannel.h"
 #include "platform/base/Text.h"
 #include "platform/host/Device.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "pvp/arena/BattleAreaControl.h"
+#include "shop/MysteryShopController.h"
 #include "support/Journey.h"
 #include "support/RewardsBox.h"
 
@@ -99,6 +101,20 @@ TEST_F(StageFight, TheTicketsThatAWinDropsAndItsStarsBringAreCountedBeforeTheChe
     for (const auto& stack : nlohmann::json::parse(server().saved("items")))
         if (stack.at("itemType") == kSweepTicket) kept = stack.at("num");
     EXPECT_EQ(UserModel::instance().GetItemsCount(kSweepTicket), kept);
+}
+
+// The side channel opens the lucky shop once the box of rewards that came with it is closed.
+TEST_F(StageFight, ALuckyShopThatAWinOpensDoesNotOpenBeneathTheResult) {
+    enter(R"({"dungeon": 1030})");
+    fightWithFive(1025);
+    openChest(*this);
+    for (untilIdle(); GetSomethingView::isShowing(); untilIdle())
+        GetSomethingView::HideView();
+    SideChannel::instance().luckyShopOpened();
+    GetSomethingView::HideView();
+    untilIdle();
+    EXPECT_TRUE(canTap(kOnward));
+    EXPECT_FALSE(MysteryShopController::instance().isShowing()) << "it would lie beneath the result";
 }
 
 TEST_F(StageFight, AFightStartedBeforeTheProgressIsKnownStillEndsOnItsResult) {
