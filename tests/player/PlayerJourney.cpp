@@ -186,10 +186,7 @@ TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
     untilIdle();
     ASSERT_EQ(store.userEquips.size(), 1u);
     EXPECT_EQ(store.userEquips[0]->level, 3);
-    EXPECT_EQ(
-        std::ranges::count_if(warnings.messages(),
-                              [](const std::string& message) { return message.find("no known kind") != message.npos; }),
-        2);
+    EXPECT_EQ(warnings.countSaying("no known kind"), 2);
     for (const auto& role : store.userRoles)
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
@@ -209,10 +206,7 @@ TEST_F(PlayerState, APieceWhoseAttributesDoNotReadIsLeftOutWhereItEnters) {
     untilIdle();
     ASSERT_EQ(store.userEquips.size(), 1u);
     EXPECT_EQ(store.userEquips[0]->id, worn.id + 1);
-    EXPECT_EQ(
-        std::ranges::count_if(warnings.messages(),
-                              [](const std::string& message) { return message.find("do not read") != message.npos; }),
-        3);
+    EXPECT_EQ(warnings.countSaying("do not read"), 3);
     for (const auto& role : store.userRoles)
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
@@ -247,10 +241,7 @@ TEST_F(PlayerState, RunesThatDoNotReadAreWornAsNone) {
     ASSERT_NE(held, store.userRoles.end());
     EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(*held, store.userEquips, false));
     EXPECT_THAT(role.GetRunes(), testing::Each(testing::IsNull()));
-    EXPECT_EQ(
-        std::ranges::count_if(warnings.messages(),
-                              [](const std::string& message) { return message.find("do not read") != message.npos; }),
-        1);
+    EXPECT_EQ(warnings.countSaying("do not read"), 1);
 }
 
 TEST_F(PlayerState, TheMainCharacterGrowsAndItsPowerIsSaved) {

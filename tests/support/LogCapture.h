@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -20,6 +22,12 @@ public:
         for (const log::Entry& entry : entries)
             texts.push_back(entry.message);
         return texts;
+    }
+
+    /// How many of the messages contain `part`.
+    long countSaying(std::string_view part) const {
+        return std::ranges::count_if(
+            entries, [part](const log::Entry& entry) { return entry.message.find(part) != entry.message.npos; });
     }
 
     std::vector<log::Entry> entries;
