@@ -8,6 +8,7 @@
 #include "foundation/config/rows/SkillRows.h"
 #include "foundation/json/JsonMapper.h"
 #include "platform/base/Numbers.h"
+#include "player/records/UserEquipVO.h"
 #include "player/records/UserHeroVO.h"
 #include "screen/ResUtil.h"
 
@@ -51,14 +52,14 @@ bool isStranger(const JsonData& lender) {
 }
 
 EquipList equipmentOf(const JsonData& lender) {
-    return lender["roleData"]["equips"].GetType<std::vector<UserEquipVO>>();
+    return piecesOfKnownKinds(lender["roleData"]["equips"]);
 }
 
 std::shared_ptr<UserRoleVO> mainCharacterOf(const JsonData& lender) {
     const auto role = lender["roleData"]["firstRole"].GetType<UserRoleVO>();
     if (!role) throw NullError("A friend's record has no main character");
     role->setEquips(equipmentOf(lender));
-    role->setSkills(lender["roleData"]["skills"].GetType<std::vector<UserSkillVO>>());
+    role->setSkills(skillsOfKnownKinds(lender["roleData"]["skills"]));
     role->myRune = runesOf(lender);
     return role;
 }

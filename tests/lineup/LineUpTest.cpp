@@ -21,6 +21,7 @@
 #include "social/friends/FriendsModel.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -152,6 +153,27 @@ TEST_F(LineUpJourney, AStrangersUnitsLeaveTheirSkillsBehind) {
         EXPECT_GT(lentFighter(lender, heroType)->getSkills().size(), 1u);
     }
     EXPECT_FALSE(lentFighter(lender, 9999));
+}
+
+TEST_F(LineUpJourney, ALendersSkillOrPieceOfNoKnownKindIsLeftOut) {
+    // A changed digit in a friend's record gave his main character a skill of kind 0: the list of lenders then failed
+    // halfway through his row, and a tap on the row's last faces asked for fighters that it had not taken in.
+    FriendsModel::instance().GetFriendsList();
+    untilIdle();
+    JsonData lender = FriendsModel::instance().friendsList.at(0);
+    const int pieces = lender["roleData"]["equips"].Count();
+    JsonData skill = JsonMapper::ToObject(lender["roleData"]["skills"][0].ToJson());
+    skill.set("skillType", 0);
+    lender["roleData"]["skills"].Add(skill);
+    JsonData piece = JsonMapper::ToObject(lender["roleData"]["equips"][0].ToJson());
+    piece.set("equipType", 999999);
+    lender["roleData"]["equips"].Add(piece);
+
+    LogCapture warnings{log::Level::Warning};
+    EXPECT_EQ(std::ssize(equipmentOf(lender)), pieces);
+    EXPECT_NO_THROW(mainCharacterOf(lender)->useSkills());
+    EXPECT_NO_THROW(lentFighter(lender, 0));
+    EXPECT_EQ(warnings.countSaying("of no known kind"), 6);
 }
 
 TEST_F(LineUpJourney, TheArenaDefenceStartsAsTheCampaignsLineUp) {
