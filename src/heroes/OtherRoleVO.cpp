@@ -10,12 +10,12 @@
 namespace velmora {
 
 const EquipList& OtherRoleVO::GetUserEquips() {
-    if (!_userEquips) _userEquips = equips.GetType<std::vector<UserEquipVO>>();
+    if (!_userEquips) _userEquips = piecesOfKnownKinds(equips);
     return *_userEquips;
 }
 
 const SkillList& OtherRoleVO::GetUserSkills() {
-    if (!_userSkills) _userSkills = skills.GetType<std::vector<UserSkillVO>>();
+    if (!_userSkills) _userSkills = skillsOfKnownKinds(skills);
     return *_userSkills;
 }
 

@@ -8,8 +8,10 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/InputField.h"
 #include "player/UserModel.h"
+#include "player/records/RankVO.h"
 #include "screen/Screens.h"
 #include "support/Journey.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -155,6 +157,32 @@ TEST_F(OtherRoleInfoJourney, ReadsTheRecordAsTheServerWritesIt) {
 
     cardOf("[1, 2]");
     EXPECT_EQ(text("OtherRoleInfo[-1]/label_name"), "") << "a record that is no object shows nothing";
+}
+
+TEST_F(OtherRoleInfoJourney, ASkillOrPieceOfNoKnownKindIsLeftOutOfAnotherPlayersRecord) {
+    // A changed digit gave another player's skill the kind 0, and his card's defence then failed to show.
+    const UserModel& me = UserModel::instance();
+    const JsonData skills = JsonMapper::ToObject(fmt::format(
+        R"([{{"id": 1, "uid": 77, "skillType": {}, "level": 1}}, {{"id": 2, "uid": 77, "skillType": 0, "level": 1}}])",
+        me.userSkills.at(0)->skillType));
+    const JsonData pieces = JsonMapper::ToObject(
+        fmt::format(R"([{{"id": 5, "uid": 77, "equipType": {}}}, {{"id": 6, "uid": 77, "equipType": 999999}}])",
+                    me.userEquips.at(0)->equipType));
+    LogCapture warnings{log::Level::Warning};
+    OtherRoleVO card;
+    card.skills = skills;
+    card.equips = pieces;
+    RankVO ranked;
+    ranked.skills = skills;
+    ranked.equips = pieces;
+    for (const auto& [skills, pieces] : {std::pair{card.GetUserSkills(), card.GetUserEquips()},
+                                         std::pair{ranked.GetUserSkills(), ranked.GetUserEquips()}}) {
+        ASSERT_EQ(skills.size(), 1u);
+        EXPECT_EQ(skills[0]->id, 1);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces[0]->id, 5);
+    }
+    EXPECT_EQ(warnings.countSaying("of no known kind"), 4);
 }
 
 }  // namespace

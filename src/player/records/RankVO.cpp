@@ -9,11 +9,11 @@ const RankVO::RoleList& RankVO::GetUserRoles() const {
 }
 
 const EquipList& RankVO::GetUserEquips() const {
-    return userEquips_ ? *userEquips_ : userEquips_.emplace(recordsOf<UserEquipVO>(equips));
+    return userEquips_ ? *userEquips_ : userEquips_.emplace(piecesOfKnownKinds(equips));
 }
 
 const SkillList& RankVO::GetUserSkills() const {
-    return userSkills_ ? *userSkills_ : userSkills_.emplace(recordsOf<UserSkillVO>(skills));
+    return userSkills_ ? *userSkills_ : userSkills_.emplace(skillsOfKnownKinds(skills));
 }
 
 const RankVO::HeroList& RankVO::GetUserHeros() const {
