@@ -9,6 +9,7 @@
 #include "platform/widgets/controls/InputField.h"
 #include "player/UserModel.h"
 #include "player/records/RankVO.h"
+#include "pvp/mine/MineRecords.h"
 #include "screen/Screens.h"
 #include "support/Journey.h"
 #include "support/LogCapture.h"
@@ -159,8 +160,9 @@ TEST_F(OtherRoleInfoJourney, ReadsTheRecordAsTheServerWritesIt) {
     EXPECT_EQ(text("OtherRoleInfo[-1]/label_name"), "") << "a record that is no object shows nothing";
 }
 
-TEST_F(OtherRoleInfoJourney, ASkillOrPieceOfNoKnownKindIsLeftOutOfAnotherPlayersRecord) {
-    // A changed digit gave another player's skill the kind 0, and his card's defence then failed to show.
+TEST_F(OtherRoleInfoJourney, ASkillOrPieceOfNoKnownKindIsLeftOutOfAnotherPlayersRecords) {
+    // A changed digit gave another player's skill the kind 0, and his card's defence, or the pit he held, then failed
+    // to show.
     const UserModel& me = UserModel::instance();
     const JsonData skills = JsonMapper::ToObject(fmt::format(
         R"([{{"id": 1, "uid": 77, "skillType": {}, "level": 1}}, {{"id": 2, "uid": 77, "skillType": 0, "level": 1}}])",
@@ -175,14 +177,19 @@ TEST_F(OtherRoleInfoJourney, ASkillOrPieceOfNoKnownKindIsLeftOutOfAnotherPlayers
     RankVO ranked;
     ranked.skills = skills;
     ranked.equips = pieces;
+    // A pit holder's come keyed by their ids.
+    player_pit_info holder;
+    holder.skills = JsonData::object({{"1", skills[0]}, {"2", skills[1]}});
+    holder.equips = JsonData::object({{"5", pieces[0]}, {"6", pieces[1]}});
     for (const auto& [skills, pieces] : {std::pair{card.GetUserSkills(), card.GetUserEquips()},
-                                         std::pair{ranked.GetUserSkills(), ranked.GetUserEquips()}}) {
+                                         std::pair{ranked.GetUserSkills(), ranked.GetUserEquips()},
+                                         std::pair{holder.GetUserSkills(), holder.GetUserEquips()}}) {
         ASSERT_EQ(skills.size(), 1u);
         EXPECT_EQ(skills[0]->id, 1);
         ASSERT_EQ(pieces.size(), 1u);
         EXPECT_EQ(pieces[0]->id, 5);
     }
-    EXPECT_EQ(warnings.countSaying("of no known kind"), 4);
+    EXPECT_EQ(warnings.countSaying("of no known kind"), 6);
 }
 
 }  // namespace

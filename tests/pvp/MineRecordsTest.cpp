@@ -10,6 +10,7 @@
 #include "pvp/mine/MineData.h"
 #include "pvp/mine/MineRecords.h"
 #include "pvp/mine/UIMinePanel.h"
+#include "support/SampleTables.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {
@@ -80,9 +81,10 @@ TEST(MineRecords, TheOwnRecordTakesItsCountsAndPits) {
 }
 
 TEST(MineRecords, AHoldersPiecesAndSkillsAreTheEntriesWithAnId) {
+    installSampleTables();
     const auto holder = player_pit_info::from(JsonMapper::ToObject(R"({"uid": 7,
-        "equips": {"31": {"id": 31}, "x": {"pos": 2}, "32": {"id": 32}, "n": 5},
-        "skills": [{"id": 4}, {"lv": 1}, 6]})"));
+        "equips": {"31": {"id": 31, "equipType": 1}, "x": {"pos": 2}, "32": {"id": 32, "equipType": 1}, "n": 5},
+        "skills": [{"id": 4, "skillType": 310010}, {"lv": 1}, 6]})"));
     std::vector<int> pieces, skills;
     for (const auto& piece : holder->GetUserEquips())
         pieces.push_back(piece->id);

@@ -20,13 +20,21 @@ std::shared_ptr<Record> recordOfKnownKind(const JsonData& record, const Table& t
     return nullptr;
 }
 
-/// The records of a reply's list whose kinds `table` has.
+/// The records of a reply's list, or of the entries with an "id" that `RecordsIn::withIds` reads, whose kinds `table`
+/// has.
 template <class Record, class Table>
 std::vector<std::shared_ptr<Record>> recordsOfKnownKinds(const JsonData& records, const Table& table, int Record::*kind,
-                                                         std::string_view what) {
+                                                         std::string_view what, RecordsIn where = RecordsIn::list) {
     std::vector<std::shared_ptr<Record>> kept;
-    for (const JsonData& record : records.elements())
+    const auto keep = [&](const JsonData& record) {
+        if (where == RecordsIn::withIds && !(record.IsObject() && record.Contains("id"))) return;
         if (auto read = recordOfKnownKind(record, table, kind, what)) kept.push_back(std::move(read));
+    };
+    for (const JsonData& record : records.elements())
+        keep(record);
+    if (where == RecordsIn::withIds)
+        for (const auto& member : records.members())
+            keep(member.value);
     return kept;
 }
 

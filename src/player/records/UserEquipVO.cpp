@@ -158,8 +158,9 @@ JsonData UserEquipVO::GetAtt(std::string_view str, JsonData mergeJ, bool onlyInc
     return set;
 }
 
-EquipList piecesOfKnownKinds(const JsonData& records) {
-    EquipList pieces = recordsOfKnownKinds(records, tables().equipDic, &UserEquipVO::equipType, "A piece of equipment");
+EquipList piecesOfKnownKinds(const JsonData& records, RecordsIn where) {
+    EquipList pieces =
+        recordsOfKnownKinds(records, tables().equipDic, &UserEquipVO::equipType, "A piece of equipment", where);
     // Texts of attributes that a damaged reply spoilt, or that name an attribute the table lacks, would fail every
     // fight and screen that counts the piece.
     const auto reads = [](const std::string& text) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/config/Row.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/records/NoZero.h"
 #include "player/records/UserGemVO.h"
 
@@ -102,8 +103,9 @@ private:
 
 using EquipList = std::vector<std::shared_ptr<UserEquipVO>>;
 
-/// The pieces of a reply's list whose kinds the table has. A record that a damaged reply gave an unknown kind is left
-/// out and named in the log once: every screen that showed it would fail on it until the next reload.
-EquipList piecesOfKnownKinds(const JsonData& records);
+/// The pieces of a reply's list (or of its entries with ids) whose kinds the table has. A record that a damaged reply
+/// gave an unknown kind is left out and named in the log once: every screen that showed it would fail on it until the
+/// next reload.
+EquipList piecesOfKnownKinds(const JsonData& records, RecordsIn where = RecordsIn::list);
 
 }  // namespace velmora

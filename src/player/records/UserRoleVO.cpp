@@ -112,8 +112,8 @@ std::shared_ptr<config_att> UserRoleVO::getRoleAtt() const {
     return toAttributeBlock(GetRoleAttJson());
 }
 
-SkillList skillsOfKnownKinds(const JsonData& records) {
-    return recordsOfKnownKinds(records, tables().skillDic, &UserSkillVO::skillType, "A skill");
+SkillList skillsOfKnownKinds(const JsonData& records, RecordsIn where) {
+    return recordsOfKnownKinds(records, tables().skillDic, &UserSkillVO::skillType, "A skill", where);
 }
 
 const SkillList& UserRoleVO::useSkills() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/config/Row.h"
+#include "foundation/json/JsonMapper.h"
 #include "platform/base/OrderedMap.h"
 #include "player/records/PlainRecords.h"
 #include "player/records/RuneVO.h"
@@ -29,9 +30,10 @@ inline constexpr int kRing2 = 9;
 
 using SkillList = std::vector<std::shared_ptr<UserSkillVO>>;
 
-/// The skills of a reply's list whose kinds the table has. A record that a damaged reply gave an unknown kind is left
-/// out and named in the log once: the main character's panel and every fight would fail on it until the next reload.
-SkillList skillsOfKnownKinds(const JsonData& records);
+/// The skills of a reply's list (or of its entries with ids) whose kinds the table has. A record that a damaged reply
+/// gave an unknown kind is left out and named in the log once: the main character's panel and every fight would fail on
+/// it until the next reload.
+SkillList skillsOfKnownKinds(const JsonData& records, RecordsIn where = RecordsIn::list);
 
 /// A main character: the player's own, another player's, or one read back from a fight record.
 class UserRoleVO : public INotice {

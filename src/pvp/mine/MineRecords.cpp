@@ -165,11 +165,11 @@ const player_pit_info::RoleList& player_pit_info::GetUserRoles() const {
 }
 
 const EquipList& player_pit_info::GetUserEquips() const {
-    return userEquips_ ? *userEquips_ : userEquips_.emplace(recordsOf<UserEquipVO>(equips, RecordsIn::withIds));
+    return userEquips_ ? *userEquips_ : userEquips_.emplace(piecesOfKnownKinds(equips, RecordsIn::withIds));
 }
 
 const SkillList& player_pit_info::GetUserSkills() const {
-    return userSkills_ ? *userSkills_ : userSkills_.emplace(recordsOf<UserSkillVO>(skills, RecordsIn::withIds));
+    return userSkills_ ? *userSkills_ : userSkills_.emplace(skillsOfKnownKinds(skills, RecordsIn::withIds));
 }
 
 const player_pit_info::HeroList& player_pit_info::GetUserHeros() const {
