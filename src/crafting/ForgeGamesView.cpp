@@ -64,7 +64,7 @@ void ForgeGamesView::Init() {
 void ForgeGamesView::InitSuffix(CallbackOf<int> graded) {
     _graded = std::move(graded);
     caption("btn_return").setText(lan("UI_common_btn_0"));
-    onClick("btn_return", [this] { ForgeController::instance().HideGamesView(); });
+    onClick("btn_return", [] { ForgeController::instance().HideGamesView(); });
     onClick("btn_forge", &ForgeGamesView::pressForge);
     config = text::split(tables().constant("buyCoin"), ',');
     hide("go_start");

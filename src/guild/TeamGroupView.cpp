@@ -247,7 +247,7 @@ void TeamGroupView::openCreatePanel() {
     drawFlag("create/icon");
     onClick("create/btn_refresh", [this] { drawFlag("create/icon"); });
     caption("create/btn_sure").setText(lan("UI_group_8"));
-    onClick("create/btn_sure", &TeamGroupView::onCreate);
+    onClick("create/btn_sure", &TeamGroupView::createGuild);
 }
 
 void TeamGroupView::drawFlag(std::string_view where) {
@@ -255,7 +255,7 @@ void TeamGroupView::drawFlag(std::string_view where) {
     TeamGroupController::SetGroupFlag(object(where), _flag_value);
 }
 
-void TeamGroupView::onCreate() {
+void TeamGroupView::createGuild() {
     const std::string name = input("create/label_input_name").value();
     if (name.empty() || name == UI_group_10) return;
     if (const auto word = Lan::instance().checkHaveSensitiveWord(name)) {

@@ -88,7 +88,7 @@ private:
     void OnSearch();
     void openCreatePanel();
     void drawFlag(std::string_view where);
-    void onCreate();
+    void createGuild();
     void showNextLevelHint();
     void showExperience();
     void askToLeave();

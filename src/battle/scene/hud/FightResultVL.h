@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-struct RankVO;
+class RankVO;
 struct config_arenaAward;
 
 /// What follows a won arena challenge: the awards, and the player's progress in the league.
