@@ -11,6 +11,7 @@
 #include "net/bridge/Attribution.h"
 #include "net/bridge/JPushSdk.h"
 #include "net/bridge/PlatformInterface.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -43,11 +44,18 @@ void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserMod
     });
 }
 
+/// The list that a reply holds. One whose "data" a changed byte spoilt would read as an empty list, and the store would
+/// lose what it held until the next login.
+const JsonData& listIn(const JsonData& data) {
+    if (!data.IsArray()) throw FormatError("The reply holds no list");
+    return data;
+}
+
 /// Replaces one of the store's lists.
 template <class Record>
 CallbackOf<const JsonData&> into(std::vector<std::shared_ptr<Record>>& list) {
     return [&list](const JsonData& data) {
-        list = data.GetType<std::vector<Record>>();
+        list = listIn(data).GetType<std::vector<Record>>();
         UserModel::instance().installRoles();
     };
 }
@@ -101,6 +109,8 @@ void UserModel::takeProfile(const JsonData& data) {
 
 void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
+        // Every player has a main character, the first of the list.
+        if (listIn(data).Count() == 0) throw FormatError("The reply holds no main character");
         into(userRoles)(data);
         DiffRoleExp();
     };
@@ -109,7 +119,7 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
 
 void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
-        userEquips = piecesOfKnownKinds(data);
+        userEquips = piecesOfKnownKinds(listIn(data));
         installRoles();
     };
     load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, fill, callback, onFailure);
@@ -117,8 +127,8 @@ void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
 
 void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
     load(
-        ActionConfig::USERSKILL_GETUSERSKILLS, [this](const JsonData& data) { userSkills = skillsOfKnownKinds(data); },
-        callback, onFailure);
+        ActionConfig::USERSKILL_GETUSERSKILLS,
+        [this](const JsonData& data) { userSkills = skillsOfKnownKinds(listIn(data)); }, callback, onFailure);
 }
 
 void UserModel::getUserItems(Loaded callback, Failed onFailure) {

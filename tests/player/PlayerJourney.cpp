@@ -174,6 +174,53 @@ TEST_F(PlayerState, AProfileOfNoLevelIsLeftOutWhereItEnters) {
     EXPECT_EQ(store.profile().level, before.level);
 }
 
+TEST_F(PlayerState, AListThatTheReplyDoesNotHoldLeavesTheOneBeforeIt) {
+    // A changed byte in the reply's "data" left it without the list, which then read as empty: the main character went
+    // missing and every screen that shows him failed, or the bag showed nothing, until the next login.
+    const auto rolesBefore = store.userRoles;
+    const auto stacksBefore = store.userItems.size(), piecesBefore = store.userEquips.size(),
+               skillsBefore = store.userSkills.size();
+    ASSERT_GT(stacksBefore, 0u);
+    const struct {
+        const char* action;
+        std::string reply;
+    } damaged[] = {
+        {"UserRole.getUserRoles", R"({"code":11,"dZta":[]})"},
+        {"UserRole.getUserRoles", R"({"code":11,"data":[]})"},
+        {"UserRole.getUserRoles", R"({"code":11,"data":{"id":1}})"},
+        {"UserItem.getUserItems", R"({"code":11,"dat%":[]})"},
+        {"UserEquip.getUserEquips", R"({"code":11,"daya":[]})"},
+        {"UserSkill.getUserSkills", R"({"code":11,"d4ta":[]})"},
+    };
+    for (const auto& [action, reply] : damaged)
+        server().replace(action, reply);
+    int failures = 0;
+    const auto failed = [&](const Response&) { ++failures; };
+    const auto taken = [](auto) { ADD_FAILURE() << "A reply without its list was taken"; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        store.getUserRoles(taken, failed);
+        untilIdle();
+    }
+    store.getUserItems(taken, failed);
+    store.getUserEquips(taken, failed);
+    store.getUserSkills(taken, failed);
+    untilIdle();
+    EXPECT_EQ(failures, 6);
+    expectLogged("The reply holds no list");
+    expectLogged("The reply holds no main character");
+    EXPECT_EQ(store.userRoles, rolesBefore);
+    EXPECT_EQ(store.userItems.size(), stacksBefore);
+    EXPECT_EQ(store.userEquips.size(), piecesBefore);
+    EXPECT_EQ(store.userSkills.size(), skillsBefore);
+    EXPECT_NO_THROW(store.mainRole());
+
+    // An empty bag is a bag.
+    server().replace("UserItem.getUserItems", R"({"code":11,"data":[]})");
+    store.getUserItems();
+    untilIdle();
+    EXPECT_TRUE(store.userItems.empty());
+}
+
 TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
     // A changed byte in a member's name gives the piece the kind 0, which the hero screens would fail on each time.
     const UserEquipVO& worn = *store.userEquips.at(0);
