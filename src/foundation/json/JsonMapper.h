@@ -71,22 +71,30 @@ enum class RecordsIn {
     withIds,  ///< The elements of a list or the values of an object, keeping only the objects that have an "id".
 };
 
-/// The records that the entries of `json` map to.
-template <class Record>
-std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& json, RecordsIn where = RecordsIn::list) {
-    std::vector<std::shared_ptr<Record>> records;
+/// Calls `visit` with each entry of `json` that `where` reads.
+template <class Visit>
+void forEachEntry(const JsonData& json, RecordsIn where, Visit&& visit) {
     if (where == RecordsIn::list) {
         for (const JsonData& element : json.elements())
-            if (auto record = element.GetType<Record>()) records.push_back(std::move(record));
-        return records;
+            visit(element);
+        return;
     }
-    const auto keep = [&records](const JsonData& value) {
-        if (value.IsObject() && value.Contains("id")) records.push_back(value.GetType<Record>());
+    const auto keep = [&visit](const JsonData& value) {
+        if (value.IsObject() && value.Contains("id")) visit(value);
     };
     for (const JsonData& element : json.elements())
         keep(element);
     for (const auto& member : json.members())
         keep(member.value);
+}
+
+/// The records that the entries of `json` map to.
+template <class Record>
+std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& json, RecordsIn where = RecordsIn::list) {
+    std::vector<std::shared_ptr<Record>> records;
+    forEachEntry(json, where, [&records](const JsonData& entry) {
+        if (auto record = entry.GetType<Record>()) records.push_back(std::move(record));
+    });
     return records;
 }
 

@@ -26,15 +26,9 @@ template <class Record, class Table>
 std::vector<std::shared_ptr<Record>> recordsOfKnownKinds(const JsonData& records, const Table& table, int Record::*kind,
                                                          std::string_view what, RecordsIn where = RecordsIn::list) {
     std::vector<std::shared_ptr<Record>> kept;
-    const auto keep = [&](const JsonData& record) {
-        if (where == RecordsIn::withIds && !(record.IsObject() && record.Contains("id"))) return;
+    forEachEntry(records, where, [&](const JsonData& record) {
         if (auto read = recordOfKnownKind(record, table, kind, what)) kept.push_back(std::move(read));
-    };
-    for (const JsonData& record : records.elements())
-        keep(record);
-    if (where == RecordsIn::withIds)
-        for (const auto& member : records.members())
-            keep(member.value);
+    });
     return kept;
 }
 
