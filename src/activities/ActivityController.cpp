@@ -148,6 +148,11 @@ void ActivityController::showActivity(int page) {
     });
 }
 
+void ActivityController::closeStoppedScreen(SceneObject& screen) {
+    screen.destroy();
+    onHidden();
+}
+
 void ActivityController::onHidden() {
     MainPageController::instance().showMainPage(true);
     std::exchange(OnHideList, CallbackList<>())();

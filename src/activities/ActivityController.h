@@ -27,6 +27,8 @@ public:
     /// The built-in script has none.
     bool hasScreen() const;
     void showActivity(int page);
+    /// Closes the script's screen for it, when a limit has stopped the script, and shows the town again.
+    void closeStoppedScreen(SceneObject& screen);
     /// Runs `handler` once, when the screen next closes.
     void onNextHide(Callback handler) { OnHideList.add(std::move(handler)); }
     /// Has the script draw its buttons on the main page.

@@ -1,5 +1,6 @@
 #include "activities/ActivityVL.h"
 
+#include "activities/ActivityController.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "platform/base/Log.h"
 #include "platform/base/Members.h"
@@ -10,11 +11,17 @@ namespace velmora {
 
 VELMORA_COMPONENT(ActivityVL);
 
+void ActivityVL::onCreate() {
+    stopsBefore_ = ScriptState::limitStops();
+}
+
 void ActivityVL::onUpdate() {
-    const auto update = ScriptManager::instance().GetLuaFunction("update");
-    if (!update) return;
+    const auto hasStopped = [this] { return ScriptState::limitStops() != stopsBefore_; };
+    const auto update = hasStopped() ? nullptr : ScriptManager::instance().GetLuaFunction("update");
     // A broken step is the script's: the screen stays, and its close button with it.
-    log::guarded([&] { (*update)(std::array<Value, 1>{TimeFormatUtil::serverTime()}); });
+    if (update) log::guarded([&] { (*update)(std::array<Value, 1>{TimeFormatUtil::serverTime()}); });
+    // A stopped script, though, may have left the screen half drawn and its buttons dead.
+    if (hasStopped() && !std::exchange(closed_, true)) ActivityController::instance().closeStoppedScreen(object());
 }
 
 void ActivityVL::describe(Members<ActivityVL>& members) {

@@ -3,6 +3,7 @@
 #include "activities/TaskModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "login/PreLoaderController.h"
+#include "net/content/DynamicScript.h"
 #include "platform/host/Store.h"
 #include "platform/script/ScriptManager.h"
 #include "player/PlayerScope.h"
@@ -175,6 +176,34 @@ TEST_F(ActivityHubJourney, AScriptThatCannotOpenTheScreenKeepsTheTown) {
     step(2);
     EXPECT_TRUE(canTap("btn_active"));
     expectLogged("no screen today");
+}
+
+// A script that runs on or grabs memory is stopped by a limit, whether it came with the game's content or was run
+// directly: the stop is logged, its screen closes and the town plays on.
+TEST_F(ActivityHubJourney, AScriptStoppedByALimitClosesItsScreen) {
+    const std::string builtIn = DynamicScript::ReadLuaFile("Activity.ActivityVL").value();
+    server().setContent("scripts/Activity/ActivityVL.lua", builtIn + "\nfunction update() while true do end end");
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    untilIdle();
+    const std::pair<const char*, const char*> runaways[] = {
+        {"", "instructions"},
+        {"shipped = showActivity function showActivity(...) shipped(...) while true do end end", "instructions"},
+        {"showActivity = shipped function update() local kept = {} while true do kept[#kept + 1] = string.rep('x', 2 ^ "
+         "20) .. #kept end end",
+         "MB"},
+    };
+    for (const auto& [source, limit] : runaways) {
+        ScriptManager::instance().state().run(source);
+        const int stopsBefore = ScriptState::limitStops();
+        tap("btn_active");
+        step(3);
+        EXPECT_EQ(ScriptState::limitStops(), stopsBefore + 1) << source;
+        EXPECT_FALSE(sees("ActivityVL")) << source;
+        expectLogged(limit);
+        untilIdle();
+        EXPECT_TRUE(canTap("btn_active")) << source;
+    }
 }
 
 // Values that are not what they should be give no badge, and the town's tick goes on.

@@ -1,5 +1,6 @@
 #include "platform/script/Interpreter.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -11,10 +12,20 @@ namespace {
 constexpr const char* kOwnerKey = "velmora.interpreter";
 constexpr const char* kTracebackKey = "velmora.traceback";
 
+/// What one of the game's calls into the scripts may take, with all the calls that it makes into them in turn, and what
+/// the state may hold. The built-in events script's heaviest call, opening its screen, runs some 21 thousand
+/// instructions, and its state holds under 700 KB at most.
+constexpr std::uint64_t kInstructionBudget = 20'000'000;
+constexpr std::size_t kMemoryCap = 64 << 20;
+/// How many instructions run between two looks at the budget.
+constexpr int kCountStep = 1000;
+
+int stopsSoFar = 0;
+
 /// Cuts the standard library down to what cannot reach outside the game. Gives back the traceback function.
 constexpr std::string_view kSandbox = R"lua(
 local compile, findModule, writeLog = ...
-local traceback, pcall, tostring, select, concat = debug.traceback, pcall, tostring, select, table.concat
+local traceback, pcall, tostring, select, concat, unpack = debug.traceback, pcall, tostring, select, table.concat, unpack
 
 local harmless = {clock = true, date = true, difftime = true, time = true}
 for name in pairs(os) do
@@ -29,6 +40,14 @@ function loadstring(source, name)
     local compiled, result = pcall(compile, source, name or "string")
     if compiled then return result end
     return nil, result
+end
+
+-- The handler runs once the call has failed rather than where it failed: where the instruction limit stops a script,
+-- Lua would run the handler with no count of its instructions, and so with no limit.
+function xpcall(work, handler)
+    local results = {pcall(work)}
+    if results[1] then return unpack(results, 1, table.maxn(results)) end
+    return false, handler(results[2])
 end
 
 function print(...)
@@ -82,14 +101,70 @@ int runWork(lua_State* lua) {
     return 0;
 }
 
+int panic(lua_State* lua) {
+    log::error("A script error was raised outside any call: {}", lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "");
+    return 0;
+}
+
 }  // namespace
 
 Interpreter::Interpreter(ScriptState::ModuleReader reader)
-    : reader_(std::move(reader)), lua_(luaL_newstate(), lua_close) {
-    if (!lua_ || lua_cpcall(lua_.get(), guarded<openLibraries>, nullptr) != 0)
+    : reader_(std::move(reader)), lua_(lua_newstate(&Interpreter::allocate, this), lua_close) {
+    if (!lua_) throw ScriptError("The script interpreter could not start");
+    lua_atpanic(lua_.get(), panic);
+    if (lua_cpcall(lua_.get(), guarded<openLibraries>, nullptr) != 0)
         throw ScriptError("The script interpreter could not start");
     lua_pushlightuserdata(lua_.get(), this);
     lua_setfield(lua_.get(), LUA_REGISTRYINDEX, kOwnerKey);
+}
+
+int Interpreter::limitStops() {
+    return stopsSoFar;
+}
+
+void* Interpreter::allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto& self = *static_cast<Interpreter*>(owner);
+    if (newSize == 0) {
+        std::free(block);
+        self.inUse_ -= oldSize;
+        return nullptr;
+    }
+    // Only within a call can the refusal be caught: outside one it would end the process.
+    if (newSize > oldSize && self.depth_ > 0 && self.inUse_ - oldSize + newSize > kMemoryCap) {
+        self.passed_ = Limit::Memory;
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved) self.inUse_ = self.inUse_ - oldSize + newSize;
+    return moved;
+}
+
+void Interpreter::countInstructions(lua_State* lua, lua_Debug*) {
+    void* owner = nullptr;
+    lua_getallocf(lua, &owner);
+    auto& self = *static_cast<Interpreter*>(owner);
+    const int counted = lua_gethookcount(lua);
+    self.spent_ += std::uint64_t(counted);
+    if (self.passed_ == Limit::None && self.spent_ > kInstructionBudget) self.passed_ = Limit::Instructions;
+    if (self.passed_ != Limit::None) return self.stop(lua);
+    // A coroutine that was stopped in an earlier call counts at the usual pace again.
+    if (counted != kCountStep) lua_sethook(lua, countInstructions, LUA_MASKCOUNT, kCountStep);
+}
+
+void Interpreter::stop(lua_State* lua) {
+    // Every further instruction raises the error again, so that no pcall of the script can catch it and go on.
+    lua_sethook(lua, countInstructions, LUA_MASKCOUNT, 1);
+    luaL_error(lua, "stopped here");
+}
+
+void Interpreter::throwFailure(std::string message) const {
+    if (passed_ == Limit::None) throw ScriptError(message);
+    if (depth_ > 0) throw ScriptLimitError(message);
+    ++stopsSoFar;
+    if (passed_ == Limit::Instructions)
+        throw ScriptLimitError(
+            fmt::format("A script ran past {} instructions in one call: {}", kInstructionBudget, message));
+    throw ScriptLimitError(fmt::format("A script's state went past {} MB: {}", kMemoryCap >> 20, message));
 }
 
 Interpreter& Interpreter::of(lua_State* lua) {
@@ -111,12 +186,19 @@ void Interpreter::protect(const std::function<void(lua_State*)>& work) {
     lua_getfield(lua, LUA_REGISTRYINDEX, kTracebackKey);
     lua_pushcfunction(lua, guarded<runWork>);
     lua_pushlightuserdata(lua, const_cast<void*>(static_cast<const void*>(&work)));
-    if (depth_++ == 0) ++visit_;
+    if (depth_++ == 0) {
+        ++visit_;
+        spent_ = 0;
+        passed_ = Limit::None;
+        lua_sethook(lua, countInstructions, LUA_MASKCOUNT, kCountStep);
+    }
     const bool failed = lua_pcall(lua, 1, 0, top + 1) != 0;
     --depth_;
     const std::string message = failed && lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "script error";
     lua_settop(lua, top);
-    if (failed) throw ScriptError(message);
+    // What the stopped call grabbed is mostly garbage now, and would stop the next call at once.
+    if (failed && depth_ == 0 && passed_ == Limit::Memory) lua_gc(lua, LUA_GCCOLLECT, 0);
+    if (failed) throwFailure(message);
 }
 
 Value Interpreter::evaluate(const std::function<void(lua_State*)>& work) {

@@ -9,7 +9,8 @@
 namespace velmora {
 
 /// Owns a Lua state and guards its border: a script's error reaches C++ as `ScriptError`, and a C++ exception reaches
-/// the script as an ordinary error. For this folder's source files only.
+/// the script as an ordinary error. Each of the game's outermost calls gets an instruction budget, and the state's
+/// memory has a cap; past either, the call stops with `ScriptLimitError`. For this folder's source files only.
 class Interpreter : public std::enable_shared_from_this<Interpreter> {
 public:
     explicit Interpreter(ScriptState::ModuleReader reader);
@@ -43,11 +44,26 @@ public:
     /// Frees a registry slot on the next way in, since a destructor must not enter Lua.
     void releaseLater(int slot) { released_.push_back(slot); }
 
+    /// How many of the game's calls a limit has stopped, in any state.
+    static int limitStops();
+
 private:
+    enum class Limit { None, Instructions, Memory };
+
+    static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
+    static void countInstructions(lua_State* lua, lua_Debug* where);
+    /// Raises the limit's error, and from now on raises it again at each instruction of that thread.
+    void stop(lua_State* lua);
+    [[noreturn]] void throwFailure(std::string message) const;
+
     ScriptState::ModuleReader reader_;
     std::vector<int> released_;
     std::uint64_t visit_ = 0;
     int depth_ = 0;
+    std::size_t inUse_ = 0;
+    /// Of the outermost call under way.
+    std::uint64_t spent_ = 0;
+    Limit passed_ = Limit::None;
     std::unique_ptr<lua_State, decltype(&lua_close)> lua_;
 };
 

@@ -49,4 +49,8 @@ Value::Function ScriptState::function(std::string_view path) const {
     return function ? *function : nullptr;
 }
 
+int ScriptState::limitStops() {
+    return Interpreter::limitStops();
+}
+
 }  // namespace velmora

@@ -18,6 +18,11 @@ struct ScriptError : Error {
     using Error::Error;
 };
 
+/// A script that ran past the instructions that one call into it may take, or the memory that its state may hold.
+struct ScriptLimitError : ScriptError {
+    using ScriptError::ScriptError;
+};
+
 /// A sandboxed Lua 5.1 state that knows every class named by `VELMORA_SCRIPT_CLASS`. Scripts get source only, and no
 /// files, processes, native code or debug library. See docs/scripts.md for how values cross. Main thread only.
 class ScriptState {
@@ -41,6 +46,9 @@ public:
     /// Null unless that global is a function. Calling it may throw `ScriptError`. For a typed `Delegate`, use
     /// `fromValue` on `global`.
     Value::Function function(std::string_view path) const;
+
+    /// How many of the game's calls into scripts a limit has stopped so far, in any state.
+    static int limitStops();
 
 private:
     std::shared_ptr<Interpreter> interpreter_;

@@ -113,4 +113,30 @@ TEST(ScriptState, ScriptsStayInTheSandbox) {
     EXPECT_THROW(state.runModule("missing"), ScriptError);
 }
 
+// A script that runs on or grabs memory is stopped, however it tries to catch the stop, and the state serves on.
+TEST(ScriptState, LimitsStopRunawayScripts) {
+    ScriptState state;
+    const std::string grab = "local kept = {} while true do kept[#kept + 1] = string.rep('x', 2 ^ 20) .. #kept end";
+    const std::pair<std::string, const char*> runaways[] = {
+        {"while true do end", "instructions"},
+        {"while true do pcall(function() while true do end end) end", "instructions"},
+        {"xpcall(function() while true do end end, function() while true do end end)", "instructions"},
+        {"while true do coroutine.resume(coroutine.create(function() while true do end end)) end", "instructions"},
+        {"Squire.relay(function() while true do pcall(Squire.relay, function() while true do end end) end end)",
+         "instructions"},
+        {"local s = string.rep('x', 2 ^ 30)", "MB"},
+        {grab, "MB"},
+        {"while true do pcall(function() " + grab + " end) end", "MB"},
+    };
+    for (const auto& [source, limit] : runaways) {
+        const int stopsBefore = ScriptState::limitStops();
+        EXPECT_THAT([&] { state.run(source); }, ThrowsMessage<ScriptLimitError>(HasSubstr(limit))) << source;
+        EXPECT_EQ(ScriptState::limitStops(), stopsBefore + 1) << source;
+        EXPECT_EQ(Squire::token.use_count(), 1) << source;
+        EXPECT_EQ(state.run("local sum = 0 for i = 1, 100000 do sum = sum + i end return sum").toDouble(),
+                  5000050000.0);
+    }
+    EXPECT_THAT([&] { state.run("error('plain')"); }, ThrowsMessage<ScriptError>(testing::Not(HasSubstr("past"))));
+}
+
 }  // namespace velmora
