@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -115,14 +117,28 @@ struct Reading {
     std::optional<std::size_t> bodyStart;
     std::size_t bodyLength = 0;
     HttpListener::Request request;
+    /// Of the listener's bound on what requests may hold: what has come, or what the head says will.
+    std::size_t reserved = 0;
     /// Refused: what is still sent is read and dropped until the deadline.
     bool draining = false;
+    /// The sender has shut its side: what it sent is all there will be.
+    bool ended = false;
+
+    /// Enough has come to look at the head or the body.
+    bool hasEnough() const {
+        return bodyStart ? buffer.size() >= *bodyStart + bodyLength : buffer.size() > kLongestHead;
+    }
 };
 
 struct Ready {
     int socket = -1;
     HttpListener::Request request;
+    std::size_t reserved = 0;
 };
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
 
 /// The head of a request: its line and its headers. A refusal's status, or none while all is well.
 std::optional<int> readHead(Reading& reading, std::size_t maxBodySize) {
@@ -135,15 +151,24 @@ std::optional<int> readHead(Reading& reading, std::size_t maxBodySize) {
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const std::size_t colon = lines[index].find(':');
         if (colon == std::string::npos) return kBadRequest;
-        reading.request.headers.set(text::toLower(text::trim(lines[index].substr(0, colon))),
-                                    std::string(text::trim(lines[index].substr(colon + 1))));
+        // A name with blanks, or a line folded onto the last, may be read otherwise by a server in front of this one.
+        const std::string_view name = std::string_view(lines[index]).substr(0, colon);
+        if (name.empty() || text::trim(name) != name) return kBadRequest;
+        const std::string key = text::toLower(name);
+        std::string value(text::trim(lines[index].substr(colon + 1)));
+        if (key == "content-length" && reading.request.headers.contains(key) &&
+            reading.request.headers.valueOr(key) != value)
+            return kBadRequest;
+        reading.request.headers.set(key, std::move(value));
     }
+    // The length of the body must leave no doubt, or a server in front of this one might take a part of it for the
+    // next request.
     const auto& headers = reading.request.headers;
     if (headers.contains("transfer-encoding")) return kBadRequest;
     if (text::contains(headers.valueOr("content-type"), "multipart/form-data")) return kBadRequest;
     const std::string length = headers.valueOr("content-length", "0");
-    const auto bodyLength = tryParseLong(length);
-    if (!bodyLength || *bodyLength < 0) return kBadRequest;
+    const auto bodyLength = isDigits(length) ? tryParseLong(length) : std::nullopt;
+    if (!bodyLength) return kBadRequest;
     if (std::size_t(*bodyLength) > maxBodySize) return kTooLarge;
     reading.bodyLength = std::size_t(*bodyLength);
     reading.bodyStart = end + 4;
@@ -157,7 +182,10 @@ std::optional<int> readHead(Reading& reading, std::size_t maxBodySize) {
 class HttpListener::Server {
 public:
     Server(const Options& options, Handler handler)
-        : handler_(std::move(handler)), maxBodySize_(options.maxBodySize), readingDeadline_(options.readingDeadline) {
+        : handler_(std::move(handler)),
+          maxBodySize_(options.maxBodySize),
+          maxHeld_(options.maxHeldBytes),
+          readingDeadline_(options.readingDeadline) {
         listen(options);
         if (::pipe(wake_) != 0) throw IoError("Cannot make the listener's wake-up line");
         makeNonBlocking(wake_[0]);
@@ -251,41 +279,66 @@ private:
 
     /// False once the connection has left the reader.
     bool advance(Reading& reading, bool readable) {
-        if (readable) {
-            char chunk[1 << 16];
-            while (true) {
-                const ssize_t got = ::recv(reading.socket, chunk, sizeof chunk, 0);
-                if (got > 0) {
-                    if (!reading.draining) reading.buffer.append(chunk, std::size_t(got));
-                    continue;
-                }
-                if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
-                // The sender has gone, or has finished sending a refused request.
-                ::close(reading.socket);
-                return false;
-            }
-        }
-        if (reading.draining) {
-            if (Clock::now() < reading.deadline) return true;
-            ::close(reading.socket);
-            return false;
-        }
+        if (readable && !receive(reading)) return leave(reading);
+        if (reading.draining) return (!reading.ended && Clock::now() < reading.deadline) || leave(reading);
         if (!reading.bodyStart) {
             if (reading.buffer.find("\r\n\r\n") != std::string::npos) {
                 if (const auto refusal = readHead(reading, maxBodySize_)) return refuseWhileReading(reading, *refusal);
+                if (!reserve(reading, *reading.bodyStart + reading.bodyLength))
+                    return refuseWhileReading(reading, kUnavailable);
             } else if (reading.buffer.size() > kLongestHead) {
                 return refuseWhileReading(reading, kBadRequest);
             }
         }
+        // A sender may shut its side as soon as it has sent the request, and still read the answer.
         if (reading.bodyStart && reading.buffer.size() >= *reading.bodyStart + reading.bodyLength) {
             reading.request.body = reading.buffer.substr(*reading.bodyStart, reading.bodyLength);
             const std::lock_guard lock(readyMutex_);
-            readyQueue_.push_back({reading.socket, std::move(reading.request)});
+            readyQueue_.push_back({reading.socket, std::move(reading.request), std::exchange(reading.reserved, 0)});
             readyChanged_.notify_one();
             return false;
         }
+        if (reading.ended) return leave(reading);
         if (Clock::now() >= reading.deadline) return refuseWhileReading(reading, kTimedOut);
         return true;
+    }
+
+    /// Reads what has come, until there is enough to look at. False when the line has failed.
+    bool receive(Reading& reading) {
+        char chunk[1 << 16];
+        while (!reading.ended && (reading.draining || !reading.hasEnough())) {
+            const ssize_t got = ::recv(reading.socket, chunk, sizeof chunk, 0);
+            if (got > 0) {
+                if (reading.draining) continue;
+                reading.buffer.append(chunk, std::size_t(got));
+                // Once the head has come, what it says the body needs is held already.
+                if (!reading.bodyStart && !reserve(reading, reading.buffer.size())) {
+                    refuseWhileReading(reading, kUnavailable);
+                    return true;
+                }
+            } else if (got == 0) {
+                reading.ended = true;
+            } else {
+                return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+            }
+        }
+        return true;
+    }
+
+    /// Holds `bytes` of the bound for the request, in place of what it held before. False, holding nothing more, when
+    /// the bound is reached.
+    bool reserve(Reading& reading, std::size_t bytes) {
+        if (bytes > reading.reserved && held_ + (bytes - reading.reserved) > maxHeld_) return false;
+        held_ += bytes;
+        held_ -= reading.reserved;
+        reading.reserved = bytes;
+        return true;
+    }
+
+    bool leave(Reading& reading) {
+        held_ -= std::exchange(reading.reserved, 0);
+        ::close(reading.socket);
+        return false;
     }
 
     bool refuseWhileReading(Reading& reading, int status) {
@@ -293,6 +346,7 @@ private:
         ::shutdown(reading.socket, SHUT_WR);
         reading.draining = true;
         reading.buffer.clear();
+        held_ -= std::exchange(reading.reserved, 0);
         reading.deadline = Clock::now() + kDrainTime;
         return true;
     }
@@ -316,6 +370,7 @@ private:
             readyQueue_.pop_front();
             lock.unlock();
             const Answer given = answer(ready.request);
+            held_ -= ready.reserved;
             writeAll(ready.socket, responseText(given));
             ::close(ready.socket);
         }
@@ -335,6 +390,9 @@ private:
     Handler handler_;
     std::mutex handlerMutex_;
     std::size_t maxBodySize_;
+    std::size_t maxHeld_;
+    /// What the requests being read or answered hold, or will once they have come whole.
+    std::atomic<std::size_t> held_ = 0;
     std::chrono::milliseconds readingDeadline_;
     std::shared_ptr<WaitingRoom> room_ = std::make_shared<WaitingRoom>();
     int listener_ = -1;

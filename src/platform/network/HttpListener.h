@@ -38,6 +38,8 @@ public:
         int port = 0;
         /// A longer request gets status 413.
         std::size_t maxBodySize = 4 << 20;
+        /// What all the requests being read or answered may hold together; a request past it gets status 503.
+        std::size_t maxHeldBytes = 64 << 20;
         /// A request not read whole this long after its connection gets status 408.
         std::chrono::milliseconds readingDeadline{5000};
     };

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -124,6 +128,85 @@ TEST(Network, RequestsStillBeingReadWhenTheListenerStopsAreAnswered503) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     listener.reset();
     EXPECT_TRUE(everythingFrom(*socket).starts_with("HTTP/1.1 503"));
+}
+
+/// A blocking connection on loopback that sends `request`, shuts its sending side at once when asked to, and gives
+/// back all that the server sends before it closes the line.
+class RawLine {
+public:
+    explicit RawLine(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {}, .sin_zero = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawLine() { ::close(socket_); }
+
+    RawLine& send(std::string_view bytes, bool thenShut = false) {
+        EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+        if (thenShut) ::shutdown(socket_, SHUT_WR);
+        return *this;
+    }
+
+    /// Waits until the text has come.
+    std::string receiveUntil(std::string_view text) {
+        while (received_.find(text) == std::string::npos && receiveSome()) {
+        }
+        return received_;
+    }
+
+    std::string everything() {
+        while (receiveSome()) {
+        }
+        return received_;
+    }
+
+private:
+    bool receiveSome() {
+        char chunk[4096];
+        const ssize_t got = ::recv(socket_, chunk, sizeof chunk, 0);
+        if (got > 0) received_.append(chunk, std::size_t(got));
+        return got > 0;
+    }
+
+    int socket_;
+    std::string received_;
+};
+
+TEST(Network, ACompleteRequestIsAnsweredAfterItsSenderShutsItsSide) {
+    const HttpListener listener({}, echo);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::string answer =
+            RawLine(listener.port()).send("POST / HTTP/1.1\r\nContent-Length: 4\r\n\r\nsent", true).everything();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("sent")) << attempt << ": " << answer;
+    }
+    EXPECT_EQ(RawLine(listener.port()).send("POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nhalf", true).everything(), "");
+}
+
+// A length that two servers could read in two ways would let the one in front pass a second request in the body.
+TEST(Network, ABodyOfDoubtfulLengthIsRefused) {
+    const HttpListener listener({}, echo);
+    for (const char* head :
+         {"Content-Length: 4\r\nContent-Length: 5", "Content-Length: 4\r\nTransfer-Encoding: chunked",
+          "Transfer-Encoding: chunked\r\nContent-Length: 4", "Content-Length : 4", "Content-Length: +4",
+          "Content-Length: 4, 5", "Host: a\r\n Content-Length: 4"}) {
+        const std::string request = fmt::format("POST / HTTP/1.1\r\n{}\r\n\r\nbody", head);
+        EXPECT_TRUE(RawLine(listener.port()).send(request).everything().starts_with("HTTP/1.1 400")) << head;
+    }
+    const std::string same = "POST / HTTP/1.1\r\nContent-Length: 4\r\ncontent-length: 4\r\n\r\nbody";
+    EXPECT_TRUE(RawLine(listener.port()).send(same).everything().ends_with("\r\n\r\nbody"));
+}
+
+TEST(Network, WhatRequestsHoldIsBoundedAndPastTheBoundNewOnesGet503) {
+    const HttpListener listener({.maxHeldBytes = 1000}, echo);
+    RawLine first(listener.port());
+    first.send("POST / HTTP/1.1\r\nContent-Length: 900\r\nExpect: 100-continue\r\n\r\n").receiveUntil("100 Continue");
+    const std::string tooMany = "POST / HTTP/1.1\r\nContent-Length: 200\r\n\r\n" + std::string(200, 'b');
+    EXPECT_TRUE(RawLine(listener.port()).send(tooMany).everything().starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(RawLine(listener.port()).send(std::string(2000, 'h')).everything().starts_with("HTTP/1.1 503"))
+        << "a head counts too";
+    EXPECT_TRUE(first.send(std::string(900, 'a')).everything().ends_with(std::string(900, 'a')));
+    EXPECT_TRUE(RawLine(listener.port()).send(tooMany).everything().ends_with(std::string(200, 'b')));
 }
 
 TEST(Network, SocketSendsWhatWasQueuedAndReadsToTheEnd) {
