@@ -110,7 +110,8 @@ void SevenDaysController::TaskLink(const config_task& cfg) {
     if (isOneOf(type, {4, 15, 18, 21, 31, 35, 36, 37, 38})) {
         return leaveFor(Strength, [type] {
             if (const auto piece = pieceFor(type))
-                EquipStrengthenController::instance().ShowView(piece, EquipStrengthenController::kAvatarPanel, true);
+                EquipStrengthenController::instance().ShowView(piece, EquipStrengthenController::kAvatarPanel,
+                                                               PieceOwner::theMainCharacter());
             else
                 AvatarPanelController::instance().showAvatarPanel();
         });

@@ -128,7 +128,7 @@ void BagView::breakDownChosen() {
 
 void BagView::strengthenChosen() {
     const auto piece = chosen_.as<UserEquipVO>();
-    EquipStrengthenController::instance().ShowView(piece, EquipStrengthenController::kBag, false);
+    EquipStrengthenController::instance().ShowView(piece, EquipStrengthenController::kBag, PieceOwner::none());
     BagController::instance().HideView();
 }
 

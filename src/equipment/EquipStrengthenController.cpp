@@ -5,12 +5,13 @@
 #include "equipment/ComposeGemView.h"
 #include "equipment/EquipStrengthenView.h"
 #include "heroes/AvatarPanelController.h"
+#include "heroes/RoleMercenaryController.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "screen/Screens.h"
 
 namespace velmora {
 
-void EquipStrengthenController::ShowView(std::shared_ptr<UserEquipVO> piece, int page, bool worn) {
+void EquipStrengthenController::ShowView(std::shared_ptr<UserEquipVO> piece, int page, PieceOwner owner) {
     // A second screen would leave the first one open with nothing to close it.
     HideView(false);
     _page = page;
@@ -18,11 +19,11 @@ void EquipStrengthenController::ShowView(std::shared_ptr<UserEquipVO> piece, int
     equipVO = piece;
     auto& view = openScreen<EquipStrengthenView>("EquipStrengthen/EquipStrengthen");
     _view = view;
-    view.Init(std::move(piece), worn);
+    view.Init(std::move(piece), std::move(owner));
 }
 
-Callback EquipStrengthenController::strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, bool worn) {
-    return [piece = std::move(piece), page, worn] { instance().ShowView(piece, page, worn); };
+Callback EquipStrengthenController::strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, PieceOwner owner) {
+    return [piece = std::move(piece), page, owner = std::move(owner)] { instance().ShowView(piece, page, owner); };
 }
 
 bool EquipStrengthenController::isShown() const {
@@ -37,6 +38,7 @@ void EquipStrengthenController::HideView(bool goBack) {
     switch (_page) {
         case kBag: BagController::instance().ShowView(BagController::kEquipment); break;
         case kAvatarPanel: AvatarPanelController::instance().showAvatarPanel(); break;
+        case kHeroScreen: RoleMercenaryController::instance().ShowView(); break;
         default: break;
     }
 }

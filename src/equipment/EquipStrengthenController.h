@@ -5,14 +5,26 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Ref.h"
 #include "player/records/UserEquipVO.h"
+#include "player/records/UserHeroVO.h"
 
 namespace velmora {
 
 class ComposeGemView;
 class EquipStrengthenView;
 
-/// The screen that works on one piece: feeding it, resonance and gems, with the turn buttons through what the main
-/// character wears.
+/// Whose worn pieces the turn buttons step through: nobody's, the main character's or a hero's.
+struct PieceOwner {
+    bool mainCharacter = false;
+    std::shared_ptr<UserHeroVO> hero;
+
+    static PieceOwner none() { return {}; }
+    static PieceOwner theMainCharacter() { return {.mainCharacter = true}; }
+    static PieceOwner of(std::shared_ptr<UserHeroVO> hero) { return {.hero = std::move(hero)}; }
+    bool any() const { return mainCharacter || hero; }
+};
+
+/// The screen that works on one piece: feeding it, resonance and gems, with the turn buttons through what its owner
+/// wears.
 class EquipStrengthenController {
 public:
     static EquipStrengthenController& instance() {
@@ -23,11 +35,10 @@ public:
     /// Where closing the screen returns to.
     enum Page { kBag = 0, kAvatarPanel = 1, kHeroScreen = 2 };
 
-    /// `worn` tells whether the main character wears the pieces to step through; otherwise only this one is shown.
     /// An open screen is closed first.
-    void ShowView(std::shared_ptr<UserEquipVO> equipVO, int page, bool worn);
+    void ShowView(std::shared_ptr<UserEquipVO> equipVO, int page, PieceOwner owner);
     /// The strengthen action of a piece's tip (`EquipCompareTipsLeft::ShowTips_Hero`): this screen on the piece.
-    static Callback strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, bool worn);
+    static Callback strengthenAction(std::shared_ptr<UserEquipVO> piece, int page, PieceOwner owner);
     /// `goBack` returns to where the screen was opened from.
     void HideView(bool goBack = true);
     bool isShown() const;

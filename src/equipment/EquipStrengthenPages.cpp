@@ -13,6 +13,7 @@
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipStrengthenView.h"
 #include "equipment/EquipsFilter.h"
+#include "equipment/StrengthAdvanceVL.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/text/Lan.h"
@@ -100,12 +101,12 @@ void EquipStrengthenView::drawPage(int page) {
     ResetEquipController& reset = ResetEquipController::instance();
     if (page != kReset) {
         reset.HideReadyResetView();
-        showTurnButtons(true);
     } else if (reset.isReadyResetShown()) {
         reset.InitView(_equipVO);
     } else {
         reset.ShowReadyResetView(_equipVO, 2, _equipVO->config()->lv);
     }
+    showTurnButtons(true);
     show("strengthenRoot", page == kStrengthen);
     show("ResonateRoot", page == kResonate);
     show("ResetRoot", page == kReset);
@@ -114,6 +115,7 @@ void EquipStrengthenView::drawPage(int page) {
     switch (page) {
         case kStrengthen:
             SelectStrength::selectDict.clear();
+            component<StrengthAdvanceVL>("advance").Init(_equipVO, 0);
             UpDateEquipProp();
             UpdateExp();
             break;

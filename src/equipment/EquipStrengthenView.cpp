@@ -1,6 +1,7 @@
 #include "equipment/EquipStrengthenView.h"
 
 #include <algorithm>
+#include <map>
 
 #include "common/items/ItemRender.h"
 #include "common/tooltips/EquipCompareTipsLeft.h"
@@ -45,39 +46,62 @@ int wornAt(const UserRoleVO& role, int position) {
     }
 }
 
-}  // namespace
-
-void EquipStrengthenView::Init(std::shared_ptr<UserEquipVO> equipVO, bool worn) {
-    SelectStrength::selectDict.clear();
-    onClick("btn_return", [] { EquipStrengthenController::instance().HideView(); });
-    onClick("btn_last", [this] { turn(-1); });
-    onClick("btn_next", [this] { turn(1); });
-    onClick("btn_quick", &EquipStrengthenView::quickChoice);
-    onClick("btn_material", &EquipStrengthenView::chooseMaterials);
-    onClick("strengthenRoot/btn_levelUp", &EquipStrengthenView::levelUp);
-    label("label_equipProp").setText(lan("UI_equipStrength_prop"));
-    _equipVO = std::move(equipVO);
-    UpDateTurnBtn(worn);
-    showPiece(_equipVO);
-    TogLock();
+/// A hero's pieces by body position; whatever is not hair, top or low counts as the weapon, and of two pieces of one
+/// position the later one stays.
+std::map<int, std::shared_ptr<UserEquipVO>> heroPiecesByPosition(
+    const UserHeroVO& hero, const std::map<int, std::shared_ptr<UserEquipVO>>& all) {
+    std::map<int, std::shared_ptr<UserEquipVO>> byPosition;
+    for (const int id : hero.getEquips()) {
+        const auto found = all.find(id);
+        if (found == all.end()) continue;
+        const int type = found->second->config()->type;
+        const bool known = type == bodySlot::kHair || type == bodySlot::kTop || type == bodySlot::kLow;
+        byPosition[known ? type : bodySlot::kWeapon] = found->second;
+    }
+    return byPosition;
 }
 
-void EquipStrengthenView::UpDateTurnBtn(bool worn) {
+}  // namespace
+
+void EquipStrengthenView::Init(std::shared_ptr<UserEquipVO> equipVO, PieceOwner owner) {
+    obj = std::move(owner);
+    _equipVO = std::move(equipVO);
+    EquipStrengthenController::instance().equipVO = _equipVO;
+    onClick("btn_return", [] { EquipStrengthenController::instance().HideView(); });
+    label("label_equipProp").setText(lan("UI_equipStrength_prop"));
+    UpDateTurnBtn();
+    onClick("btn_last", [this] { turn(-1); });
+    onClick("btn_next", [this] { turn(1); });
+    TogLock();
+    UpDateLeftPage();
+}
+
+void EquipStrengthenView::UpDateTurnBtn() {
     userEquips.clear();
-    i = 0;
-    if (worn) {
+    std::map<int, std::shared_ptr<UserEquipVO>> equipDict;
+    for (const auto& piece : UserModel::instance().userEquips)
+        equipDict[piece->id] = piece;
+    const auto append = [&](int id) {
+        const auto found = equipDict.find(id);
+        if (id != 0 && found != equipDict.end()) userEquips.push_back(found->second);
+    };
+    const std::vector<int> positions = positionsFrom(_equipVO->config()->type);
+    if (obj.mainCharacter) {
         const UserRoleVO& role = UserModel::instance().mainRole();
-        for (const int position : positionsFrom(_equipVO->config()->type))
-            for (const auto& piece : UserModel::instance().userEquips)
-                if (piece->id == wornAt(role, position)) userEquips.push_back(piece);
+        for (const int position : positions)
+            append(wornAt(role, position));
+    } else if (obj.hero && obj.hero->equips.Count() > 1) {
+        const auto herosTemp = heroPiecesByPosition(*obj.hero, equipDict);
+        for (const int position : positions)
+            if (const auto found = herosTemp.find(position); found != herosTemp.end())
+                userEquips.push_back(found->second);
     }
-    if (userEquips.empty()) userEquips.push_back(_equipVO);
     showTurnButtons(true);
 }
 
 void EquipStrengthenView::showTurnButtons(bool shown) {
     // With nothing to step to, a tap would only find the same piece.
-    const bool canTurn = shown && userEquips.size() > 1;
+    const bool canTurn = shown && obj.any() && userEquips.size() > 1;
     show("btn_last", canTurn);
     show("btn_next", canTurn);
 }
@@ -154,40 +178,6 @@ void EquipStrengthenView::UpdateExp() {
     label("label_p2").setText(lan("UI_role_level", _equipVO->level));
     label("label_p").setText(bar.progressText());
     bar.paint(sprite("p_green"), slider("p_blue"));
-    label("label_chosen")
-        .setText(lan("UI_equip_chosen", SelectStrength::selectDict.size(), int(SelectStrength::kMaxMaterials)));
-}
-
-EquipList EquipStrengthenView::materials() const {
-    EquipList spare = EquipsFilter::FilterEquips(EquipsFilter::FilterUnequipedEquips(UserModel::instance().userEquips));
-    std::erase_if(spare, [this](const auto& piece) {
-        const auto kind = tables().equipDic.find(piece->equipType);
-        return piece->id == _equipVO->id || !kind || !kind->isForHeroes();
-    });
-    return spare;
-}
-
-void EquipStrengthenView::quickChoice() {
-    const EquipList spare = materials();
-    if (spare.empty()) return MessageText::AddMessageText(lan("UI_not_enough_mats"));
-    SelectStrength::selectDict.clear();
-    for (const auto& piece : spare) {
-        if (int(SelectStrength::selectDict.size()) >= SelectStrength::kMaxMaterials) break;
-        SelectStrength::selectDict.set(piece->id, piece);
-    }
-    UpdateExp();
-}
-
-void EquipStrengthenView::chooseMaterials() {
-    SelectStrength::ShowView(_equipVO, materials(), bind(this, &EquipStrengthenView::UpdateExp));
-}
-
-void EquipStrengthenView::levelUp() {
-    if (SelectStrength::selectDict.empty()) return MessageText::AddMessageText(lan("UI_strength_2"));
-    std::vector<std::string> ids;
-    for (const auto& [id, piece] : SelectStrength::selectDict)
-        ids.push_back(std::to_string(id));
-    EquipStrengthenModel::Instance().LevelUpOneEquip(_equipVO->id, text::join(ids, ","), {});
 }
 
 }  // namespace velmora

@@ -2,15 +2,16 @@
 
 #include <memory>
 
+#include "equipment/EquipStrengthenController.h"
 #include "player/records/UserEquipVO.h"
 #include "screen/View.h"
 
 namespace velmora {
 
-/// One piece on the left, with the turn buttons; on the right its attributes, the bar and the feeding controls.
+/// One piece on the left, with the turn buttons; on the right its attributes, the bar and the feeding panel.
 class EquipStrengthenView : public View {
 public:
-    void Init(std::shared_ptr<UserEquipVO> equipVO, bool worn);
+    void Init(std::shared_ptr<UserEquipVO> equipVO, PieceOwner owner);
 
     void UpDateLeftPage();
     void UpDateEquipProp();
@@ -20,10 +21,8 @@ public:
     /// After the store's record of the piece may have been replaced.
     void refresh();
 
-    /// The pieces that the turn buttons step through, the current one first.
+    /// The pieces that the turn buttons step through, from the current one's body position on.
     const EquipList& turnList() const { return userEquips; }
-    /// The spare material pieces, never the current one.
-    EquipList materials() const;
 
     /// The pieces that the current one can take in: of its own kind or named by its row, never a worn one unless its
     /// row says that it may be (a worn ring never).
@@ -40,12 +39,9 @@ public:
 
 private:
     void showAttributes(bool baseOnly);
-    void UpDateTurnBtn(bool worn);
+    void UpDateTurnBtn();
     void turn(int step);
     void showPiece(std::shared_ptr<UserEquipVO> piece);
-    void quickChoice();
-    void chooseMaterials();
-    void levelUp();
     void TogLock();
     /// Draws the page of the toggle that is on.
     void drawPage(int page);
@@ -64,6 +60,7 @@ private:
     bool socketFilled(int index) const;
 
     std::shared_ptr<UserEquipVO> _equipVO;
+    PieceOwner obj;
     EquipList userEquips;
     EquipList final;
     std::shared_ptr<UserEquipVO> urevo;

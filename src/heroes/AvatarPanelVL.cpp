@@ -296,7 +296,8 @@ void AvatarPanelVL::ShowTips(SceneObject& icon, int position, const std::shared_
                                               Tooltips::kUsualSpacing);
     // The piece's screen takes this panel's place, and brings it back when it closes.
     const Callback strengthen = [piece] {
-        EquipStrengthenController::strengthenAction(piece, EquipStrengthenController::kAvatarPanel, true)();
+        EquipStrengthenController::strengthenAction(piece, EquipStrengthenController::kAvatarPanel,
+                                                    PieceOwner::theMainCharacter())();
         AvatarPanelController::instance().closeAvatarPanel();
     };
     EquipCompareTipsLeft::ShowTips_Hero(icon, std::move(tips), strengthen,

@@ -177,7 +177,8 @@ TEST_F(Reroll, APiecesLocksThatTheNextPieceLacksAreDropped) {
     const UserRoleVO& leader = store.mainRole();
     const auto pieceOf = [&](int id) { return *std::ranges::find(store.userEquips, id, &UserEquipVO::id); };
     const auto weapon = pieceOf(leader.equipWeapon);
-    EquipStrengthenController::instance().ShowView(weapon, EquipStrengthenController::kAvatarPanel, true);
+    EquipStrengthenController::instance().ShowView(weapon, EquipStrengthenController::kAvatarPanel,
+                                                   PieceOwner::theMainCharacter());
     step(2);
     tap("toggle_reset");
     until("ReadyReset/Grid_a");

@@ -5,8 +5,11 @@
 #include "equipment/EquipStrengthenController.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipStrengthenView.h"
+#include "equipment/StrengthAdvanceVL.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/SelectStrength.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/InstallTable.h"
 #include "support/Journey.h"
@@ -35,7 +38,8 @@ protected:
         return *std::ranges::find(store.userEquips, id, &UserEquipVO::id);
     }
     void openOn(int slot) {
-        EquipStrengthenController::instance().ShowView(worn(slot), EquipStrengthenController::kAvatarPanel, true);
+        EquipStrengthenController::instance().ShowView(worn(slot), EquipStrengthenController::kAvatarPanel,
+                                                       PieceOwner::theMainCharacter());
         step(2);
     }
 
@@ -55,7 +59,7 @@ TEST_F(PieceScreen, FromTheBagTheQuickChoiceFeedsThePieceAndTheMaterialsAreGone)
     EXPECT_FALSE(sees("btn_last"));
     EXPECT_FALSE(sees("btn_next"));
 
-    tap("btn_quick");
+    tap("btn_quick_eat");
     const EquipList fed = [] {
         EquipList pieces;
         for (const auto& [id, material] : SelectStrength::selectDict)
@@ -64,7 +68,12 @@ TEST_F(PieceScreen, FromTheBagTheQuickChoiceFeedsThePieceAndTheMaterialsAreGone)
     }();
     ASSERT_FALSE(fed.empty());
     EXPECT_THAT(fed, Not(Contains(piece)));
-    tap("btn_levelUp");
+    for (const auto& material : fed) {
+        EXPECT_EQ(material->config()->sex, 3) << "only materials are fed";
+        EXPECT_EQ(material->config()->type, piece->config()->type) << "of the piece's own kind";
+    }
+    EXPECT_EQ(count("need_materials/ItemPrefab"), StrengthAdvanceVL::kSlots);
+    tap("btn_jinjie");
     untilIdle();
 
     ASSERT_EQ(server().received("UserEquip.levelUpOneEquip").size(), 1u);
@@ -80,17 +89,26 @@ TEST_F(PieceScreen, FromTheBagTheQuickChoiceFeedsThePieceAndTheMaterialsAreGone)
 
 TEST_F(PieceScreen, ARefusedLevelUpLeavesTheStoreAndTheChoiceAsTheyWere) {
     openOn(bodySlot::kTop);
-    tap("btn_quick");
+    tap("btn_quick_eat");
     const std::size_t chosen = SelectStrength::selectDict.size(), owned = store.userEquips.size();
     const int level = worn(bodySlot::kTop)->level;
+
+    // What the device knows is refused before anything is sent.
+    const int coins = store.profile().coin;
+    store.profile().coin = SelectStrength::GetAddExp() - 1;
+    tap("btn_jinjie");
+    expectFloated(lan("UI_strength_3"));
+    EXPECT_EQ(posted("UserEquip.levelUpOneEquip"), 0u);
+    store.profile().coin = coins;
+
     server().refuse("UserEquip.levelUpOneEquip", 212, "Not now");
-    tap("btn_levelUp");
+    tap("btn_jinjie");
     until("MessageBox1");
     tap("MessageBox1/btn_ok");
     EXPECT_EQ(store.userEquips.size(), owned);
     EXPECT_EQ(SelectStrength::selectDict.size(), chosen);
     EXPECT_EQ(worn(bodySlot::kTop)->level, level);
-    EXPECT_EQ(text("label_chosen"), lan("UI_equip_chosen", chosen, SelectStrength::kMaxMaterials));
+    EXPECT_EQ(find("EquipStrengthen").getInChildren<StrengthAdvanceVL>()->piece(), worn(bodySlot::kTop));
 }
 
 TEST_F(PieceScreen, TheTurnButtonsStepThroughTheWornPiecesFromTheWeapon) {
@@ -105,6 +123,21 @@ TEST_F(PieceScreen, TheTurnButtonsStepThroughTheWornPiecesFromTheWeapon) {
     tap("btn_next");
     EXPECT_EQ(EquipStrengthenController::instance().equipVO, worn(bodySlot::kWeapon));
     EXPECT_EQ(text("label_equipName"), "Knight's Sword+0");
+}
+
+TEST_F(PieceScreen, AHerosPiecesAreSteppedThroughByBodyPositionAndTheScreenReturnsToTheHeroes) {
+    const auto hero = RoleMercenaryModel::instance().userHeros.begin()->second;
+    const JsonData wearing = hero->equips;
+    const auto top = worn(bodySlot::kTop), hair = worn(bodySlot::kHair), weapon = worn(bodySlot::kWeapon);
+    hero->equips = JsonMapper::ToObject(fmt::format("[{}, 0, {}, {}]", weapon->id, top->id, hair->id));
+    EquipStrengthenController::instance().ShowView(top, EquipStrengthenController::kHeroScreen, PieceOwner::of(hero));
+    step(2);
+    EXPECT_EQ(view().turnList(), (EquipList{top, weapon, hair}));
+    EXPECT_TRUE(sees("btn_next"));
+
+    tap("btn_return");
+    until("RoleMercenary");
+    hero->equips = wearing;
 }
 
 TEST_F(PieceScreen, OpeningAgainClosesTheOpenScreenFirst) {
@@ -150,7 +183,7 @@ TEST_F(PieceScreen, AWornRingIsNoResonanceMaterial) {
     store.getUserEquips();
     untilIdle();
     const auto spare = store.userEquips.back();
-    EquipStrengthenController::instance().ShowView(spare, EquipStrengthenController::kBag, false);
+    EquipStrengthenController::instance().ShowView(spare, EquipStrengthenController::kBag, PieceOwner::none());
     step(2);
     tap("toggle_resonate");
     EXPECT_THAT(view().resonanceCandidates(), Not(Contains(ring(wornRing))));
