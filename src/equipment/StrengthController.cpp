@@ -1,10 +1,12 @@
 #include "equipment/StrengthController.h"
 
+#include "activities/tasks/TaskController.h"
 #include "equipment/StrengthCheckUtil.h"
 #include "equipment/StrengthDiffVL.h"
 #include "equipment/StrengthVL.h"
 #include "heroes/AvatarPanelController.h"
 #include "mainpage/MainPageController.h"
+#include "screen/GCUtil.h"
 #include "screen/Screens.h"
 
 namespace velmora {
@@ -25,7 +27,7 @@ void StrengthController::ShowView() {
 }
 
 void StrengthController::HideView() {
-    closeScreen(_view);
+    if (closeScreen(_view)) GCUtil::UnloadUnusedAssets();
 }
 
 bool StrengthController::SetViewVisible(bool visible) {
@@ -34,9 +36,9 @@ bool StrengthController::SetViewVisible(bool visible) {
     return true;
 }
 
-bool StrengthController::SetDiffViewVisible(bool /*visible*/) {
-    // The main character's panel that a piece's view returns to answers this once it is there.
-    return false;
+bool StrengthController::SetDiffViewVisible(bool visible) {
+    // What the screens of the sources cover and bring back is the main character's panel, not the piece's view.
+    return AvatarPanelController::instance().SetViewVisible(visible);
 }
 
 void StrengthController::ShowDiffView(std::shared_ptr<UserEquipVO> data, int openType) {
@@ -55,6 +57,7 @@ void StrengthController::HideDiffView(bool forceClose) {
     switch (openType) {
         case FromMainPage: MainPageController::instance().showMainPage(true); break;
         case FromAvatarPanel: AvatarPanelController::instance().showAvatarPanel(); break;
+        case FromTasks: TaskController::Instance().ShowTask(); break;
         default: break;
     }
 }

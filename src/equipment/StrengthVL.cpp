@@ -35,6 +35,8 @@ constexpr float kMaterialScale = 0.61f;
 constexpr float kDropSpacing = 88;
 /// Above the buttons of the box.
 constexpr float kDropsHeight = -96;
+/// The tint of a role tab that is not chosen.
+constexpr Color kOffTab{0.5f, 0.5f, 0.5f, 1};
 
 bool wornBy(const UserRoleVO& role, int id) {
     for (int slot = bodySlot::kHair; slot <= bodySlot::kRing2; ++slot)
@@ -117,8 +119,15 @@ void StrengthVL::UpdateRoles() {
         const int index = tab == 5 ? kUnwornTab : tab - 1;
         Toggle& control = toggle(name);
         control.onChange.clear();
-        control.onChange.add(bind(this, [this, index](bool on) {
-            if (on) OnRoleSelect(index);
+        control.onChange.add(bind(this, [this, index, name](bool on) {
+            if (on) {
+                component<UIList>("items_list").resetPosition();
+                OnRoleSelect(index);
+            }
+            if (index == kUnwornTab) return;
+            const Color tint = on ? Color::white() : kOffTab;
+            sprite(name + "/bg_type").setColor(tint);
+            if (object(name + "/bg_type/aa").isActiveSelf()) sprite(name + "/bg_type/aa").setColor(tint);
         }));
     }
     const int chosen = StrengthModel::instance().playerIndex;
@@ -152,12 +161,16 @@ void StrengthVL::OnRoleSelect(int index) {
         std::ranges::stable_sort(shown, [](const auto& a, const auto& b) { return wornOrder(a) < wornOrder(b); });
     }
     show("label_empty", shown.empty());
-    component<UIList>("items_list").show(std::move(shown));
+    UIList& list = component<UIList>("items_list");
+    list.setData(std::move(shown));
+    list.refresh();
 }
 
 void StrengthVL::RefreshIcon() {
+    // Every check comes here: the list stays where the player scrolled it, unless it has grown shorter.
     UpdateRoles();
     OnRoleSelect(_index);
+    component<UIList>("items_list").keepInRange();
 }
 
 bool StrengthVL::isFilterEquip(int equipType) {
@@ -261,6 +274,10 @@ void StrengthItemRender::InitNeedMaterial(const std::string& typeID) {
         }
     }
     grid.require<Grid>().reposition();
+}
+
+void StrengthItemRender::onEnable() {
+    if (SceneObject* grid = object().find("need_material")) grid->require<Grid>().reposition();
 }
 
 void StrengthItemRender::AddSelectEquip(SceneObject& icon) {

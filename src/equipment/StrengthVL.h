@@ -53,6 +53,8 @@ public:
 
 protected:
     void installData(const std::shared_ptr<UserEquipVO>& piece, bool onlyRefreshData) override;
+    /// A recycled cell comes back with its material icons where the grid had left them.
+    void onEnable() override;
 
 private:
     void AddSelectEquip(SceneObject& icon);

@@ -8,12 +8,15 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/json/JsonMapper.h"
+#include "heroes/AvatarPanelController.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "screen/View.h"
+#include "screen/list/UIList.h"
 #include "support/ModelJourney.h"
 
 namespace velmora {
@@ -114,6 +117,52 @@ TEST_F(StrengthJourney, TheListShowsARolesPiecesOrTheUnwornOnesAndSellsOnlyThese
     EXPECT_EQ(StrengthModel::instance().playerIndex, StrengthVL::kUnwornTab);
     EXPECT_FALSE(sees("filter_8/mark"));
     StrengthVL::filter.clear();
+}
+
+TEST_F(StrengthJourney, AChecksRedrawKeepsTheListWhereItWasAndTheChosenTabIsTheBrightOne) {
+    openList();
+    tap("btn_player5");
+    untilIdle();
+    UIList& list = find("items_list").require<UIList>();
+    ASSERT_GT(list.count(), 6) << "a list long enough to scroll";
+    list.setDragAmount({0, 0.5f});
+    const Vec2 scrolled = list.getDragAmount();
+    StrengthCheckUtil::instance().CheckAllStrength();
+    untilIdle();
+    EXPECT_EQ(list.getDragAmount(), scrolled);
+
+    const auto tint = [&] { return findNamed(find("btn_player1"), "bg_type").require<Sprite>().color(); };
+    EXPECT_NE(tint(), Color::white());
+    tap("btn_player1");
+    untilIdle();
+    EXPECT_EQ(tint(), Color::white());
+    EXPECT_EQ(list.getDragAmount(), Vec2{}) << "another tab starts at the top";
+}
+
+TEST_F(StrengthJourney, ThePiecesViewReturnsWhereItWasOpenedFromAndTheSourcesBringThePanelBack) {
+    const auto weapon = worn(bodySlot::kWeapon);
+    struct Case {
+        int openType;
+        const char* screen;
+    };
+    for (const auto& [openType, screen] : {Case{StrengthController::FromTasks, "Task"}, Case{5, nullptr}}) {
+        StrengthController::instance().ShowDiffView(weapon, openType);
+        untilIdle();
+        StrengthController::instance().HideDiffView(false);
+        untilIdle();
+        EXPECT_FALSE(sees("StrengthDiff")) << openType;
+        if (screen) {
+            EXPECT_TRUE(sees(screen)) << openType;
+        }
+    }
+
+    EXPECT_FALSE(StrengthController::instance().SetDiffViewVisible(true)) << "no panel to bring back";
+    AvatarPanelController::instance().showAvatarPanel();
+    untilIdle();
+    EXPECT_TRUE(StrengthController::instance().SetDiffViewVisible(false));
+    EXPECT_FALSE(sees("AvatarChange"));
+    EXPECT_TRUE(StrengthController::instance().SetDiffViewVisible(true));
+    EXPECT_TRUE(sees("AvatarChange"));
 }
 
 TEST_F(StrengthJourney, APieceIsFedByTheQuickChoiceAndTheBarShowsWhatItGains) {
