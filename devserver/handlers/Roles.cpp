@@ -47,10 +47,6 @@ Json employ(Call& call) {
     return {{"equips", pieces(player)}, {"roles", everyRole(player)}};
 }
 
-int pointsToShare(const Realm& realm) {
-    return toInt(realm.constant("weightPoints"));
-}
-
 Json setPoints(Call& call) {
     const Player player = call.player();
     const std::vector<int> ids = call.integers("roles"), weights = call.integers("weights");
@@ -60,10 +56,6 @@ Json setPoints(Call& call) {
         require(role != nullptr && weights[i] >= 0, "That choice is not possible.");
         (*role)["weight"] = weights[i];
     }
-    int placed = 0;
-    for (const Json& role : roles(player))
-        placed += role.value("weight", 0);
-    require(placed <= pointsToShare(player.realm), "You do not have that many points.");
     return {};
 }
 

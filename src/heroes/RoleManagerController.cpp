@@ -9,7 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kEmployTemplate = "RoleEmploy/RoleEmploy";
-constexpr std::string_view kPointsTemplate = "RoleEmploy/RoleManager";
 
 }  // namespace
 
@@ -18,10 +17,7 @@ RoleManagerController& RoleManagerController::instance() {
     return controller;
 }
 
-void RoleManagerController::ShowEmploy() {
-    closeScreen(_vl);
-    InitEmployView();
-}
+void RoleManagerController::ShowEmploy() {}
 
 void RoleManagerController::InitEmployView() {
     _vl = openScreen<RoleEmployVL>(kEmployTemplate);
@@ -29,11 +25,7 @@ void RoleManagerController::InitEmployView() {
     _vl->Init();
 }
 
-void RoleManagerController::ShowRoleManager(int currPos) {
-    HideRoleManager();
-    _rolemgr_vl = openScreen<RoleManagerVL>(kPointsTemplate);
-    _rolemgr_vl->Init(currPos);
-}
+void RoleManagerController::ShowRoleManager(int /*currPos*/) {}
 
 void RoleManagerController::HideEmploy() {
     if (closeScreen(_vl)) GCUtil::UnloadUnusedAssets();

@@ -8,15 +8,16 @@ namespace velmora {
 class RoleEmployVL;
 class RoleManagerVL;
 
-/// Opens and closes the screens on which the player hires a further main character and shares out weight points.
+/// The screens on which the player hires a further main character and shares out weight points. They are kept ready,
+/// but the game offers neither yet: the two ways in do nothing.
 class RoleManagerController {
 public:
     static RoleManagerController& instance();
 
-    /// The hiring screen, in place of one that is open.
     void ShowEmploy();
-    /// The weight points of every character; `currPos` is the place of the character that the caller shows.
+    /// `currPos` is the place of the character that the caller shows.
     void ShowRoleManager(int currPos = 0);
+    /// Opens the hiring screen.
     void InitEmployView();
     /// Runs `EventHideEmploy` also when no screen was open.
     void HideEmploy();

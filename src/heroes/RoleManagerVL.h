@@ -10,12 +10,10 @@ namespace velmora {
 class RoleManagerRender;
 class UserRoleVO;
 
-/// The weight-points screen: the free points, shared out among the characters and confirmed, or all taken back.
+/// The frame of the weight-points screen: the points still free, and the way out. How points are shared out on it is
+/// not decided yet, so its set-up, confirmation and reset do nothing.
 class RoleManagerVL : public View {
 public:
-    /// The weight points that a player shares out among all characters.
-    static int pointsToShare();
-
     void Init(int currSelectPos);
     void InitAddPoint();
     void OnOk();
@@ -23,17 +21,13 @@ public:
     void OnReturn();
 
     int remain() const { return _remain; }
+    /// Shows the free points; the reset is offered only once they differ from those at the start.
     void setRemain(int points);
 
     int _configPoint = 0;
     OrderedMap<std::shared_ptr<UserRoleVO>, Ref<RoleManagerRender>> _dic;
 
 private:
-    /// Shows the weights as the store has them, with nothing added.
-    void refill();
-    void add(RoleManagerRender& cell);
-    void reduce(RoleManagerRender& cell);
-
     int _remain = 0;
 };
 

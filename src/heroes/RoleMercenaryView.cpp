@@ -15,7 +15,6 @@
 #include "foundation/text/Lan.h"
 #include "heroes/HandBookController.h"
 #include "heroes/HeroInfoView.h"
-#include "heroes/RoleManagerController.h"
 #include "heroes/RoleMercenaryAddAtt.h"
 #include "heroes/RoleMercenaryController.h"
 #include "heroes/RoleMercenaryPages.h"
@@ -131,8 +130,6 @@ void RoleMercenaryView::wireButtons() {
     onClick("btn_sublimation", [this] {
         if (_hero_vo) RoleMercenaryAddAtt::open(_hero_vo);
     });
-    onClick("btn_employ", [] { RoleManagerController::instance().ShowEmploy(); });
-    onClick("btn_points", [] { RoleManagerController::instance().ShowRoleManager(); });
     caption("btn_runes").setText(lan("UI_runes_6"));
 }
 

@@ -42,7 +42,7 @@ TEST_F(RolesServer, AnAttributeTakesTwentyPointsAndAResetCostsTenDiamondsAPoint)
     EXPECT_EQ(refusal("UserRole.resetSublimation"), "There is nothing to take back.");
 }
 
-TEST_F(RolesServer, CompanionsAreHiredUnderTheirOwnNamesAndShareTheWeightPoints) {
+TEST_F(RolesServer, CompanionsAreHiredUnderTheirOwnNamesAndCarryWeightPoints) {
     EXPECT_EQ(refusal("EmployRole.employOneRole", {{"randomId", "0"}, {"name", "  "}}), "That name cannot be used.");
     EXPECT_EQ(refusal("EmployRole.employOneRole", {{"randomId", "99"}, {"name", "Alia"}}),
               "Nobody is looking for work.");
@@ -56,8 +56,6 @@ TEST_F(RolesServer, CompanionsAreHiredUnderTheirOwnNamesAndShareTheWeightPoints)
 
     const json roles = data("UserRole.getUserRoles");
     const std::string first = roles[0]["id"].dump(), second = roles[1]["id"].dump();
-    EXPECT_EQ(refusal("SetPoint.setPoints", {{"roles", first + "," + second}, {"weights", "20,11"}}),
-              "You do not have that many points.");
     EXPECT_EQ(refusal("SetPoint.setPoints", {{"roles", first}, {"weights", "-1"}}), "That choice is not possible.");
     EXPECT_EQ(refusal("SetPoint.setPoints", {{"roles", "12345"}, {"weights", "1"}}), "That choice is not possible.");
     EXPECT_EQ(data("UserRole.getUserRoles")[0]["weight"], 0) << "a refusal keeps nothing";

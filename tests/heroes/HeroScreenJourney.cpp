@@ -436,9 +436,6 @@ TEST_F(HeroScreenJourney, TheHeroLeadsToItsStarsSublimationHandbookAndHiring) {
     tap("HandBook/btn_return");
     until("page_m");
     EXPECT_EQ(text("label_role_name"), "Halvard + 4");
-
-    tap("btn_employ");
-    until("RoleEmploy");
 }
 
 }  // namespace

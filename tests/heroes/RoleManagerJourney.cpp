@@ -1,6 +1,11 @@
 #include "heroes/RoleManagerController.h"
 #include "heroes/RoleManagerModel.h"
+#include "heroes/RoleManagerRender.h"
+#include "heroes/RoleManagerVL.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/controls/Button.h"
 #include "player/UserModel.h"
+#include "screen/Screens.h"
 #include "support/HostRecorder.h"
 #include "support/Journey.h"
 
@@ -19,7 +24,7 @@ protected:
     }
 
     void hire() {
-        RoleManagerController::instance().ShowEmploy();
+        RoleManagerController::instance().InitEmployView();
         untilIdle();
         tap("btn_employ");
     }
@@ -68,39 +73,33 @@ TEST_F(RoleManagerJourney, ACompanionIsHiredAtOnceAndTheNextOneAfterAQuestion) {
     EXPECT_EQ(host.callsOf("trackRichEvent").size(), 1u) << "only the first hire is told";
 }
 
-TEST_F(RoleManagerJourney, WeightPointsAreSharedOutAndTakenBack) {
-    hire();
-    untilGone("RoleEmploy");
+TEST_F(RoleManagerJourney, NothingOpensTheScreensYetAndAPointsCellShowsTheBaseWithWhatIsAdded) {
+    RoleManagerController::instance().ShowEmploy();
     RoleManagerController::instance().ShowRoleManager();
-    EXPECT_EQ(text("label_remain"), "30");
-    EXPECT_FALSE(sees("btn_reset"));
-    EXPECT_EQ(text("render[1]/label_point"), "10/10");
+    step(2);
+    EXPECT_FALSE(sees("RoleEmploy"));
+    EXPECT_FALSE(sees("RoleManager"));
 
-    for (const char* press :
-         {"render[1]/btn_add", "render[1]/btn_add", "render[1]/btn_add", "render[0]/btn_add", "render[1]/btn_reduce"})
-        tap(press);
-    EXPECT_EQ(text("label_remain"), "27");
-    EXPECT_EQ(text("render[1]/label_point"), "10/12");
+    // The frame and its cell, as a screen that offered them would show them.
+    RoleManagerVL& frame = openScreen<RoleManagerVL>("RoleEmploy/RoleManager");
+    frame.setRemain(0);
+    EXPECT_EQ(text("label_remain"), "0");
+    EXPECT_FALSE(sees("btn_reset"));
+    frame.setRemain(4);
     EXPECT_TRUE(sees("btn_reset"));
 
-    tap("btn_ok");
-    untilIdle();
-    const auto set = server().received("SetPoint.setPoints");
-    ASSERT_EQ(set.size(), 1u);
-    EXPECT_EQ(set.at(0).at("roles"), fmt::format("{},{}", characters().at(0)->id, characters().at(1)->id));
-    EXPECT_EQ(set.at(0).at("weights"), "1,2");
-    EXPECT_EQ(weights(), (std::vector{1, 2}));
-    EXPECT_EQ(text("label_remain"), "27");
-    EXPECT_TRUE(canTap("btn_add")) << "the screen is ready for more";
-
-    tap("btn_reset");
-    untilIdle();
-    EXPECT_EQ(posted("SetPoint.resetAllWeight"), 1u);
-    EXPECT_EQ(weights(), (std::vector{0, 0}));
-    EXPECT_EQ(text("label_remain"), "30");
-    EXPECT_FALSE(sees("btn_reset"));
-    tap("btn_return");
-    EXPECT_FALSE(sees("RoleManager"));
+    const auto character = characters().at(0);
+    character->weight = 2;
+    auto& cell = frame.addCopyOf("render").getOrAdd<RoleManagerRender>();
+    cell.init();
+    cell.installData(ListItem::of(character), nullptr, false);
+    EXPECT_EQ(cell.label("label_point").text(), "10[00ff00]/12[-]");
+    EXPECT_FALSE(cell.button("btn_reduce").isInteractable());
+    cell.setAddPoint(3);
+    EXPECT_EQ(cell.label("label_point").text(), "10[00ff00]/15[-]");
+    EXPECT_TRUE(cell.button("btn_reduce").isInteractable());
+    EXPECT_EQ(cell.GetPoint(), 5);
+    character->weight = 0;
 }
 
 TEST_F(RoleManagerJourney, ARefusalChangesNothing) {
@@ -113,16 +112,10 @@ TEST_F(RoleManagerJourney, ARefusalChangesNothing) {
     tap("btn_return");
     EXPECT_EQ(hiringScreensClosed, 1);
 
-    RoleManagerController::instance().ShowRoleManager();
-    tap("render[0]/btn_add");
-    server().refuse("SetPoint.setPoints", 1, "You do not have that many points.");
-    tap("btn_ok");
+    server().refuse("SetPoint.setPoints", 1, "Not now.");
+    RoleManagerModel::instance().SetPoints({{characters().at(0)->id, 1}});
     tap("\"Close\"");
     EXPECT_EQ(weights(), (std::vector{0}));
-    EXPECT_EQ(text("label_remain"), "29");
-    tap("btn_ok");
-    untilIdle();
-    EXPECT_EQ(weights(), (std::vector{1}));
 }
 
 TEST_F(RoleManagerJourney, TheModelSendsWeightsInTheirOrderAndPassesOverStrangers) {

@@ -140,23 +140,6 @@ def send_back(i):
         t.star_(i)
 
 
-def scales(i):
-    i.line([(0, -20), (0, 20)], "#8a5a3a", 5)
-    i.line([(-22, -14), (22, -14)], GOLD, 5)
-    for side in (-1, 1):
-        i.thread([(side * 22, -14), (side * 22, 2)], OUTLINE, 1.8)
-        i.body(arc(side * 22, 2, 12, 8, 90, 270), GOLD)
-    i.body(box(0, 22, 26, 6, 2), "#8a5a3a")
-
-
-def contract(i):
-    """What a hire is sealed with: a scroll and its price."""
-    with i.at(-4, -4, 0.85, -15):
-        t.scroll(i)
-    with i.at(14, 16, 0.5):
-        t.coin(i)
-
-
 def sublimation(i):
     with i.at(0, 2, 0.8):
         t.star_(i, color="#e0b8ff")
@@ -237,8 +220,6 @@ ICONS = {
     "Icons/marks/hero_bonds": on("teal", bonds, 0.85),
     "Icons/marks/hero_send_back": on("red", send_back, 0.85),
     "Icons/marks/hero_sublimation": on("purple", sublimation, 0.85),
-    "Icons/marks/hero_points": on("gold", scales, 0.85),
-    "Icons/marks/hero_employ": on("green", contract, 0.85),
     # What a hero is for, shown small beside the name.
     "Icons/marks/guard": on("blue", partial(t.shield, face="#4a78d0"), 0.85, 5),
     "Icons/marks/striker": on("red", crossed_swords, 0.85, 5),
