@@ -84,10 +84,8 @@ Json runesReply(const Player& player) {
     return {{"runes", jsonText(runes(player))}};
 }
 
-/// Three free runes of one kind and level (the target may be worn) become the target, a level higher.
-Json combine(Call& call) {
-    const Player player = call.player();
-    const int id = call.integer("targetRunes");
+/// The two free runes of the target's kind and level that a combine uses up, as the combine page chooses them.
+std::vector<int> combinePartners(const Player& player, int id) {
     const Json target = runeById(player, id);
     std::vector<int> partners;
     for (const Json& rune : runes(player)) {
@@ -95,8 +93,14 @@ Json combine(Call& call) {
         if (rune.at("i") == id || rune.at("t") != target.at("t") || rune.at("l") != target.at("l")) continue;
         if (!slotHolding(player, rune.at("i"))) partners.push_back(rune.at("i"));
     }
-    require(partners.size() == 2, "Three runes of one kind and level are needed.");
-    const int level = target.at("l");
+    return partners;
+}
+
+/// Three runes of one kind and level (the target may be worn) become the target, a level higher.
+Json combine(Call& call, const std::vector<int>& partners) {
+    const Player player = call.player();
+    const int id = call.integer("targetRunes");
+    const int level = runeById(player, id).at("l");
     require(level < kMaxLevel, "This rune is at its highest level.");
     const auto costs = split(player.realm.constant("runesStrengthNeedCoin"), ',');
     if (level >= 1 && level <= int(costs.size())) chargeGold(player, std::stoi(costs[std::size_t(level - 1)]));
@@ -107,7 +111,9 @@ Json combine(Call& call) {
 }
 
 Json strengthen(Call& call) {
-    if (call.integer("combine", 0) == 1) return combine(call);
+    // The combine page and the level-up dialog send the same request: a rune with two free twins is combined.
+    if (const auto partners = combinePartners(call.player(), call.integer("targetRunes")); partners.size() == 2)
+        return combine(call, partners);
     const Player player = call.player();
     const int id = call.integer("targetRunes");
     Json& rune = runeById(player, id);

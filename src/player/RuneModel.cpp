@@ -185,7 +185,7 @@ void RuneModel::StrengthRunes(int targetRunes, CallbackOf<bool> callback) {
 }
 
 void RuneModel::CombineRunes(int targetRunes, Callback callback) {
-    postForRunes(ActionConfig::USERRUNES_STRENGTHRUNES, {{"targetRunes", targetRunes}, {"combine", 1}}, callback);
+    postForRunes(ActionConfig::USERRUNES_STRENGTHRUNES, {{"targetRunes", targetRunes}}, callback);
 }
 
 void RuneModel::BathRunes(int targetRunes, Callback callback) {

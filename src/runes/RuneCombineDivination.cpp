@@ -6,6 +6,7 @@
 
 #include "common/items/ItemRender.h"
 #include "common/rewards/GetSomethingView.h"
+#include "common/tooltips/Tooltips.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "foundation/util/CT.h"
@@ -285,7 +286,9 @@ void RuneCombineDivination::UpdateList(int pager) {
             render.SetLabel("");
             findNamed(*cell, "sprite_equiped").setActive(IsSomeBodyEquiped(rune.get()));
             _boring_dict[rune->i] = &mark;
-            tap.onClick.add(bind(this, [this, rune] {
+            tap.onClick.add(bind(this, [this, rune, &render] {
+                // What the rune is, before it is chosen.
+                Tooltips::ShowTips(render.object(), render.GetTips(), TipsDirection::AboveWide, 25, 2, true);
                 PutInRune(rune);
                 UpdateGrid3();
             }));
@@ -319,6 +322,7 @@ void RuneCombineDivination::UpdateGrid3() {
         ItemRender& render = slots[k]->require<ItemRender>();
         render.initWithVO(Goods(ready_combine[k]));
         render.SetLabel("");
+        render.AddEquipTips();
     }
     std::string need;
     if (!ready_combine.empty()) {

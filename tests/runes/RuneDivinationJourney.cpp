@@ -135,7 +135,9 @@ TEST_F(RuneDivinationJourney, ThreeRunesBecomeOneALevelHigher) {
 
     tap("btn_levelUp");
     untilIdle();
-    EXPECT_EQ(server().received("UserRunes.strengthRunes").back().at("combine"), "1");
+    const auto sent = server().received("UserRunes.strengthRunes").back();
+    EXPECT_EQ(sent.at("targetRunes"), std::to_string(id));
+    EXPECT_FALSE(sent.contains("combine")) << "the same request as a strengthening";
     EXPECT_EQ(model().rune(id)->l, level + 1);
     EXPECT_EQ(model().myRune.size(), held - 2);
     EXPECT_TRUE(screen().ready_combine.empty());
