@@ -6,6 +6,7 @@
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/widgets/Sprite.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "player/records/RankVO.h"
@@ -13,6 +14,7 @@
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/arena/BattleAreaModel.h"
 #include "pvp/arena/BattleAreaRecords.h"
+#include "pvp/arena/BattleAreaSelect.h"
 #include "pvp/arena/BattleAreaView.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
@@ -90,6 +92,28 @@ protected:
     LocalServer::Fields lastCommit() { return server().received("Arena.commitChallengeResult").back(); }
     BattleAreaModel& model = BattleAreaModel::instance();
 };
+
+TEST_F(ArenaJourney, ACellShowsEachCharactersWeaponAndAFoughtRivalOnlyItsCaption) {
+    enter();
+    const auto rival = model.challengeList.back();
+    for (const auto& role : rival->GetUserRoles()) {
+        const std::string icon = fmt::format("cell_0/icon_{}", role->position + 1);
+        EXPECT_TRUE(sees(icon));
+        EXPECT_EQ(find(icon).require<Sprite>().spriteName(), fmt::format("wuqi{}", role->getRoleClass()));
+    }
+    const SceneObject& figure = findNamed(find("cell_0"), "roles").childAt(0);
+    EXPECT_EQ(figure.localScale(), (Vec3{-0.7f, 0.7f, 0.7f}));
+
+    rival->wined = 1;
+    BattleAreaSelect& select = find("BattleAreaSelect").require<BattleAreaSelect>();
+    select.Init();
+    untilIdle();
+    EXPECT_EQ(text("cell_0/btn_challage"), lan("UI_battle_challenge_wined"));
+    EXPECT_FALSE(find("cell_0/btn_challage").require<Sprite>().isEnabled());
+    EXPECT_FALSE(canTap("cell_0/btn_challage"));
+    EXPECT_TRUE(find("cell_1/btn_challage").require<Sprite>().isEnabled());
+    rival->wined = 0;
+}
 
 TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismatch) {
     enter();

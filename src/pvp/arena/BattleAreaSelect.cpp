@@ -24,7 +24,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kFigureScale = 0.38f;
+constexpr float kFigureScale = 0.7f;
 constexpr int kBestHeroes = 4, kLowestTierIcon = 4;
 
 /// The main character and the four strongest heroes.
@@ -65,10 +65,18 @@ Routine BattleAreaSelect::build() {
         const auto cellView = [&](std::string_view name) -> SceneObject& { return findNamed(cell, name); };
 
         const auto& roles = vo->GetUserRoles();
+        // Each character's weapon at its place; a place that another opponent filled before is cleared.
+        for (int place = 1; SceneObject* icon = cell.find(fmt::format("icon_{}", place)); ++place)
+            icon->setActive(false);
+        for (const auto& role : roles) {
+            SceneObject* icon = cell.find(fmt::format("icon_{}", role->position + 1));
+            const int weaponClass = role->getRoleClass();
+            if (!icon || !role->getEquipConfig(role->equipWeapon)) continue;
+            icon->require<Sprite>().setSprite(fmt::format("wuqi{}", weaponClass));
+            icon->setActive(true);
+        }
         const auto main = *std::ranges::min_element(roles, {}, [](const auto& role) { return role->id; });
         const int colour = main->getRoleClass();
-        findNamed(cell, "Sprite_weapon").require<Sprite>().setSprite(fmt::format("wuqi{}", colour));
-        findNamed(cell, "Sprite_weapon").setActive(colour != 0);
 
         SceneObject& stand = cellView("roles");
         RoleCreate::clearStand(stand);
@@ -117,6 +125,8 @@ Routine BattleAreaSelect::build() {
             caption.setText("[ff0000]" + lan("UI_battle_challenge_fail"));
         }
         challenge.setInteractable(vo->wined == 0);
+        // A fight already fought leaves its caption alone on the cell.
+        challenge.object().require<Sprite>().setEnabled(vo->wined == 0);
         challenge.onClick.clear();
         challenge.onClick.add(bind(this, [choose] {
             choose();
@@ -132,6 +142,9 @@ Routine BattleAreaSelect::build() {
 void BattleAreaSelect::onDestroy() {
     if (iscreateingRole) LoadingController::instance().hideLoading();
     iscreateingRole = false;
+    SceneObject& grid = object("Grid");
+    for (int index = 0; index < grid.childCount(); ++index)
+        RoleCreate::clearStand(findNamed(grid.childAt(index), "roles"));
 }
 
 }  // namespace velmora
