@@ -157,7 +157,6 @@ void TeamGroupView::ShowRoleAuth(const UserVO& member) {
 void TeamGroupView::ManagerRequest() {
     show("manager");
     accepted_ = false;
-    levelTouched_ = false;
     label("manager/label_t").setText(lan("UI_group_203"));
     label("manager/label_t2").setText(lan("UI_group_6"));
     label("manager/label_t3").setText(lan("UI_group_5"));
@@ -179,20 +178,16 @@ void TeamGroupView::ManagerRequest() {
         addRequestRow(request);
     requests.require<Grid>().reposition();
 
-    // The level stepper counts fifths of the level table. Until the player turns it, the guild's own level stands,
-    // even one that is no multiple of five.
-    const int joinLevel = myGuild().GetJoinLevel();
+    // The level stepper counts fifths of the level table, so a join level between two steps opens on the lower one,
+    // and closing the pop-up sends it.
     ChangePage& level = component<ChangePage>("manager/condition_1");
     level.Init(false);
-    level.OnChange = {};
+    level.OnChange = bind(this, &TeamGroupView::OnChangeConditionOne);
     std::vector<int> steps;
     for (int step = 0; step <= (tables().levelDic.size() + kLevelStep - 1) / kLevelStep; ++step)
         steps.push_back(step);
     level.setData(steps);
-    level.setCurrIndex(joinLevel / kLevelStep);
-    level.OnChange = bind(this, &TeamGroupView::OnChangeConditionOne);
-    condition_level = joinLevel;
-    label("manager/label_condition_1").setText(std::to_string(joinLevel));
+    level.setCurrIndex(myGuild().GetJoinLevel() / kLevelStep);
 
     ChangePage& review = component<ChangePage>("manager/condition_2");
     review.Init(false);
@@ -216,7 +211,6 @@ void TeamGroupView::ManagerRequest() {
 }
 
 void TeamGroupView::OnChangeConditionOne(ChangePage& stepper) {
-    levelTouched_ = true;
     condition_level = stepper.currData().as<int>() * kLevelStep;
     label("manager/label_condition_1").setText(std::to_string(condition_level));
 }

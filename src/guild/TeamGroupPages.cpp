@@ -53,14 +53,16 @@ int bossFightsLeft() {
 void slide(SceneObject& popUp, bool in) {
     TweenPosition& tween = popUp.require<TweenPosition>();
     tween.onFinished.clear();
+    tween.ease = Ease::Linear;
     if (in) {
         popUp.setActive(true);
-        tween.ease = Ease::BounceIn;
+        // It runs a little past its place, comes back short of it and settles.
+        tween.curve = {{0, 0}, {0.447f, 1.105f}, {0.813f, 0.927f}, {1, 1}};
         tween.resetToBeginning();
         tween.playForward();
         return;
     }
-    tween.ease = Ease::Linear;
+    tween.curve = {};
     const Ref<SceneObject> kept(&popUp);
     tween.onFinished.add([kept] {
         if (kept) kept->setActive(false);

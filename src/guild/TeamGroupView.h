@@ -108,7 +108,7 @@ private:
 
     // The management pop-up, for one opening.
     int condition_level = 0, condition_response = 0;
-    bool accepted_ = false, levelTouched_ = false;
+    bool accepted_ = false;
     int shownMembers_ = 0, maxMembers_ = 0;
 
     /// The shop page once it has been shown, whose countdown runs on while other pages are shown.

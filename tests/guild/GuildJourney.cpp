@@ -176,15 +176,21 @@ TEST_F(GuildJourney, AFounderTakesInAnApplicantAndRunsTheGuildUntilHandingItOver
     EXPECT_EQ(count("search_team/Scroll View/Grid/render"), 4);
 }
 
-TEST_F(GuildJourney, AnUntouchedLevelStepperKeepsALevelThatIsNoMultipleOfFive) {
+TEST_F(GuildJourney, AJoinLevelBetweenTwoStepsOpensOnTheLowerOneAndClosingSendsIt) {
     enterAndFound();
     model.SetCondition(7, 0);
     untilIdle();
     tap("p2/btn_manager");
-    EXPECT_EQ(text("manager/label_condition_1"), "7");
+    EXPECT_EQ(text("manager/label_condition_1"), "5");
     tap("manager/btn_close");
     untilIdle();
-    EXPECT_EQ(posts("UserGuild.setCondition"), 1u) << "closing untouched sends nothing";
+    ASSERT_EQ(posts("UserGuild.setCondition"), 2u);
+    EXPECT_EQ(server().received("UserGuild.setCondition").back().at("level"), "5");
+
+    tap("p2/btn_manager");
+    tap("manager/btn_close");
+    untilIdle();
+    EXPECT_EQ(posts("UserGuild.setCondition"), 2u) << "closing untouched sends nothing";
 
     tap("p2/btn_manager");
     tap("manager/condition_1/btn_left");
@@ -199,6 +205,12 @@ TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
     const int exp = model.guild->exp;
     tap("p2/btn_donate");
     until("Panel_popUp");
+    // The pop-up runs past its place before it settles there.
+    float highest = find("Panel_popUp").localPosition().y;
+    for (int frame = 0; frame < 12; ++frame, step())
+        highest = std::max(highest, find("Panel_popUp").localPosition().y);
+    EXPECT_GT(highest, 0);
+    EXPECT_EQ(find("Panel_popUp").localPosition().y, 0);
     tap("Panel_popUp/grid/row_0/btn_juanxian");
     untilIdle();
     EXPECT_EQ(model.guild->exp, exp + 10) << "fetched again after the donation";
