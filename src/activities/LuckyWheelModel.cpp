@@ -5,6 +5,7 @@
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/UserModel.h"
@@ -19,6 +20,12 @@ JsonData entryOf(const JsonData& userActivity, int activityId) {
     const std::string text = userActivity["activityData"].toText();
     if (text.empty()) return {};
     return JsonMapper::ToObject(text)[std::to_string(activityId)];
+}
+
+/// Every answer of the wheel is kept in the log file, as the draws are settled on the server. It holds the player's
+/// whole activity data, so it stays off the console.
+void logReply(const Response& reply) {
+    log::debug("{}", reply.data.ToJson());
 }
 
 ExcitingActivityModel::Entries welfareItems(const JsonData& list) {
@@ -51,6 +58,7 @@ LuckyWheelModel& LuckyWheelModel::instance() {
 
 void LuckyWheelModel::getUserActivity(Callback callback) {
     postOnce(ActionConfig::USERACTIVITY_GETUSERACTIVITY, {}, [this, callback](const Response& reply) {
+        logReply(reply);
         takeWheelEntry(reply.data);
         takeWelfareEntry(reply.data);
         callback();
@@ -60,6 +68,7 @@ void LuckyWheelModel::getUserActivity(Callback callback) {
 void LuckyWheelModel::doLuckTurnLottery(int type, int actid, Callback callback) {
     post(ActionConfig::USERACTIVITY_DOACTIVITYLOTTERYDRAW, {{"type", type}, {"actid", actid}},
          [this, callback](const Response& reply) {
+             logReply(reply);
              UserModel::instance().doWithAward(reply.data);
              jd1 = reply.data["del"];
              awardsJD = jd1.isPresent() ? reply.data["awards"] : JsonData();
@@ -72,6 +81,7 @@ void LuckyWheelModel::doLuckTurnLottery(int type, int actid, Callback callback) 
 void LuckyWheelModel::getLuckTurnScoreAward(int score, int actid, Callback callback) {
     post(ActionConfig::USERACTIVITY_GETACTIVITYSCOREAWARD, {{"score", score}, {"actid", actid}},
          [this, callback](const Response& reply) {
+             logReply(reply);
              UserModel::instance().doWithAward(reply.data);
              GetSomethingView::showAwards(obtainedAwards(reply.data["del"], reply.data["awards"]));
              takeWheelEntry(reply.data["userActivity"]);
@@ -82,6 +92,7 @@ void LuckyWheelModel::getLuckTurnScoreAward(int score, int actid, Callback callb
 void LuckyWheelModel::getLuckTurnRankAward(int type, int actid, Callback callback) {
     post(ActionConfig::USERACTIVITY_GETACTIVITYRANKAWARD, {{"type", type}, {"actid", actid}},
          [this, callback](const Response& reply) {
+             logReply(reply);
              UserModel::instance().doWithAward(reply.data);
              GetSomethingView::showAwardEntries(reply.data["del"]);
              takeWheelEntry(reply.data["userActivity"]);
