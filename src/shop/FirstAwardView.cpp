@@ -131,7 +131,8 @@ void FirstRechargeView::init() {
 
 void FirstRechargeView::claim() {
     // A refusal offers the recharge screen, which is what the award waits for.
-    const PostOptions options{.refusal = Refusal::Silent, .onRefused = [](const Response& reply) {
+    // The panel stays usable while the claim is on its way: no veil.
+    const PostOptions options{.veil = false, .refusal = Refusal::Silent, .onRefused = [](const Response& reply) {
                                   MessageBox::showMessage(reply.message, MessageBox::kRecharge, &TurnToRecharge);
                               }};
     post(ActionConfig::USERRECHARGEAWARD_GETREALFIRSTRECHAREGEAWARD, {}, options,
@@ -177,10 +178,11 @@ void FirstAwardView::ShowView(Callback closeCallBack) {
 void FirstAwardView::HideView() {
     if (!isOpen(_this)) return;
     LotteryModel::instance().OnRechargeSuccess.remove(bind(_this.get(), &FirstAwardView::PaySuccessCallBack));
-    const Callback closed = std::exchange(_this->_closeCallBack, {});
+    // What waits for the panel runs while it still stands, as the first-purchase award's does.
+    std::exchange(_this->_closeCallBack, {})();
+    if (!isOpen(_this)) return;
     _this->close();
     _this = nullptr;
-    closed();
 }
 
 bool FirstAwardView::isShowing() {

@@ -208,12 +208,19 @@ TEST_F(PackagesJourney, ALimitedPackIsBoughtAndThenCollectedWithoutAFurtherTap) 
     tap("btn_close");
     untilGone("label_desc");
     EXPECT_TRUE(MainPageController::instance().isShowing());
+
+    bool stoodWhenCalled = false;
+    FirstAwardView::ShowView([&] { stoodWhenCalled = FirstAwardView::isShowing(); });
+    FirstAwardView::HideView();
+    EXPECT_TRUE(stoodWhenCalled) << "what waits for the panel runs before it goes";
+    EXPECT_FALSE(FirstAwardView::isShowing());
 }
 
 TEST_F(PackagesJourney, TheFirstPurchaseAwardRefusedBeforeAnyPurchaseLeadsToTheRechargeScreen) {
     tap("btn_firstRecharge");
     until("Label_content");
     tap("btn_get");
+    EXPECT_FALSE(isVeiled()) << "the claim goes out with the panel still usable";
     until("\"Make your first purchase to earn this award.\"");
     EXPECT_EQ(text("MessageBox1/btn_ok"), "Top up");
     tap("MessageBox1/btn_ok");
