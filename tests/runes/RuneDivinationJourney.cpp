@@ -156,6 +156,10 @@ TEST_F(RuneDivinationJourney, TheCombinePageOpensWithNothingChosen) {
     EXPECT_EQ(posted("UserRunes.strengthRunes"), 0u);
     tap("cell_0");
     EXPECT_FALSE(screen().ready_combine.empty());
+    EXPECT_THAT(text("Tooltips"), testing::HasSubstr(screen().ready_combine.front()->fullName())) << "what was chosen";
+    tap("grid3/slot_0");
+    step();
+    EXPECT_TRUE(sees("TooltipsRune")) << "and a chosen one tells it again";
     EXPECT_EQ(sees("go_combine/coin"), !text("go_combine/label_need").empty());
 
     tap("btn_filter");
