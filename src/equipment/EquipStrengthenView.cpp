@@ -18,6 +18,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/ScrollView.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/layout/Grid.h"
 #include "player/UserModel.h"
@@ -170,6 +171,7 @@ void EquipStrengthenView::showAttributes(bool baseOnly) {
         row.require<Sprite>().setSprite(index++ % 2 == 0 ? "row" : "strip");
         findNamed(row, "Label").require<Label>().setText(line.key + "   " + line.value());
     }
+    component<ScrollView>("PropRoot/Scroll View").resetPosition();
     grid("Grid").reposition();
 }
 
