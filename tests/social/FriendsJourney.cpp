@@ -1,10 +1,16 @@
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "heroes/HeroInfoView.h"
 #include "mainpage/MainPageController.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Picture.h"
 #include "player/UserModel.h"
+#include "player/records/UserHeroVO.h"
 #include "screen/list/UIList.h"
 #include "social/OtherPlayer.h"
 #include "social/chat/ChatController.h"
+#include "social/friends/FriendsController.h"
+#include "social/friends/FriendsInfoVL.h"
 #include "social/friends/FriendsModel.h"
 #include "social/friends/FriendsVL.h"
 #include "support/Journey.h"
@@ -220,6 +226,37 @@ TEST_F(Friends, ACardThatSlidesAwayTakesNoMoreTouches) {
     untilGone("FriendInfo");
     untilIdle();
     EXPECT_FALSE(sees("FightParter"));
+}
+
+// Each defender on a card shows its first-skill choice, and carries the player's runes into its details. Before, the
+// choice showed nowhere and the details held no runes.
+TEST_F(Friends, ADefenceOnACardShowsItsSkillChoicesAndCarriesTheRunes) {
+    // The friends wear no runes, so this one's card borrows the veteran's.
+    JsonData own, friendsCard;
+    model().GetUserInfo(UserModel::instance().profile().uid, [&](const JsonData& record) { own = record; });
+    model().GetFriendsList([&] {
+        model().GetUserInfo(model().friendsList.at(0)["user"]["uid"].toInt(),
+                            [&](const JsonData& record) { friendsCard = record; });
+    });
+    untilIdle();
+    ASSERT_TRUE(own.isPresent() && friendsCard.isPresent());
+    const std::size_t runes = JsonMapper::ToObject(own["runes"].toText()).Count();
+    ASSERT_GT(runes, 0u);
+    friendsCard.set("runes", own["runes"].toText());
+    FriendsController::instance().ShowInfoVL().ShowMore(friendsCard, 0);
+    until("FriendInfo/slot_0/image");
+
+    int defenders = 0;
+    for (SceneObject* slot : find("FriendInfo/slt").children()) {
+        if (!slot->isActiveSelf()) continue;
+        ++defenders;
+        EXPECT_NE(findNamed(*slot, "sprite_skill_asdf").require<Picture>().image(), nullptr) << slot->name();
+    }
+    EXPECT_GT(defenders, 1);
+    tap("FriendInfo/slot_0/image");
+    const HeroInfoView& details = until("HeroInfo").require<HeroInfoView>();
+    ASSERT_NE(details.uhvo, nullptr);
+    EXPECT_EQ(details.uhvo->myRune.size(), runes);
 }
 
 }  // namespace

@@ -44,12 +44,28 @@ namespace {
 constexpr int kRoundPortrait = 1, kSquarePortrait = 2;
 constexpr std::size_t kDefenceSlots = 5;
 constexpr int kSignHint = 40;
+/// Where a defender's first-skill choice shows on its face.
+constexpr Vec3 kSkillMark{-38, -20, 0};
+constexpr float kSkillMarkScale = 0.5f;
 
 std::vector<std::shared_ptr<UserHeroVO>> heroesOf(const JsonData& userinfo) {
     try {
         return JsonMapper::ToObject<std::vector<UserHeroVO>>(userinfo["hero"]["heros"].toText());
     } catch (const std::exception& error) {
         log::warning("A player's heroes cannot be read: {}", error.what());
+        return {};
+    }
+}
+
+RuneList runesOf(const JsonData& userinfo) {
+    const std::string text = userinfo["runes"].toText();
+    if (text.empty()) return {};
+    try {
+        RuneList runes = JsonMapper::ToObject<std::vector<RuneVO>>(text);
+        std::erase(runes, nullptr);
+        return runes;
+    } catch (const std::exception& error) {
+        log::warning("A player's runes cannot be read: {}", error.what());
         return {};
     }
 }
@@ -82,12 +98,15 @@ void FriendsInfoVL::ShowMore(const JsonData& userinfo, int aa) {
     const JsonData profile = userinfo.Contains("user") ? userinfo["user"] : userinfo["userinfo"];
     const auto user = profile.GetType<UserVO>();
     other_ = userinfo.GetType<OtherRoleVO>();
+    runes_ = runesOf(userinfo);
     const int level = userinfo["userinfo"]["level"].toInt();
-    for (const auto& role : other_->GetUserRoles())
+    for (const auto& role : other_->GetUserRoles()) {
         role->level = std::max(role->level, level);
+        role->myRune = runes_;
+    }
     _current = other_->firstRole();
     if (_current) Update4Equips();
-    DefenceFormation(userinfo);
+    DefenceFormation(userinfo, user->headIcon);
     onClick("btn_avator", &FriendsInfoVL::CheckOtherInfo);
 
     auto& head = picture("sprite_class");
@@ -166,7 +185,7 @@ void FriendsInfoVL::Update4Equips() {
     }
 }
 
-void FriendsInfoVL::DefenceFormation(const JsonData& userinfo) {
+void FriendsInfoVL::DefenceFormation(const JsonData& userinfo, const std::string& headIcon) {
     label("Label_recent").setText("[b]" + lan("UI_jjc_btn_defend"));
     const std::string defence = userinfo["defence"].toText();
     SceneObject& slots = object("slt");
@@ -194,18 +213,22 @@ void FriendsInfoVL::DefenceFormation(const JsonData& userinfo) {
             details = [unit] { HeroInfoView::ShowHeroDetails(unit); };
         } else {
             unit = FightParterModel::Role2hero(_current, other_->GetUserEquips());
-            portrait = GetHeadIcon(userinfo["user"]["headIcon"].toText(), _current->sex, kSquarePortrait);
+            portrait = GetHeadIcon(headIcon, _current->sex, kSquarePortrait);
             unit->temp_icon = portrait;
             unit->temp_skills = ParterRender::GetConfigSkill(_current.get(), nullptr);
             details = [role = _current] { HeroInfoView::ShowHeroDetails(role); };
         }
         if (place < firsts.size()) unit->temp_normalFisrt = tryParseInt(firsts[place]).value_or(unit->temp_normalFisrt);
+        // The defence fights with the runes that the player has, and its details show them.
+        unit->myRune = runes_;
         SceneObject& slot = slots.childAt(int(place));
         slot.setActive(true);
         showUnitFace(slot, *unit, portrait);
         findNamed(slot, "Label_lv").require<Label>().setText("[b]" + lan("UI_role_level", unit->lv));
         auto& button = findNamed(slot, "image").getOrAdd<Button>();
         button.onClick = details;
+        ParterRender::AddSkillTex(slot, findNamed(slot, "sprite_kuang").require<Widget>().depth(),
+                                  unit->temp_normalFisrt, unit->temp_skills, kSkillMark, kSkillMarkScale);
     }
 }
 

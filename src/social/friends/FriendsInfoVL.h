@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/json/JsonData.h"
+#include "player/records/RuneVO.h"
 #include "screen/View.h"
 
 namespace velmora {
@@ -27,13 +28,15 @@ private:
     void CheckOtherInfo();
     void showChallenge();
     void Update4Equips();
-    void DefenceFormation(const JsonData& userinfo);
+    void DefenceFormation(const JsonData& userinfo, const std::string& headIcon);
     void OnSign();
     void userChange(UserChangeType kind);
     void showOwnHead();
 
     std::shared_ptr<OtherRoleVO> other_;
     std::shared_ptr<UserRoleVO> _current;
+    /// The shown player's runes, which their characters and defenders carry.
+    RuneList runes_;
     std::string str_twelve;
     bool isOwn_ = false;
 };
