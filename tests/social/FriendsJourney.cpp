@@ -4,6 +4,7 @@
 #include "mainpage/MainPageController.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
 #include "player/records/UserHeroVO.h"
 #include "screen/list/UIList.h"
@@ -226,6 +227,42 @@ TEST_F(Friends, ACardThatSlidesAwayTakesNoMoreTouches) {
     untilGone("FriendInfo");
     untilIdle();
     EXPECT_FALSE(sees("FightParter"));
+}
+
+// An application is answered by a mark of its own size beside the refusal, and the rows that are used again for energy
+// take back their buttons with words. Before, the answer was a second button of words.
+TEST_F(Friends, AnApplicationIsAcceptedByAMarkBesideTheRefusal) {
+    OtherPlayer other(server(), "other", "Ysolde");
+    WebForm apply;
+    apply.AddField("targetUid", std::to_string(UserModel::instance().profile().uid));
+    EXPECT_EQ(other.wire.post("UserFriend.sendFriendApply", apply)["code"].get<int>() % 100, 11);
+    until([] { return model().point_control.msg == -2; }, kSocketPatience);
+    tap("btn_friends");
+    until("\"Ysolde\"");
+    wait(1);
+
+    const auto buttonOf = [](FriendsViewRender& cell, std::string_view name) -> Widget& {
+        return findNamed(cell.object(), name).require<Widget>();
+    };
+    FriendsViewRender* application = nullptr;
+    for (FriendsViewRender* cell : find("Friends/Scroll View").require<UIList>().cells<FriendsViewRender>())
+        if (cell->item()["fuid"].toInt() == other.uid) application = cell;
+    ASSERT_NE(application, nullptr);
+    Widget& accept = buttonOf(*application, "btn_sure");
+    EXPECT_EQ(accept.object().require<Sprite>().spriteName(), "haoxinxi007");
+    EXPECT_EQ(findNamed(accept.object(), "label_btn").require<Label>().text(), "");
+    EXPECT_FALSE(accept.worldRect().overlaps(buttonOf(*application, "btn_cancel").worldRect()));
+    const Vec3 place = accept.object().worldPosition();
+    tap(Vec2{place.x, place.y});
+    untilIdle();
+    EXPECT_TRUE(model().IsMyFriend(other.uid));
+
+    for (FriendsViewRender* cell : find("Friends/Scroll View").require<UIList>().cells<FriendsViewRender>()) {
+        if (!cell->object().isActiveSelf()) continue;
+        EXPECT_EQ(buttonOf(*cell, "btn_sure").size(), (Vec2{110, 56}));
+        EXPECT_EQ(findNamed(buttonOf(*cell, "btn_sure").object(), "label_btn").require<Label>().text(),
+                  lan("UI_sky_tower_got"));
+    }
 }
 
 // Each defender on a card shows its first-skill choice, and carries the player's runes into its details. Before, the

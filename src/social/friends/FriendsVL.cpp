@@ -31,6 +31,8 @@ namespace {
 constexpr int kPages = 3, kRoundPortrait = 1, kMale = 1;
 constexpr double kGreetingPause = 5;
 constexpr int kWorldLine = 101001;
+/// The row's button when it carries words; an application's is a mark of its own size.
+constexpr Vec2 kTextButton{110, 56};
 
 FriendsModel& model() {
     return FriendsModel::instance();
@@ -172,31 +174,36 @@ void FriendsViewRender::showMessage(const JsonData& record) {
     object("label_lv").setLocalPosition({55, 22, 0});
     const auto energyButton = [this] {
         hide("btn_cancel");
-        sprite("btn_sure").setSprite("button_green");
+        Sprite& button = sprite("btn_sure");
+        button.setSprite("anniu");
+        button.setSize(kTextButton);
         caption("btn_sure").setKey("UI_sky_tower_got");
         object("btn_sure").setLocalPosition({167, 0, 0});
     };
     switch (FriendsModel::MessageType(_type)) {
-        case FriendsModel::MessageType::Application:
-            sprite("bg").setSprite("row");
+        case FriendsModel::MessageType::Application: {
+            sprite("bg").setSprite("haoxinxi014");
             label("label_desc").setKey("UI_ok_friend");
             label("label_name").setText(user->name);
             label("label_lv").setText(lan("UI_role_level", user->level));
             show("btn_cancel");
-            sprite("btn_sure").setSprite("button_gold");
-            caption("btn_sure").setKey("UI_friend_accept");
-            // Both answers stand at the row's end, clear of the words.
-            object("btn_sure").setLocalPosition({222, 0, 0});
+            // A mark to accept by, beside the refusal.
+            Sprite& accept = sprite("btn_sure");
+            accept.setSprite("haoxinxi007");
+            accept.useNaturalSize();
+            caption("btn_sure").setText("");
+            object("btn_sure").setLocalPosition({198, 0, 0});
             break;
+        }
         case FriendsModel::MessageType::HelpEnergy:
-            sprite("bg").setSprite("row_selected");
+            sprite("bg").setSprite("haoxinxi015");
             label("label_desc").setText(lan("UI_energy_friend", baseValue("friendHelpEnergy")));
             label("label_name").setText(user->name);
             label("label_lv").setText("");
             energyButton();
             break;
         case FriendsModel::MessageType::SentEnergy:
-            sprite("bg").setSprite("row_selected");
+            sprite("bg").setSprite("haoxinxi015");
             label("label_desc").setText(lan("UI_energy_friend_0", baseValue("sendFriendEnergy")));
             label("label_name").setText(user->name);
             label("label_lv").setText("");
@@ -211,9 +218,11 @@ void FriendsViewRender::showFriend(const JsonData& record) {
     head.setImage(GetHeadIcon(user->headIcon, record["roleData"]["firstRole"]["sex"].toInt(), kRoundPortrait));
     Picture* frame = AddHeadAchievement(head, user->useAchievement);
     if (head.object().childCount() > 0) head.object().childAt(0).setActive(frame != nullptr);
-    sprite("bg").setSprite("row");
+    sprite("bg").setSprite("haoyouguan005");
     hide("btn_cancel");
-    sprite("btn_sure").setSprite("button_blue");
+    Sprite& more = sprite("btn_sure");
+    more.setSprite("button_blue");
+    more.setSize(kTextButton);
     caption("btn_sure").setKey("UI_friend_more");
     object("btn_sure").setLocalPosition({167, 0, 0});
     object("label_desc").setLocalPosition({-137, -8, 0});
