@@ -122,6 +122,7 @@ TEST_F(Chat, ALineIsRefusedBelowTheLevelAndFilteredOfForbiddenWords) {
     tap("btn_chat");
     until("Chat/btn_return");
     tap("btn_channel_World");
+    EXPECT_EQ(text("Chat/label_input"), lan("UI_plz_input"));
     tap("label_input");
     type("Hello");
     tap("btn_send");

@@ -56,6 +56,7 @@ TEST_F(Mail, APrivateMailArrivesUnderItsTrueSenderAndIsAnswered) {
     tap("render[0]");
     until("SecretMail/btn_send");
     EXPECT_EQ(text("SecretMail/label_to"), "Ysolde");
+    EXPECT_EQ(text("SecretMail/btn_delete"), lan("UI_friend_delete"));
     // The words are there to be read, not faded out by their field.
     EXPECT_EQ(text("SecretMail/label_content"), "Meet me at the tower");
     EXPECT_GT(find("SecretMail/label_text").require<Label>().finalAlpha(), 0.9f);
@@ -97,7 +98,7 @@ TEST_F(Mail, AnAwardIsClaimedOnceAndADeletionKeepsTheRest) {
     untilGone("GetSomething");
 
     tap("\"" + lan("mail_welcome_title") + "\"");
-    EXPECT_EQ(text("detail/btn_close"), lan("UI_mail_delete"));
+    EXPECT_EQ(text("detail/btn_close"), lan("UI_friend_delete"));
     tap("detail/btn_close");
     untilIdle();
     EXPECT_EQ(mails(), before - 2);

@@ -107,9 +107,8 @@ void ChatVL::init() {
             showMessage(channel);
         }));
     }
-    // The hero comments have the usual key for their own words.
-    luip = lan("UI_chat_plz_input");
-    input("label_input").setPlaceholderKey("UI_chat_plz_input");
+    luip = lan("UI_plz_input");
+    input("label_input").setPlaceholderKey("UI_plz_input");
     toggle(tabName(sRecentChannel)).setValue(true);
     showMessage(sRecentChannel);
 }

@@ -238,7 +238,7 @@ void MailVL::showAttachments(const MailVO& mail) {
     // Attachments that cannot be shown are still claimed, never deleted with the mail.
     canClaim_ = (!items.empty() || !readable) && !isLostMine_;
     show("attachments", canClaim_);
-    caption("btn_close").setKey(canClaim_ ? "UI_task_btn_1" : "UI_mail_delete");
+    caption("btn_close").setKey(canClaim_ ? "UI_task_btn_1" : "UI_friend_delete");
     // The grid puts its first icon's middle at its own place: a short row is centred in the tray, and a long one
     // starts at the scroll view's left edge.
     constexpr float kCell = 100, kTrayMiddle = -76, kViewStart = -200;

@@ -14,12 +14,12 @@
 namespace velmora {
 
 void SecretMailView::Init(const std::shared_ptr<MailVO>& vo) {
-    plz_input = fmt::format("{0}({1})", lan("UI_plz_mail_input"), lan("UI_max_char", kMaxChars));
+    plz_input = fmt::format("{0}({1})", lan("UI_plz_input"), lan("UI_max_char", kMaxChars));
     input("label_content").characterLimit = kMaxChars;
     onClick("btn_close1", [] { MailController::Instance().HideSecretMail(); });
     onClick("btn_send", &SecretMailView::OnSend);
     onClick("btn_delete", &SecretMailView::OnDelete);
-    caption("btn_delete").setKey("UI_mail_delete");
+    caption("btn_delete").setKey("UI_friend_delete");
     InitData(vo);
 }
 
