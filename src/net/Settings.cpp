@@ -12,6 +12,8 @@ namespace {
 
 Settings installed;
 
+constexpr const char* kTestServer = "s90001";
+
 std::string requiredText(const JsonData& json, std::string_view key) {
     std::string text = json[key].toText();
     if (text.empty()) throw FormatError(fmt::format("\"{}\" is missing", key));
@@ -42,6 +44,7 @@ Settings fromJson(const JsonData& json) {
         .scriptHosts = texts(json["scriptHosts"]),
         .serviceAddress = json["serviceAddress"].toOptionalText().value_or("127.0.0.1"),
         .resultHosts = texts(json["resultHosts"]),
+        .testServer = json["testServer"].toOptionalText().value_or(kTestServer),
         .storeUrl = json["storeUrl"].toText(),
         .socialPageUrl = json["socialPageUrl"].toText(),
         .applicationId = json["applicationId"].toText(),

@@ -30,6 +30,9 @@ struct Settings {
     /// Hosts, besides the game server's, to which a computed fight may be reported.
     std::vector<std::string> resultHosts;
 
+    /// The game server on which the designers' checks typed into the chat work too.
+    std::string testServer;
+
     std::string storeUrl, socialPageUrl, applicationId, attributionKey;
     std::vector<std::string> productPrefixes;
 };

@@ -17,6 +17,7 @@
 #include "heroes/RoleSignController.h"
 #include "lineup/pickers/SelectOneHeroVL.h"
 #include "mainpage/MainPageController.h"
+#include "net/Settings.h"
 #include "net/UrlConfig.h"
 #include "platform/base/Encodings.h"
 #include "platform/base/Log.h"
@@ -204,7 +205,7 @@ bool tryAnywhere(const std::string& typed) {
 }
 
 bool tryOnTestServer(const std::string& typed) {
-    if (UrlConfig::server != kTestServer) return false;
+    if (UrlConfig::server != Settings::current().testServer) return false;
     if (typed.starts_with("showSelectHero:")) {
         pickHero();
     } else if (typed.starts_with("story:")) {

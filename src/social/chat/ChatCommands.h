@@ -4,9 +4,6 @@
 
 namespace velmora::chatCommands {
 
-/// The game server on which the designers' checks work too.
-inline constexpr std::string_view kTestServer = "s90001";
-
 /// Carries out what a developer typed into the chat, and tells whether it was such a command. Whatever goes wrong
 /// with one is only logged.
 bool tryCommand(const std::string& typed);
