@@ -9,6 +9,7 @@
 #include "platform/base/Encodings.h"
 #include "platform/widgets/Label.h"
 #include "player/UserModel.h"
+#include "player/records/UserRoleVO.h"
 #include "social/OtherPlayer.h"
 #include "social/mail/MailModel.h"
 #include "support/Journey.h"
@@ -70,8 +71,16 @@ TEST_F(Mail, APrivateMailArrivesUnderItsTrueSenderAndIsAnswered) {
     tap("SecretMail/label_content");
     key(Key::End);
     type(" - gladly");
+    // A character hired later, of the other sex, may come first: the header takes the eldest one's portrait.
+    RoleList& roles = UserModel::instance().userRoles;
+    const std::shared_ptr<UserRoleVO> eldest = roles.front();
+    auto hired = std::make_shared<UserRoleVO>(*eldest);
+    hired->id = eldest->id + 1000;
+    hired->sex = eldest->sex == 1 ? 2 : 1;
+    roles.insert(roles.begin(), hired);
     tap("SecretMail/btn_send");
     untilGone("SecretMail/btn_send");
+    std::erase(roles, hired);
     expectFloated(lan("UI_send_success"));
 
     const json box = other.wire.post("UserMail.getUserMails")["data"];
@@ -80,6 +89,7 @@ TEST_F(Mail, APrivateMailArrivesUnderItsTrueSenderAndIsAnswered) {
     const json header = json::parse(box[0]["items"].get<std::string>());
     EXPECT_EQ(header[0]["fromId"], me);
     EXPECT_EQ(header[0]["fromName"], UserModel::instance().profile().name);
+    EXPECT_EQ(header[0]["weaponType"], UserRoleVO::GetHead(UserModel::instance().profile().headIcon, eldest->sex));
 }
 
 TEST_F(Mail, AnAwardIsClaimedOnceAndADeletionKeepsTheRest) {

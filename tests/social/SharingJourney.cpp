@@ -1,7 +1,9 @@
 #include "crafting/ForgeModel.h"
 #include "foundation/text/Lan.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
+#include "player/records/UserRoleVO.h"
 #include "screen/list/UIList.h"
 #include "social/invite/InviteFriendModel.h"
 #include "social/share/FriendsShareModel.h"
@@ -73,6 +75,33 @@ TEST_F(Sharing, ShardsAreCollectedGivenAndWishedFor) {
     EXPECT_EQ(shares().myNeed->it, shares().currSelectedId + FriendsShareModel::kShardOffset);
     EXPECT_TRUE(sees("send_chip"));
     EXPECT_EQ(shares().myNeed->it, kHelm);
+}
+
+// The player's own wish shows the class of the eldest character, though a later one may come first.
+TEST_F(Sharing, TheOwnWishShowsTheEldestCharactersClass) {
+    tap("btn_friends");
+    until("Friends/btn_chipShare");
+    tap("btn_chipShare");
+    until("get_chip/btn_ret");
+    ASSERT_TRUE(shares().myNeed);
+    RoleList& roles = UserModel::instance().userRoles;
+    const std::shared_ptr<UserRoleVO> eldest = roles.front();
+    auto hired = std::make_shared<UserRoleVO>(*eldest);
+    hired->id = eldest->id + 1000;
+    hired->equipWeapon = 0;
+    roles.insert(roles.begin(), hired);
+    FriendsShareController::instance().RefreshFriendsNeedChip();
+    untilIdle();
+    std::erase(roles, hired);
+
+    const auto cells = find("send_chip/Scroll View").require<UIList>().cells<FriendsShareRender>();
+    const auto own = std::ranges::find_if(cells, [](FriendsShareRender* cell) {
+        return cell->object().isActiveSelf() &&
+               findNamed(cell->object(), "label_name").require<Label>().text() == UserModel::instance().profile().name;
+    });
+    ASSERT_NE(own, cells.end());
+    EXPECT_EQ(findNamed((*own)->object(), "sprite_class").require<Sprite>().spriteName(),
+              fmt::format("youtouxiang00{}", eldest->getRoleClass()));
 }
 
 TEST_F(Sharing, TheWishListOffersWhatWasForgedWithTheShardsOfItsNextForge) {

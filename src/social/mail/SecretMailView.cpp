@@ -68,12 +68,14 @@ void SecretMailView::OnSend() {
     if (text.empty() || text == plz_input) return;
 
     const UserModel& store = UserModel::instance();
-    const JsonData header =
-        JsonData::object({{"fromId", store.profile().uid},
-                          {"toId", toId},
-                          {"fromName", store.profile().name},
-                          {"weaponType", UserRoleVO::GetHead(store.profile().headIcon, store.mainRole().sex)},
-                          {"useAchievement", store.profile().useAchievement}});
+    // The eldest character's portrait, whichever comes first.
+    const auto eldest = std::ranges::min_element(store.userRoles, {}, [](const auto& role) { return role->id; });
+    const int sex = eldest == store.userRoles.end() ? store.mainRole().sex : (*eldest)->sex;
+    const JsonData header = JsonData::object({{"fromId", store.profile().uid},
+                                              {"toId", toId},
+                                              {"fromName", store.profile().name},
+                                              {"weaponType", UserRoleVO::GetHead(store.profile().headIcon, sex)},
+                                              {"useAchievement", store.profile().useAchievement}});
     MailModel::Instance().SendOneMail(store.profile().name, text, "[" + header.ToJson() + "]", toId, bind(this, [] {
                                           MessageText::AddMessageText(lan("UI_send_success"));
                                           MailController::Instance().HideSecretMail();

@@ -235,7 +235,10 @@ void FriendsShareRender::installData(const ShardWish& wish, bool /*onlyRefreshDa
         const UserModel& store = UserModel::instance();
         label("label_name").setText(store.profile().name);
         label("label_lv").setText("LV: " + std::to_string(store.profile().level));
-        sprite("sprite_class").setSprite(fmt::format("youtouxiang00{}", store.mainRole().getRoleClass()));
+        // The class of the eldest character, whichever comes first.
+        const auto eldest = std::ranges::min_element(store.userRoles, {}, [](const auto& role) { return role->id; });
+        const UserRoleVO& role = eldest == store.userRoles.end() ? store.mainRole() : **eldest;
+        sprite("sprite_class").setSprite(fmt::format("youtouxiang00{}", role.getRoleClass()));
         hide("btn_give");
         label("label_notEnough").setText("");
         return;
