@@ -1,5 +1,8 @@
+#include "battle/core/machine/RoleStateMachine.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
+#include "net/Settings.h"
+#include "net/UrlConfig.h"
 #include "net/push/TcpClient1.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
@@ -154,6 +157,15 @@ TEST_F(Chat, TheInputTakesTheDevelopersCommands) {
     tap("btn_send");
     until([&] { return posted("101001") == 1; }, kPatience);
     EXPECT_EQ(input("Chat/label_input").value(), "");
+
+    // On the server that the settings name for the designers, their checks are commands too.
+    const std::string realm = std::exchange(UrlConfig::server, Settings::current().testServer);
+    input("Chat/label_input").setValue("skillRMultip:1.5");
+    tap("btn_send");
+    untilIdle();
+    UrlConfig::server = realm;
+    EXPECT_EQ(RoleStateMachine::skillRMultip, 1.5f);
+    EXPECT_EQ(input("Chat/label_input").value(), "skillRMultip:1.5");
 
     input("Chat/label_input").setValue("ShowEvaluateView:");
     tap("btn_send");
