@@ -1,3 +1,4 @@
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <csignal>
@@ -18,16 +19,19 @@ constexpr std::string_view kHelp = R"(Usage: velmora-devserver --data DIR [optio
   --socket-port N   the same for the push socket
   --veteran         new players start far into the game
   --controls        obey a test driver, and draw the same random numbers on every run
+  --restore         put back the save as it was when the server last started with a sound one, and stop
+Only a missing save starts a new world; a damaged one is refused, and the last sound one stays beside it.
 Once it listens, it prints the path of a settings file that leads a client to it.
 )";
 
 const fs::path kProject = VELMORA_PROJECT_DIR;
+const fs::path kSampleData = kProject / "devserver/data";
 
 struct Arguments {
     fs::path dataFolder;
     fs::path settingsFile = kProject / "settings/development.json";
     std::optional<int> port, socketPort;
-    bool veterans = false, withControls = false, wantsHelp = false;
+    bool veterans = false, withControls = false, restores = false, wantsHelp = false;
 };
 
 int portFrom(std::string_view text) {
@@ -56,6 +60,8 @@ Arguments parse(std::span<char*> words) {
             arguments.veterans = true;
         } else if (option == "--controls") {
             arguments.withControls = true;
+        } else if (option == "--restore") {
+            arguments.restores = true;
         } else if (option == "--help") {
             arguments.wantsHelp = true;
         } else {
@@ -85,18 +91,53 @@ void announce(const Json& settings, const fs::path& file) {
     std::fflush(stdout);
 }
 
+fs::path saveIn(const fs::path& dataFolder) {
+    return dataFolder / "save.sqlite";
+}
+
+/// The save as it was when the server last started with a sound one.
+fs::path lastGoodSaveIn(const fs::path& dataFolder) {
+    return dataFolder / "save.last-good.sqlite";
+}
+
+/// Opens the save, or refuses to start with what to do about it.
+std::unique_ptr<World> worldOn(const fs::path& dataFolder) try {
+    auto world = std::make_unique<World>(VELMORA_TABLES_DIR, kSampleData / "messages", saveIn(dataFolder));
+    if (!world->database.isNew()) world->database.copyTo(lastGoodSaveIn(dataFolder));
+    return world;
+} catch (const DamagedSave& damage) {
+    const std::string whatToDo = fs::exists(lastGoodSaveIn(dataFolder))
+                                     ? fmt::format(
+                                           "To go back to the save as it was when this server last started, run\n"
+                                           "  velmora-devserver --data '{}' --restore\n"
+                                           "which moves the damaged one aside first.",
+                                           dataFolder.string())
+                                     : "There is no earlier save beside it.";
+    throw std::runtime_error(
+        fmt::format("The save {} is damaged, and is not served: {}\nIt is left as it is. {}\n"
+                    "To start a new world instead, move it away.",
+                    saveIn(dataFolder).string(), damage.what(), whatToDo));
+}
+
+/// Moves the save aside and puts the last good one in its place.
+void restore(const fs::path& dataFolder) {
+    const fs::path aside =
+        dataFolder / fmt::format("save.before-restore-{:%Y%m%d-%H%M%S}.sqlite", fmt::localtime(std::time(nullptr)));
+    Database::restore(lastGoodSaveIn(dataFolder), saveIn(dataFolder), aside);
+    fmt::print("The save is the one of the last sound start again; the one it replaced is {}\n", aside.string());
+}
+
 void serve(const Arguments& arguments) {
-    if (arguments.dataFolder.empty()) throw std::invalid_argument("--data is needed; see --help");
     fs::create_directories(arguments.dataFolder);
-    const fs::path sampleData = kProject / "devserver/data";
-    World world(VELMORA_TABLES_DIR, sampleData / "messages", arguments.dataFolder / "save.sqlite");
+    const std::unique_ptr<World> owned = worldOn(arguments.dataFolder);
+    World& world = *owned;
     world.settings = readSettings(arguments.settingsFile);
     world.veterans = arguments.veterans;
     if (arguments.withControls) world.random.seed();
 
     const int port = arguments.port ? *arguments.port : portOf(world.settings.at("accountRoot"));
     const int socketPort = arguments.socketPort.value_or(port == 0 ? 0 : world.settings.value("socketPort", 0));
-    Server server(world, {sampleData / "content", port, socketPort, arguments.withControls});
+    Server server(world, {kSampleData / "content", port, socketPort, arguments.withControls});
     announce(world.settings, arguments.dataFolder / "settings.json");
     server.run();
 }
@@ -111,6 +152,10 @@ int main(int count, char** words) try {
     const Arguments arguments = parse({words + 1, words + count});
     if (arguments.wantsHelp) {
         fmt::print("{}", kHelp);
+    } else if (arguments.dataFolder.empty()) {
+        throw std::invalid_argument("--data is needed; see --help");
+    } else if (arguments.restores) {
+        restore(arguments.dataFolder);
     } else {
         serve(arguments);
     }

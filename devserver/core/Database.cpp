@@ -2,20 +2,76 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 namespace velmora::server {
+namespace {
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+namespace fs = std::filesystem;
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Connection open(const fs::path& file) {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
-    connection_.reset(opened);
+    Connection connection(opened, sqlite3_close);
     if (status != SQLITE_OK) throw std::runtime_error("Cannot open " + file.string());
+    return connection;
+}
+
+/// What SQLite has written since its last checkpoint waits in this file beside the save, and is part of it.
+fs::path journalOf(const fs::path& save) {
+    return save.string() + "-wal";
+}
+
+/// Page by page, in one step, by SQLite's backup, which reads what the journal holds too.
+void copyPages(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) throw std::runtime_error(std::string("The copy failed: ") + sqlite3_errmsg(to));
+    const int status = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (status != SQLITE_DONE) throw std::runtime_error(std::string("The copy failed: ") + sqlite3_errstr(status));
+}
+
+/// Writes the file beside its place and then moves it there, so that the place holds the old file or the new one.
+void writeWhole(sqlite3* from, const fs::path& file) {
+    const fs::path partial = file.string() + ".partial";
+    fs::remove(partial);
+    copyPages(from, open(partial).get());
+    fs::rename(partial, file);
+}
+
+}  // namespace
+
+Database::Database(const fs::path& file) : connection_(nullptr, sqlite3_close), isNew_(!fs::exists(file)) {
+    if (isNew_ && fs::exists(journalOf(file)))
+        throw DamagedSave("Its journal " + journalOf(file).string() + " is there, but the save itself is missing.");
+    connection_ = open(file);
     // A second server on the same save would undo this one's changes, so it must fail to start.
     run("PRAGMA locking_mode = EXCLUSIVE");
+    if (!isNew_) check();
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
     run("CREATE TABLE IF NOT EXISTS documents (key TEXT PRIMARY KEY, json TEXT NOT NULL)");
+    // What was checked moves from the journal into the file, so that the journal holds only what this run writes.
+    run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+void Database::check() try {
+    // Until the save has passed, closing it leaves its journal as it was found.
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const auto verdict = run("PRAGMA integrity_check(1)"); verdict != "ok")
+        throw DamagedSave("SQLite finds it damaged: " + verdict.value_or("it says nothing"));
+    if (!run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'documents'"))
+        throw DamagedSave("It holds no documents of this server.");
+    if (const auto broken = run("SELECT key FROM documents WHERE NOT json_valid(json) LIMIT 1"))
+        throw DamagedSave("Its document \"" + *broken + "\" is no longer JSON.");
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+} catch (const DamagedSave&) {
+    throw;
+} catch (const std::runtime_error& error) {
+    // A save that another server holds, for one, is not damaged.
+    const int status = sqlite3_errcode(connection_.get());
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedSave(error.what());
+    throw;
 }
 
 std::optional<std::string> Database::read(const std::string& key) {
@@ -32,6 +88,18 @@ void Database::write(const std::map<std::string, std::string>& texts) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::copyTo(const fs::path& file) {
+    writeWhole(connection_.get(), file);
+}
+
+void Database::restore(const fs::path& copy, const fs::path& save, const fs::path& damaged) {
+    if (!fs::exists(copy)) throw std::runtime_error("There is no copy of the save at " + copy.string());
+    Database source(copy);
+    if (fs::exists(save)) fs::rename(save, damaged);
+    if (fs::exists(journalOf(save))) fs::rename(journalOf(save), journalOf(damaged));
+    writeWhole(source.connection_.get(), save);
 }
 
 std::optional<std::string> Database::run(const char* statement, std::initializer_list<std::string_view> parameters) {
