@@ -4,6 +4,7 @@
 
 #include "game/Feature.h"
 #include "handlers/ActivityData.h"
+#include "handlers/Purchases.h"
 
 namespace velmora::server {
 namespace {
@@ -189,7 +190,7 @@ Json claimRechargeTier(Call& call) {
     require(!contains(vip.at("userRechargeAwards"), claim), "Already claimed.");
     for (const Json& tier : settings(player.realm, kRechargeTiers)) {
         if (tier.at("id") != id) continue;
-        require(vip.value("recharge_num", 0) >= tier.at("money"), "Top up a little more first.");
+        require(rechargeTotal(player) >= tier.at("money"), "Top up a little more first.");
         append(vip["userRechargeAwards"], claim);
         call.sys["vip"] = vip;
         return grant(player, awardsOf(tier.at("awards")));
@@ -215,7 +216,7 @@ Json timedEntry(const Player& player, int id) {
     const Json& row = player.realm.table("config_activity").row(id);
     if (!isRunning(player.realm, parsed(row.at("data")))) return nullptr;
     Json entry = timedRecord(player, id);
-    entry["totalMoney"] = std::to_string(player.document("vip").value("recharge_num", 0));
+    entry["totalMoney"] = std::to_string(int(rechargeTotal(player)));
     entry["lastGetAwardTime"] = std::to_string(entry.at("lastGetAwardTime").get<int>());
     return entry;
 }
@@ -235,7 +236,7 @@ Json claimRechargeTotal(Call& call) {
     const Json data = parsed(row.at("data"));
     for (const Json& tier : data.at("awards")) {
         if (tier.at("money") != money) continue;
-        require(player.document("vip").value("recharge_num", 0) >= money, "Top up a little more first.");
+        require(rechargeTotal(player) >= money, "Top up a little more first.");
         append(record["gotAward"], std::to_string(money));
         return grant(player, awardsOf(tier.at("awards")));
     }

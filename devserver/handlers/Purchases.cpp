@@ -29,11 +29,11 @@ constexpr int kFirstPurchaseAward = 20;
 constexpr std::pair<const char*, int> kLimitedPacks[] = {
     {"xianShiLiBao", 1}, {"xianShiLiBao1", 21}, {"xianShiLiBao2", 22}};
 
-double toDouble(const std::string& text) {
+/// The whole text as a number; NaN for one that is not, such as the price of no product.
+double numberIn(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    require(!text.empty() && end == text.c_str() + text.size(), "That order is not ours.", code::kFault);
-    return value;
+    return !text.empty() && end == text.c_str() + text.size() ? value : std::nan("");
 }
 
 Json& orders(const Player& player) {
@@ -43,6 +43,7 @@ Json& orders(const Player& player) {
 /// "recharge_4.99_1700000000_10001", with "_" and a pack's id for a monthly pack.
 struct OrderId {
     std::string key;
+    /// What the client says the order costs. It only picks a product, and must be that product's price.
     double price = 0;
     int uid = 0;
     /// A monthly pack's id; 0 for every other order.
@@ -53,23 +54,76 @@ OrderId parse(const std::string& orderId) {
     const auto parts = split(orderId, "_");
     require(parts.size() == 4 || parts.size() == 5, "That order is not ours.", code::kFault);
     return {.key = parts[0],
-            .price = toDouble(parts[1]),
+            .price = numberIn(parts[1]),
             .uid = toInt(parts[3]),
             .pack = parts.size() == 5 ? toInt(parts[4]) : 0};
 }
 
-Json& orderOf(Call& call, const std::string& orderId) {
+/// What an order buys. Its row or constant alone says what it costs and what it credits.
+struct Product {
+    double price = 0;
+    /// Of a diamond tier.
+    const Json* tier = nullptr;
+    /// Of a monthly pack.
+    const Json* pack = nullptr;
+};
+
+/// The diamond tier of that price, first in table order.
+const Json* tierOf(const Player& player, double price) {
+    for (const Json& tier : player.realm.table("config_recharge").rows())
+        if (std::abs(tier.at("money").get<double>() - price) < 0.005) return &tier;
+    return nullptr;
+}
+
+/// The game constant that prices a key sold for one price, whose first number is the price.
+const char* priceConstantOf(const std::string& key) {
+    if (key == "yueka") return "yuekaPrice";
+    if (key == "foreverYueKa") return "foreverYueKaPrice";
+    if (key == "chengzhangjijin") return "chengZhangJiJinPrice";
+    if (key == "xianshilibao") return "xianShiLiBao";
+    if (key == "xianshi(libao)1") return "xianShiLiBao1";
+    if (key == "xianshi(libao)2") return "xianShiLiBao2";
+    return nullptr;
+}
+
+/// Refuses, as the store would, an order that names no product of ours, or not at its price.
+Product productOf(const Player& player, const OrderId& order) {
+    Product product;
+    if (order.key == "recharge" || order.key == "yiyuanchongzhi") {
+        product.tier = tierOf(player, order.price);
+        if (product.tier) product.price = product.tier->at("money");
+    } else if (order.key == "meiyuelibao") {
+        product.pack = player.realm.table("config_rechargeGift").find(order.pack);
+        if (product.pack) product.price = product.pack->at("money");
+    } else if (const char* constant = priceConstantOf(order.key)) {
+        product.price = numberIn(split(player.realm.constant(constant), ",").at(0));
+    }
+    const bool isSold = product.price > 0 && (order.pack == 0 || product.pack);
+    require(isSold && std::abs(product.price - order.price) < 0.005, "That order is not for anything we sell.",
+            kRefusedByStore);
+    return product;
+}
+
+/// An order of the player's as the save keeps it, from its first mention on, and what it buys.
+struct Order {
+    Json& record;
+    std::string key;
+    Product product;
+};
+
+Order orderOf(Call& call, const std::string& orderId) {
     const Player player = call.player();
     const OrderId id = parse(orderId);
     require(id.uid == player.uid, "That order is not yours.", code::kFault);
-    Json& order = orders(player)[orderId];
-    if (order.is_null())
-        order = {{"status", status::kOrdered},
-                 {"waits", kChecksBeforeThePaymentShows},
-                 {"key", id.key},
-                 {"price", id.price},
-                 {"pack", id.pack}};
-    return order;
+    const Product product = productOf(player, id);
+    Json& record = orders(player)[orderId];
+    if (record.is_null())
+        record = {{"status", status::kOrdered},
+                  {"waits", kChecksBeforeThePaymentShows},
+                  {"key", id.key},
+                  {"price", product.price},
+                  {"pack", id.pack}};
+    return {record, id.key, product};
 }
 
 Json buildOrder(Call& call) {
@@ -77,11 +131,22 @@ Json buildOrder(Call& call) {
     return {};
 }
 
+}  // namespace
+
+double rechargeTotal(const Player& player) {
+    const Json total = player.document("vip").value("recharge_num", Json());
+    return total.is_number() ? total.get<double>() : 0;
+}
+
+namespace {
+
 Json& vipOf(const Player& player) {
     Json& vip = player.document("vip");
     const Json initial{{"level", 0}, {"recharge_num", 0}, {"buyList", ""}, {"levelAward", ""}};
     for (const auto& [key, value] : initial.items())
         if (!vip.contains(key)) vip[key] = value;
+    // An order priced past every number once left a null total here.
+    if (!vip.at("recharge_num").is_number()) vip["recharge_num"] = 0;
     return vip;
 }
 
@@ -98,13 +163,6 @@ Json listIn(const Json& column) {
 
 std::vector<Award> awardsIn(const Json& column) {
     return listIn(column).get<std::vector<Award>>();
-}
-
-/// The diamond tier of that price, first in table order.
-const Json* tierOf(const Player& player, double price) {
-    for (const Json& tier : player.realm.table("config_recharge").rows())
-        if (std::abs(tier.at("money").get<double>() - price) < 0.005) return &tier;
-    return nullptr;
 }
 
 /// Whether a list such as "1,12" holds that whole number.
@@ -188,59 +246,61 @@ void payMonthCardDay(const Player& player) {
 
 namespace {
 
-Json credit(Call& call, const Json& order) {
+Json credit(Call& call, const Order& order) {
     const Player player = call.player();
     Json& vip = vipOf(player);
-    const std::string key = order.at("key");
-    const double price = order.at("price");
+    const Product& product = order.product;
     Json data = Json::object();
-    if (const Json* tier = (key == "recharge" || key == "yiyuanchongzhi") ? tierOf(player, price) : nullptr) {
+    if (const Json* tier = product.tier) {
         const int id = tier->at("id");
         const bool again = lists(vip.at("buyList"), id);
         grant(player,
               {{.id = item::kDiamonds,
                 .count = tier->at("rmb").get<int>() + tier->at(again ? "second_rmb" : "first_rmb").get<int>()}});
         if (!again) addToList(vip["buyList"], id);
-        if (key == "yiyuanchongzhi") player.document("times")["yiyuanBought"] = 1;
-    } else if (const char* pack = limitedPackOf(key)) {
+        if (order.key == "yiyuanchongzhi") player.document("times")["yiyuanBought"] = 1;
+    } else if (const char* pack = limitedPackOf(order.key)) {
         // Bought: its award waits to be collected.
         player.document("times")[pack] = 1;
-    } else if (key == "meiyuelibao") {
-        data = creditMonthlyPack(player, order.at("pack"));
-    } else if (key == "yueka") {
+    } else if (product.pack) {
+        data = creditMonthlyPack(player, product.pack->at("id"));
+    } else if (order.key == "yueka") {
         creditMonthCard(player);
     } else {
-        if (key == "foreverYueKa") player.profile()["foreverYueKa"] = 1;
-        grant(player,
-              {{.id = item::kDiamonds, .count = int(std::lround(price * toDouble(player.realm.constant("rmb2xb"))))}});
+        if (order.key == "foreverYueKa") player.profile()["foreverYueKa"] = 1;
+        const double diamondsPerDollar = numberIn(player.realm.constant("rmb2xb"));
+        grant(player, {{.id = item::kDiamonds, .count = int(std::lround(product.price * diamondsPerDollar))}});
     }
     // The ladder counts money, not diamonds.
-    vip["recharge_num"] = std::round((vip.at("recharge_num").get<double>() + price) * 100) / 100;
+    const double total = std::round((rechargeTotal(player) + product.price) * 100) / 100;
+    vip["recharge_num"] = total;
     int level = 0;
     for (const Json& row : player.realm.table("config_vip").rows())
-        if (vip.at("recharge_num").get<double>() >= row.at("need_exp").get<double>())
-            level = std::max(level, int(row.at("id")));
+        if (total >= row.at("need_exp").get<double>()) level = std::max(level, int(row.at("id")));
     vip["level"] = level;
     call.sys["vip"] = vip;
     return data;
 }
 
 Json checkOrder(Call& call) {
-    Json& order = orderOf(call, call.text("orderId"));
+    const Order order = orderOf(call, call.text("orderId"));
+    Json& record = order.record;
     require(!call.text("ext_data").empty(), "That payment has no receipt.", code::kFault);
-    const std::string now = order.at("status");
+    const std::string now = record.at("status");
     if (now == status::kRefused) {
         call.code = kRefusedByStore;
         call.message = "The store refused this payment.";
     } else if (now == status::kCredited) {
         call.message = "This purchase was credited already.";
         call.sys["vip"] = vipOf(call.player());
-    } else if (now == status::kPending || order.at("waits").get<int>() > 0) {
-        if (now != status::kPending) order["waits"] = order.at("waits").get<int>() - 1;
+    } else if (now == status::kPending || record.at("waits").get<int>() > 0) {
+        if (now != status::kPending) record["waits"] = record.at("waits").get<int>() - 1;
         call.code = kNotYetPaid;
         call.message = "The store has not confirmed the payment yet.";
     } else {
-        order["status"] = status::kCredited;
+        record["status"] = status::kCredited;
+        // What the books count is what was credited.
+        record["price"] = order.product.price;
         call.message = "Thank you! Your purchase is credited.";
         return credit(call, order);
     }
@@ -251,7 +311,7 @@ Json checkOrder(Call& call) {
 Json getFirstPurchaseAward(Call& call) {
     const Player player = call.player();
     Json& times = player.document("times");
-    require(vipOf(player).at("recharge_num").get<double>() > 0, "Make your first purchase to earn this award.");
+    require(rechargeTotal(player) > 0, "Make your first purchase to earn this award.");
     require(times.value("firstRechargeAward", 0) == 0, "You have collected this award already.");
     times["firstRechargeAward"] = 1;
     return grant(player, awardsIn(player.realm.table("config_activity").row(kFirstPurchaseAward).at("data")));

@@ -4,6 +4,7 @@
 
 #include "game/Feature.h"
 #include "handlers/ActivityData.h"
+#include "handlers/Purchases.h"
 
 namespace velmora::server {
 namespace {
@@ -29,7 +30,7 @@ Json& saved(const Player& player) {
 
 int progressOf(const Player& player, int type) {
     if (type == kLoginDays) return (player.realm.now() - player.profile().at("ct").get<int>()) / kSecondsPerDay + 1;
-    if (type == kRepeatedTopUp) return player.document("vip").value("recharge_num", 0);
+    if (type == kRepeatedTopUp) return int(rechargeTotal(player));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Folders.h"
+#include "support/SavePages.h"
 #include "support/TemporaryFolder.h"
 #include "support/WireClient.h"
 
@@ -17,22 +18,6 @@ using nlohmann::json;
 using testing::HasSubstr;
 
 constexpr int kDiamonds = 574'888;
-
-/// The kinds of page of an SQLite file that are changed here: the leaves of an index and of a table.
-constexpr char kIndexLeaf = 0x0A, kTableLeaf = 0x0D;
-
-/// Changes a text wherever it stands in a page of that kind, as a bad sector would. Tells how often it did.
-int changeInPages(std::string& file, char kind, std::string_view from, std::string_view to) {
-    const std::size_t pageSize = std::size_t(std::uint8_t(file[16]) << 8 | std::uint8_t(file[17]));
-    int changed = 0;
-    for (std::size_t page = pageSize; page < file.size(); page += pageSize) {
-        if (file[page] != kind) continue;
-        const std::string_view bytes = std::string_view(file).substr(page, pageSize);
-        for (std::size_t at = bytes.find(from); at != bytes.npos; at = bytes.find(from, at + 1), ++changed)
-            file.replace(page + at, to.size(), to);
-    }
-    return changed;
-}
 
 struct Damage {
     const char* name;
