@@ -87,11 +87,13 @@ Json send(Call& call) {
     const Json claimed = Json::parse(call.text("items"), nullptr, false);
     require(claimed.is_array() && claimed.size() == 1 && claimed[0].is_object(), "That is no private mail.");
     const Json& profile = sender.profile();
-    const int head = claimed[0].value("weaponType", 0);
+    // The sender's head, as the client draws it; any other value, whole or not, gives the first.
+    const Json head = claimed[0].value("weaponType", Json());
+    const bool isHead = head.is_number_integer() && head > 0 && head <= INT32_MAX;
     const Json header{{"fromId", sender.uid},
                       {"toId", to.uid},
                       {"fromName", profile.at("name")},
-                      {"weaponType", head > 0 ? head : 1},
+                      {"weaponType", isHead ? head.get<int>() : 1},
                       {"useAchievement", profile.value("useAchievement", "")}};
     deliver(to, profile.at("name"), content, Json::array({header}), sender.realm.now());
     return Json::object();
