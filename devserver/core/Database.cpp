@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+
+#include "core/Json.h"
+#include "core/Text.h"
+
 namespace velmora::server {
 namespace {
 
@@ -20,6 +25,58 @@ Connection open(const fs::path& file) {
 /// What SQLite has written since its last checkpoint waits in this file beside the save, and is part of it.
 fs::path journalOf(const fs::path& save) {
     return save.string() + "-wal";
+}
+
+/// A 32-bit word of the journal, in that byte order.
+std::uint32_t wordAt(std::string_view bytes, std::size_t at, bool bigEndian = true) {
+    std::uint32_t word = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        word = word << 8 | std::uint8_t(bytes[at + (bigEndian ? byte : 3 - byte)]);
+    return word;
+}
+
+/// SQLite's running sums over pairs of words, by which its journal tells whole frames from torn or damaged ones.
+struct Sums {
+    std::uint32_t first = 0, second = 0;
+
+    bool operator==(const Sums&) const = default;
+
+    Sums over(std::string_view bytes, bool bigEndian) const {
+        Sums sums = *this;
+        for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+            sums.first += wordAt(bytes, at, bigEndian) + sums.second;
+            sums.second += wordAt(bytes, at + 4, bigEndian) + sums.first;
+        }
+        return sums;
+    }
+};
+
+/// Where SQLite would silently drop from the journal what was written whole: a header that fails its sums, or a
+/// frame of the journal's generation past one that fails them. A torn end, and frames of an earlier generation left
+/// behind the current one, are normal. Empty when nothing is lost.
+std::string damageIn(std::string_view journal) {
+    constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+    if (journal.size() < kHeader) return "";
+    const auto word = [&](std::size_t at) { return wordAt(journal, at); };
+    if ((word(0) & ~1u) != 0x377f0682) return "Its journal has lost its header.";
+    // The last bit of the magic number says in which byte order the sums read the words.
+    const bool bigEndian = word(0) & 1;
+    Sums sums = Sums{}.over(journal.substr(0, 24), bigEndian);
+    if (sums != Sums{word(24), word(28)}) return "Its journal's header is damaged.";
+    const std::size_t frame = kFrameHeader + word(8);
+    bool ended = false;
+    for (std::size_t at = kHeader; at + frame <= journal.size(); at += frame) {
+        const bool ofThisGeneration = word(at + 8) == word(16) && word(at + 12) == word(20);
+        if (ended && ofThisGeneration) return "A part of its journal is damaged, and what follows it would be lost.";
+        if (ended || !ofThisGeneration) {
+            ended = true;
+            continue;
+        }
+        sums = sums.over(journal.substr(at, 8), bigEndian)
+                   .over(journal.substr(at + kFrameHeader, frame - kFrameHeader), bigEndian);
+        ended = sums != Sums{word(at + 16), word(at + 20)};
+    }
+    return "";
 }
 
 /// Page by page, in one step, by SQLite's backup, which reads what the journal holds too.
@@ -41,7 +98,7 @@ void writeWhole(sqlite3* from, const fs::path& file) {
 
 }  // namespace
 
-Database::Database(const fs::path& file) : connection_(nullptr, sqlite3_close), isNew_(!fs::exists(file)) {
+Database::Database(const fs::path& file) : file_(file), connection_(nullptr, sqlite3_close), isNew_(!fs::exists(file)) {
     if (isNew_ && fs::exists(journalOf(file)))
         throw DamagedSave("Its journal " + journalOf(file).string() + " is there, but the save itself is missing.");
     connection_ = open(file);
@@ -60,10 +117,26 @@ void Database::check() try {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (const auto verdict = run("PRAGMA integrity_check(1)"); verdict != "ok")
         throw DamagedSave("SQLite finds it damaged: " + verdict.value_or("it says nothing"));
+    // SQLite has read the journal now, and holds the save, so that nobody else writes to it.
+    const fs::path journal = journalOf(file_);
+    if (const std::string damage = fs::exists(journal) ? damageIn(readFile(journal)) : ""; !damage.empty())
+        throw DamagedSave(damage);
     if (!run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'documents'"))
         throw DamagedSave("It holds no documents of this server.");
-    if (const auto broken = run("SELECT key FROM documents WHERE NOT json_valid(json) LIMIT 1"))
-        throw DamagedSave("Its document \"" + *broken + "\" is no longer JSON.");
+    // By the reader that serves them, which is stricter than SQLite's, about UTF-8 for one.
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(connection_.get(), "SELECT key, json FROM documents", -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(prepared, sqlite3_finalize);
+    int status = SQLITE_ROW;
+    while (prepared && (status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(prepared, column)),
+                                    std::size_t(sqlite3_column_bytes(prepared, column)));
+        };
+        if (!Json::accept(text(1)))
+            throw DamagedSave("Its document \"" + std::string(text(0)) + "\" is no longer JSON.");
+    }
+    if (status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 } catch (const DamagedSave&) {
     throw;

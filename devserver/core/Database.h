@@ -42,9 +42,11 @@ public:
 private:
     /// Gives the first column of the first row.
     std::optional<std::string> run(const char* statement, std::initializer_list<std::string_view> parameters = {});
-    /// Throws `DamagedSave` unless SQLite finds the file whole and every document is JSON.
+    /// Throws `DamagedSave` unless SQLite finds the file whole, its journal loses nothing written whole, and every
+    /// document is JSON.
     void check();
 
+    std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     bool isNew_ = false;
 };

@@ -69,6 +69,9 @@ const Damage kDamages[] = {
      "SQLite finds it damaged"},
     {"ADocumentThatIsNoLongerJson",
      [](std::string& save) { return changeInPages(save, kTableLeaf, "574888", "57x888") > 0; }, "is no longer JSON"},
+    {"ADocumentThatIsNoLongerUtf8",
+     [](std::string& save) { return changeInPages(save, kTableLeaf, R"("Mira")", "\"Mir\xE1\"") > 0; },
+     "is no longer JSON"},
     {"NotADatabase", [](std::string& save) { return save.replace(0, 16, "Not a save here.").size() > 0; },
      "file is not a database"},
     {"AnEmptyFile", [](std::string& save) { return save.erase().empty(); }, "holds no documents"},
@@ -81,7 +84,7 @@ TEST_P(DamagedSave, IsRefusedAsItIsAndTheLastGoodOneRestoresThePlayer) {
     ASSERT_TRUE(GetParam().apply(bytes)) << "the save's pages are not as this test knows them";
     files::write(save, bytes);
 
-    EXPECT_THROW(LocalServer({folder.path()}), IoError) << "a damaged save is never served";
+    ASSERT_THROW(LocalServer({folder.path()}), IoError) << "a damaged save is never served";
     const auto [started, said] = runServer("--port 0");
     EXPECT_FALSE(started);
     EXPECT_THAT(said, HasSubstr(GetParam().said));
@@ -106,6 +109,26 @@ TEST_F(SaveServerTest, ASoundSaveServesItsPlayersAcrossRestarts) {
     expectThePlayer();
     expectThePlayer();
     EXPECT_TRUE(fs::exists(folder.path() / "save.last-good.sqlite"));
+}
+
+TEST_F(SaveServerTest, AJournalThatWouldDropWhatWasWrittenIsRefused) {
+    {
+        LocalServer server{{folder.path()}};
+        WireClient client{server};
+        client.logIn();
+        ASSERT_EQ(client.post("User.changeSign", {{"sign", "Slow and steady."}})["code"], 11);
+    }
+    const fs::path journal = save.string() + "-wal";
+    std::string bytes = files::read(journal);
+    constexpr std::size_t kHeader = 32, kFrameHeader = 24, kPage = 4096;
+    ASSERT_GE(bytes.size(), kHeader + 2 * (kFrameHeader + kPage)) << "the journal holds two frames at least";
+    // A byte in the first frame's page: SQLite would take the journal to end before it.
+    bytes[kHeader + kFrameHeader + kPage / 2] ^= 0x10;
+    files::write(journal, bytes);
+
+    ASSERT_THROW(LocalServer({folder.path()}), IoError);
+    EXPECT_THAT(runServer("--port 0").second, HasSubstr("journal is damaged"));
+    EXPECT_EQ(files::read(journal), bytes);
 }
 
 TEST(SaveServer, OnlyAMissingSaveStartsANewWorld) {
