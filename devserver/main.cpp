@@ -115,7 +115,7 @@ std::unique_ptr<World> worldOn(const fs::path& dataFolder) try {
                                      : "There is no earlier save beside it.";
     throw std::runtime_error(
         fmt::format("The save {} is damaged, and is not served: {}\nIt is left as it is. {}\n"
-                    "To start a new world instead, move it away.",
+                    "To start a new world instead, move it and its journal away.",
                     saveIn(dataFolder).string(), damage.what(), whatToDo));
 }
 
