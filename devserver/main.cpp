@@ -124,7 +124,8 @@ void restore(const fs::path& dataFolder) {
     const fs::path aside =
         dataFolder / fmt::format("save.before-restore-{:%Y%m%d-%H%M%S}.sqlite", fmt::localtime(std::time(nullptr)));
     Database::restore(lastGoodSaveIn(dataFolder), saveIn(dataFolder), aside);
-    fmt::print("The save is the one of the last sound start again; the one it replaced is {}\n", aside.string());
+    fmt::print("The save is back as it was at the server's last sound start.\n");
+    if (fs::exists(aside)) fmt::print("The one it replaced is kept as {}\n", aside.string());
 }
 
 void serve(const Arguments& arguments) {
