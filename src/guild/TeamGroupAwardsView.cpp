@@ -15,6 +15,8 @@ namespace velmora {
 namespace {
 
 constexpr int kDescriptionPage = 1, kGuildPage = 0;
+/// The line above the bands, which the description may have stretched.
+constexpr Vec2 kBandsCaption{783, 42};
 
 }  // namespace
 
@@ -55,7 +57,10 @@ void TeamGroupAwardsView::Init() {
 void TeamGroupAwardsView::InitAward(int page) {
     show("bg");
     show("Scroll View");
-    label("label_dispatch").setText(lan(page == kGuildPage ? "UI_group_117" : "UI_group_118"));
+    Label& caption = label("label_dispatch");
+    caption.setOverflow(Overflow::Shrink);
+    caption.setSize(kBandsCaption);
+    caption.setText(lan(page == kGuildPage ? "UI_group_117" : "UI_group_118"));
     JsonData bands = TeamGroupModel::cfgBosses()[page == kGuildPage ? "guildAward" : "playerAward"];
     nameRankBands(bands);
     std::vector<BattleAreaAward::Look> rows;
@@ -68,6 +73,7 @@ void TeamGroupAwardsView::ShowDesc() {
     hide("bg");
     hide("Scroll View");
     const auto row = tables().baseDic.find("guildDesc");
+    label("label_dispatch").setOverflow(Overflow::GrowHeight);
     label("label_dispatch").setText(row ? row->value() : "");
 }
 

@@ -49,8 +49,9 @@ int bossFightsLeft() {
     return fights["totalTime"].toInt() - fights["fightTime"].toInt();
 }
 
-/// Slides a pop-up in as pop-ups do, or back out, after which it is hidden.
-void slide(SceneObject& popUp, bool in) {
+}  // namespace
+
+void slidePopUp(SceneObject& popUp, bool in) {
     TweenPosition& tween = popUp.require<TweenPosition>();
     tween.onFinished.clear();
     tween.ease = Ease::Linear;
@@ -70,12 +71,10 @@ void slide(SceneObject& popUp, bool in) {
     tween.playReverse();
 }
 
-}  // namespace
-
 void TeamGroupView::ShowDonate() {
     SceneObject& popUp = object("page_view/Panel_popUp");
-    slide(popUp, true);
-    onClick("Panel_popUp/btn_close", [this] { slide(object("page_view/Panel_popUp"), false); });
+    slidePopUp(popUp, true);
+    onClick("Panel_popUp/btn_close", [this] { slidePopUp(object("page_view/Panel_popUp"), false); });
     showShownDonations();
 
     const JsonData options = TeamGroupModel::cfgJuanxian();

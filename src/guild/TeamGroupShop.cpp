@@ -17,7 +17,6 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Button.h"
-#include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
 #include "player/records/UserEquipVO.h"
 #include "screen/dialogs/MessageText.h"
@@ -83,13 +82,7 @@ void TeamGroupShop::countDown() {
 
 void TeamGroupShop::selectOneRender(TeamGroupShopRender& cell) {
     curr_selected = cell.item();
-    SceneObject& panel = object("want");
-    panel.setActive(true);
-    TweenPosition& tween = panel.require<TweenPosition>();
-    tween.onFinished.clear();
-    tween.ease = Ease::BounceIn;
-    tween.resetToBeginning();
-    tween.playForward();
+    slidePopUp(object("want"), true);
 
     ItemRender& icon = component<ItemRender>("want/item");
     icon.initWithVO(ShopVO::ConvertItemVO(*curr_selected));
@@ -119,15 +112,7 @@ void TeamGroupShop::selectOneRender(TeamGroupShopRender& cell) {
 
 void TeamGroupShop::closeDetail() {
     curr_selected = nullptr;
-    SceneObject& panel = object("want");
-    TweenPosition& tween = panel.require<TweenPosition>();
-    tween.onFinished.clear();
-    tween.ease = Ease::Linear;
-    const Ref<SceneObject> kept(&panel);
-    tween.onFinished.add([kept] {
-        if (kept) kept->setActive(false);
-    });
-    tween.playReverse();
+    slidePopUp(object("want"), false);
 }
 
 void TeamGroupShop::buy() {

@@ -11,6 +11,7 @@
 #include "guild/TeamGroupModel.h"
 #include "lineup/FightParterModel.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "player/RoleMercenaryModel.h"
@@ -74,6 +75,15 @@ protected:
         if (!lineUp.find(*lineUp.role2hero())) lineUp.Add(lineUp.role2hero());
         for (const auto& [type, hero] : RoleMercenaryModel::instance().userHeros)
             if (lineUp.selectHeros().size() < FightParterModel::kMaxUnits && !lineUp.find(*hero)) lineUp.Add(hero);
+    }
+
+    /// A pop-up that slides up into its place runs past it before it settles there.
+    void expectToRunPastItsPlace(const std::string& popUp) {
+        float highest = find(popUp).localPosition().y;
+        for (int frame = 0; frame < 12; ++frame, step())
+            highest = std::max(highest, find(popUp).localPosition().y);
+        EXPECT_GT(highest, 0) << popUp;
+        EXPECT_EQ(find(popUp).localPosition().y, 0) << popUp;
     }
 
     int memberRows() { return count("p2/Scroll View/Grid/render"); }
@@ -205,12 +215,7 @@ TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
     const int exp = model.guild->exp;
     tap("p2/btn_donate");
     until("Panel_popUp");
-    // The pop-up runs past its place before it settles there.
-    float highest = find("Panel_popUp").localPosition().y;
-    for (int frame = 0; frame < 12; ++frame, step())
-        highest = std::max(highest, find("Panel_popUp").localPosition().y);
-    EXPECT_GT(highest, 0);
-    EXPECT_EQ(find("Panel_popUp").localPosition().y, 0);
+    expectToRunPastItsPlace("Panel_popUp");
     tap("Panel_popUp/grid/row_0/btn_juanxian");
     untilIdle();
     EXPECT_EQ(model.guild->exp, exp + 10) << "fetched again after the donation";
@@ -239,6 +244,7 @@ TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
     const int coins = UserModel::instance().GetItemsCount(TeamGroupModel::ITEM_ID_YLB);
     tap("\"Gold\"");
     until("want");
+    expectToRunPastItsPlace("want");
     tap("want/btn_buy");
     untilIdle();
     EXPECT_EQ(server().received("UserGuild.buyOneItem").back().at("index"), "2");
@@ -375,6 +381,13 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     EXPECT_EQ(count("BattleAreaAward/Grid/award_render"), bands("playerAward"));
     tap("btn_award_1");
     EXPECT_FALSE(sees("BattleAreaAward/Grid/award_render"));
+    // The description grows to its length, and the line above the bands is held to its own again.
+    const Label& caption = find("BattleAreaAward/label_dispatch").require<Label>();
+    EXPECT_EQ(caption.overflow(), Overflow::GrowHeight);
+    EXPECT_EQ(caption.height(), caption.printedSize().y);
+    tap("btn_award_0");
+    EXPECT_EQ(caption.overflow(), Overflow::Shrink);
+    EXPECT_EQ(caption.height(), 42);
     tap("BattleAreaAward/btn_return");
     untilGone("BattleAreaAward");
     EXPECT_TRUE(sees("p4/btn_challenge"));
