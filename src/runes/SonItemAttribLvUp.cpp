@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kRed = "f00000";
 constexpr const char* kGreen = "00ff43";
 constexpr int kChangeMode = 2;
+/// Between the end of an attribute's line and the mark of the one to be changed.
+constexpr float kMarkGap = 15;
 
 bool isFlatValue(std::string_view name) {
     return name.ends_with('V') && name != "criOddsV";
@@ -71,7 +73,9 @@ void SonItemAttribLvUp::UpdateSelect() {
         hide("btn");
         return;
     }
-    label("label_att").setText(RunesGrowthAttToStr(rune, attrib_index, chosen));
+    Label& att = label("label_att");
+    att.setText(RunesGrowthAttToStr(rune, attrib_index, chosen));
+    object("then").setLocalPosition(att.object().localPosition() + Vec3{att.width() + kMarkGap, 0, 0});
     show("btn", rune.e.Count() >= attrib_index - 2);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/text/Lan.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Widget.h"
 #include "player/FreeRunes.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
@@ -194,6 +195,9 @@ TEST_F(RuneLevelUpJourney, AnExtraTraitGrowsAndIsChangedWithStones) {
     EXPECT_EQ(text("stone_77/Label_Num"), std::to_string(stones - 1));
 
     tap("tog_change");
+    const SceneObject& line = find("row_3/label_att");
+    EXPECT_EQ(find("row_3/then").localPosition().x, line.localPosition().x + line.require<Widget>().width() + 15)
+        << "the mark of the trait to be changed stands after its line";
     tap("stone_78/bg");
     tap("Con_Stone/btn_a");
     untilIdle();
