@@ -56,7 +56,7 @@ void TeamGroupAwardsView::Init() {
 
 void TeamGroupAwardsView::InitAward(int page) {
     show("bg");
-    show("Scroll View");
+    show("list");
     Label& caption = label("label_dispatch");
     caption.setOverflow(Overflow::Shrink);
     caption.setSize(kBandsCaption);
@@ -71,7 +71,7 @@ void TeamGroupAwardsView::InitAward(int page) {
 
 void TeamGroupAwardsView::ShowDesc() {
     hide("bg");
-    hide("Scroll View");
+    hide("list");
     const auto row = tables().baseDic.find("guildDesc");
     label("label_dispatch").setOverflow(Overflow::GrowHeight);
     label("label_dispatch").setText(row ? row->value() : "");

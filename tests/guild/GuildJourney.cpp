@@ -385,6 +385,7 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     const Label& caption = find("BattleAreaAward/label_dispatch").require<Label>();
     EXPECT_EQ(caption.overflow(), Overflow::GrowHeight);
     EXPECT_EQ(caption.height(), caption.printedSize().y);
+    EXPECT_FALSE(sees("BattleAreaAward/list")) << "the list's frame goes with it";
     tap("btn_award_0");
     EXPECT_EQ(caption.overflow(), Overflow::Shrink);
     EXPECT_EQ(caption.height(), 42);
