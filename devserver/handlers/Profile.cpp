@@ -38,13 +38,22 @@ const std::string& language(const Call& call) {
     return code;
 }
 
+/// The language a new player reads. At creation the client names simplified Chinese for any Chinese system, so a
+/// player on a traditional-Chinese one is known by the system that the client names beside it.
+std::string creationLanguage(const Call& call) {
+    const std::string& named = language(call);
+    const bool traditional = call.has("systemLanguage") && call.text("systemLanguage") == "ChineseTraditional";
+    return named == "zh_CN" && traditional ? "zh_TW" : named;
+}
+
 Json createUser(Call& call) {
     const Player player = call.player();
     Json choices;
     for (const char* choice : {"sex", "skin", "hair", "face", "weapon"})
         choices[choice] = call.integer(choice);
     player.create(freeName(call), choices);
-    player.profile().update({{"imei", call.text("imei")}, {"headIcon", headIcon(call)}, {"language", language(call)}});
+    player.profile().update(
+        {{"imei", call.text("imei")}, {"headIcon", headIcon(call)}, {"language", creationLanguage(call)}});
     return player.profile();
 }
 

@@ -39,6 +39,24 @@ TEST_F(PlayerServer, ANewCharacterIsWhatThePlayerChose) {
     EXPECT_EQ(other.createCharacter({{"name", "十四个字的名字十四个字的名字"}})["code"], 11);
 }
 
+TEST_F(PlayerServer, ANewPlayerKeepsTheLanguageOfTheCreationAndOfEachChange) {
+    // The client names simplified Chinese for any Chinese system at creation, and the system beside it.
+    const struct {
+        const char *name, *named, *system, *kept;
+    } cases[] = {{"Ana", "zh_CN", "ChineseTraditional", "zh_TW"},
+                 {"Bo", "zh_CN", "ChineseSimplified", "zh_CN"},
+                 {"Cy", "en_US", "English", "en_US"},
+                 {"Di", "en_US", "ChineseTraditional", "en_US"}};
+    for (const auto& [name, named, system, kept] : cases) {
+        WireClient other(server);
+        other.logIn(name);
+        other.createCharacter({{"name", name}, {"language", named}, {"systemLanguage", system}});
+        EXPECT_EQ(other.post("User.getUser")["data"]["language"], kept) << named << " on " << system;
+    }
+    client.post("User.changeLanguage", {{"language", "zh_TW"}});
+    EXPECT_EQ(data("User.getUser")["language"], "zh_TW");
+}
+
 TEST_F(PlayerServer, EnergyComesBackUpToItsLimit) {
     server.patchSave("user", R"({"energy": 50})");
     server.advance(2.5 * 300);
