@@ -40,11 +40,13 @@ bool areRanksOut(const Realm& realm, const Json& event) {
 }
 
 /// "score", "costscore" (the points spent), "got" (the wheel's claimed levels, or the shop's purchases by good),
-/// "gotrank" and "receive" (the wheel's prizes so far, by kind).
+/// "gotrank" and "receive" (the wheel's prizes so far, by kind), of the round under way: a new round starts afresh.
 Json& progress(const Player& player, int event) {
     Json& saved = player.document("event" + std::to_string(event));
-    if (!saved.contains("score"))
-        saved = {{"score", 0},
+    const int round = settings(player.realm, event).at("start").get<int>();
+    if (!saved.contains("score") || saved.value("round", round) != round)
+        saved = {{"round", round},
+                 {"score", 0},
                  {"costscore", 0},
                  {"gotrank", 0},
                  {"receive", Json::object()},

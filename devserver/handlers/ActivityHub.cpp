@@ -205,9 +205,13 @@ bool isRunning(const Realm& realm, const Json& data) {
     return data.at("start") <= realm.now() && realm.now() <= data.at("end");
 }
 
+/// The claims of the round under way: a new round starts afresh.
 Json& timedRecord(const Player& player, int activity) {
     Json& record = player.document("timedActivities")[std::to_string(activity)];
-    if (record.is_null()) record = {{"gotAward", ""}, {"lastGetAwardTime", 0}};
+    const Json settings = parsed(player.realm.table("config_activity").row(activity).at("data"));
+    const int round = settings.at("start").get<int>();
+    if (record.is_null() || record.value("round", round) != round)
+        record = {{"round", round}, {"gotAward", ""}, {"lastGetAwardTime", 0}};
     return record;
 }
 
@@ -216,6 +220,7 @@ Json timedEntry(const Player& player, int id) {
     const Json& row = player.realm.table("config_activity").row(id);
     if (!isRunning(player.realm, parsed(row.at("data")))) return nullptr;
     Json entry = timedRecord(player, id);
+    entry.erase("round");
     entry["totalMoney"] = std::to_string(int(rechargeTotal(player)));
     entry["lastGetAwardTime"] = std::to_string(entry.at("lastGetAwardTime").get<int>());
     return entry;

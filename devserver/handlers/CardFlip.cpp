@@ -58,10 +58,13 @@ Json newStock(const Realm& realm) {
     return items;
 }
 
+/// The board of the round under way: a new round of the event starts afresh.
 Json& board(const Player& player) {
     Json& saved = player.document("cardFlip");
-    if (!saved.contains("cards")) {
-        saved = {{"score", 0},
+    const int round = settings(player.realm).at("start").get<int>();
+    if (!saved.contains("cards") || saved.value("round", round) != round) {
+        saved = {{"round", round},
+                 {"score", 0},
                  {"cards", Json::array()},
                  {"goldcards", newGoldCards(player.realm)},
                  {"chargenum", 0},

@@ -22,9 +22,12 @@ bool isRunning(const Realm& realm) {
     return data.at("start") < realm.now() && realm.now() < data.at("end");
 }
 
+/// What the player has claimed in the round under way: a new round starts afresh.
 Json& saved(const Player& player) {
     Json& record = player.document("welfare");
-    if (!record.contains("got")) record = {{"got", Json::array()}, {"topUps", Json::object()}};
+    const int round = settings(player.realm).at("start").get<int>();
+    if (!record.contains("got") || record.value("round", round) != round)
+        record = {{"round", round}, {"got", Json::array()}, {"topUps", Json::object()}};
     return record;
 }
 

@@ -154,6 +154,33 @@ TEST_F(LocalServerTest, TableRepliesMatchTheirDigest) {
     EXPECT_EQ(client.post("Configs.getOneTableConfig", {{"table_name", "cXnfig_sample"}})["code"], 1);
 }
 
+TEST_F(LocalServerTest, TimedEventsRenewRoundByRound) {
+    constexpr int kWeek = 7 * 24 * 3600;
+    const auto eventRow = [&](int id) {
+        client.post("Configs.getOneTableConfig", {{"table_name", "config_activity"}});
+        return json::parse(client.lastReplyText)["data"]["data"][std::to_string(id)];
+    };
+    const auto changeTime = [&] { return client.post("Configs.getTablesLastChangeTimes")["data"]["config_activity"]; };
+    client.logIn();
+    const json before = changeTime();
+    const int opens = json::parse(eventRow(33)["data"].get<std::string>())["start"];
+    EXPECT_EQ(json::parse(eventRow(33)["data"].get<std::string>())["end"], opens + kWeek);
+    EXPECT_EQ(changeTime(), before) << "the first round is under way";
+
+    // Three weeks and a day on, the card flip (a week a round) is in its fourth round, the level gifts (four weeks)
+    // still in their first, and the lucky wheel (eight) too; the client hears of it with the tables' next change.
+    server.advance(opens + 3 * kWeek + 24 * 3600 - server.time());
+    EXPECT_NE(changeTime(), before);
+    const json flip = json::parse(eventRow(33)["data"].get<std::string>());
+    EXPECT_EQ(json({flip["start"], flip["end"]}), json({opens + 3 * kWeek, opens + 4 * kWeek}));
+    EXPECT_EQ(eventRow(3)["endtime"], std::to_string(opens + 4 * kWeek));
+    server.advance(2 * kWeek);
+    changeTime();
+    EXPECT_EQ(eventRow(3)["endtime"], std::to_string(opens + 8 * kWeek));
+    const json wheel = json::parse(eventRow(28)["data"].get<std::string>());
+    EXPECT_EQ(json({wheel["start"], wheel["rankstart"]}), json({opens, opens + 7 * kWeek}));
+}
+
 TEST_F(LocalServerTest, PublishesBundlesAndScrambledScripts) {
     const json before = json::parse(client.download("bundleInfo"));
     server.setContent("bundles/Icons/Icons_gem/ruby.svg", "<svg/>");

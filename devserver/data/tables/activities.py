@@ -1,5 +1,6 @@
 """The timed events of handlers/ActivityDraws.cpp: the lucky wheel (28) and the two treasure hunts (30 and 31), with
-their tickets. Each runs for eight weeks from the first of January 2024; its last week is for the rank awards."""
+their tickets. Each runs for eight weeks from the first of January 2024, its last week for the rank awards, and then
+renews."""
 
 from authoring import EQUIPMENT, GEM, RUNE, T, award, table
 from equipment import RINGS, WHETSTONES
@@ -38,7 +39,8 @@ RANK_AWARDS = [
 
 def event(id, name, desc, **data):
     table("config_activity").add(id, type=id, endtime="", desc=desc, data={
-        "name": name, "desc": desc, "start": START, "end": END, "rankstart": RANKS_FROM, "rankaward": RANK_AWARDS, **data})
+        "name": name, "desc": desc, "start": START, "end": END, "rankstart": RANKS_FROM, "rankaward": RANK_AWARDS, **data},
+        renews=END - START)
 
 
 event(28, T("Lucky Wheel", "幸运转盘", "幸運轉盤"),

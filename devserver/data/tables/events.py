@@ -8,13 +8,14 @@ from authoring import T, award, table
 from items import CORES, DIAMONDS, ENERGY, GOLD, SKILL_BOOK, SOUL_SHARD, SUMMON_SCROLL, item
 
 DAY = 24 * 3600
-# From Monday 1 January 2024, for five years.
+# The first rounds begin on Monday 1 January 2024. A timed event runs for days or weeks and then renews: `renews` is the
+# length of its round, and the local server moves its dates on by whole rounds once one is over.
 OPENS = 1704067200
-CLOSES = OPENS + 5 * 365 * DAY
 
 
-def activity(id, type, data, desc, endtime=""):
-    return table("config_activity").add(id, type=type, endtime=endtime, desc=desc, data=data)
+def activity(id, type, data, desc, endtime="", renews=None):
+    rounds = {"renews": renews} if renews else {}
+    return table("config_activity").add(id, type=type, endtime=endtime, desc=desc, data=data, **rounds)
 
 
 WEEK = [
@@ -40,7 +41,8 @@ activity(2, 2, [
 # Gifts for reaching a level, while the event runs.
 activity(3, 3, [{"level": level, "awards": [award(GOLD, 2000 * level), award(DIAMONDS, level)]}
                 for level in (10, 20, 30, 40, 50)],
-         T("Reach a level to claim its gift.", "达到等级即可领取对应礼包。", "達到等級即可領取對應禮包。"), endtime=str(CLOSES))
+         T("Reach a level to claim its gift.", "达到等级即可领取对应礼包。", "達到等級即可領取對應禮包。"),
+         endtime=str(OPENS + 28 * DAY), renews=28 * DAY)
 
 # Gifts for an arena rank; the first is for taking part at all.
 activity(4, 4, [
@@ -64,17 +66,18 @@ activity(24, 24, {"openTime": OPENS, "lvs": [
 
 # A recharge total over the event, with tiers of its own.
 activity(40, 6, {
-    "name": T("Winter Top-up", "冬季累充", "冬季累儲"), "start": OPENS, "end": CLOSES,
+    "name": T("Winter Top-up", "冬季累充", "冬季累儲"), "start": OPENS, "end": OPENS + 14 * DAY,
     "awards": [{"money": 100, "awards": [award(ENERGY, 60)]},
                {"money": 300, "awards": [award(SUMMON_SCROLL, 2)]},
                {"money": 1000, "awards": [award(DIAMONDS, 150), award(CORES[3], 2)]}],
-}, T("Every diamond you top up during the event counts.", "活动期间累计充值即可领取。", "活動期間累計儲值即可領取。"))
+}, T("Every diamond you top up during the event counts.", "活动期间累计充值即可领取。", "活動期間累計儲值即可領取。"),
+    renews=14 * DAY)
 
 # A gift for each day of the event.
 activity(41, 7, {
-    "name": T("Daily Supplies", "每日补给", "每日補給"), "start": OPENS, "end": CLOSES,
+    "name": T("Daily Supplies", "每日补给", "每日補給"), "start": OPENS, "end": OPENS + 7 * DAY,
     "awards": [award(ENERGY, 30), award(GOLD, 10000)],
-}, T("Come back every day for supplies.", "每天都来领取补给。", "每天都來領取補給。"))
+}, T("Come back every day for supplies.", "每天都来领取补给。", "每天都來領取補給。"), renews=7 * DAY)
 
 # The seven-day event. Each day has two tabs of tasks and a half-price offer; the tasks' ids are 20001 to 20108, in
 # ranges by their kind. Their `tab` is that of the seven-day tasks, so that the task screen leaves them to the event.
@@ -143,7 +146,7 @@ def ware(id, count, points, sale=0):
 
 
 activity(33, 33, {
-    "name": T("Card Flip", "幸运翻牌", "幸運翻牌"), "start": OPENS, "end": CLOSES,
+    "name": T("Card Flip", "幸运翻牌", "幸運翻牌"), "start": OPENS, "end": OPENS + 7 * DAY,
     "costitem": {"id": FLIP_TOKEN, "count": 1}, "unlockprice": 50, "refreshmoney": 20,
     "areaaward": [{"need": need, "award": awards} for need, awards in [
         (1, [award(GOLD, 30000)]), (3, [award(SUMMON_SCROLL, 2), award(GOLD, 50000)]),
@@ -152,7 +155,7 @@ activity(33, 33, {
              ware(CORES[2], 2, 50, 5), ware(FLIP_TOKEN, 3, 45)],
 }, T("Turn the cards one by one. A finished row scores and earns an unlock; three gold cards charge a free pick.",
      "逐张翻开卡牌。翻完一行获得积分与一次解锁；翻到三张金牌可自选一张。",
-     "逐張翻開卡牌。翻完一行獲得積分與一次解鎖；翻到三張金牌可自選一張。"))
+     "逐張翻開卡牌。翻完一行獲得積分與一次解鎖；翻到三張金牌可自選一張。"), renews=7 * DAY)
 
 # The welfare activity: tabs of rows. "type" says what a row counts (101 days since the start, 104 a bundle for sale,
 # 103 a lapsed gift, 201 each top-up past the need, up to "limit"); "actidx" is the row's rule when it is claimed.
@@ -163,7 +166,7 @@ def welfare_row(type, actidx, need, awards, desc, **more):
 DAYS_IN = T("Log in on {0} days", "累计登录{0}天", "累計登入{0}天")
 ONE_DAY_IN = T("Log in on 1 day", "累计登录1天", "累計登入1天")
 activity(29, 29, {
-    "name": T("Welfare", "福利", "福利"), "start": OPENS, "end": CLOSES,
+    "name": T("Welfare", "福利", "福利"), "start": OPENS, "end": OPENS + 28 * DAY,
     "list": [
         {"name": T("Logins", "登录有礼", "登入有禮"), "reset": 0,
          "desc": T("Gifts for the days you come back.", "累计登录即可领取礼物。", "累計登入即可領取禮物。"),
@@ -182,7 +185,7 @@ activity(29, 29, {
          "desc": T("Gifts of last week's event.", "上周活动的奖励。", "上週活動的獎勵。"),
          "task": [welfare_row(103, 4, 5, [award(DIAMONDS, 100)], T("Win 5 arena fights", "竞技场胜利5次", "競技場勝利5次"))]},
     ],
-}, T("Gifts, bundles and top-up rewards in one place.", "礼物、礼包与充值返利尽在此处。", "禮物、禮包與儲值返利盡在此處。"))
+}, T("Gifts, bundles and top-up rewards in one place.", "礼物、礼包与充值返利尽在此处。", "禮物、禮包與儲值返利盡在此處。"), renews=28 * DAY)
 
 # The challenge tasks: five chains of six, ids (type - 1) * 100 + 1 to + 6, each reached at a player level.
 CHALLENGES = [

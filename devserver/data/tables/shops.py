@@ -117,7 +117,7 @@ table("config_activity").add(25, type=25, endtime="", desc=T(
     "Summon with diamonds for a chance at Kaida's shards, and gather points for three chests.",
     "消耗钻石召唤，有机会获得凯妲碎片，累积积分可领取三个宝箱。", "消耗鑽石召喚，有機會獲得凱妲碎片，累積積分可領取三個寶箱。"), data={
     "name": T("Kaida's Call", "凯妲召唤", "凱妲召喚"),
-    # From Monday 1 January 2024, in rounds of a week whose points and chests start afresh.
+    # From Monday 1 January 2024, in rounds of a week whose points and chests start afresh, for a year that renews.
     "start": 1704067200,
     "end": 1704067200 + 52 * WEEK,
     "cycle": WEEK,
@@ -135,4 +135,4 @@ table("config_activity").add(25, type=25, endtime="", desc=T(
         {**award(MOTES[3], 3), "weight": 20}, {**award(TONIC_IDS[2], 1), "weight": 12}, {**award(GOLD, 20000), "weight": 20},
         {"hero": FEATURED, "weight": 1},
     ],
-})
+}, renews=52 * WEEK)
