@@ -46,7 +46,7 @@ flags=()
 case $language in
 en) export LANG=en_US.UTF-8 ;;
 cn) export LANG=zh_CN.UTF-8 ;;
-tw) export LANG=en_US.UTF-8 ;; # traditional Chinese is only a choice in the settings
+tw) export LANG=zh_TW.UTF-8 ;; # a traditional-Chinese device, whose player chooses traditional Chinese in the settings
 esac
 switch=()
 # A new player meets the settings only after the lessons, so the choice is made beforehand, in the device's store.
