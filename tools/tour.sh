@@ -106,16 +106,22 @@ if [[ $role == new ]]; then
     exit
 fi
 visit town "wait 0.5"
+visit town_events "tap btn_events" "wait 0.5"
 buttons=(btn_role btn_zhaomu btn_bag btn_task btn_group btn_zhaohuan btn_compose btn_zhanbu btn_friends
     btn_fight btn_activity btn_jjc btn_tower btn_expediton btn_mine btn_active btn_cangKu btn_setting btn_server_t
     btn_addRmb btn_vip btn_zhaHuoDian btn_rank btn_luckbox btn_chat btn_libao btn_firstRecharge btn_shouchong
     btn_sevenDay btn_facebook btn_limitShop btn_level_awards btn_zhuanpan btn_card btn_xunbao btn_xunbao2 btn_moban
     btn_xianshi btn_lianjin btn_xilian Sprite_zhiye)
+# The timed events lie behind their button.
 for button in "${buttons[@]}"; do
-    grep -q "^ *$button at .*(tappable)" "$out/town.log" || continue
-    visit "$button" "tap $button" "wait 1.5"
+    way=()
+    if ! grep -q "^ *$button at .*(tappable)" "$out/town.log"; then
+        grep -q "^ *$button at .*(tappable)" "$out/town_events.log" || continue
+        way=("tap btn_events" "wait 0.5")
+    fi
+    visit "$button" "${way[@]}" "tap $button" "wait 1.5"
     for tab in $(tabsOf "$out/$button.log"); do
-        visit "${button}_$tab" "tap $button" "wait 1.5" "tap $tab" "wait 1"
+        visit "${button}_$tab" "${way[@]}" "tap $button" "wait 1.5" "tap $tab" "wait 1"
     done
 done
 # Pages of the second half that lie behind a button of their own.

@@ -29,6 +29,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kBadge = "notice_icon";
+constexpr std::string_view kEvents = "Grid_events";
 
 std::optional<bool> isAboveZero(std::optional<int> count) {
     return count ? std::optional(*count > 0) : std::nullopt;
@@ -44,7 +45,21 @@ void MainPageVL::offer(std::string_view button, bool isOffered) {
     SceneObject& icon = object(button);
     if (icon.isActiveSelf() == isOffered) return;
     icon.setActive(isOffered);
-    grid("Grid_dynamic").reposition();
+    icon.parent()->require<Grid>().reposition();
+    if (icon.parent()->name() == kEvents) updateEventsButton();
+}
+
+void MainPageVL::updateEventsButton() {
+    bool isAnyOffered = false, isAnyLit = false;
+    for (const SceneObject* event : object(kEvents).children()) {
+        if (!event->isActiveSelf()) continue;
+        isAnyOffered = true;
+        const SceneObject* badge = event->child(kBadge);
+        isAnyLit = isAnyLit || (badge && badge->isActiveSelf());
+    }
+    show("btn_events", isAnyOffered);
+    light("btn_events", isAnyLit);
+    if (!isAnyOffered) hide("Tray_events");
 }
 
 void MainPageVL::poll() {
@@ -65,6 +80,7 @@ void MainPageVL::poll() {
     light("btn_expediton", isAboveZero(MainPageHooks::expeditionsLeft()));
     offer("btn_facebook_bind", false);
     applyServerBadges();
+    updateEventsButton();
     if (--t1 < 0 && !object("anim_fight").isActiveSelf()) playBanner();
 }
 
@@ -93,7 +109,8 @@ void MainPageVL::UpdateShouChong() {
 
 void MainPageVL::applyServerBadges() {
     for (const auto& [name, isLit] : ChatController::instance().server_ctrl_red_point) {
-        for (const std::string_view group : {"Grid_dynamic", "Grid_right", "Grid_module"}) {
+        for (const std::string_view group : {std::string_view("Grid_dynamic"), kEvents, std::string_view("Grid_right"),
+                                             std::string_view("Grid_module")}) {
             const SceneObject* button = object(group).child(name);
             if (!button) continue;
             SceneObject* badge = button->child(kBadge);

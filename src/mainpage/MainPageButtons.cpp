@@ -151,6 +151,14 @@ void MainPageVL::bindOffers() {
     onClick("btn_chat", &MainPageVL::OnChat);
     onClick("btn_facebook", [] { FacebookController::instance().ShowShare(); });
     onClick("btn_facebook_bind", &showFacebookBind);
+    onClick("btn_events", [this] { show("Tray_events", !object("Tray_events").isActiveSelf()); });
+    onClick("btn_fold", [this] { foldRail(object("Grid_dynamic").isActiveSelf()); });
+}
+
+void MainPageVL::foldRail(bool isFolded) {
+    show("Grid_dynamic", !isFolded);
+    show("arrow_fold", !isFolded);
+    show("arrow_unfold", isFolded);
 }
 
 void MainPageVL::bindTopBar() {

@@ -125,6 +125,10 @@ void MainPageController::hideMainPage() {
     SelfAnalyze::TrackEndPage(kTemplate);
 }
 
+void MainPageController::unfoldRail() {
+    if (isOpen(mp)) mp->foldRail(false);
+}
+
 bool MainPageController::isShowing() const {
     return isOpen(mp) && mp->object().isActive();
 }

@@ -28,6 +28,8 @@ public:
     bool isShowing() const;
     /// Moves the screen out of sight or back. False when there is none.
     bool MoveMainPageVisible(bool isVisible);
+    /// Unfolds the side rail, so that a lesson finds the buttons where it points.
+    void unfoldRail();
 
     /// Gives way to the screen that `open` brings up, at once or after its requests. When none comes, because it is
     /// unavailable or a request fails, the town stays or comes back.

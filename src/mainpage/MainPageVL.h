@@ -20,6 +20,8 @@ public:
     /// Refreshes the offers and the locks.
     void UpdateGridIcon();
     void UpdateUnreadMail();
+    /// Folds the side rail away to the left, or brings it back.
+    void foldRail(bool isFolded);
 
     // No control of the town carries these yet; they are the ways into alchemy and re-rolling for one that does.
     void OnGoldenTouch();
@@ -56,8 +58,10 @@ private:
     void MailShake();
     /// Without a state the badge stays as it is.
     void light(std::string_view button, std::optional<bool> isLit);
-    /// Shows or hides a button of the grid, which closes ranks.
+    /// Shows or hides a button of the rail or of the events, which close ranks.
     void offer(std::string_view button, bool isOffered);
+    /// The timed events' button shows while any of them is offered, its badge lit while any of theirs is.
+    void updateEventsButton();
 
     GameTimer gtime{1};
     /// The polls left before the next banner.

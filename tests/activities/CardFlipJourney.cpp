@@ -18,6 +18,7 @@ protected:
     }
 
     void open() {
+        openTownEvents();
         tap("btn_card");
         until("FranceActivity", 3);
         untilIdle();
@@ -150,11 +151,13 @@ TEST_F(CardFlipJourney, TheShopAndTheAreaAwards) {
 
 TEST_F(CardFlipJourney, ARefusedOpeningLeavesTheTown) {
     server().refuse("UserActivity.getUserActivity", 13, "Not now.");
+    openTownEvents();
     tap("btn_card");
     untilIdle();
     tap("MessageBox1/btn_ok");
     until("MainPage", 3);
     untilIdle();
+    openTownEvents();
     EXPECT_TRUE(canTap("btn_card"));
 }
 

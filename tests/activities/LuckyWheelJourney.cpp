@@ -46,6 +46,7 @@ TEST_F(LuckyWheelModelTest, ARepliesLackingWhatItKeepsChangeNothingAndStillCallB
 class LuckyWheel : public VeteranJourney {
 protected:
     void open() {
+        openTownEvents();
         tap("btn_zhuanpan");
         until("Wheel_root");
         untilIdle();

@@ -21,6 +21,7 @@ protected:
     }
 
     void openEvent() {
+        openTownEvents();
         tap("btn_sevenDay");
         until("SevenDaysActivity", 3);
         untilIdle();
@@ -139,6 +140,8 @@ TEST_F(SevenDaysJourney, AStageTaskOpensItsChapter) {
 
 // The town's badge lights while a task of the event waits, and goes out once the last is claimed.
 TEST_F(SevenDaysJourney, TheTownsBadgeFollowsTheEventsOwnTasks) {
+    EXPECT_TRUE(sees("btn_events/notice_icon")) << "the events' button lights while one of theirs is lit";
+    openTownEvents();
     EXPECT_TRUE(sees("btn_sevenDay/notice_icon")) << "the first day's login and the stage the veteran has passed";
     openEvent();
     EXPECT_EQ(text(rowOf("Win 3 campaign fights") + "/Label_btn"), "Go");
@@ -151,6 +154,7 @@ TEST_F(SevenDaysJourney, TheTownsBadgeFollowsTheEventsOwnTasks) {
     until("MainPage", 2);
     untilIdle();
     step(40);
+    openTownEvents();
     EXPECT_FALSE(sees("btn_sevenDay/notice_icon"));
 }
 

@@ -21,6 +21,7 @@ TEST(TreasureHuntPurchases, TheShopsRecordReadsAsGoodsAndCounts) {
 class TreasureHunt : public VeteranJourney {
 protected:
     void open() {
+        openTownEvents();
         tap("btn_xunbao");
         until("AwardsRoot");
         untilIdle();

@@ -19,6 +19,7 @@ protected:
     }
 
     void open() {
+        openTownEvents();
         tap("btn_moban");
         until("ExcitingActivity", 3);
         untilIdle();

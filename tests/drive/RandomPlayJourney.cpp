@@ -26,7 +26,7 @@ constexpr std::uint32_t kSeed = 2;
 /// A seed that wins the first chapter's end within so many actions, played in slices until the request to rate the
 /// game has come, and one more.
 constexpr int kRatingActions = 10000, kRatingSlice = 500;
-constexpr std::uint32_t kRatingSeed = 15;
+constexpr std::uint32_t kRatingSeed = 1;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
 /// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
@@ -142,6 +142,7 @@ TEST_F(SeasonedJourney, RandomPlaysVeteranHasTheInheritanceAndAWeekOfHeroGiftsOp
     until("RoleMercenaryAwards");
     tap("RoleMercenaryAwards/btn_close");
     untilGone("RoleMercenaryAwards");
+    openTownEvents();
     tap("btn_hero_awards");
     until("RoleMercenaryAwards");
 }

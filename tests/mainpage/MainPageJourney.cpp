@@ -187,9 +187,11 @@ TEST_F(MainPageJourney, TheShopsDoorOpensItsScreenAndLeadsBackToTheTown) {
     tap("btn_zhaHuoDian");
     until("MysteryShop", 3);
     tap("MysteryShop/btn_return");
+    openTownEvents();
     tap("btn_facebook");
     wait(1);
     tap("Facebook/btn_close");
+    openTownEvents();
     EXPECT_TRUE(canTap("btn_facebook"));
 }
 
@@ -257,6 +259,24 @@ TEST_F(MainPageJourney, FreeOpeningsOfTheChestLightItsBadge) {
     untilGone("btn_luckbox/notice_icon", 2);
 }
 
+// The side rail folds away from the scene, and the timed events wait behind their button, which lights with theirs.
+TEST_F(MainPageJourney, TheRailFoldsAndTheEventsLieBehindOneButton) {
+    logIn();
+    wait(1.5);
+    tap("btn_fold");
+    EXPECT_FALSE(sees("btn_vip"));
+    tap("btn_fold");
+    EXPECT_TRUE(canTap("btn_vip"));
+
+    EXPECT_FALSE(sees("btn_card"));
+    EXPECT_TRUE(sees("btn_events/notice_icon")) << "the veteran's welfare waits";
+    tap("btn_events");
+    EXPECT_TRUE(canTap("btn_card"));
+    EXPECT_TRUE(sees("btn_moban/notice_icon"));
+    tap("btn_events");
+    EXPECT_FALSE(sees("btn_card"));
+}
+
 TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
     logIn();
     // The sample events' translated settings would stand in for the rows installed here.
@@ -275,6 +295,7 @@ TEST_F(MainPageJourney, TimedActivitiesShowOnlyWhileTheyRun) {
                                                 window(31, -60, 60, "Deep Dig")));
     MainPageController::instance().showMainPage();
     wait(1.5);
+    openTownEvents();
 
     EXPECT_EQ(text("btn_zhuanpan"), "Wheel of Luck");
     EXPECT_EQ(text("btn_xunbao2"), "Deep Dig");

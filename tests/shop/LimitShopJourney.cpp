@@ -21,6 +21,7 @@ protected:
     }
 
     void openList() {
+        openTownEvents();
         until("btn_limitShop", 3);
         tap("btn_limitShop");
         until("LimitShop");

@@ -22,6 +22,7 @@ protected:
     }
 
     void openEvent() {
+        openTownEvents();
         until("btn_xianshi", 3);
         EXPECT_EQ(text("btn_xianshi"), "Kaida's Call");
         tap("btn_xianshi");
@@ -126,6 +127,7 @@ TEST_F(LotteryHeroJourney, ABannerNamedOutsideTheResourcesIsNotLoaded) {
     LotteryHeroModel::instance().getUserActivity();
     untilIdle();
     EXPECT_EQ(LotteryHeroModel::instance().lhvo->img, "\"../assets/Textures/UI/huodongtu\"");
+    openTownEvents();
     tap("btn_xianshi");
     until("LotteryHero");
     untilIdle();

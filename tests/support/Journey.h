@@ -51,6 +51,13 @@ protected:
         untilIdle();
     }
 
+    /// Opens the town's timed events, which lie behind one button, unless they are open already.
+    void openTownEvents() {
+        if (sees("Tray_events")) return;
+        until("btn_events", 3);
+        tap("btn_events");
+    }
+
     /// Forgives whatever the client has logged so far.
     void forgiveLogged() { faults_.entries.clear(); }
 

@@ -122,6 +122,15 @@ def festival(i):
     i.sparkle(16, -20, 6, WHITE)
 
 
+def limited_events(i):
+    """The timed events together: a bright star and the sand that runs out."""
+    with i.at(-4, -2, 1.0):
+        t.star_(i, color="#ffd84a")
+    with i.at(16, 14, 0.5):
+        t.hourglass(i)
+    i.sparkle(-20, -20, 6, WHITE)
+
+
 def first_recharge(i):
     with i.at(0, 2, 1.05):
         t.gem(i, color="#ff6aa8")
@@ -262,6 +271,7 @@ ICONS = {
     "Sprites/menu_temple": on("purple", temple),
     "Sprites/menu_runes": on("indigo", partial(t.cut_stone, color="#8ae8ff"), 0.85),
     "Sprites/menu_events": on("purple", festival),
+    "Sprites/menu_festival": on("red", limited_events),
     # The ways out of town.
     "Sprites/menu_campaign": on("red", crossed_swords, 0.85),
     "Sprites/menu_trials": on("indigo", rift, 0.85),

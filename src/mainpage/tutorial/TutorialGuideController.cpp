@@ -82,6 +82,7 @@ void TutorialGuideController::passOverUnopenedScreen() {
 }
 
 void TutorialGuideController::TriggerStep(const TutorialVO& vo) {
+    if (vo.isOnMainPage) MainPageController::instance().unfoldRail();
     TutorialGuideView& view = ShowView();
     if (vo.id == StepKind::Hidden) ToggleView(false);
     if (!comesUp(vo) || vo.id == StepKind::End) return HideView();
