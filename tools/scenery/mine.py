@@ -5,7 +5,7 @@ from functools import partial
 
 import things as t
 from battlefields import ground
-from canvas import HEIGHT, WIDTH, polygon
+from canvas import HEIGHT, WIDTH, polygon, shaded
 from nature import crystals, hills, mist, motes, mountains, pine, sky, stars, vignette
 from pieces import WOOD, Ink, arc, box, circle, smooth
 
@@ -49,12 +49,28 @@ def night_veil(c):
     vignette(c, 0.7)
 
 
+def tuft(i, x, y, grass="#6aa852"):
+    for lean in (-5, 0, 5):
+        i.line([(x, y), (x + lean, y - 8 + abs(lean) / 2)], grass, 2.2, light=0, line=1)
+
+
 def tile(c, soil):
+    """A ledge of the quarry, seen from above its front: a worn top with cracks and pebbles over a cliff face."""
     i = Ink(c, 2.5)
-    with i.at(TILE[0] / 2, TILE[1] / 2 + 4):
-        i.body(smooth([(-70, 6), (-52, -22), (0, -32), (54, -20), (72, 8), (40, 30), (-30, 32)], 5), soil, shade=0.4)
-        for x, y in ((-38, -14), (30, -18), (48, 10), (-52, 8)):
-            i.flat(circle(x, y, 4, corners=8), "#7cb05c", 0.8)
+    top = [(-70, -2), (-52, -26), (-4, -32), (50, -24), (72, -2), (44, 14), (-36, 16)]
+    with i.at(TILE[0] / 2, TILE[1] / 2 + 2):
+        i.body(smooth([(-70, -2), (-72, 18), (-40, 38), (40, 36), (72, 16), (72, -2), (44, 14), (-36, 16)], 3),
+               shaded(soil, 0.35), shade=0.3, light=0.2)
+        for x in (-44, -12, 22, 50):
+            i.thread([(x, 18), (x + 3, 32)], shaded(soil, 0.6), 1.6)
+        i.body(smooth(top, 5), soil, shade=0.25, light=0.5)
+        i.thread([(-30, -12), (-14, -6), (-8, 4)], shaded(soil, 0.4), 1.6)
+        i.thread([(20, -20), (30, -8), (44, -6)], shaded(soil, 0.4), 1.6)
+        for x, y, size in ((-46, -6, 0.22), (36, 2, 0.18), (8, -22, 0.16)):
+            with i.at(x, y, size):
+                t.rock(i, "#a89cb4")
+        for x, y in ((-60, 0), (58, -4), (-20, 14), (14, -26)):
+            tuft(i, x, y)
 
 
 def obstacle(c, draw):
