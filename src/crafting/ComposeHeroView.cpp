@@ -97,6 +97,8 @@ void ComposeHeroView::UpdateComposePanel(int itemID) {
     target.SetInfo(itemID, ItemType::item);
     target.SetLabel("");
     target.object().getOrAdd<Button>().onClick = bind(this, [this, product] { OpenPopup(product, kFinal); });
+    // The make button in sight does what a tap on the product does.
+    button("btn_make").onClick = bind(this, [this, product] { OpenPopup(product, kFinal); });
 
     const std::vector<SceneObject*> materials = object("MaterialRoot").children();
     const JsonData consume = jdCurrent["consume"];
@@ -115,6 +117,8 @@ void ComposeHeroView::UpdateComposePanel(int itemID) {
             icons[sub]->setActive(shown);
             if (shown) showNeed(*icons[sub], needOf((*recipe)["consume"][sub - 1]), kFound);
         }
+        // The lines to the lesser ones come after them.
+        if (SceneObject* links = material.child("links")) links->setActive(recipe != nullptr);
     }
 }
 

@@ -160,6 +160,9 @@ TEST_F(Workshop, TheTempleMakesAHerosShardsFromItsRecipeAndRedrawsTheCounts) {
     const int crests = held(kCrest), shards = held(kRowan);
     EXPECT_EQ(text("Material1/ItemPrefab/Label"), std::to_string(crests) + "/1");
 
+    tap("btn_make");
+    EXPECT_TRUE(sees("Panel_Popup")) << "the make button opens what a tap on the product opens";
+    tap("Panel_Popup/btn_close");
     tap("ItemPrefab_target");
     EXPECT_TRUE(sees("Panel_Popup"));
     server().refuse("UserItem.composeHeroPatch", 112, "Not now.");
@@ -181,11 +184,13 @@ TEST_F(Workshop, TheTempleMakesAHerosShardsFromItsRecipeAndRedrawsTheCounts) {
 TEST_F(Workshop, AMaterialWithoutARecipeShowsNoLesserOnes) {
     tap("btn_zhanbu");
     until("ComposeHero");
-    EXPECT_EQ(find("Material2").childCount(), 5);
+    EXPECT_EQ(find("Material2").childCount(), 6) << "its icon, four lesser ones and the lines to them";
     EXPECT_EQ(count("Material2/ItemPrefab"), 5) << "the sigil is made of four relics";
+    EXPECT_TRUE(sees("Material2/links"));
     // The last final item's second material is only found.
     tapCell<ComposeHeroListRender>("ComposeHero/Scroll View", 3);
     EXPECT_EQ(count("Material2/ItemPrefab"), 1);
+    EXPECT_FALSE(sees("Material2/links"));
     tapCell<ComposeHeroListRender>("ComposeHero/Scroll View", 0);
     EXPECT_EQ(count("Material2/ItemPrefab"), 5);
 }
