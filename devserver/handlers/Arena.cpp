@@ -29,16 +29,18 @@ struct Rival {
     std::array<int, 3> heroes;
     /// The signature on their card, in English; data/messages has it in the other languages.
     const char* sign = "";
+    /// The skin, hair and face of their figure, so that no two rivals look alike; 0 is the first that suits.
+    std::array<int, 3> look{};
 };
 constexpr std::array kRivals{
-    Rival{"Valdric", 1, 58, 3600, {3013, 3006, 2009}, "The top spot is mine. Come and take it."},
-    Rival{"Seraphine", 2, 54, 3150, {3003, 2005, 1008}, "Healers win long fights."},
-    Rival{"Osric", 1, 50, 2600, {3007, 2001, 1002}, "Speed first, questions later."},
-    Rival{"Lunete", 2, 46, 2150, {3002, 2003, 1005}, "Collecting every hero, one shard at a time."},
-    Rival{"Bertram", 1, 40, 1600, {3006, 2001, 1005}, "Back after a long break."},
-    Rival{"Ysolde", 2, 34, 1150, {3003, 2009, 1002}, "Mind the elements!"},
-    Rival{"Hamund", 1, 26, 700, {2005, 1008}, "Still learning."},
-    Rival{"Petra", 2, 18, 250, {1002}, "New here. Be gentle!"}};
+    Rival{"Valdric", 1, 58, 3600, {3013, 3006, 2009}, "The top spot is mine. Come and take it.", {2, 13, 33}},
+    Rival{"Seraphine", 2, 54, 3150, {3003, 2005, 1008}, "Healers win long fights.", {1, 23, 32}},
+    Rival{"Osric", 1, 50, 2600, {3007, 2001, 1002}, "Speed first, questions later.", {3, 12, 32}},
+    Rival{"Lunete", 2, 46, 2150, {3002, 2003, 1005}, "Collecting every hero, one shard at a time.", {2, 22, 31}},
+    Rival{"Bertram", 1, 40, 1600, {3006, 2001, 1005}, "Back after a long break.", {1, 11, 33}},
+    Rival{"Ysolde", 2, 34, 1150, {3003, 2009, 1002}, "Mind the elements!", {3, 21, 33}},
+    Rival{"Hamund", 1, 26, 700, {2005, 1008}, "Still learning.", {2, 12, 31}},
+    Rival{"Petra", 2, 18, 250, {1002}, "New here. Be gentle!", {3, 23, 31}}};
 
 Json& standing(const Player& player) {
     Json& arena = player.document("arena");
@@ -51,7 +53,10 @@ Json& standing(const Player& player) {
 
 Player createRival(const Realm& realm, const Rival& rival) {
     const Player player = realm.reservePlayer();
-    player.create(rival.name, {{"sex", rival.sex}});
+    Json choices{{"sex", rival.sex}};
+    for (std::size_t part = 0; part < rival.look.size(); ++part)
+        if (rival.look[part] != 0) choices[std::array{"skin", "hair", "face"}[part]] = rival.look[part];
+    player.create(rival.name, choices);
     player.profile()["level"] = rival.level;
     player.profile()["headIcon"] = std::to_string(1 + rival.level % 3);
     player.profile()["sign"] = rival.sign;
