@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <random>
-
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/record/FightRecord.h"
@@ -9,6 +7,7 @@
 #include "battle/core/record/ReplayCheck.h"
 #include "battle/core/setup/ComputedFight.h"
 #include "battle/core/setup/Teams.h"
+#include "battle/record/FightDice.h"
 #include "driver/SampleFights.h"
 #include "support/LogCapture.h"
 #include "support/SampleTables.h"
@@ -16,84 +15,8 @@
 namespace velmora {
 namespace {
 
-/// Makes teams from the sample tables, and the choices of a restless player.
-class Dice {
-public:
-    explicit Dice(int seed) : random_(unsigned(seed)) {}
-
-    int below(std::size_t range) { return int(random_() % range); }
-    template <class List>
-    auto oneOf(const List& list) {
-        return list[std::size_t(below(std::size(list)))];
-    }
-
-    std::string party(int level) {
-        const char* const kMainCharacters[] = {"blade", "staff", "bow"};
-        return wave(level, [&] {
-            return below(8) == 0 ? oneOf(kMainCharacters) : std::to_string(oneOf(tables().heroDic.rows())->id);
-        });
-    }
-
-    std::string monsters(int level) {
-        const auto monster = [&] { return fmt::format("m{}", oneOf(tables().monsterDic.rows())->id); };
-        std::string waves = wave(level, monster);
-        for (int more = below(3); more > 0; --more)
-            waves += '/' + wave(level, monster);
-        return waves;
-    }
-
-    std::pair<SkillPtr, RoleStateMachine*> choiceFor(RoleStateMachine& fighter) {
-        SkillPtr skill = oneOf(fighter.frm->getSkills());
-        if (!skill->canUse() || !skill->is(SkillType::ACTIVE_SKILL)) skill = fighter.frm->firstNormalSkill();
-        if (skill->target() == SkillTarget::Self) return {skill, &fighter};
-        const bool isFriendly = skill->target() == SkillTarget::OwnSide;
-        const Fighters targets = living(isFriendly ? fighter.getTeammate() : fighter.getEnermys());
-        return {skill, targets.empty() ? &fighter : oneOf(targets)};
-    }
-
-    void meddle(Battle& battle) {
-        switch (below(battle.model.waitingfor() ? 60 : 300)) {
-            case 0: return battle.setAuto(below(2) == 0);
-            case 1: return battle.setFirstTarget(oneOf(battle.rightRoles()));
-            case 2: {
-                FightRoleModel& fighter = *oneOf(battle.leftRoles())->frm;
-                return battle.setFirstSkill(fighter, below(3));
-            }
-        }
-        if (!battle.isOfferingSkills() || !battle.model.waitingfor() || below(3) != 0) return;
-        const auto [skill, target] = choiceFor(*battle.model.waitingfor());
-        battle.choose(*battle.model.waitingfor(), skill, *target);
-    }
-
-private:
-    template <class Pick>
-    std::string wave(int level, Pick pick) {
-        std::string fighters;
-        for (int count = 1 + below(5); count > 0; --count)
-            fighters += fmt::format("{}@{}{}", pick(), level, count > 1 ? "," : "");
-        return fighters;
-    }
-
-    std::mt19937 random_;
-};
-
 /// A record does not say which monster was made elite, so these are kinds of fight without one.
 constexpr FightType kKinds[] = {FightType::Hero, FightType::Battle, FightType::SkyTower, FightType::GuildBoss};
-
-ComputedFight playByHand(BattleSetup setup, Dice& player) {
-    FightRecord record;
-    setup.firstSkills = {[&](const std::string&, int fallback) { return player.below(4) == 0 ? 1 : fallback; },
-                         [](const std::string&, int) {}};
-    prepareFight(setup, &record);
-    Battle battle(std::move(setup));
-    for (int steps = 0; battle.phase() != Battle::Phase::Over; ++steps) {
-        if (steps == Battle::kStepLimit) throw StateError("The fight does not come to an end");
-        if (battle.phase() == Battle::Phase::Fighting && !battle.thisSceneFinish()) player.meddle(battle);
-        battle.advance();
-    }
-    record.logFightFinish(FightOutcome{battle.leftWon()});
-    return {battle.leftWon(), battle.totalRound, record.saveFightLog().value()};
-}
 
 class RandomFights : public testing::TestWithParam<int> {
 protected:
