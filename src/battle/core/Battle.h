@@ -8,6 +8,7 @@
 
 #include "battle/core/FightRandom.h"
 #include "battle/core/FightSceneModel.h"
+#include "battle/core/FightScripts.h"
 #include "battle/core/Motion.h"
 #include "battle/core/machine/RoleStateNames.h"
 
@@ -77,6 +78,7 @@ public:
     FightSceneModel model{*this};
     FightRandom random;
     Motion motion{*this};
+    FightScripts scripts;
     /// The turns that all fighters together have taken.
     int totalRound = 0;
     /// After this many turns the side with more HP wins.

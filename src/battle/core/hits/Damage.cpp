@@ -64,7 +64,7 @@ private:
         if (RoleState_SkillAttack* use = hit_.use()) use->totalDamage += total_;
 
         if (const double absorbed = shareDamage(hit_, total_, outcome_.IsCricle); absorbed < total_)
-            strike(hit_.askScript(ScriptHook("final_damage"), total_ - absorbed));
+            strike(hit_.askScript(hit_.target.battle.scripts.hook("final_damage"), total_ - absorbed));
         react();
         if (const SkillPtr skill = hit_.chosenSkill()) answerSkill(*skill);
         if (attacker_ && !attacker_->isDie()) {

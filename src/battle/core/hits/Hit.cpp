@@ -1,5 +1,6 @@
 #include "battle/core/hits/Hit.h"
 
+#include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/machine/RoleState_SkillAttack.h"
 #include "battle/core/rules/Effects.h"
@@ -79,8 +80,9 @@ float Hit::extraAmount() const {
 }
 
 double Hit::scripted(std::string_view generalHook, double amount) const {
-    amount = askScript(ScriptHook("damage_", row.id), amount);
-    return askScript(ScriptHook(generalHook), amount);
+    FightScripts& scripts = target.battle.scripts;
+    amount = askScript(scripts.hook("damage_", row.id), amount);
+    return askScript(scripts.hook(generalHook), amount);
 }
 
 double Hit::askScript(const ScriptHook& hook, double amount) const {

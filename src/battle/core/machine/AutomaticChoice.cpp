@@ -14,9 +14,10 @@ enum class SkillCondition { Always, SomebodyHurt, MpNotFull, MoreAliveThan };
 
 bool scriptChooses(RoleStateMachine& fighter) {
     const FightRoleModel& frm = *fighter.frm;
-    const ScriptHook hook = frm.cm()     ? ScriptHook("monsterSelect_", frm.cm()->id)
-                            : frm.hero() ? ScriptHook("heroSelectSkillAndTarget_", frm.hero()->heroType)
-                                         : ScriptHook("roleSelectSkillAndTarget_", frm.weaponClass());
+    FightScripts& scripts = fighter.battle.scripts;
+    const ScriptHook& hook = frm.cm()     ? scripts.hook("monsterSelect_", frm.cm()->id)
+                             : frm.hero() ? scripts.hook("heroSelectSkillAndTarget_", frm.hero()->heroType)
+                                          : scripts.hook("roleSelectSkillAndTarget_", frm.weaponClass());
     const Value answer = hook ? hook({forScript(&fighter)}).value_or(Value()) : Value();
     return answer.getIf<bool>() && answer.toBool();
 }

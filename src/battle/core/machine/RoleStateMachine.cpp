@@ -160,7 +160,8 @@ void RoleStateMachine::roundEnd() {
         frm->lastRoundMyAttack = 0;
     }
     if (!frm->selectSkill) return;
-    if (const ScriptHook hook("skill_end_", frm->selectSkill->id()); hook) hook({forScript(frm.get())});
+    if (const ScriptHook& hook = battle.scripts.hook("skill_end_", frm->selectSkill->id()); hook)
+        hook({forScript(frm.get())});
 }
 
 void RoleStateMachine::ActionAgain() {

@@ -97,7 +97,7 @@ void RoleState_Die::onEnter() {
     FightSceneModel& scene = fighter.battle.model;
     scene.removeInActAssistForRsm(fighter);
     frm.is14SkillSpecialRound = false;
-    if (const ScriptHook hook("role_die"); hook) hook({forScript(&frm)});
+    if (const ScriptHook& hook = fighter.battle.scripts.hook("role_die"); hook) hook({forScript(&frm)});
     dieSpecialAction(fighter);
     if (scene.waitingfor() == &fighter) fighter.roundEnd();
 

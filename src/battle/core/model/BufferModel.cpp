@@ -18,7 +18,8 @@ BufferModel::BufferModel(int id, Cause cause, int round)
 }
 
 const RuleText& BufferModel::findAction() const {
-    const ScriptHook hook("buff_special_", buffId, ScriptHook::Module::Buffs);
+    const ScriptHook hook =
+        hookFor(dus ? dus->from.get() : nullptr, "buff_special_", buffId, ScriptHook::Module::Buffs);
     return special_.resolve(hook, _config->specialAction, forScript(this));
 }
 

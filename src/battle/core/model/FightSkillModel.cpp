@@ -74,7 +74,9 @@ float FightSkillModel::buffJilv() const {
 }
 
 int FightSkillModel::mpMax() const {
-    return std::max(0, get_skill().mpMax + buffSum(BuffSpecialAction::BUFF_CHANGE_SKILL_MP) - levelSum<int>("mp"));
+    // Asked before every turn of every fighter, so the level's share is kept; the buffs' share changes.
+    if (!_cacheMpSteps || _cacheMpSteps->first != level()) _cacheMpSteps = std::pair(level(), levelSum<int>("mp"));
+    return std::max(0, get_skill().mpMax + buffSum(BuffSpecialAction::BUFF_CHANGE_SKILL_MP) - _cacheMpSteps->second);
 }
 
 int FightSkillModel::cd() const {
@@ -87,7 +89,8 @@ int FightSkillModel::cd() const {
 
 const RuleText& FightSkillModel::specialRule() const {
     if (special_.isKnown()) return special_.text();
-    return special_.resolve(ScriptHook("skill_special_", id()), get_skill().special, forScript(this));
+    const ScriptHook hook = hookFor(frm ? frm->rsm.get() : nullptr, "skill_special_", id());
+    return special_.resolve(hook, get_skill().special, forScript(this));
 }
 
 bool FightSkillModel::canUse() const {

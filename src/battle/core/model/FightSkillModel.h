@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "battle/core/Forward.h"
 #include "battle/core/model/Codes.h"
@@ -72,6 +73,8 @@ private:
     std::optional<int> learntLevel_;
     mutable std::optional<float> _cacheSkillR, _cacheBuffJilv;
     mutable std::optional<int> _cacheCD;
+    /// The level, and what it takes off the MP.
+    mutable std::optional<std::pair<int, int>> _cacheMpSteps;
     mutable SpecialText special_;
 };
 

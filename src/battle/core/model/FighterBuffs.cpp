@@ -113,7 +113,7 @@ void FightRoleModel::putInForce(const BuffPtr& bm) {
     }
     noteOverrides(*bm);
     if (rsm) rsm->doBuff(bm.get());
-    if (const ScriptHook hook("add_buff_", bm->buffId); hook) hook({forScript(this)});
+    if (const ScriptHook hook = hookFor(rsm.get(), "add_buff_", bm->buffId); hook) hook({forScript(this)});
 }
 
 void FightRoleModel::noteOverrides(const BufferModel& bm) {
