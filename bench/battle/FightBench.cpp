@@ -45,7 +45,7 @@ double residentKilobytes(int process) {
     return kilobytes;
 }
 
-/// 10,000 jobs, four at a time, through one service process.
+/// Jobs through one service process, as many at a time as the argument says.
 void FightServiceJobs(benchmark::State& state) {
     const TemporaryFolder folder;
     const LocalServer server({folder.path() / "server"});
@@ -53,7 +53,7 @@ void FightServiceJobs(benchmark::State& state) {
     JsonData job = JsonMapper::ToObject(LocalFightService::sampleJob());
     int seed = 0;
     const auto postSome = [&] {
-        std::vector<std::string> jobs(4);
+        std::vector<std::string> jobs(std::size_t(state.range(0)));
         for (std::string& body : jobs) {
             job.set("seed", ++seed);
             body = job.ToJson();
@@ -68,9 +68,11 @@ void FightServiceJobs(benchmark::State& state) {
     for (auto _ : state)
         postSome();
     state.counters["kB_after"] = residentKilobytes(service.process.id());
-    state.SetItemsProcessed(4 * state.iterations());
+    state.SetItemsProcessed(state.range(0) * state.iterations());
 }
-BENCHMARK(FightServiceJobs)->Iterations(2500)->UseRealTime()->Unit(benchmark::kMillisecond);
+// 10,000 jobs four at a time, and 2,500 one after another.
+BENCHMARK(FightServiceJobs)->Arg(4)->Iterations(2500)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FightServiceJobs)->Arg(1)->Iterations(2500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
