@@ -1,18 +1,27 @@
 #include "player/GemStock.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/json/JsonMapper.h"
 #include "player/PlayerScope.h"
 
 namespace velmora {
+namespace {
+
+/// Gems of one kind and level are alike, so the list one by one, which the pickers show, holds no more of a stack than
+/// anyone could scroll through. A count that a changed byte made huge filled the memory.
+constexpr int kMostListedAlike = 999;
+
+}  // namespace
 
 GemStock& GemStock::instance() {
     return perPlayer<GemStock>();
 }
 
 void GemStock::add(const UserGemVO& gems) {
-    for (int added = 0; added < gems.n; ++added)
+    for (int added = 0; added < std::min(gems.n, kMostListedAlike); ++added)
         userGemsList.push_back(std::make_shared<UserGemVO>(UserGemVO{.t = gems.t, .l = gems.l}));
 
     const auto stack =
@@ -20,14 +29,17 @@ void GemStock::add(const UserGemVO& gems) {
     if (stack == userGems.end()) {
         userGems.push_back(std::make_shared<UserGemVO>(gems));
     } else {
-        (*stack)->n += gems.n;
+        // A sum of counts that changed bytes made huge stops where an `int` does.
+        const std::int64_t sum = std::int64_t{(*stack)->n} + gems.n;
+        (*stack)->n =
+            int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 }
 
 void GemStock::replace(const JsonData& stacks) {
     *this = {};
-    for (const JsonData& stack : stacks.elements())
-        add(*stack.GetType<UserGemVO>());
+    for (const auto& stack : recordsOf<UserGemVO>(stacks))
+        add(*stack);
 }
 
 }  // namespace velmora

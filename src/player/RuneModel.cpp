@@ -45,6 +45,8 @@ std::shared_ptr<RuneVO> RuneModel::rune(int id) const {
 
 void RuneModel::replaceRunes(const JsonData& runes) {
     myRune = runes.GetType<std::vector<RuneVO>>();
+    // A null in the list is no rune, and every look-up by id would fail on it.
+    std::erase(myRune, nullptr);
 }
 
 void RuneModel::addAwarded(std::shared_ptr<RuneVO> rune) {

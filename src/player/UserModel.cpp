@@ -151,6 +151,8 @@ void UserModel::DiffRoleExp() {
 
 bool UserModel::updateItems(const ItemList& items) {
     for (const auto& stack : items) {
+        // A null in a reply's list of stacks is no stack.
+        if (!stack) continue;
         if (const auto held = findById(userItems, stack->id); held != userItems.end()) {
             (*held)->num = stack->num;
         } else {

@@ -55,7 +55,7 @@ const JsonData& listIn(const JsonData& data) {
 template <class Record>
 CallbackOf<const JsonData&> into(std::vector<std::shared_ptr<Record>>& list) {
     return [&list](const JsonData& data) {
-        list = listIn(data).GetType<std::vector<Record>>();
+        list = recordsOf<Record>(listIn(data));
         UserModel::instance().installRoles();
     };
 }

@@ -1,7 +1,9 @@
 #include "battle/core/model/FightRoleModel.h"
+#include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
 #include "net/SideChannel.h"
 #include "player/FreeRunes.h"
+#include "player/GemStock.h"
 #include "player/PlayerHooks.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
@@ -415,6 +417,47 @@ TEST_F(PlayerState, TheSideChannelReachesTheRunesAndTheRoster) {
     EXPECT_TRUE(roster.evolveActivity && roster.evolveActData.Contains("1008"));
     EXPECT_EQ(roster.hero(kPip)->score, 1);
     EXPECT_THAT(powerText, HasSubstr("[ff0000]-"));
+}
+
+TEST_F(PlayerState, ANullInAListIsNoRecord) {
+    // A null in a reply's list of stacks, runes or gems became a null record, on which the bag, the merge of the side
+    // channel's stacks and every look-up of a rune or gem by id crashed the game.
+    const UserItemVO stack = *store.userItems.at(0);
+    server().replace("UserItem.getUserItems",
+                     fmt::format(R"({{"code":11,"data":[null,{{"id":{},"uid":{},"itemType":{},"num":2}}]}})", stack.id,
+                                 stack.uid, stack.itemType));
+    store.getUserItems();
+    untilIdle();
+    ASSERT_EQ(store.userItems.size(), 1u);
+    EXPECT_EQ(store.userItems[0]->num, 2);
+
+    server().addSys("User.finishSpecialFT", fmt::format(R"({{"userItems": [null, {{"id":{},"itemType":{},"num":5}}],
+        "runes": "[null,{{\"i\":5}}]"}})",
+                                                        stack.id, stack.itemType));
+    store.finishSpecialFT();
+    untilIdle();
+    EXPECT_EQ(store.GetItemsCountById(stack.id), 5);
+    ASSERT_EQ(runes.myRune.size(), 1u);
+    EXPECT_EQ(runes.rune(5), runes.myRune[0]);
+
+    GemStock& gems = GemStock::instance();
+    gems.replace(JsonMapper::ToObject(R"([null,{"t":1,"l":2,"n":3}])"));
+    ASSERT_EQ(gems.userGems.size(), 1u);
+    EXPECT_EQ(gems.userGemsList.size(), 3u);
+}
+
+TEST_F(PlayerState, AHugeStackOfGemsIsCountedWhole) {
+    // A changed digit made a stack of two hundred million gems, which the list of gems one by one could not hold: the
+    // game ran out of memory.
+    GemStock& gems = GemStock::instance();
+    gems.replace(JsonMapper::ToObject(R"([{"t":1,"l":2,"n":200000000},{"t":1,"l":3,"n":4}])"));
+    ASSERT_EQ(gems.userGems.size(), 2u);
+    EXPECT_EQ(gems.userGems[0]->n, 200000000);
+    EXPECT_EQ(gems.userGemsList.size(), 999u + 4u);
+    // Two such stacks of one kind overflowed their sum.
+    gems.replace(JsonMapper::ToObject(R"([{"t":1,"l":2,"n":2000000000},{"t":1,"l":2,"n":2000000000}])"));
+    ASSERT_EQ(gems.userGems.size(), 1u);
+    EXPECT_EQ(gems.userGems[0]->n, std::numeric_limits<int>::max());
 }
 
 }  // namespace
