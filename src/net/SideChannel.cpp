@@ -38,6 +38,11 @@ void handleFlag(JsonData& sys, std::string_view key, const Callback& whenSet) {
     });
 }
 
+std::optional<int> heroTypeIn(std::string_view key) {
+    const std::vector<std::string> parts = text::split(key, '_');
+    return parts.size() < 2 ? std::nullopt : tryParseInt(parts[1]);
+}
+
 std::int64_t total(const SideChannel::Powers& powers) {
     return std::accumulate(powers.heroes.begin(), powers.heroes.end(), std::int64_t{powers.mainCharacter});
 }
@@ -100,7 +105,13 @@ std::vector<int> SideChannel::storePowers(const JsonData& score) {
     for (const auto& [key, power] : score.members()) {
         if (text::contains(key, kMainCharacterKey)) {
             setMainPower(score[kMainCharacterKey].toInt());
-        } else if (!setHeroPower(parseInt(text::split(key, '_').at(1)), power.toInt())) {
+            continue;
+        }
+        // A hero's is under "h_" and its type. One that names none is passed over, and the other powers still count.
+        const std::optional<int> heroType = heroTypeIn(key);
+        if (!heroType) {
+            log::warning("The power of {} names no hero", key);
+        } else if (!setHeroPower(*heroType, power.toInt())) {
             strangers.push_back(power.toInt());
         }
     }

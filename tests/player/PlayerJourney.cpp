@@ -460,5 +460,16 @@ TEST_F(PlayerState, AHugeStackOfGemsIsCountedWhole) {
     EXPECT_EQ(gems.userGems[0]->n, std::numeric_limits<int>::max());
 }
 
+TEST_F(PlayerState, APowerThatNamesNoHeroLeavesTheOthersCounted) {
+    // A changed byte in a hero's key under "score" threw out of the side channel, so that no power of that reply was
+    // kept or saved.
+    LogCapture warnings{log::Level::Warning};
+    server().addSys("User.finishSpecialFT", R"({"score": {"h1008": 5, "h_x": 6, "h_1008": 7}})");
+    store.finishSpecialFT();
+    untilIdle();
+    EXPECT_EQ(roster.hero(kPip)->score, 7);
+    EXPECT_EQ(warnings.countSaying("names no hero"), 2);
+}
+
 }  // namespace
 }  // namespace velmora
