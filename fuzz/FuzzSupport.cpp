@@ -1,6 +1,9 @@
 #include "FuzzSupport.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/GameConfig.h"
@@ -22,6 +25,14 @@ void note(std::string_view what, std::string_view why) {
     if (isVerbose) std::fprintf(stderr, "%.*s: %.*s\n", int(what.size()), what.data(), int(why.size()), why.data());
 }
 
+void onlyErrorsInTheLog() {
+    static const log::Hook hook([](const log::Entry& entry) {
+        if (entry.level != log::Level::Exception || entry.message.starts_with("velmora::")) return;
+        std::fprintf(stderr, "Logged: %s\n%s", entry.message.c_str(), entry.stack.c_str());
+        require(false, "only errors are logged as exceptions");
+    });
+}
+
 void installFightRules(bool isFrozen) {
     if (isFrozen) {
         const auto frozen = folders::project() / "tests/fixtures/records/tables.json.gz";
@@ -34,6 +45,12 @@ void installFightRules(bool isFrozen) {
         const auto source = Resources::instance().find<TextAsset>("Lua/" + text::replaceAll(module, ".", "/"));
         return source ? std::optional(source->text) : std::nullopt;
     };
+}
+
+void makeDataFolder(std::string_view target) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("velmora-fuzz-{}-{}", target, getpid());
+    std::filesystem::create_directories(folder);
+    folders::setData(folder);
 }
 
 void makeInterfaceRoot() {

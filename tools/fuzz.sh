@@ -13,7 +13,8 @@ source tools/setup.sh
 seconds=${1:-600}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(json formula markup frames manifest record job chat pushes mail store activity replays)
+((${#targets[@]})) || targets=(json formula markup frames manifest tables bundles record job chat pushes mail store activity replays
+    servers player reply)
 parallel=${FUZZ_JOBS:-3}
 
 # Clang and its fuzzing runtime, beside what every build needs.

@@ -1,7 +1,6 @@
 // What the purchase road reads: a bought product's receipt, which becomes the pay form, and the file of purchases that
 // the game server has not yet settled, where the forms wait for their checks. The first bytes are that file.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include "FuzzSupport.h"
 #include "foundation/json/JsonMapper.h"
@@ -30,9 +29,7 @@ void mustRead(Read&& read, const char* what) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
-    const auto folder = std::filesystem::temp_directory_path() / ("velmora-fuzz-store-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    folders::setData(folder);
+    fuzz::makeDataFolder("store");
     return 0;
 }
 

@@ -81,9 +81,8 @@ bool namesAMachine(std::string_view host) {
            });
 }
 
-/// The entries whose addresses read. One that a damaged reply spoilt (a port of "36B45" or a host of "127m0.0.1", say)
-/// would send every request nowhere, and the player could only restart, so it is left out of the list and named in
-/// the log.
+}  // namespace
+
 JsonData usableServers(const JsonData& entries) {
     JsonData usable = JsonData::array();
     for (const JsonData& entry : entries.elements()) {
@@ -98,6 +97,8 @@ JsonData usableServers(const JsonData& entries) {
     }
     return usable;
 }
+
+namespace {
 
 /// The entry of that id, or else the last; absent for an empty list.
 JsonData entryOrLast(const JsonData& entries, std::string_view id) {

@@ -10,6 +10,11 @@ namespace velmora {
 
 struct Response;
 
+/// The entries of the server list whose addresses read. One that a damaged reply spoilt (a port of "36B45" or a host of
+/// "127m0.0.1", say) would send every request nowhere, and the player could only restart, so it is left out of the list
+/// and named in the log.
+JsonData usableServers(const JsonData& entries);
+
 /// The first screen: it sets the process up, plays the logos, and leads from the account panel by way of the server
 /// list into the game.
 class Login : public View {

@@ -79,20 +79,6 @@ void sendToStore(const Response& reply) {
     LoadingController::instance().hideLoading();
 }
 
-void handleReply(const std::string& body, std::string_view url, const RequestCallBack& callback, bool wantsRawData) {
-    failuresInARow = 0;
-    std::string text = decipher(body);
-    if (wantsRawData) return callback({.rawData = body});
-
-    const std::optional<Response> parsed = parseReply(text);
-    Response reply = parsed ? *parsed : Response{.message = std::move(text)};
-    reply.rawData = body;
-    if (parsed) takeServerState(reply, url);
-    if (!callback) return;
-    if (reply.outcome() == Response::kClientTooOld) return sendToStore(reply);
-    callback(reply);
-}
-
 void offerRetry(Ref<QueueLoader> queue, std::shared_ptr<Loader> loader) {
     // A game server that is down, or that a damaged server list named wrongly, is not reached however often the
     // player retries; logging in again asks for the list anew and lets them choose another.
@@ -136,7 +122,7 @@ void HttpClient::Request(const std::string& url, WebForm formData, RequestCallBa
     addCommonFields(formData);
 
     const auto onReply = [url, callback, noJsonPrase](const std::shared_ptr<WebRequest>& answered) {
-        handleReply(answered->bytes(), url, callback, noJsonPrase);
+        takeReply(answered->bytes(), url, callback, noJsonPrase);
     };
     const auto onFailure = [this](const std::shared_ptr<WebRequest>&, const LoadRequest& request) {
         offerRetry(posts(), request.useredLoader.lock());
@@ -160,6 +146,21 @@ void HttpClient::StaticRequest(std::string url, StaticRequestCallBack callback) 
 
 bool HttpClient::isIdle() const {
     return !dynamicQueue_ || dynamicQueue_->isIdle();
+}
+
+void HttpClient::takeReply(const std::string& body, std::string_view url, const RequestCallBack& callback,
+                           bool wantsRawData) {
+    failuresInARow = 0;
+    std::string text = decipher(body);
+    if (wantsRawData) return callback({.rawData = body});
+
+    const std::optional<Response> parsed = parseReply(text);
+    Response reply = parsed ? *parsed : Response{.message = std::move(text)};
+    reply.rawData = body;
+    if (parsed) takeServerState(reply, url);
+    if (!callback) return;
+    if (reply.outcome() == Response::kClientTooOld) return sendToStore(reply);
+    callback(reply);
 }
 
 void HttpClient::describe(Members<HttpClient>& members) {

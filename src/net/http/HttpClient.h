@@ -25,6 +25,12 @@ public:
     /// Whether no post is under way or waiting.
     bool isIdle() const;
 
+    /// What a post's reply goes through once it has come: it is deciphered and read, its side channel and the server
+    /// clock are taken, and the callback gets it (with `wantsRawData`, only the bytes). Throws `DamagedReply` for bytes
+    /// that do not decipher.
+    static void takeReply(const std::string& body, std::string_view url, const RequestCallBack& callback,
+                          bool wantsRawData = false);
+
     static void describe(Members<HttpClient>& members);
 
 private:
