@@ -86,9 +86,6 @@ void HeroBreakThroughPage::Toggle6() {
     hide("effect");
     caption("btn_tupo").setText("[size=20]" + title);
     onClick("btn_tupo", &HeroBreakThroughPage::OnBreakThrough);
-    const int cap = view.levelCap(hero->breakThrough);
-    show("btn_tupo/sprite_flag",
-         view.hero() && need_dict.empty() && hero->lv >= cap && hero->evolveLv >= jd_next["limit"].toInt());
     previewValues(*hero);
 }
 

@@ -148,7 +148,10 @@ void RoleMercenaryRender::showRuneSlots() {
         icon.SetLabel("");
         const bool isFilled = i < std::ssize(used) && used[std::size_t(i)] != 0;
         const bool isShort = !isFilled && owned(item) < needed;
-        findNamed(slot, "not_enough").setActive(isShort);
+        // On a card a short item is not dimmed: its marker is there with its picture off.
+        SceneObject& shortMark = findNamed(slot, "not_enough");
+        shortMark.setActive(isShort);
+        if (isShort) shortMark.require<Sprite>().setEnabled(false);
         findNamed(slot, "sprite_effect").setActive(!isFilled && !isShort);
     }
 }

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/EconomyRows.h"
@@ -12,6 +14,7 @@
 #include "login/PreLoaderController.h"
 #include "mainpage/MainPageController.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Sprite.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "screen/list/UIList.h"
@@ -120,6 +123,27 @@ TEST_F(HeroScreenJourney, TheCollectionListsRecruitableHeroesFirstAndALockedOneI
     tap("btn_return");
     until("MainPage");
     EXPECT_FALSE(sees("RoleMercenary"));
+}
+
+TEST_F(HeroScreenJourney, ACardLeavesTheItemsOfTheNextAdvanceThatAreShortUndimmed) {
+    logIn();
+    json items = json::parse(server().saved("items"));
+    for (json& stack : items)
+        stack["num"] = 0;
+    server().patchSave("items", items.dump());
+    PreLoaderController::instance().reloadGame();
+    enterHeroes();
+    int shortItems = 0;
+    const std::function<void(SceneObject&)> look = [&](SceneObject& node) {
+        if (node.name() == "not_enough" && node.isActiveSelf()) {
+            ++shortItems;
+            EXPECT_FALSE(node.require<Sprite>().isEnabled());
+        }
+        for (SceneObject* child : node.children())
+            look(*child);
+    };
+    look(find("select_role"));
+    EXPECT_GT(shortItems, 0) << "some hero of the sample lacks an item of its next advance";
 }
 
 TEST_F(HeroScreenJourney, ARefusedRosterLeavesThePlayerInTheTown) {
@@ -318,6 +342,7 @@ TEST_F(HeroScreenJourney, ABookRaisesOnlyASkillBelowItsHighestLevel) {
 TEST_F(HeroScreenJourney, ABreakThroughTakesItsMaterialsAndStartsTheHeroAgainAtLevelOne) {
     openHero("Kaida");
     tap("btn_p6");
+    EXPECT_FALSE(sees("btn_tupo/sprite_flag")) << "the page lights no badge, even when all is there";
     EXPECT_EQ(text("row0"), "Break-through +3");
     EXPECT_EQ(text("row1/label_att_value1"), "50");
     const int gold = savedGold();
