@@ -156,8 +156,9 @@ void FranceActivityView::UpdateMain() {
         Button& pick = board.require<Button>();
         pick.onClick.clear();
         pick.onClick.add(bind(this, [this, position] { onPickCard(position); }));
-        // Until a special draw is armed a card does nothing; it stays in colour all the same.
-        pick.setInteractable(true);
+        // Until a special draw is armed a card takes no touch; it stays in colour all the same. A redraw ends an armed
+        // draw: the next special button arms it anew.
+        pick.setEnabled(false);
         const bool turned = model().isTurned(position);
         board.setLocalRotation(turned ? Vec3{} : kFaceDown);
         face.setSprite(turned ? faceOf(position) : "tlp_kzm_01");
@@ -185,6 +186,7 @@ void FranceActivityView::onNormalDraw() {
         setDrawButtons(false);
         showCount();
         afterDraw(int(Draw::Normal));
+        getCardType = 0;
         if (model().jdGetCard["addunlocknum"].toInt() != 0) MessageText::AddMessageText(lan("UI_getUnlocknum"));
         if (model().jdGetCard["addchargenum"].toInt() != 0) MessageText::AddMessageText(lan("UI_getChargenum"));
         showCharges();
@@ -195,7 +197,7 @@ void FranceActivityView::armBoard(int kind) {
     getCardType = kind;
     const int positions = object("CardRoot").childCount();
     for (int position = 0; position < positions; ++position)
-        card(position).require<Button>().setInteractable(true);
+        card(position).require<Button>().setEnabled(true);
 }
 
 void FranceActivityView::onChargeDraw() {

@@ -101,10 +101,26 @@ TEST_F(CardFlipJourney, TheSpecialDrawsPickTheirCard) {
     wait(4);
     EXPECT_TRUE(flip().isTurned(5) && flip().isTurned(9));
 
-    // Once nothing is armed, a card does nothing.
-    tap("CardRoot/card10");
-    untilIdle();
+    // Once nothing is armed, a card takes no touch.
+    EXPECT_FALSE(canTap("CardRoot/card10"));
     EXPECT_EQ(server().received("UserActivity.useSpecialEffects").size(), 2u);
+}
+
+// Leaving the board while a special draw is armed ends it: back on the board, its cards wait for the button again.
+TEST_F(CardFlipJourney, ARedrawOfTheBoardEndsAnArmedDraw) {
+    open();
+    reopenWith(R"({"chargenum": 3, "cards": [], "goldcards": [0, 1, 2]})");
+    tap("Btn_Special3");
+    EXPECT_TRUE(canTap("CardRoot/card5"));
+    tap("toggle_shop");
+    step(2);
+    tap("toggle_main");
+    step(2);
+    EXPECT_FALSE(canTap("CardRoot/card5"));
+    tap("Btn_Special3");
+    tap("CardRoot/card5");
+    untilIdle();
+    EXPECT_EQ(server().received("UserActivity.useSpecialEffects").size(), 1u);
 }
 
 TEST_F(CardFlipJourney, TheShopAndTheAreaAwards) {
