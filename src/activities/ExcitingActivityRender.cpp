@@ -53,7 +53,8 @@ JsonData ExcitingActivityRender::progressEntry() const {
 
 void ExcitingActivityRender::installData(const JsonData& row, bool) {
     jd = row;
-    isPurchase() ? ShowSell() : ShowAward();
+    // Every bundle row has the sale's look; only a purchase row is bought with its button.
+    rowType() == kSellBundle ? ShowSell() : ShowAward();
     caption("btn_get").setText(isPurchase() ? lan("UI_activity_buy") : "[b]" + lan("UI_group_57"));
     onClick("btn_get", &ExcitingActivityRender::onPress);
     ShowOrHideGetBtn();

@@ -2,6 +2,7 @@
 
 #include "activities/ExcitingActivityModel.h"
 #include "activities/ExcitingActivityRender.h"
+#include "activities/ExcitingActivityView.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/json/JsonParse.h"
 #include "player/UserModel.h"
@@ -108,6 +109,21 @@ TEST_F(WelfareJourney, TheTopUpRowSendsToTheRechargeScreenUntilATopUpEarnsIt) {
     EXPECT_EQ(posted("type"), "201");
     EXPECT_EQ(text("render[0]/Label_progress"), "Left today : 2");
     EXPECT_EQ(text("render[0]/btn_get"), "Claim") << "one more of the two earned";
+}
+
+// A bundle row has the sale's look whatever its rule; only a purchase row is bought.
+TEST_F(WelfareJourney, EveryBundleRowShowsItsSale) {
+    open();
+    tab("toggle_zhuanpan");
+    ExcitingActivityView& view = find("ExcitingActivity").require<ExcitingActivityView>();
+    JsonData bundle = view.jd["list"][1]["task"][0];
+    bundle.set("actidx", 1);
+    view.UpdateList(2);
+    step(2);
+    const std::string row = rowWhere("Sprite_price/Label", "60");
+    EXPECT_TRUE(sees(row + "/Sprite_sellOff"));
+    EXPECT_FALSE(sees(row + "/AwardsPos"));
+    EXPECT_FALSE(sees(row + "/btn_get")) << "a bundle that is not for sale waits for its progress";
 }
 
 // A rune of a row is not rolled yet: its icon tells its name, and no attributes.
