@@ -1,10 +1,12 @@
 #include "shop/LotteryController.h"
 
+#include "foundation/util/SelfAnalyze.h"
 #include "mainpage/MainPageController.h"
 #include "platform/base/Members.h"
 #include "platform/script/ScriptClass.h"
 #include "screen/GCUtil.h"
 #include "screen/Screens.h"
+#include "shop/LimitShopViewController.h"
 #include "shop/LotteryModel.h"
 #include "shop/LotteryVL.h"
 #include "shop/LotteryView.h"
@@ -29,10 +31,19 @@ void LotteryController::showLottery(int selectPage, bool isLimitShop) {
     if (selectPage == kSummonPage) return ShowLotteryNew();
     _lv = openScreen<LotteryVL>(kRechargeScreen);
     _lv->init(selectPage);
+    SelfAnalyze::trackEvent("flow", "showRecharge");
 }
 
 void LotteryController::hideLottery() {
+    if (!isOpen(_lv)) return;
+    // The break-through shop that sent the player here comes back as he left it.
+    if (_islimitShop) LimitShopViewController::Instance().ShowActive();
     closeScreen(_lv);
+    GCUtil::UnloadUnusedAssets();
+}
+
+bool LotteryController::IsViewOpen() const {
+    return isOpen(_lv);
 }
 
 void LotteryController::ShowLotteryNew() {
@@ -41,11 +52,14 @@ void LotteryController::ShowLotteryNew() {
     LotteryModel::instance().getUserLottery([this] {
         _lv_new = openScreen<LotteryView>(kScreen);
         _lv_new->Init();
+        SelfAnalyze::TrackBeginPage(kScreen);
     });
 }
 
 void LotteryController::HideLotteryNew() {
-    if (closeScreen(_lv_new)) GCUtil::UnloadUnusedAssets();
+    if (!closeScreen(_lv_new)) return;
+    GCUtil::UnloadUnusedAssets();
+    SelfAnalyze::TrackEndPage(kScreen);
 }
 
 void LotteryController::ShowLotteryNewLua(int type, int itemType) {

@@ -10,13 +10,13 @@ namespace velmora {
 class LotteryView;
 class LotteryVL;
 
-/// The way into the summon screen, and into the recharge page, which is not in this build.
+/// The way into the summon screen, and into the recharge screen.
 class LotteryController {
 public:
     static LotteryController& instance();
 
-    /// Page 0 is the summon screen, any other the recharge page. `isLimitShop` says that the break-through shop opened
-    /// it, and is to be shown again when it closes.
+    /// Page 0 is the summon screen, any other the recharge screen, over the summon screen when that is open.
+    /// `isLimitShop` says that the break-through shop opened it, and is to be shown again when it closes.
     void showLottery(int selectPage = 0, bool isLimitShop = false);
     void hideLottery();
     /// Fetches the counters, and opens the summon screen once they are there, or when the fetch has failed.
@@ -25,8 +25,8 @@ public:
     /// A script's summon, which the summon screen shows alone. A refused one opens nothing.
     void ShowLotteryNewLua(int type, int itemType);
     void ShowHeroReview(const std::string& /*heroIds*/) {}
-    /// Whether the recharge page is open; the summon screen does not count.
-    bool IsViewOpen() const { return false; }
+    /// Whether the recharge screen is open; the summon screen does not count.
+    bool IsViewOpen() const;
 
     bool _islimitShop = false;
     /// A slot for scripts and for the chapter screen, which stores how to open it again.

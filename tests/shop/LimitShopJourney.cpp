@@ -4,7 +4,9 @@
 #include "player/UserModel.h"
 #include "player/records/UserHeroVO.h"
 #include "screen/list/UIList.h"
+#include "shop/LimitShopViewController.h"
 #include "shop/LimitShopViewModel.h"
+#include "shop/LotteryController.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -86,6 +88,29 @@ TEST_F(LimitShopJourney, TheListSellsEachHerosPackUntilNoneIsLeft) {
     EXPECT_EQ(server().received(kBuy).size(), 3u);
     EXPECT_FALSE(sees("LimitShop")) << "the last purchase brings no list, and the town comes back";
     until("MainPage", 2);
+}
+
+// The shop stays beneath the recharge screen that it opens; should anything have put it aside meanwhile, it comes back
+// when that screen is replaced or closed.
+TEST_F(LimitShopJourney, TheRechargeScreenOpenedFromTheShopBringsTheShopBack) {
+    LimitShopViewController& shop = LimitShopViewController::Instance();
+    LotteryController& recharge = LotteryController::instance();
+    openList();
+    EXPECT_FALSE(recharge.IsViewOpen());
+    tap("Main/btn_addRmb");
+    until("yueka");
+    EXPECT_TRUE(recharge.IsViewOpen());
+
+    shop.HideActive();
+    recharge.showLottery(2, true);
+    EXPECT_TRUE(shop.isShowing()) << "at once, as the open recharge screen goes";
+    EXPECT_TRUE(recharge.IsViewOpen());
+
+    shop.HideActive();
+    tap("btn_return");
+    untilGone("yueka");
+    EXPECT_TRUE(shop.isShowing());
+    EXPECT_FALSE(recharge.IsViewOpen());
 }
 
 TEST_F(LimitShopJourney, ARefusedPurchaseLeavesThePopUpAsItWas) {
