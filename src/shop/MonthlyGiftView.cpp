@@ -169,7 +169,8 @@ void MonthlyGiftView::UpdateAwards() {
     for (const JsonData& award : jdAwards.elements()) {
         const ItemVO entry = *award.GetType<ItemVO>();
         ItemRender& icon = ItemRender::CreateWithDepth(grid, 0, entry);
-        icon.SetLabel(" x" + std::to_string(entry.count));
+        const auto item = tables().itemDic.find(entry.id);
+        icon.SetLabel((item ? item->name() : std::string{}) + " x" + std::to_string(entry.count));
         icon.AddEquipTips();
     }
     component<ScrollView>("PopUp_info/AwardsRoot/Scroll View").resetPosition();

@@ -258,6 +258,7 @@ TEST_F(PackagesJourney, AMonthlyPackShowsOnlyItsOwnAwardsAndItsCountAfterAPurcha
 
     tap("PopUp_info/btn_close");
     tap("\"Daily Diamonds\"");
+    EXPECT_TRUE(sees("\"Diamonds x50\"")) << "each award named with its count";
     tap("PopUp_info/btn_buy");
     untilSettled();
     closeRewards();
