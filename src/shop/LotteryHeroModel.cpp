@@ -3,6 +3,7 @@
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "player/PlayerScope.h"
 #include "player/UserModel.h"
 
@@ -40,6 +41,9 @@ LotteryHeroModel& LotteryHeroModel::instance() {
 
 void LotteryHeroModel::getUserActivity(Callback callback) {
     postOnce(ActionConfig::USERACTIVITY_GETUSERACTIVITY, {}, [this, callback](const Response& reply) {
+        // The event's points and chests are counted on the server; the log file keeps what it said. It holds the
+        // player's whole activity data, so it stays off the console.
+        log::debug("{}", reply.data.ToJson());
         const JsonData entry = parsedIfText(reply.data["activityData"])[kActivityId];
         if (entry.IsObject()) lhvo = entry.GetType<LotteryHeroVO>();
         callback();

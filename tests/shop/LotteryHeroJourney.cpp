@@ -7,6 +7,7 @@
 #include "player/UserModel.h"
 #include "shop/LotteryHeroModel.h"
 #include "support/Journey.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -57,7 +58,11 @@ TEST_F(LotteryHeroJourney, SummonsEarnPointsThatOpenTheChestsInTurn) {
     EXPECT_FALSE(sees("PopUp_jifen/btn_ok"));
     tap("PopUp_jifen/btn_close");
 
-    summon("btn_one");
+    {
+        const LogCapture log(log::Level::Debug);
+        summon("btn_one");
+        EXPECT_EQ(log.countSaying("\"activityData\""), 1) << "the event's refreshed record is kept in the log";
+    }
     summon("btn_ten");
     const auto summons = server().received(kBuy);
     ASSERT_EQ(summons.size(), 2u);
