@@ -4,6 +4,7 @@
 #include "mainpage/MainPageController.h"
 #include "platform/base/Members.h"
 #include "platform/script/ScriptClass.h"
+#include "player/UserModel.h"
 #include "screen/GCUtil.h"
 #include "screen/Screens.h"
 #include "shop/LimitShopViewController.h"
@@ -30,7 +31,8 @@ void LotteryController::showLottery(int selectPage, bool isLimitShop) {
     hideLottery();
     if (selectPage == kSummonPage) return ShowLotteryNew();
     _lv = openScreen<LotteryVL>(kRechargeScreen);
-    _lv->init(selectPage);
+    _lv->init();
+    _lv->installData(UserModel::instance().userInfo(), selectPage);
     SelfAnalyze::trackEvent("flow", "showRecharge");
 }
 

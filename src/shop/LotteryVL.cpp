@@ -80,6 +80,7 @@ bool listsNumber(std::string_view list, int id) {
 }
 
 VELMORA_COMPONENT(LotteryConverMoneyRender);
+VELMORA_COMPONENT(LotteryConvertMoney);
 VELMORA_COMPONENT(LotteryVL);
 
 void LotteryConverMoneyRender::installData(const int& tierId, bool) {
@@ -111,31 +112,45 @@ void LotteryConverMoneyRender::BuyOne() {
     buy(*cfg, PayConst::YIYUANCHONGZHI);
 }
 
-void LotteryVL::init(int selectPage) {
-    _selectPage = selectPage;
+void LotteryVL::init() {
     label("label_title").setText(lan("UI_exchange_money"));
+    caption("btn_return").setText(lan("UI_common_btn_0"));
     label("label_title_2").setText(lan("UI_pay_warn"));
     onClick("btn_return", &LotteryVL::OnClickReturn);
     UserModel::instance().userChange.add(bind(this, &LotteryVL::change));
-    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &LotteryVL::RechargeRefresh));
-    component<UIList>("Scroll View").onSelect(this, &LotteryVL::buyTier);
-    installUser();
-    RechargeRefresh();
 }
 
-void LotteryVL::installUser() {
-    if (const auto& user = UserModel::instance().userInfo()) label("label_rmb").setText(std::to_string(user->rmb));
+void LotteryVL::installData(std::shared_ptr<UserVO> user, int selectPage) {
+    _selectPage = selectPage;
+    installUser(std::move(user));
+    installList();
+}
+
+void LotteryVL::installUser(std::shared_ptr<UserVO> user) {
+    _user = std::move(user);
+    if (_user) label("label_rmb").setText(std::to_string(_user->rmb));
+}
+
+void LotteryVL::installList() {
+    if (object().get<LotteryConvertMoney>()) return;
+    object().add<LotteryConvertMoney>().Init();
 }
 
 void LotteryVL::change(UserChangeType type) {
-    if (type == UserChangeType::info) installUser();
+    if (type == UserChangeType::info) installUser(UserModel::instance().userInfo());
 }
 
-void LotteryVL::buyTier(LotteryConverMoneyRender& cell) {
+void LotteryConvertMoney::Init() {
+    component<UIList>("Scroll View").onSelect(this, &LotteryConvertMoney::buyTier);
+    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &LotteryConvertMoney::RechargeRefresh));
+    RechargeRefresh();
+}
+
+void LotteryConvertMoney::buyTier(LotteryConverMoneyRender& cell) {
     cell.cfg->id == kOneTimeTier ? cell.BuyOne() : cell.Buy();
 }
 
-void LotteryVL::RechargeRefresh() {
+void LotteryConvertMoney::RechargeRefresh() {
     std::vector<int> tiers;
     const auto& times = UserModel::instance().timesVO;
     if (!times || times->yiyuanBought == 0) tiers.push_back(kOneTimeTier);
@@ -173,7 +188,11 @@ void LotteryVL::OnClickReturn() {
 
 void LotteryVL::onDestroy() {
     UserModel::instance().userChange.remove(bind(this, &LotteryVL::change));
-    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &LotteryVL::RechargeRefresh));
+    View::onDestroy();
+}
+
+void LotteryConvertMoney::onDestroy() {
+    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &LotteryConvertMoney::RechargeRefresh));
     View::onDestroy();
 }
 

@@ -21,16 +21,12 @@ protected:
     void installData(const int& tierId, bool onlyRefreshData) override;
 };
 
-/// The recharge screen: the month card and the diamond tiers, refreshed after every credited purchase.
-class LotteryVL : public View {
+/// The recharge screen's sale: the month card and the diamond tiers, refreshed after every credited purchase.
+class LotteryConvertMoney : public View {
 public:
-    void init(int selectPage);
-    void installUser();
+    void Init();
     void RechargeRefresh();
-    void change(UserChangeType type);
-    void OnClickReturn();
 
-    int _selectPage = 0;
     /// The month card's end as the last refresh saw it; -1 before the first.
     int vipEndTime = -1;
 
@@ -39,6 +35,25 @@ protected:
 
 private:
     void buyTier(LotteryConverMoneyRender& cell);
+};
+
+/// The recharge screen: its title, the player's diamonds and the way back, over the sale.
+class LotteryVL : public View {
+public:
+    void init();
+    /// The page it was opened at changes nothing here.
+    void installData(std::shared_ptr<UserVO> user, int selectPage);
+    void installUser(std::shared_ptr<UserVO> user);
+    /// Puts the sale on the screen, once.
+    void installList();
+    void change(UserChangeType type);
+    void OnClickReturn();
+
+    int _selectPage = 0;
+    std::shared_ptr<UserVO> _user;
+
+protected:
+    void onDestroy() override;
 };
 
 /// Whether `id` is one of the whole numbers in a list such as "1,12".

@@ -152,6 +152,24 @@ TEST_F(PurchasesJourney, TheRechargeScreenSellsATierAndShowsTheLaterBonusAfterwa
     untilGone("yueka");
 }
 
+TEST_F(PurchasesJourney, TheMonthCardBoughtOnTheRechargeScreenSaysItIsActiveOnce) {
+    tap("btn_addRmb");
+    until("yueka");
+    EXPECT_FALSE(sees("yueka/label_remain"));
+    tap("yueka");
+    until("\"The monthly card is active.\"", 10);
+    EXPECT_EQ(text("yueka/label_remain"), "30 days left");
+    EXPECT_FALSE(sees("yueka/label_yueka"));
+    tap("btn_return");
+    untilGone("yueka");
+    until([this] { return !sees("\"The monthly card is active.\""); }, 10);
+
+    tap("btn_addRmb");
+    until("yueka");
+    step(2);
+    EXPECT_FALSE(sees("\"The monthly card is active.\"")) << "a card already active is not news";
+}
+
 TEST(PurchaseLists, TierIdsAreWholeNumbers) {
     EXPECT_TRUE(listsNumber("1,12", 12));
     EXPECT_TRUE(listsNumber("12,1", 1));
