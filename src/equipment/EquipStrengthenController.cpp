@@ -55,6 +55,10 @@ void EquipStrengthenController::RefreshLeftInfo() {
     if (isOpen(_view)) _view->refresh();
 }
 
+void EquipStrengthenController::RefreshViewEquipVO() {
+    if (isOpen(_view)) _view->takeStoredPiece();
+}
+
 void EquipStrengthenController::UpdateResoanteEquip() {
     if (isOpen(_view)) _view->UpdateResonateEquip();
 }

@@ -45,6 +45,9 @@ public:
 
     /// After a level-up: redraws the piece, its attributes and the bar.
     void RefreshLeftInfo();
+    /// After a gem went into or out of a socket: the screen goes on with the store's record of the piece, which the
+    /// reply changed, should the store have replaced it meanwhile. Nothing is redrawn.
+    void RefreshViewEquipVO();
     /// The bar, after the material picker closed.
     void UpdateProcess();
     /// After the equipment picker chose a resonance material.

@@ -88,7 +88,7 @@ void EquipStrengthenModel::takeSockets(int equipId, const JsonData& data) {
     refillGems(data["gems"]["data"].toText());
     for (const auto& piece : piecesNamed(std::to_string(equipId)))
         piece->setGems(data["equip"]["gems"].toText());
-    socketsChanged();
+    EquipStrengthenController::instance().RefreshViewEquipVO();
 }
 
 void EquipStrengthenModel::GetUserGem(Callback callback) {

@@ -19,7 +19,7 @@ public:
     int success = 0;
 
     /// The material picker forgets its choice here, and an open equipment screen redraws.
-    static inline CallbackList<> pieceLevelled, socketsChanged;
+    static inline CallbackList<> pieceLevelled;
 
     /// `materialIds` lists the pieces that it is fed, "7,9".
     void LevelUpOneEquip(int equipId, const std::string& materialIds, Callback callback = {});

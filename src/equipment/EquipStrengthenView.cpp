@@ -124,15 +124,18 @@ void EquipStrengthenView::showPiece(std::shared_ptr<UserEquipVO> piece) {
     if (page >= 0) drawPage(page);
 }
 
-void EquipStrengthenView::refresh() {
+void EquipStrengthenView::takeStoredPiece() {
     const EquipList& store = UserModel::instance().userEquips;
     const int id = EquipStrengthenController::instance().equipID;
     const auto found = std::ranges::find_if(store, [id](const auto& piece) { return piece->id == id; });
-    if (found != store.end() && *found != _equipVO) {
-        std::ranges::replace(userEquips, _equipVO, *found);
-        _equipVO = *found;
-        EquipStrengthenController::instance().equipVO = _equipVO;
-    }
+    if (found == store.end() || *found == _equipVO) return;
+    std::ranges::replace(userEquips, _equipVO, *found);
+    _equipVO = *found;
+    EquipStrengthenController::instance().equipVO = _equipVO;
+}
+
+void EquipStrengthenView::refresh() {
+    takeStoredPiece();
     UpDateLeftPage();
     UpDateEquipProp();
     UpdateExp();

@@ -20,6 +20,8 @@ public:
     void UpdateExp();
     /// After the store's record of the piece may have been replaced.
     void refresh();
+    /// Goes on with the store's record of the piece, when the store holds another one than the screen.
+    void takeStoredPiece();
 
     /// The pieces that the turn buttons step through, from the current one's body position on.
     const EquipList& turnList() const { return userEquips; }

@@ -209,6 +209,20 @@ TEST_F(PieceScreen, GemsGoIntoTheFirstFreeSocketAndComeOut) {
     EXPECT_FALSE(sees("socket0/ItemPrefab"));
 }
 
+TEST_F(PieceScreen, ASocketReplyShowsOnTheStoresRecordWhenTheStoreReplacedThePieceMeanwhile) {
+    openOn(bodySlot::kWeapon);
+    tap("toggle_gem");
+    // As a fresh list of the player's pieces would.
+    auto& held = *std::ranges::find(store.userEquips, worn(bodySlot::kWeapon));
+    held = std::make_shared<UserEquipVO>(*held);
+    tap("gem_cell[0]");
+    tap("btn_equip");
+    untilIdle();
+    EXPECT_EQ(EquipStrengthenController::instance().equipVO, held);
+    EXPECT_NE(held->gems_Json()["p1"]["t"].toInt(), 0);
+    EXPECT_TRUE(sees("socket0/ItemPrefab"));
+}
+
 TEST_F(PieceScreen, TheGemViewComposesThreeGemsAndTellsTheOutcome) {
     openOn(bodySlot::kLow);
     tap("toggle_gem");
