@@ -26,6 +26,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
@@ -177,7 +178,7 @@ void EquipStrengthenView::EquipResonate() {
     caption("btn_resonate").setText(lan(canRise ? "UI_strength_resonate" : "UI_limit_max"));
 
     final = resonanceCandidates();
-    show("sprite_jiahao", !final.empty() && canRise);
+    showPlus(!final.empty() && canRise);
 
     // The preview: the base attributes one level further.
     UserEquipVO next = *_equipVO;
@@ -209,7 +210,7 @@ void EquipStrengthenView::UpdateResonateEquip() {
         if (found != all.end()) urevo = *found;
     }
     show("render", urevo != nullptr);
-    show("sprite_jiahao", !urevo && !final.empty());
+    showPlus(!urevo && !final.empty());
     if (urevo) component<ItemRender>("render").initWithVO(urevo);
 }
 
@@ -244,8 +245,25 @@ void EquipStrengthenView::resonated() {
     urevo = nullptr;
     EquipResonate();
     UpdateResonateEquip();
-    button("btn_resonate").setInteractable(_equipVO->resonateLevel < highestResonance());
-    MessageText::AddMessageText(lan("UI_resonate_success"));
+    // The piece glows; the success is told once the glow has died down.
+    SceneObject& glow = object("effect");
+    glow.setActive(true);
+    TweenAlpha& fading = glow.require<TweenAlpha>();
+    fading.onFinished.clear();
+    fading.onFinished.add(bind(this, [this] {
+        button("btn_resonate").setInteractable(_equipVO->resonateLevel < highestResonance());
+        hide("effect");
+        MessageText::AddMessageText(lan("UI_resonate_success"));
+    }));
+    fading.restart();
+}
+
+void EquipStrengthenView::showPlus(bool shown) {
+    // While there is something to take in, the plus sign beckons.
+    SceneObject& plus = object("sprite_jiahao");
+    plus.setActive(shown);
+    TweenAlpha& beckoning = plus.require<TweenAlpha>();
+    beckoning.setEnabled(shown);
 }
 
 bool EquipStrengthenView::socketFilled(int index) const {

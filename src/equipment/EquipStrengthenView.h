@@ -52,6 +52,7 @@ private:
     void resonate();
     void sendResonance();
     void resonated();
+    void showPlus(bool shown);
     void bindResonate();
     void ShowGemOperate(int index, const SceneObject& socket, const UserGemVO& gem);
     void OnGemSelected(std::shared_ptr<UserGemVO> gem, SceneObject& cell);

@@ -9,6 +9,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/SelectStrength.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/InstallTable.h"
@@ -153,6 +154,7 @@ TEST_F(PieceScreen, ResonanceUsesUpTheChosenPieceAndARefusalLeavesTheButtonWorki
     openOn(bodySlot::kTop);
     const auto piece = worn(bodySlot::kTop);
     tap("toggle_resonate");
+    EXPECT_TRUE(find("sprite_jiahao").require<TweenAlpha>().isEnabled()) << "the plus beckons while there is a choice";
     tap("btn_add");
     until("SelectEquips");
     tap("btn_select");
@@ -174,6 +176,9 @@ TEST_F(PieceScreen, ResonanceUsesUpTheChosenPieceAndARefusalLeavesTheButtonWorki
     EXPECT_THAT(store.userEquips, Not(Contains(material)));
     EXPECT_EQ(piece->resonateLevel, material->resonateLevel + 1);
     EXPECT_EQ(text("label_equipName"), "Knight's Armour+1");
+    EXPECT_TRUE(sees("effect")) << "the piece glows before the success is told";
+    expectFloated(lan("UI_resonate_success"));
+    EXPECT_FALSE(sees("effect"));
 }
 
 TEST_F(PieceScreen, AWornRingIsNoResonanceMaterial) {
