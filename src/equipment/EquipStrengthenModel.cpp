@@ -18,7 +18,7 @@ const PostOptions kOptions{.refusalWord = MessageBox::kOk, .reloadWord = Message
 GemList oneByOne(const GemList& stacks) {
     GemList gems;
     for (const auto& stack : stacks)
-        for (int count = 0; count < stack->n; ++count)
+        for (int count = 0; count < std::min(stack->n, GemStock::kMostListedAlike); ++count)
             gems.push_back(std::make_shared<UserGemVO>(*stack));
     return gems;
 }

@@ -8,14 +8,6 @@
 #include "player/PlayerScope.h"
 
 namespace velmora {
-namespace {
-
-/// Gems of one kind and level are alike, so the list one by one, which the pickers show, holds no more of a stack than
-/// anyone could scroll through. A count that a changed byte made huge filled the memory.
-constexpr int kMostListedAlike = 999;
-
-}  // namespace
-
 GemStock& GemStock::instance() {
     return perPlayer<GemStock>();
 }

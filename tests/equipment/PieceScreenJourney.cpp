@@ -1,5 +1,6 @@
 #include "bag/BagController.h"
 #include "common/drops/ItemDropsView.h"
+#include "common/rewards/GetSomethingView.h"
 #include "equipment/ComposeGemView.h"
 #include "equipment/EquipExpBar.h"
 #include "equipment/EquipStrengthenController.h"
@@ -10,6 +11,7 @@
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "platform/widgets/tween/Tweens.h"
+#include "player/GemStock.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/InstallTable.h"
@@ -179,6 +181,25 @@ TEST_F(PieceScreen, ResonanceUsesUpTheChosenPieceAndARefusalLeavesTheButtonWorki
     EXPECT_TRUE(sees("effect")) << "the piece glows before the success is told";
     expectFloated(lan("UI_resonate_success"));
     EXPECT_FALSE(sees("effect"));
+}
+
+TEST_F(PieceScreen, TheGemsOfAUsedPieceComeBackOneByOneAndAHugeCountFillsNoMemory) {
+    openOn(bodySlot::kTop);
+    tap("toggle_resonate");
+    tap("btn_add");
+    until("SelectEquips");
+    tap("btn_select");
+    const UserGemVO gem = *GemStock::instance().userGems.front();
+    server().replace("UserEquip.resonateOneEquip",
+                     fmt::format(R"({{"code": 211, "data": {{"gems": [{{"t": {0}, "l": {1}, "n": 2}},)"
+                                 R"( {{"t": {0}, "l": {1}, "n": 1200}}]}}}})",
+                                 gem.t, gem.l));
+    const std::size_t asked = posted("UserGem.getUserGem");
+    tap("btn_resonate");
+    untilIdle();
+    until(&GetSomethingView::isShowing);
+    EXPECT_EQ(count("items_drop/ItemPrefab"), 2 + GemStock::kMostListedAlike);
+    EXPECT_EQ(posted("UserGem.getUserGem"), asked + 1) << "the gems held are asked for again";
 }
 
 TEST_F(PieceScreen, AWornRingIsNoResonanceMaterial) {
