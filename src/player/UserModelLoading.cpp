@@ -44,13 +44,6 @@ void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserMod
     });
 }
 
-/// The list that a reply holds. One whose "data" a changed byte spoilt would read as an empty list, and the store would
-/// lose what it held until the next login.
-const JsonData& listIn(const JsonData& data) {
-    if (!data.IsArray()) throw FormatError("The reply holds no list");
-    return data;
-}
-
 /// Replaces one of the store's lists.
 template <class Record>
 CallbackOf<const JsonData&> into(std::vector<std::shared_ptr<Record>>& list) {
@@ -110,8 +103,10 @@ void UserModel::takeProfile(const JsonData& data) {
 void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
         // Every player has a main character, the first of the list.
-        if (listIn(data).Count() == 0) throw FormatError("The reply holds no main character");
-        into(userRoles)(data);
+        auto roles = recordsOf<UserRoleVO>(listIn(data));
+        if (roles.empty()) throw FormatError("The reply holds no main character");
+        userRoles = std::move(roles);
+        installRoles();
         DiffRoleExp();
     };
     load(ActionConfig::USEROLE_GET_USER_ROLES, fill, callback, onFailure);

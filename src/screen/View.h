@@ -1,7 +1,9 @@
 #pragma once
 
+#include <ranges>
 #include <string_view>
 
+#include "platform/base/Log.h"
 #include "platform/engine/SceneObject.h"
 
 namespace velmora {
@@ -22,6 +24,14 @@ class Widget;
 /// The object of that name below `root`, active or not. A path such as "btn_ok/label" tells namesakes apart, and may
 /// skip levels. One that is missing is logged and throws `NullError`.
 SceneObject& findNamed(const SceneObject& root, std::string_view name);
+
+/// Draws each of `rows` by `draw`, one by one. A row that throws is logged and left as far as it came, and the rest are
+/// drawn, so that one record or table row that cannot be shown leaves the others on the screen.
+template <std::ranges::range Rows, class Draw>
+void drawEach(Rows&& rows, Draw&& draw) {
+    for (auto&& row : rows)
+        log::guarded([&] { draw(row); });
+}
 
 /// The base of every screen and cell: it reaches the widgets of its template by name, as `findNamed` does.
 class View : public Component {
@@ -59,6 +69,14 @@ public:
         setClickHandler(name, bind(static_cast<Self*>(this), method));
     }
     void onClick(std::string_view name, Callback handler) { setClickHandler(name, bind(this, std::move(handler))); }
+
+    /// Wires the button by which the player leaves the view, as `onClick` does. A view wires it first, before it reads
+    /// or draws anything that can throw, so that a record or a row that it cannot show never keeps the player in it.
+    template <std::derived_from<View> Self>
+    void wayOut(std::string_view name, void (Self::*method)()) {
+        onClick(name, method);
+    }
+    void wayOut(std::string_view name, Callback leave) { onClick(name, std::move(leave)); }
 
     /// A shown copy of a hidden pattern object, after its siblings.
     SceneObject& addCopyOf(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/json/JsonMapper.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +53,34 @@ TEST(JsonMapper, MisfitsThrow) {
     EXPECT_THROW(JsonMapper::ToObject<Pet>(R"({"lv":3000000000})"), OverflowError);
     EXPECT_THROW(JsonMapper::ToObject<Pet>(R"({"weight":"heavy"})"), FormatError);
     EXPECT_THROW(JsonMapper::ToObject<int>("null"), MemberError);
+}
+
+TEST(JsonMapper, ARepliesListPassesOverWhatIsNoRecord) {
+    const LogCapture warnings(log::Level::Warning);
+    const JsonData list =
+        JsonMapper::ToObject(R"([{"lv":2},null,7,"text",true,[],{"lv":[1]},{"mate":3},{"lv":3000000000},{"lv":5}])");
+    const auto pets = recordsOf<Pet>(list);
+    ASSERT_EQ(pets.size(), 2u);
+    EXPECT_EQ(pets[0]->lv, 2);
+    EXPECT_EQ(pets[1]->lv, 5);
+    EXPECT_EQ(warnings.entries.size(), 8u);
+    EXPECT_EQ(warnings.countSaying("does not read"), 6);
+
+    // Nothing to read is no entry.
+    for (const char* json : {"null", "{}", "3", R"("[{}]")"})
+        EXPECT_TRUE(recordsOf<Pet>(JsonMapper::ToObject(json)).empty()) << json;
+    EXPECT_EQ(recordsOf<Pet>(JsonMapper::ToObject(R"({"a":{"id":1},"b":5,"c":{"lv":2}})"), RecordsIn::withIds).size(),
+              1u);
+}
+
+TEST(JsonMapper, ARecordOrAListThatAReplyMustHoldThrowsWhenItHoldsNone) {
+    const JsonData reply = JsonMapper::ToObject(R"({"pet":{"lv":4},"bad":{"lv":[1]},"n":3,"list":[],"none":null})");
+    EXPECT_EQ(recordIn<Pet>(reply["pet"])->lv, 4);
+    for (const char* key : {"bad", "n", "none", "absent"})
+        EXPECT_THROW(recordIn<Pet>(reply[key]), FormatError) << key;
+    EXPECT_EQ(listIn(reply["list"]).Count(), 0);
+    for (const char* key : {"pet", "n", "none", "absent"})
+        EXPECT_THROW(listIn(reply[key]), FormatError) << key;
 }
 
 }  // namespace

@@ -110,6 +110,11 @@ void JsonMapper::fill(const TypeInfo& type, void* record, const JsonData& json) 
     }
 }
 
+const JsonData& listIn(const JsonData& data) {
+    if (!data.IsArray()) throw FormatError("The reply holds no list");
+    return data;
+}
+
 JsonData parsedIfText(const JsonData& value) {
     return value.IsString() ? JsonMapper::ToObject(value.toText()) : value;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "foundation/json/JsonData.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Log.h"
 #include "platform/base/Members.h"
 
 namespace velmora {
@@ -67,7 +69,7 @@ auto JsonData::GetType() const {
 
 /// Which entries of a JSON value `recordsOf` reads.
 enum class RecordsIn {
-    list,     ///< The elements of a list, leaving out those that map to no record.
+    list,     ///< The elements of a list.
     withIds,  ///< The elements of a list or the values of an object, keeping only the objects that have an "id".
 };
 
@@ -88,14 +90,45 @@ void forEachEntry(const JsonData& json, RecordsIn where, Visit&& visit) {
         keep(member.value);
 }
 
-/// The records that the entries of `json` map to.
+/// The record that one entry of a reply's list maps to, or none when it maps to no record (a null, a number) or does
+/// not read. Such an entry is named in the log and passed over: a damaged reply would otherwise fail, or stop halfway,
+/// whatever reads the list and every screen that shows it.
+template <class Record>
+std::shared_ptr<Record> entryRecord(const JsonData& entry) {
+    try {
+        if (auto record = entry.GetType<Record>()) return record;
+        log::warning("An entry that is no record was left out: {}", entry.ToJson());
+    } catch (const Error& error) {
+        log::warning("An entry that does not read was left out: {} ({})", entry.ToJson(), error.what());
+    }
+    return nullptr;
+}
+
+/// The records that the entries of `json` map to, passing over those that `entryRecord` leaves out. The one way to read
+/// a reply's list of records.
 template <class Record>
 std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& json, RecordsIn where = RecordsIn::list) {
     std::vector<std::shared_ptr<Record>> records;
     forEachEntry(json, where, [&records](const JsonData& entry) {
-        if (auto record = entry.GetType<Record>()) records.push_back(std::move(record));
+        if (auto record = entryRecord<Record>(entry)) records.push_back(std::move(record));
     });
     return records;
 }
+
+/// The record that a reply must hold there; throws `FormatError` when it holds none, or one that does not read.
+template <class Record>
+std::shared_ptr<Record> recordIn(const JsonData& json) {
+    try {
+        if (auto record = json.GetType<Record>()) return record;
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("The reply's record does not read: {} ({})", json.ToJson(), error.what()));
+    }
+    throw FormatError(fmt::format("The reply holds no record: {}", json.ToJson()));
+}
+
+/// The list that a reply holds, for a store that the list replaces; throws `FormatError` when the reply holds none, so
+/// that the store keeps what it held. One whose list a changed byte spoilt would otherwise read as an empty list, and
+/// the store would lose what it held until the next login.
+const JsonData& listIn(const JsonData& data);
 
 }  // namespace velmora

@@ -14,8 +14,9 @@ namespace velmora {
 template <class Record, class Table>
 std::shared_ptr<Record> recordOfKnownKind(const JsonData& record, const Table& table, int Record::*kind,
                                           std::string_view what) {
-    auto read = record.GetType<Record>();
-    if (read && table.find((*read).*kind)) return read;
+    auto read = entryRecord<Record>(record);
+    if (!read) return nullptr;
+    if (table.find((*read).*kind)) return read;
     log::warning("{} of no known kind was left out: {}", what, record.ToJson());
     return nullptr;
 }

@@ -44,18 +44,19 @@ void UIListGrid::layOut() {
 
     for (const auto& [index, cell] : leaving)
         if (cell) uninstall(*cell);
-    for (const auto& [index, cell] : std::vector(renderDic)) {
-        cell->object().setLocalPosition(positionOf(index));
-        cell->installData(data->at(index), this, true);
-    }
-    for (const int index : entering) {
+    // A row that cannot be shown leaves the others.
+    drawEach(std::vector(renderDic), [&](const Installed& installed) {
+        installed.cell->object().setLocalPosition(positionOf(installed.index));
+        installed.cell->installData(data->at(installed.index), this, true);
+    });
+    drawEach(entering, [&](int index) {
         UIListRender& cell = takeSpare();
         renderDic.push_back({index, cell});
         cell.object().setActive(true);
         cell.object().setLocalPosition(positionOf(index));
         cell.installData(data->at(index), this, false);
         onInstallOneRender(cell);
-    }
+    });
     std::ranges::sort(renderDic, {}, &Installed::index);
 }
 
