@@ -27,8 +27,11 @@ void RoleManagerModel::EmployRole(int randomId, const std::string& name, Callbac
     post(ActionConfig::EMPLOYROLE_EMPLOYONEROLE, {{"randomId", randomId}, {"name", name}},
          [callback](const Response& reply) {
              UserModel& store = UserModel::instance();
-             store.userEquips = piecesOfKnownKinds(reply.data["equips"]);
-             const RoleList hired = reply.data["roles"].GetType<std::vector<UserRoleVO>>();
+             // The reply holds all the characters and pieces anew: one without them leaves those held.
+             EquipList pieces = piecesOfKnownKinds(listIn(reply.data["equips"]));
+             const RoleList hired = recordsOf<UserRoleVO>(listIn(reply.data["roles"]));
+             if (hired.empty()) throw FormatError("The reply holds no main character");
+             store.userEquips = std::move(pieces);
              store.userRoles.clear();
              for (const auto& role : hired) {
                  role->setEquips(store.userEquips);

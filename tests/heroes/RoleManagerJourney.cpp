@@ -139,5 +139,33 @@ TEST_F(RoleManagerJourney, TheModelSendsWeightsInTheirOrderAndPassesOverStranger
     EXPECT_EQ(weights(), (std::vector{0}));
 }
 
+TEST_F(RoleManagerJourney, AHireReplyThatDoesNotReadLeavesTheCharactersAndTheBag) {
+    // Entries that were no character crashed the client, and a reply without either list emptied the store's.
+    const std::string roles = server().saved("roles"), equips = server().saved("equips");
+    const std::string listed = roles.substr(1, roles.size() - 2);
+    const std::size_t held = characters().size(), pieces = UserModel::instance().userEquips.size();
+    const struct {
+        std::string data;
+        std::string_view logged;
+    } replies[] = {
+        {fmt::format(R"({{"roles":[null,7,"x",{}],"equips":{}}})", listed, equips), ""},
+        {fmt::format(R"({{"equips":{}}})", equips), "The reply holds no list"},
+        {fmt::format(R"({{"roles":{}}})", roles), "The reply holds no list"},
+        {fmt::format(R"({{"roles":[null],"equips":{}}})", equips), "The reply holds no main character"},
+    };
+    for (const auto& [data, logged] : replies) {
+        SCOPED_TRACE(data);
+        server().replace(
+            "EmployRole.employOneRole",
+            fmt::format(R"({{"code":11,"message":"","currentTime":{},"data":{}}})", server().time(), data));
+        RoleManagerModel::instance().EmployRole(0, "Edric");
+        untilIdle();
+        if (!logged.empty()) expectLogged(logged);
+        EXPECT_EQ(characters().size(), held);
+        EXPECT_TRUE(std::ranges::none_of(characters(), [](const auto& role) { return role == nullptr; }));
+        EXPECT_EQ(UserModel::instance().userEquips.size(), pieces);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
