@@ -29,7 +29,7 @@ void growMainRole(ActionConfig::Action action, WebForm fields, Callback callback
 
 void UserModel::GetUserTimes(Callback callback) {
     post(ActionConfig::USERTIMES_GETUSERTIMES, {}, [this, callback](const Response& reply) {
-        timesVO = reply.data.GetType<UserTimesVO>();
+        timesVO = recordIn<UserTimesVO>(reply.data);
         facebookLike = reply.data["facebookLike"].toInt();
         firstRechargeAward = reply.data["firstRechargeAward"].toInt();
         callback();
@@ -38,7 +38,7 @@ void UserModel::GetUserTimes(Callback callback) {
 
 void UserModel::GetStarAppAward(Callback callback) {
     post(ActionConfig::USERTIMES_GETSTARAPPAWARD, {}, [this, callback](const Response& reply) {
-        timesVO = reply.data.GetType<UserTimesVO>();
+        timesVO = recordIn<UserTimesVO>(reply.data);
         callback();
     });
 }
@@ -121,9 +121,10 @@ void UserModel::BreakThrough(Callback callback) {
 void UserModel::LevelupOneSkill(int useItemType, CallbackOf<std::shared_ptr<UserSkillVO>> callback) {
     post(ActionConfig::USERROLE_LEVELUPONESKILL, {{"useItemType", useItemType}}, kOffersRestart,
          [this, callback](const Response& reply) {
-             userSkills = skillsOfKnownKinds(reply.data["skills"]);
+             auto upSkill = recordIn<UserSkillVO>(reply.data["upSkill"]);
+             userSkills = skillsOfKnownKinds(listIn(reply.data["skills"]));
              mainRole().setSkills(userSkills);
-             callback(reply.data["upSkill"].GetType<UserSkillVO>());
+             callback(std::move(upSkill));
          });
 }
 

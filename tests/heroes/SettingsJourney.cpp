@@ -52,6 +52,20 @@ protected:
     UserModel& store = UserModel::instance();
 };
 
+TEST_F(SettingsJourney, CountersThatDoNotComeLeaveTheTownAndAreAskedForOnce) {
+    // A reply without the counters left them unknown, and the panel asked for them again and again.
+    const std::size_t asked = posted("UserTimes.getUserTimes");
+    store.timesVO = nullptr;
+    server().replace("UserTimes.getUserTimes",
+                     fmt::format(R"({{"code":11,"message":"","currentTime":{},"data":null}})", server().time()), 5);
+    RoleSignController::instance().ShowView();
+    untilIdle();
+    expectLogged("The reply holds no record");
+    EXPECT_EQ(posted("UserTimes.getUserTimes"), asked + 1);
+    EXPECT_FALSE(sees("RoleSign"));
+    EXPECT_TRUE(canTap("btn_setting"));
+}
+
 TEST_F(SettingsJourney, TheSwitchesTakeEffectAndOutlastARestart) {
     openSettings();
     EXPECT_TRUE(sees("btn_audio/mark"));

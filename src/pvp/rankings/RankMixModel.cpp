@@ -41,7 +41,7 @@ void RankMixModel::getRankAward(int id, Callback cb) {
         store.doWithAward(reply.data, "");
         getRank(type);
         GetSomethingView::showAwardEntries(reply.data["del"]);
-        if (reply.data.Contains("userTimes")) store.timesVO = reply.data["userTimes"].GetType<UserTimesVO>();
+        if (reply.data.Contains("userTimes")) store.timesVO = recordIn<UserTimesVO>(reply.data["userTimes"]);
         cb();
     });
 }
