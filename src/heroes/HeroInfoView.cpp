@@ -110,11 +110,11 @@ void HeroInfoView::Init(const Subject& obj, Callback closeCallBack) {
     } else {
         rvo = std::get<std::shared_ptr<UserRoleVO>>(obj);
     }
-    showHeader();
-    onClick("btn_return", [this] {
+    wayOut("btn_return", [this] {
         HideView();
         runCloseCallBack();
     });
+    showHeader();
     ShowheroInfo(bind(this, [this] {
         rvo ? UpdateRoleInfo() : UpdateInfo();
         ShowRunes();
@@ -124,7 +124,7 @@ void HeroInfoView::Init(const Subject& obj, Callback closeCallBack) {
 void HeroInfoView::showHeader() {
     label("Label_title").setKey(uhvo ? "UI_HeroInfo" : "UI_Info_Role");
     if (uhvo) {
-        const config_hero& row = *uhvo->config();
+        const config_hero& row = uhvo->requiredConfig();
         label("Label_name").setText(row.name());
         label("Label_type").setText(lan(fmt::format("UI_extratype_{}", row.extraType)));
         label("Label_level").setText(lan("UI_role_level", uhvo->lv));
@@ -155,17 +155,17 @@ void HeroInfoView::showHeader() {
 }
 
 int HeroInfoView::element() const {
-    return rvo ? rvo->atkType : uhvo->config()->attrType;
+    return rvo ? rvo->atkType : uhvo->requiredConfig().attrType;
 }
 
 void HeroInfoView::showReview() {
-    HeroReview::open(comparedWith(*uhvo->config()));
+    HeroReview::open(comparedWith(uhvo->requiredConfig()));
 }
 
 void HeroInfoView::ShowheroInfo(Callback cb) {
     Picture& portrait = picture("headIcon");
     if (uhvo) {
-        const config_hero& row = *uhvo->config();
+        const config_hero& row = uhvo->requiredConfig();
         if (const auto head = ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_a", row.id))) {
             portrait.setImage(head);
             const std::string frame = UserHeroVO::GetRankSpriteName(uhvo->evolveLv, uhvo->breakThrough, "s");
@@ -200,9 +200,7 @@ void HeroInfoView::UpdateBaseAtt(const UserHeroVO& hero) {
 }
 
 void HeroInfoView::UpdateBaseAtt(const UserRoleVO& role) {
-    EquipList equips;
-    for (const JsonData& piece : roleJD["equips"].elements())
-        equips.push_back(piece.GetType<UserEquipVO>());
+    const EquipList equips = piecesOfKnownKinds(roleJD["equips"]);
     frm = std::make_shared<FightRoleModel>();
     frm->initRole(std::make_shared<UserRoleVO>(role), equips, false);
 }
@@ -265,7 +263,7 @@ void HeroInfoView::UpdateInfo() {
     UpdateBaseAtt(*uhvo);
     UpdateBaseAtt();
     const std::vector<UserHeroSkillVo> learned = uhvo->GetSkills();
-    const std::vector<std::string> ids = text::withoutEmpty(text::split(uhvo->config()->skills, ','));
+    const std::vector<std::string> ids = text::withoutEmpty(text::split(uhvo->requiredConfig().skills, ','));
     for (int slot = 0; slot < kSkillSlots; ++slot) {
         if (slot >= std::ssize(ids)) {
             hide(fmt::format("skill/skill{}", slot));

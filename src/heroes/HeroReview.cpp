@@ -72,7 +72,7 @@ void HeroReview::Init(const std::string& heroIds) {
 }
 
 void HeroReview::Toggle3(const UserHeroVO& _hero_vo, SceneObject& render) {
-    const config_hero& row = *_hero_vo.config();
+    const config_hero& row = _hero_vo.requiredConfig();
     findNamed(render, "label_hero").require<Label>().setText(row.name());
 
     const std::vector<UserHeroSkillVo> learned = _hero_vo.GetSkills();

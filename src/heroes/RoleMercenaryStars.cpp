@@ -93,12 +93,13 @@ bool RoleMercenaryStars::isShowing() {
 }
 
 void RoleMercenaryStars::Init(const Subject& subject) {
+    wayOut("btn_close", &RoleMercenaryStars::OnClose);
     _hero_vo = nullptr;
     _userRoleVO = nullptr;
     if (const auto* hero = std::get_if<std::shared_ptr<UserHeroVO>>(&subject)) {
         _hero_vo = *hero;
         if (!_hero_vo) throw NullError("The star-up panel was given no hero");
-        constellation = _hero_vo->config()->constellation;
+        constellation = _hero_vo->requiredConfig().constellation;
     } else {
         _userRoleVO = std::get<std::shared_ptr<UserRoleVO>>(subject);
         if (!_userRoleVO) throw NullError("The star-up panel was given no character");
@@ -106,7 +107,6 @@ void RoleMercenaryStars::Init(const Subject& subject) {
     }
     constellation = std::clamp(constellation, 1, kFigures);
 
-    onClick("btn_close", &RoleMercenaryStars::OnClose);
     onClick("btn_star", &RoleMercenaryStars::OnStar);
     caption("btn_star").setText(lan("UI_role_mercenary_page_4"));
     showSubject();
@@ -123,7 +123,7 @@ void RoleMercenaryStars::Init(const Subject& subject) {
 
 void RoleMercenaryStars::showSubject() {
     if (_hero_vo) {
-        const config_hero& row = *_hero_vo->config();
+        const config_hero& row = _hero_vo->requiredConfig();
         picture("a/c").setImage(ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_c", row.id)));
         sprite("a/sprite_x").setSprite(fmt::format("iconx_{}", row.rank));
         show("a/sprite_x");
@@ -149,7 +149,7 @@ int RoleMercenaryStars::starInt() const {
 }
 
 JsonData RoleMercenaryStars::growth() const {
-    return _hero_vo ? _hero_vo->config()->growth_Json() : UserRoleVO::config()->growth_Json();
+    return _hero_vo ? _hero_vo->requiredConfig().growth_Json() : UserRoleVO::config()->growth_Json();
 }
 
 void RoleMercenaryStars::StarView() {
@@ -245,7 +245,7 @@ std::optional<std::string> RoleMercenaryStars::heroCosts() const {
     std::string list = formatText(" {0} x{1}", itemName(ivo.id), std::min(ivo.total, ivo.count));
     if (ivo.total >= ivo.count) return list;
 
-    const config_hero& row = *_hero_vo->config();
+    const config_hero& row = _hero_vo->requiredConfig();
     const JsonData patch = standInShards()[fmt::format("{}_{}", row.rank, row.attrType)];
     if (patch.isAbsent()) return list;
 

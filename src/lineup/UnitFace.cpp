@@ -28,7 +28,7 @@ void showUnitFace(SceneObject& card, const UserHeroVO& unit, std::shared_ptr<Ima
     findNamed(card, "image").require<Picture>().setImage(std::move(portrait));
     sprite("sprite_kuang").setSprite(UserHeroVO::GetRankSpriteName(unit.evolveLv, unit.breakThrough, "s"));
     sprite("damage_type").setSprite(UserHeroVO::GetAttackIconName(unit.GetRoleAttackType()));
-    sprite("sprite_x").setSprite(isHero(unit) ? fmt::format("iconx_{}", unit.config()->rank) : "");
+    sprite("sprite_x").setSprite(isHero(unit) ? fmt::format("iconx_{}", unit.requiredConfig().rank) : "");
     findNamed(card, "sprite_lead").setActive(leaderSkillOf(unit) != nullptr);
     for (SceneObject* star : findNamed(card, "Grid_stars_1").children())
         star->require<Sprite>().setColor(star->siblingIndex() < unit.starInt() ? Color::white() : Color::black());

@@ -128,6 +128,22 @@ TEST_F(DetailsJourney, AHeroInARewardPopUpHasItsDetailsAButtonAway) {
     tap("GetSomething/btn_ok");
 }
 
+TEST_F(DetailsJourney, DetailsThatCannotBeShownCanStillBeClosedAndOthersOpenAfterThem) {
+    // The way back was wired after the header, which a hero of no known kind made throw: the details stayed, and no
+    // other details opened while they did.
+    logIn();
+    auto unknown = std::make_shared<UserHeroVO>();
+    unknown->heroType = 999999;
+    EXPECT_THROW(HeroInfoView::ShowHeroDetails(unknown), KeyError);
+    untilIdle();
+    expectLogged("999999");
+    tap("HeroInfo/btn_return");
+    untilGone("HeroInfo");
+    HeroInfoView::ShowHeroDetails(RoleMercenaryModel::instance().hero(3013));
+    details();
+    EXPECT_EQ(text("Label_name"), tables().heroDic.at(3013)->name());
+}
+
 TEST_F(DetailsJourney, AHeroWithoutRunesShowsNothingAddedByThem) {
     logIn();
     auto stranger = std::make_shared<UserHeroVO>();

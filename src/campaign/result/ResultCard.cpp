@@ -49,7 +49,7 @@ void ResultCard::showMainCharacter() {
 }
 
 void ResultCard::showHero(const UserHeroVO& hero, const UserHeroVO& before) {
-    if (auto portrait = ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_a", hero.config()->id)))
+    if (auto portrait = ResUtil::getIconTexture(fmt::format("HeroIcon/{0}_a", hero.requiredConfig().id)))
         picture("image").setImage(std::move(portrait));
     showRank(hero.starInt(), hero.evolveLv, hero.breakThrough, hero.GetRoleAttackType());
 

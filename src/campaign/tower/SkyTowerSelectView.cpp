@@ -269,7 +269,7 @@ void SkyTowerSelectView::addHero(const UserHeroVO& hero) {
     cell.sprite("damage_type").setSprite(UserHeroVO::GetAttackIconName(hero.GetRoleAttackType()));
     cell.picture("image").setImage(heroPortrait(hero));
     cell.sprite("sprite_kuang").setSprite(UserHeroVO::GetRankSpriteName(hero.evolveLv, hero.breakThrough, "s"));
-    cell.sprite("sprite_x").setSprite(fmt::format("iconx_{}", hero.config()->rank));
+    cell.sprite("sprite_x").setSprite(fmt::format("iconx_{}", hero.requiredConfig().rank));
     cell.onClick("image", bind(this, [this, type = hero.heroType, &copy] { chooseHero(type, copy); }));
     onLongPress(cell.object("image"),
                 [type = hero.heroType] { HeroInfoView::ShowHeroDetails(model().GetChangeUserHeroVO(type)); });

@@ -60,6 +60,8 @@ public:
 
     /// Null, and logged, for a hero that the table lacks.
     Row<config_hero> config() const;
+    /// The same, for what cannot be shown without it: throws `KeyError` for a hero that the table lacks.
+    const config_hero& requiredConfig() const;
     int starInt() const;
     float starFloat() const;
     /// The five runes that complete an evolve grade, or absent.
@@ -94,8 +96,6 @@ public:
     static void describe(Members<UserHeroVO>& members);
 
 private:
-    const config_hero& requiredConfig() const;
-
     mutable Row<config_hero> config_;
 };
 

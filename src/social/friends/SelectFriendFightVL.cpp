@@ -74,7 +74,7 @@ void SelectFriendFightVL::FriendAvator(const UserRoleVO& ur, const UserHeroVO* u
     RoleCreate::clearStand(stand);
     if (!uhvo) {
         RoleCreate::createRole(ur, equips, &stand);
-    } else if (SceneObject* figure = RoleCreate::createHero(uhvo->config()->model, &stand)) {
+    } else if (SceneObject* figure = RoleCreate::createHero(uhvo->requiredConfig().model, &stand)) {
         figure->require<SkeletonAnimation>().play("Idle7", true);
     }
 }
