@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightEnding.h"
@@ -9,6 +11,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "lineup/FightParterController.h"
 #include "lineup/FightParterModel.h"
+#include "login/PreLoaderController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "player/RoleMercenaryModel.h"
@@ -418,6 +421,46 @@ TEST_F(MineJourney, AFightWithoutAnOutcomeAndAHolderWithoutThePitOpenNothingThat
     EXPECT_FALSE(sees("DialogPitInfo"));
     EXPECT_EQ(posted("UserKuangWar.getUserKuangData"), records + 1);
     EXPECT_EQ(posted("UserKuangWar.getWorldKuangMap"), slices + 1);
+}
+
+TEST_F(MineJourney, AFightWhoseTeamsCannotBeBuiltBringsBackTheMapAndNoDialogWithoutAWayOut) {
+    // The result dialog opened before the teams were built, and waited with no way out for a fight that never came.
+    const struct {
+        const char* what;
+        const char* group;
+        int heroType;
+    } spoilt[] = {
+        {"a monster that the tables lack", R"({"1101": {"monsterId": "1,0,999999", "levels": "5,6,7"}})", 3013},
+        {"fewer levels than monsters", R"({"1101": {"monsterId": "1,0,2", "levels": "5"}})", 3013},
+        {"a hero of no known kind", R"({"1101": {"monsterId": "1,0,2", "levels": "5,6,7"}})", 999999},
+    };
+    for (const auto& [what, group, heroType] : spoilt) {
+        SCOPED_TRACE(what);
+        server().patchTable("config_monster_group", group);
+        if (what != spoilt[0].what) PreLoaderController::instance().reloadGame();
+        enter();
+        openPit(kFreePit);
+        // The pit's own guards may not show either.
+        forgiveLogged();
+        tap("btn_hold");
+        until("FightParter");
+        FightParterModel& lineUp = FightParterModel::instance();
+        for (const Unit& unit : lineUp.selectHeros())
+            lineUp.Remove(*unit);
+        const auto hero = RoleMercenaryModel::instance().hero(3013);
+        lineUp.Add(hero);
+        // The server is asked with the hero it knows, and the teams are built from what the client holds.
+        server().hold("UserKuangWar.doAttackKuang");
+        tap("FightParter/btn_fight");
+        hero->heroType = heroType;
+        server().release();
+        untilIdle();
+        hero->heroType = 3013;
+        expectLogged("");
+        EXPECT_FALSE(sees("DialogMineFightResult"));
+        EXPECT_FALSE(FightController::instance().isFighting());
+        EXPECT_TRUE(sees("UIMinePanel"));
+    }
 }
 
 TEST_F(MineJourney, AnAttackOnTheirOwnPitThatTheServerLetsThroughBringsBackTheMap) {

@@ -159,14 +159,18 @@ void DialogPitController::AttackMine(Callback c) {
 }
 
 void DialogPitController::DoFightMine() {
-    if (dialogPitType == kHeldByOther) {
+    if (dialogPitType == kHeldByOther || dialogPitType == kFree) {
         // A record without the pit has nobody to fight: the map comes back, and asks for the state afresh.
-        if (!holderPit()) return MineController::instance().showMinePanel(true);
-        DialogMineFightResultController::instance().ShowFightResultDungeon();
-        DoFighting(*playerpitinfo);
-    } else if (dialogPitType == kFree) {
-        DialogMineFightResultController::instance().ShowFightResultDungeon();
-        fightMonster({});
+        if (dialogPitType == kHeldByOther && !holderPit()) return MineController::instance().showMinePanel(true);
+        try {
+            dialogPitType == kHeldByOther ? DoFighting(*playerpitinfo) : fightMonster({});
+        } catch (...) {
+            // A team that cannot be built, of a hero or monster that the tables lack, brings the map back rather than
+            // a result dialog that waits for a fight with no way out.
+            DialogMineFightResultController::instance().HideFightResultDungeon();
+            MineController::instance().showMinePanel(true);
+            throw;
+        }
     } else {
         // The player's own pit has nobody to fight; the line-up has gone, so the map comes back with the pit.
         MineController::instance().showMinePanel(true);
@@ -264,7 +268,7 @@ void DialogPitController::DoFighting(const player_pit_info& p_pit_info) {
 
 void DialogPitController::fightMonster(CallbackOf<int> fightCallBack) {
     FightController& driver = FightController::instance();
-    driver.showFight({
+    FightPlan plan{
         .teamLeft = attackingTeam(false),
         .teamRight = monsterTeam(currentPit().monster),
         .fightResultCallBack =
@@ -277,12 +281,17 @@ void DialogPitController::fightMonster(CallbackOf<int> fightCallBack) {
         .ftype = driver.currFightType,
         .isrecording = true,
         .fastAndHide = true,
-    });
+    };
+    // The result dialog opens once the teams are built.
+    DialogMineFightResultController::instance().ShowFightResultDungeon();
+    driver.showFight(std::move(plan));
 }
 
 void DialogPitController::launch(std::shared_ptr<TeamModel> attackers, std::shared_ptr<TeamModel> defenders,
                                  bool againstHolder) {
     FightController& driver = FightController::instance();
+    // The result dialog opens once the teams are built.
+    DialogMineFightResultController::instance().ShowFightResultDungeon();
     driver.showFight({
         .teamLeft = std::move(attackers),
         .teamRight = std::move(defenders),
