@@ -160,6 +160,18 @@ TEST_F(ArenaJourney, AChallengeIsFoughtReportedRecordedAndReplayedWithoutAMismat
     EXPECT_EQ(server().received("UserDungeon.getOneUserDetailInfo").back().at("targetId"), std::to_string(rival->id));
 }
 
+TEST_F(ArenaJourney, APanelOpenedAgainShowsOnlyTheOpponentsOfItsSecondOpening) {
+    enter();
+    ASSERT_EQ(model.challengeList.size(), 5u);
+    // Opened again while it built its cells, the panel went on building the first list beside the second.
+    BattleAreaControl::instance().ShowSelect();
+    model.challengeList.resize(1);
+    BattleAreaControl::instance().ShowSelect();
+    untilIdle();
+    EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
+    EXPECT_FALSE(sees("BattleAreaSelect/cell_1"));
+}
+
 TEST_F(ArenaJourney, TheDefenceSetHereIsWhatASecondPlayerFightsAndItsRecordShowsHere) {
     enter();
     tap("btn_defend");

@@ -17,18 +17,18 @@ BattleAreaModel& BattleAreaModel::instance() {
 }
 
 void BattleAreaModel::takeChallengeList(const JsonData& data) {
-    challengeList.clear();
-    const JsonData offered = data["challengeList"];
-    for (int index = 0; index < std::min(offered.Count(), kMaxOpponents); ++index)
-        challengeList.push_back(offered[index].GetType<RankVO>());
-    if (data.Contains("myrank") && data["myrank"].IsObject()) myrank = data["myrank"].GetType<RankVO>();
+    auto offered = recordsOf<RankVO>(data["challengeList"]);
+    if (std::ssize(offered) > kMaxOpponents) offered.resize(std::size_t(kMaxOpponents));
+    const auto mine = data["myrank"].IsObject() ? recordIn<RankVO>(data["myrank"]) : myrank;
+    challengeList = std::move(offered);
+    myrank = mine;
     if (data.Contains("nextRefreshTime")) nextRefreshTime = data["nextRefreshTime"].toInt();
 }
 
 void BattleAreaModel::takeResult(const JsonData& data) {
     if (!data.IsObject() || !data.Contains("id")) return;
     const int before = myrank ? myrank->score : 0;
-    myrank = data.GetType<RankVO>();
+    myrank = recordIn<RankVO>(data);
     increaseScore = myrank->score - before;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Routine.h"
 #include "screen/View.h"
 
 namespace velmora {
+
+class RankVO;
 
 /// The opponents on offer, one cell each, built a frame apart.
 class BattleAreaSelect : public View {
@@ -17,6 +21,8 @@ protected:
 
 private:
     Routine build();
+    /// Fills the cell of the opponent at that place of the list, counted from 1.
+    void showOpponent(SceneObject& cell, const std::shared_ptr<RankVO>& vo, int position);
 
     RoutineHandle building_;
 };
