@@ -180,12 +180,12 @@ void MysteryShopView::InitList(int type) {
     const std::vector<SceneObject*> cells = object("items_root").children();
     if (items->size() > cells.size())
         log::warning("the shop has {} goods and only {} places; the rest are not shown", items->size(), cells.size());
-    for (std::size_t index = 0; index < cells.size(); ++index) {
+    drawEach(std::views::iota(std::size_t{0}, cells.size()), [&](std::size_t index) {
         SceneObject& cell = object(cellName(int(index)));
         // A place beyond the goods shows nothing, and sells nothing.
         cell.setActive(index < items->size());
         if (index < items->size()) showCell(cell, *items->at(index), type, int(index));
-    }
+    });
 }
 
 void MysteryShopView::showRefreshCost(const Allowance& allowance) {
@@ -196,6 +196,10 @@ void MysteryShopView::showRefreshCost(const Allowance& allowance) {
 }
 
 void MysteryShopView::showCell(SceneObject& cell, const ShopVO& goods, int type, int index) {
+    // The place sells what it showed before only once it shows these goods in full.
+    auto& card = cell.require<Button>();
+    card.onClick.clear();
+    card.setInteractable(false);
     auto& icon = findNamed(cell, "item").require<ItemRender>();
     icon.initWithVO(ShopVO::ConvertItemVO(goods));
     icon.SetLabel(std::to_string(goods.count));
@@ -213,7 +217,6 @@ void MysteryShopView::showCell(SceneObject& cell, const ShopVO& goods, int type,
     }
     findNamed(cell, "label_itemName").require<Label>().setText(icon.itemName);
 
-    auto& card = cell.require<Button>();
     const bool isOnSale = goods.have == 1;
     card.setInteractable(isOnSale);
     findNamed(cell, "sellout").setActive(!isOnSale);
@@ -245,7 +248,7 @@ void MysteryShopView::drawDiamondShop() {
                                                          .str = row.str}));
     }
     const SceneObject& pattern = object("DiamondShop/render");
-    for (std::size_t index = 0; index < itemsd.size(); ++index) {
+    drawEach(std::views::iota(std::size_t{0}, itemsd.size()), [&](std::size_t index) {
         const ShopVO& goods = *itemsd[index];
         SceneObject& cell = pattern.clone(&grid);
         cell.setActive(true);
@@ -258,7 +261,7 @@ void MysteryShopView::drawDiamondShop() {
         // The table's rows count from 1.
         cell.require<Button>().onClick =
             bind(this, [this, row = int(index) + 1, name = icon.itemName] { buy(kDiamond, row, name); });
-    }
+    });
     grid.require<Grid>().reposition();
     component<ScrollView>("ScrollView").resetPosition();
 }
@@ -292,15 +295,17 @@ void MysteryShopView::bought(int type, int index, const JsonData& data) {
     }
     if (SceneObject* cell = object("items_root").find(cellName(index))) showSoldOut(*cell);
 
-    if (goods) {
-        const std::vector<std::string> price = text::split(goods->price, '_');
-        PlatformInterface& platform = PlatformInterface::instance();
-        const std::string product = std::to_string(goods->id);
-        if (price.at(0) == kDiamondsCode)
-            platform.trackUserDefineEvent_Ex("store", "store_buy", listedAmount(price), -1, -1, product);
-        else
-            platform.trackUserDefineEvent_Ex_Gold("store", "store_buy", listedAmount(price), -1, -1, product);
-    }
+    // Telling the publisher is no part of the purchase.
+    if (goods)
+        log::guarded([&] {
+            const std::vector<std::string> price = text::split(goods->price, '_');
+            PlatformInterface& platform = PlatformInterface::instance();
+            const std::string product = std::to_string(goods->id);
+            if (price.at(0) == kDiamondsCode)
+                platform.trackUserDefineEvent_Ex("store", "store_buy", listedAmount(price), -1, -1, product);
+            else
+                platform.trackUserDefineEvent_Ex_Gold("store", "store_buy", listedAmount(price), -1, -1, product);
+        });
     if (type == kLucky && goods && goods->type == ItemType::rune)
         GetSomethingView::ShowView(Reward::Awards, {ShopVO::ConvertItemVO(*goods)});
     else

@@ -7,7 +7,7 @@
 namespace velmora {
 
 ShopList ShopVO::listOf(const JsonData& entries) {
-    return entries.GetType<std::vector<ShopVO>>();
+    return recordsOf<ShopVO>(entries);
 }
 
 Goods ShopVO::ConvertItemVO(const ShopVO& shopVO) {

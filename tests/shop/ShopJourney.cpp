@@ -1,7 +1,10 @@
 #include "common/rewards/GetSomethingView.h"
+#include "foundation/config/ConfigManager.h"
 #include "foundation/time/TimeFormatUtil.h"
+#include "login/PreLoaderController.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/MainPageVL.h"
+#include "platform/base/Text.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
@@ -182,6 +185,33 @@ TEST_F(ShopJourney, PlacesBeyondTheGoodsShowNothingAndGoodsBeyondThePlacesAreLef
     tap("toggle_equip");
     tap("toggle_shop");
     EXPECT_TRUE(sees("render7")) << "eight places, and the rest left out";
+}
+
+TEST_F(ShopJourney, GoodsThatCannotBeShownLeaveTheRestOfTheShelf) {
+    // A null among the goods crashed the client, and a price without its "_" left the shelf half drawn.
+    const std::string good = R"({\"id\":1,\"changeID\":21,\"count\":1,\"price\":\"2_10\",\"have\":1})";
+    const std::string priceless = R"({\"id\":2,\"changeID\":21,\"count\":1,\"price\":\"10\",\"have\":1})";
+    server().replace(kFetchMystery, fmt::format(R"({{"code":11,"currentTime":{},"data":{{"todayRmbRefreshTimes":0,
+        "shopItems":"{{\"nextRefreshTime\":1999999999,\"items\":[{},{},null,7,{}]}}"}}}})",
+                                                TimeFormatUtil::serverTime(), good, priceless, good));
+    openShop();
+    tap("toggle_shop");
+    expectLogged("");
+    EXPECT_EQ(MysteryShopModel::instance().shopItems.size(), 3u);
+    EXPECT_TRUE(isOnSale("render0"));
+    EXPECT_FALSE(isOnSale("render1")) << "what shows no price is not sold";
+    EXPECT_TRUE(isOnSale("render2"));
+    EXPECT_FALSE(sees("render3"));
+
+    server().patchTable("config_diamond_shop", R"({"1": {"price": "300"}})");
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    untilIdle();
+    openShop();
+    tap("toggle_diamond");
+    expectLogged("");
+    EXPECT_EQ(count("Grid/render"), tables().config_diamond_shopDic.size());
+    EXPECT_EQ(text("Grid/render[1]/label_price"), text::split(tables().config_diamond_shopDic.at(2)->price, '_').at(1));
 }
 
 // A restocking starts the screen again, and must bring back what lucky mode put away without changing the way back.
