@@ -167,21 +167,12 @@ void TeamGroupView::ToggleBoss() {
 }
 
 void TeamGroupView::BossInfo() {
-    const int bossId = myGuild().boss["bossId"].toInt();
-    const auto& group = tables().monsterGroupDic.at(bossId);
-    const int monsterId = parseInt(text::split(group->monsterId, ',').at(0));
-    const auto& monster = tables().monsterDic.at(monsterId);
-
-    Picture& picture = this->picture("p4/Texture_monster");
-    picture.setImage(ResUtil::getUITexture("BossIcon/boss0" + std::to_string(serverDate().dayOfWeek())));
-    picture.useNaturalSize();
-    label("p4/Label_bossName").setText(monster->name());
-    label("p4/Label_closeTime").setText(lan("UI_group_114"));
+    // The challenge comes first: a boss that the tables lack is shown without its name and picture, and is fought all
+    // the same.
     if (!_btn_challenge) {
         _btn_challenge = Ref(&button("p4/btn_challenge"));
         _Label_noRefreshBoss = Ref(&label("p4/Label_noRefreshBoss"));
     }
-
     const int left = bossFightsLeft();
     show("p4/btn_challenge/Sprite_hongdian (1)", left > 0);
     caption("p4/btn_challenge")
@@ -193,6 +184,20 @@ void TeamGroupView::BossInfo() {
         FightController::instance().currFightType = FightType::GuildBoss;
         FightParterController::instance().ShowView();
     });
+    label("p4/Label_closeTime").setText(lan("UI_group_114"));
+    log::guarded([this] { showBoss(); });
+}
+
+void TeamGroupView::showBoss() {
+    const int bossId = myGuild().boss["bossId"].toInt();
+    const auto& group = tables().monsterGroupDic.at(bossId);
+    const int monsterId = parseInt(text::split(group->monsterId, ',').at(0));
+    const auto& monster = tables().monsterDic.at(monsterId);
+
+    Picture& picture = this->picture("p4/Texture_monster");
+    picture.setImage(ResUtil::getUITexture("BossIcon/boss0" + std::to_string(serverDate().dayOfWeek())));
+    picture.useNaturalSize();
+    label("p4/Label_bossName").setText(monster->name());
 }
 
 void TeamGroupView::InitBuffs() {

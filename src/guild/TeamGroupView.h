@@ -66,6 +66,8 @@ public:
     void ToggleRank();
     void ToggleBoss();
     void BossInfo();
+    /// The boss's name and picture.
+    void showBoss();
     void InitBuffs();
     void RankInfo();
 

@@ -326,6 +326,22 @@ TEST_F(GuildJourney, TheShopsTimeComesWhileAnotherPageIsShown) {
     EXPECT_EQ(posts("UserGuild.getUserGuild"), before + 1) << "fetched from behind the guild's own page";
 }
 
+TEST_F(GuildJourney, ABossThatTheTablesLackIsFoughtAllTheSame) {
+    // Its missing row threw before the challenge was wired, and the button stayed disabled for good.
+    enterAndFound();
+    server().advance(22 * 3600);
+    reopen();
+    model.guild->boss.set("bossId", 999999);
+    tap("page_4");
+    untilIdle();
+    wait(1.5);
+    expectLogged("999999");
+    EXPECT_TRUE(find("p4/btn_challenge").require<Button>().isInteractable());
+    EXPECT_EQ(text("p4/btn_challenge"), "Challenge (2/2)");
+    tap("p4/btn_challenge");
+    until("FightParter");
+}
+
 TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     enterAndFound();
     // From noon to seven in the morning the boss rests; at ten it may be fought. A new day brings a new boss.
