@@ -15,11 +15,17 @@ namespace {
 
 constexpr int kWelfareActivityId = 29;
 
-/// Absent when the reply has no activity data, or the data no such entry: what was kept then stays.
+/// Absent when the reply has no activity data, data that does not read, or no such entry: what was kept then stays.
+/// The awards have been applied by then, and the wheel must still spin.
 JsonData entryOf(const JsonData& userActivity, int activityId) {
     const std::string text = userActivity["activityData"].toText();
     if (text.empty()) return {};
-    return JsonMapper::ToObject(text)[std::to_string(activityId)];
+    try {
+        return JsonMapper::ToObject(text)[std::to_string(activityId)];
+    } catch (const JsonException& error) {
+        log::warning("The events' data does not read, and the entry kept stays: {}", error.what());
+        return {};
+    }
 }
 
 /// Every answer of the wheel is kept in the log file, as the draws are settled on the server. It holds the player's

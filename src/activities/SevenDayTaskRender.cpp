@@ -10,6 +10,7 @@
 #include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "net/bridge/PlatformInterface.h"
+#include "platform/base/Log.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -122,8 +123,9 @@ void SevenDayTaskRender::ShowAward() {
     const int shown = std::min(int(awards.Count()), kAwardPositions);
     for (int index = 0; index < shown; ++index) {
         const JsonData award = awards[index];
-        ItemRender& icon =
-            ItemRender::CreateWithDepth(object(fmt::format("Pos{}", index)), 0, *award.GetType<ItemVO>());
+        const auto item = entryRecord<ItemVO>(award);
+        if (!item) continue;
+        ItemRender& icon = ItemRender::CreateWithDepth(object(fmt::format("Pos{}", index)), 0, item);
         icon.object().setLocalScale({0.75f, 0.75f, 1});
         icon.SetLabel(award["count"].toText());
         icon.AddEquipTips();
@@ -135,10 +137,13 @@ void SevenDayTaskRender::OnGetClick() {
     if (_task->status != TaskVO::Status::Done) return SevenDaysController::Instance().TaskLink(*cfg);
 
     const int taskId = _task->taskId;
+    // What the publisher is told is no part of the claim: awards that do not read name no products.
     std::string products;
     if (!cfg->awards.empty())
-        for (const JsonData& award : JsonParse::decode(cfg->awards).elements())
-            products += "," + award["id"].toText();
+        log::guarded([&] {
+            for (const JsonData& award : JsonParse::decode(cfg->awards).elements())
+                products += "," + award["id"].toText();
+        });
     const std::string type = sevenDayClaimEvent(taskId, cfg->str());
     SevenDaysController::Instance().FinishTask(taskId, [type, products] {
         PlatformInterface::instance().trackUserDefineEvent_Ex("open_server_7day_activity", type,

@@ -7,6 +7,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "player/PlayerScope.h"
 #include "player/RoleMercenaryModel.h"
@@ -63,7 +64,7 @@ std::optional<int> SevendaysModel::currentDay() const {
 
 void SevendaysModel::GetUserSevenDayActivity(Callback cb) {
     postOnce(ActionConfig::USERSEVENDAYACTIVITY_GETUSERSEVENDAYACTIVITY, {}, [this, cb](const Response& reply) {
-        sdv = reply.data["userSevenDayActivity"].GetType<SevenDaysVO>();
+        sdv = recordIn<SevenDaysVO>(reply.data["userSevenDayActivity"]);
         startTime = reply.data["startTime"].toInt();
         RoleMercenaryModel::instance().evolveActData = reply.data["evolveActData"];
         limitShopJD = reply.data["breakShopData"];
@@ -75,9 +76,12 @@ void SevendaysModel::FinisiSevenDayActivityTask(int taskId, Callback cb) {
     post(ActionConfig::USERSEVENDAYACTIVITY_FINISISEVENDAYACTIVITYTASK, {{"taskId", taskId}},
          [taskId, cb](const Response& reply) {
              if (reply.data.Contains("awards")) UserModel::instance().doWithAward(reply.data["awards"]);
-             // The pop-up shows what the task promises, whatever the reply lists.
-             if (const auto task = tables().taskDic.find(taskId))
-                 GetSomethingView::showAwards(awardEntries(JsonMapper::ToObject(task->awards)));
+             // The pop-up shows what the task promises, whatever the reply lists. A promise that does not read shows
+             // nothing, and the task is done all the same.
+             log::guarded([taskId] {
+                 if (const auto task = tables().taskDic.find(taskId))
+                     GetSomethingView::showAwards(awardEntries(JsonMapper::ToObject(task->awards)));
+             });
              cb();
          });
 }
@@ -102,7 +106,7 @@ void SevendaysModel::takePurchase(const Response& reply, bool alwaysTakesRecord)
     GoodsList shown;
     for (const JsonData& entry : reply.data["del"].elements())
         if (entry["id"].toInt() != kPlayerExperience || entry["type"].toInt() != 0)
-            shown.emplace_back(entry.GetType<ItemVO>());
+            if (auto item = entryRecord<ItemVO>(entry)) shown.emplace_back(std::move(item));
     GetSomethingView::showAwards(shown);
     const JsonData record = reply.data["userSevenDayActivity"];
     if (alwaysTakesRecord || record.isPresent()) sdvTime = record.GetType<SevenDaysVO>();

@@ -41,6 +41,17 @@ TEST_F(LuckyWheelModelTest, ARepliesLackingWhatItKeepsChangeNothingAndStillCallB
     untilIdle();
     EXPECT_TRUE(wheel.jd1.isAbsent()) << "a draw that shows nothing does not show the last one's prizes again";
     EXPECT_EQ(calls, 4);
+
+    // Event data that does not read threw once the awards were applied, and the wheel never spun.
+    answer(
+        "UserActivity.doActivityLotteryDraw",
+        R"({"del": [{"type": 0, "id": 4, "count": 5}, null, 7], "getawdidx": 5, "userActivity": {"activityData": "{"}})");
+    wheel.doLuckTurnLottery(1, LuckyWheelModel::kActivityId, counted);
+    untilIdle();
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(wheel.index, 5);
+    EXPECT_EQ(wheel.activityJD["score"].toInt(), 40);
+    EXPECT_EQ(LuckyWheelModel::obtainedAwards(wheel.jd1, wheel.awardsJD).size(), 1u);
 }
 
 class LuckyWheel : public VeteranJourney {

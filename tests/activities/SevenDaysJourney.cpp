@@ -3,6 +3,7 @@
 #include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonData.h"
 #include "login/PreLoaderController.h"
 #include "player/UserModel.h"
 #include "support/InstallTable.h"
@@ -99,6 +100,27 @@ TEST_F(SevenDaysJourney, ATaskTheOfferAndABoxAreClaimedFromTheFirstDay) {
 
     tap("btn_return");
     until("MainPage", 2);
+}
+
+TEST_F(SevenDaysJourney, ATaskWhosePromiseDoesNotReadIsClaimedAllTheSame) {
+    // The pop-up's awards threw after the task's were applied, and the task never showed as claimed.
+    const auto awardsOfTheTask = [](const std::string& awards) {
+        return JsonData::object({{"20005", JsonData::object({{"awards", awards}})}}).ToJson();
+    };
+    const std::string promised = tables().taskDic.at(20005)->awards;
+    server().patchTable("config_task", awardsOfTheTask("[{"));
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    untilIdle();
+    // Only the client's copy is spoilt.
+    server().patchTable("config_task", awardsOfTheTask(promised));
+    openEvent();
+    tap(rowOf("Log in on day 1") + "/btn_award");
+    untilIdle();
+    expectLogged("");
+    EXPECT_EQ(posted("UserSevenDayActivity.finisiSevenDayActivityTask"), 1u);
+    EXPECT_EQ(text(rowOf("Log in on day 1") + "/Label_btn"), "Claimed");
+    EXPECT_FALSE(GetSomethingView::isShowing());
 }
 
 TEST_F(SevenDaysJourney, TheEventsEndClosesTheScreenAndBringsTheTownBack) {

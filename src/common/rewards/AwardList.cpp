@@ -17,8 +17,8 @@ bool isExperience(const ItemVO& entry) {
 
 GoodsList awardEntries(const JsonData& entries) {
     GoodsList awards;
-    for (const JsonData& entry : entries.elements())
-        if (entry.isPresent()) awards.emplace_back(entry.GetType<ItemVO>());
+    for (auto& entry : recordsOf<ItemVO>(entries))
+        awards.emplace_back(std::move(entry));
     return awards;
 }
 
@@ -45,7 +45,8 @@ GoodsList mergeAwards(const JsonData& delAwards, const JsonData& runeAwards) {
         merged.push_back(award);
     }
     for (const JsonData& award : runeAwards.elements())
-        if (ItemType(award["type"].toInt()) == ItemType::rune) merged.emplace_back(award["data"].GetType<RuneVO>());
+        if (ItemType(award["type"].toInt()) == ItemType::rune)
+            if (auto rune = entryRecord<RuneVO>(award["data"])) merged.emplace_back(std::move(rune));
     return merged;
 }
 

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// An `ItemVO` for each element of an array of award entries.
+/// An `ItemVO` for each element of an array of award entries that reads as one.
 GoodsList awardEntries(const JsonData& entries);
 
 /// The same without the player's own experience.
