@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/Post.h"
+#include "platform/base/Errors.h"
 #include "player/UserModel.h"
 
 namespace velmora {
@@ -27,7 +28,10 @@ void ResetEquipModel::SaveEquipAtt(int equipId, int baseOrRandom, const std::str
 void ResetEquipModel::InheritAtta(int equipId, int fromId, int baseOrRandom, CallbackOf<const JsonData&> cb) {
     post(ActionConfig::USEREQUIP_INHERIT_ATT,
          {{"equipId", equipId}, {"fromId", fromId}, {"baseOrRandom", baseOrRandom}},
-         [fromId, cb](const Response& reply) {
+         [fromId, baseOrRandom, cb](const Response& reply) {
+             // Without the list that passed on, the receiving piece would be left with none.
+             if (!reply.data[baseOrRandom == kBase ? "baseAtt" : "randomAtt"].IsString())
+                 throw FormatError("The reply holds no attributes that passed on");
              EquipList& pieces = UserModel::instance().userEquips;
              const auto donor =
                  std::ranges::find_if(pieces, [fromId](const auto& piece) { return piece->id == fromId; });

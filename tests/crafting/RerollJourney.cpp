@@ -228,6 +228,32 @@ TEST_F(Reroll, TheDonorGivesItsAttributesAndVanishes) {
               ReadyInheritView::prefixOf(lan("UI_equip_reset_1")) + "1/" + std::to_string(seals - 1));
 }
 
+TEST_F(Reroll, AnInheritanceReplyWithoutTheAttributesLeavesBothPieces) {
+    // The receiving piece's attributes were blanked, and the donor was gone.
+    store.mainRole().level = 60;
+    openList();
+    tap("btn_equipTop");
+    tapListed("EquipPanel", 0);
+    const auto receiving = ResetEquipView::candidates(5).front();
+    const std::string before = receiving->randomAtt;
+    tap("btn_inherit");
+    until("ReadyInherit/btn_saveInherit");
+    tap("btn_addNeed");
+    until("ResetSelectedMaterial/btn_onSelected");
+    tapListed("ResetSelectedMaterial/EquipPanel", 0);
+    tap("btn_onSelected");
+    untilGone("ResetSelectedMaterial");
+    const int from = find("ReadyInherit").getInChildren<ReadyInheritView>()->_reset_vo->id;
+    server().replace(
+        "UserEquip.inheritAtta",
+        fmt::format(R"({{"code":11,"message":"","currentTime":{},"data":{{"baseAtt":"[]"}}}})", server().time()));
+    tap("btn_saveInherit");
+    untilIdle();
+    expectLogged("The reply holds no attributes that passed on");
+    EXPECT_EQ(receiving->randomAtt, before);
+    EXPECT_EQ(std::ranges::count(store.userEquips, from, &UserEquipVO::id), 1);
+}
+
 TEST(InheritancePrefix, FifteenTextUnitsOrTheWholeOfAShorterText) {
     EXPECT_EQ(ReadyInheritView::prefixOf("Material cost: {0}/{1}"), "Material cost: ");
     EXPECT_EQ(ReadyInheritView::prefixOf("所需材料的数量与当前拥有数量：{0}/{1}"), "所需材料的数量与当前拥有数量：");
