@@ -59,8 +59,8 @@ std::vector<ItemVO> itemsOf(const config_activity& row) {
     std::vector<ItemVO> items;
     const std::string text = row.data();
     if (text.empty()) return items;
-    for (const JsonData& entry : JsonMapper::ToObject(text).elements())
-        items.push_back(*entry.GetType<ItemVO>());
+    for (const auto& entry : recordsOf<ItemVO>(JsonMapper::ToObject(text)))
+        items.push_back(*entry);
     return items;
 }
 
@@ -111,8 +111,8 @@ bool FirstRechargeView::isShowing() {
 }
 
 void FirstRechargeView::init() {
+    wayOut("btn_return", [] { HideView(); });
     _cfg = tables().cfgActivityDict.at(kFirstPurchaseAward);
-    onClick("btn_return", [] { HideView(); });
     onClick("btn_get", &FirstRechargeView::claim);
     label("Label_content").setText(_cfg->desc());
     label("Label_title").setText(lan("UI_recharge_award_1"));
@@ -199,10 +199,10 @@ double FirstAwardView::saleEnd() const {
 }
 
 void FirstAwardView::init() {
+    wayOut("btn_close", [] { HideView(); });
     _xianShiLiBaoTime = tables().intConstant("xianShiLiBaoTime");
     UI_remain_time = lan("UI_remain_time");
     LotteryModel::instance().OnRechargeSuccess.add(bind(this, &FirstAwardView::PaySuccessCallBack));
-    onClick("btn_close", [] { HideView(); });
     label("label_title").setText("[b]" + lan("UI_frist_buy"));
     label("label_limit").setText(lan("UI_pay_warn"));
     dt = saleEnd() - TimeFormatUtil::serverTime();
@@ -225,8 +225,9 @@ std::optional<int> FirstAwardView::chosen() const {
 
 void FirstAwardView::choose(int pack) {
     const Pack& info = packs()[std::size_t(pack)];
-    PlatformInterface::instance().trackUserDefineEvent_Ex(
-        "limittime_package", "package_click", PlatformInterface::kNone, PayUtil::priceOf(info.purchaseKey, 0));
+    if (const auto price = PayUtil::priceOf(info.purchaseKey, 0))
+        PlatformInterface::instance().trackUserDefineEvent_Ex("limittime_package", "package_click",
+                                                              PlatformInterface::kNone, *price);
     picture("Texture_hero").setImage(ResUtil::getOtherTexture(info.picture));
     onClick("btn_get", [this, pack] { onButton(pack); });
     showButton(pack);
@@ -235,15 +236,15 @@ void FirstAwardView::choose(int pack) {
     data = itemsOf(*_cfg);
     label("label_desc").setText(_cfg->desc());
     const auto slots = object("Panel/slots").children();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
+    drawEach(std::views::iota(std::size_t{0}, slots.size()), [&](std::size_t i) {
         SceneObject& slot = *slots[i];
         slot.setActive(i < data.size());
-        if (i >= data.size()) continue;
+        if (i >= data.size()) return;
         ItemRender& icon = slot.require<ItemRender>();
         icon.initWithVO(data[i]);
         icon.SetLabel(std::to_string(data[i].count));
         icon.AddEquipTips();
-    }
+    });
     label("label_title").setText("[b]" + lan("UI_frist_buy") + std::string(info.titleSuffix));
 }
 

@@ -7,8 +7,8 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/util/SelfAnalyze.h"
 #include "net/bridge/PlatformInterface.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 #include "platform/script/ScriptClass.h"
 #include "player/UserModel.h"
 #include "pvp/arena/BattleAreaModel.h"
@@ -36,16 +36,20 @@ bool isLimitedPack(std::string_view key) {
 
 }  // namespace
 
-float PayUtil::priceOf(std::string_view productKey, float given) {
+std::optional<float> PayUtil::priceOf(std::string_view productKey, float given) {
     const auto constant = priceConstant(productKey);
     if (!constant) return given;
     const std::string value = tables().findConstant(*constant).value_or("");
     // The fund lists its price first, before what it gives.
-    return parseFloat(productKey == PayConst::CHENGZHANGJIJIN ? text::split(value, ',').at(0) : value);
+    const std::string_view price = std::string_view(value).substr(0, value.find(','));
+    return tryParseFloat(productKey == PayConst::CHENGZHANGJIJIN ? price : std::string_view(value));
 }
 
 void PayUtil::BuyGiftCard(std::string_view productKey, float price) {
-    const float charged = priceOf(productKey, price);
+    const auto known = priceOf(productKey, price);
+    // Nothing is sold at a price that the tables do not give.
+    if (!known) throw KeyError(fmt::format("{} has no price", productKey));
+    const float charged = *known;
     const std::string key(productKey);
     PlatformInterface::instance().pay(charged, key, [key, charged](const std::string& payForm) {
         if (isLimitedPack(key))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/base/Callback.h"
@@ -28,8 +29,8 @@ struct PayUtil {
     /// Skill points are not for sale.
     static void BuySkillPoint() {}
 
-    /// The price that `BuyGiftCard` charges for a key.
-    static float priceOf(std::string_view productKey, float given);
+    /// The price that `BuyGiftCard` charges for a key; none when the constant that prices it is missing or no number.
+    static std::optional<float> priceOf(std::string_view productKey, float given);
 
     static void describe(Members<PayUtil>& members);
 };

@@ -1,4 +1,7 @@
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/rows/EventRows.h"
+#include "foundation/json/JsonMapper.h"
+#include "login/PreLoaderController.h"
 #include "mainpage/MainPageController.h"
 #include "net/bridge/PlatformInterface.h"
 #include "platform/host/Store.h"
@@ -214,6 +217,32 @@ TEST_F(PackagesJourney, ALimitedPackIsBoughtAndThenCollectedWithoutAFurtherTap) 
     FirstAwardView::HideView();
     EXPECT_TRUE(stoodWhenCalled) << "what waits for the panel runs before it goes";
     EXPECT_FALSE(FirstAwardView::isShowing());
+}
+
+TEST_F(PackagesJourney, APackWhoseAwardsOrPriceDoNotReadShowsWhatDoesAndSellsNothing) {
+    // A null among a pack's awards crashed the panel, and a pack without its price left it half drawn.
+    const std::string listed = tables().cfgActivityDict.at(21)->data();
+    const int awards = JsonMapper::ToObject(listed).Count();
+    const JsonData spoilt = JsonData::object({{"21", JsonData::object({{"data", "[null,7," + listed.substr(1)}})}});
+    server().patchTable("config_activity", spoilt.ToJson());
+    server().patchTable("config_base", R"({"xianShiLiBao1": {"value": ""}})");
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    untilIdle();
+    EXPECT_EQ(PayUtil::priceOf("xianshi(libao)1", 0), std::nullopt);
+    tap("btn_shouchong");
+    until("label_desc");
+    tap("toggle2");
+    EXPECT_EQ(text("label_title"), "Starter II");
+    int shown = 0;
+    for (const SceneObject* slot : find("Panel/slots").children())
+        shown += slot->isActive();
+    EXPECT_EQ(shown, awards);
+    tap("btn_get");
+    untilIdle();
+    expectLogged("has no price");
+    EXPECT_TRUE(server().received("Borvanesy.buildOrder").empty());
+    EXPECT_TRUE(sees("label_desc"));
 }
 
 TEST_F(PackagesJourney, TheFirstPurchaseAwardRefusedBeforeAnyPurchaseLeadsToTheRechargeScreen) {

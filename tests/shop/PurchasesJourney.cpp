@@ -277,9 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Purchases, EndingWithoutCredit,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PurchasesJourney, ScriptsBuyPacksAtThePriceOfTheGameConstants) {
-    EXPECT_FLOAT_EQ(PayUtil::priceOf("yueka", 0), 5.99f);
-    EXPECT_FLOAT_EQ(PayUtil::priceOf("chengzhangjijin", 0), 14.99f) << "the first of its numbers";
-    EXPECT_FLOAT_EQ(PayUtil::priceOf("6.99(libao)", 6.99f), 6.99f);
+    EXPECT_FLOAT_EQ(PayUtil::priceOf("yueka", 0).value(), 5.99f);
+    EXPECT_FLOAT_EQ(PayUtil::priceOf("chengzhangjijin", 0).value(), 14.99f) << "the first of its numbers";
+    EXPECT_FLOAT_EQ(PayUtil::priceOf("6.99(libao)", 6.99f).value(), 6.99f);
 
     const int before = diamonds();
     PayUtil::BuyGiftCard("foreverYueKa", 0);
