@@ -1,9 +1,11 @@
+#include "common/rewards/GetSomethingView.h"
 #include "platform/engine/Preferences.h"
 #include "platform/host/Device.h"
 #include "player/UserModel.h"
 #include "social/chat/ChatController.h"
 #include "social/friends/FriendsModel.h"
 #include "social/mail/MailModel.h"
+#include "social/share/FriendsShareModel.h"
 #include "support/ModelJourney.h"
 
 namespace velmora {
@@ -117,6 +119,16 @@ TEST_F(Social, ReadMarksFollowTheMailbox) {
     EXPECT_FALSE(mail.haveUnreadMail);
     EXPECT_EQ(Preferences::instance().getString("mail" + std::to_string(UserModel::instance().profile().uid)),
               "1700000002,");
+}
+
+TEST_F(Social, AGiftsAwardsThatAreNoRecordsAreLeftOutOfThePopUp) {
+    // A null among them was dereferenced.
+    answer("UserFriend.presentFriendOneChip", R"({"del":[null,{"type":0,"id":4,"count":2},7],"todayPresentTime":3})");
+    FriendsShareModel::instance().PresentFriendOneChip(2, 4, counted);
+    untilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(FriendsShareModel::instance().todayPresentTime, 3);
+    EXPECT_TRUE(GetSomethingView::isShowing());
 }
 
 }  // namespace

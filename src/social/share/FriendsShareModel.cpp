@@ -1,5 +1,6 @@
 #include "social/share/FriendsShareModel.h"
 
+#include "common/rewards/AwardList.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
@@ -49,10 +50,7 @@ void FriendsShareModel::PresentFriendOneChip(int firendUid, int itemId, Callback
     post(ActionConfig::USERFRIEND_PRESENTFRIENDONECHIP, {{"itemId", itemId}, {"firendUid", firendUid}},
          [this, cb](const Response& reply) {
              UserModel::instance().doWithAward(reply.data);
-             GoodsList given;
-             for (const JsonData& entry : reply.data["del"].elements())
-                 given.emplace_back(*entry.GetType<ItemVO>());
-             GetSomethingView::showAwards(given);
+             GetSomethingView::showAwards(awardEntries(reply.data["del"]));
              todayPresentTime = reply.data["todayPresentTime"].toInt();
              cb();
          });
