@@ -23,6 +23,10 @@ constexpr std::string_view kTabNames[ExcitingActivityView::kTabs] = {
 VELMORA_COMPONENT(ExcitingActivityView);
 
 void ExcitingActivityView::Init() {
+    wayOut("btn_return", [] {
+        ExcitingActivityController::instance().HideView();
+        MainPageController::instance().showMainPage(true);
+    });
     jd = JsonMapper::ToObject(tables().cfgActivityDict.at(ExcitingActivityModel::kActivityId)->data());
     // A list longer than the template's tabs shows those that fit.
     const int tabs = std::min(int(jd["list"].Count()), kTabs);
@@ -31,10 +35,6 @@ void ExcitingActivityView::Init() {
         root.childAt(index).setActive(index < tabs);
 
     caption("btn_return").setText(lan("UI_common_btn_0"));
-    onClick("btn_return", [] {
-        ExcitingActivityController::instance().HideView();
-        MainPageController::instance().showMainPage(true);
-    });
     label("Label_detail").setText(lan("UI_excitingActivity_detail"));
     label("Label_reset").setText(lan("UI_excitingActivity_reset"));
 

@@ -63,6 +63,7 @@ std::string FranceActivityView::faceOf(int position) const {
 }
 
 void FranceActivityView::Init() {
+    wayOut("btn_return", &FranceActivityView::OnReturn);
     jd = JsonMapper::ToObject(tables().cfgActivityDict.at(FranceActivityModel::kActivityId)->data());
     caption("Btn_Special3").setText(lan("UI_chargeCard"));
     caption("Btn_Special1").setText(lan("UI_unlockCard"));
@@ -88,7 +89,6 @@ void FranceActivityView::Init() {
         }));
     }
     caption("btn_return").setText(lan("UI_common_btn_0"));
-    onClick("btn_return", &FranceActivityView::OnReturn);
     label("btn_addRmb/label_rmb").setText(std::to_string(UserModel::instance().profile().rmb));
     label("btn_coin/Label").setText(model().jd1["score"].toText());
     label("Label_rule").setText(lan("UI_cardRule"));
@@ -338,8 +338,10 @@ void FranceActivityView::UpdateArea() {
             SceneObject& icon = row.childAt(slot);
             ItemRender* render = icon.get<ItemRender>();
             if (!render) break;
-            icon.setActive(true);
-            render->showAward(*awards[slot].GetType<ItemVO>());
+            const auto item = entryRecord<ItemVO>(awards[slot]);
+            icon.setActive(bool(item));
+            if (!item) continue;
+            render->showAward(item);
             render->SetLabel(awards[slot]["count"].toText());
             render->AddEquipTips();
         }

@@ -74,11 +74,11 @@ VELMORA_COMPONENT(ComposeListRender);
 VELMORA_COMPONENT(ComposeEquipListRender);
 
 void ComposeView::Init() {
-    jdEvolution = JsonMapper::ToObject(tables().constant("evolutionCompose"));
-    onClick("btn_return", [] {
+    wayOut("btn_return", [] {
         ComposeController::Instance().HideView();
         MainPageController::instance().showMainPage(true);
     });
+    jdEvolution = JsonMapper::ToObject(tables().constant("evolutionCompose"));
     label("Label_null").setText(lan("UI_unable"));
     label("Label_nullEquip").setText(lan("UI_unable"));
     caption("btn_max").setText(lan("UI_limit_max"));

@@ -48,6 +48,7 @@ std::string percentOf(const std::string& rate) {
 }  // namespace
 
 void ComposeGemView::Init(int level, int type, int page) {
+    wayOut("btn_close", &ComposeGemView::onClose);
     ugvo = std::make_shared<UserGemVO>(UserGemVO{type, level, 1});
     vo = std::make_shared<UserGemVO>(UserGemVO{type, level + 1, 1});
     _page = page;
@@ -59,7 +60,6 @@ void ComposeGemView::Init(int level, int type, int page) {
     caption("btn_compose").setText(lan("UI_compose"));
     for (int slot = 0; slot < kMaterials; ++slot)
         onClick(fmt::format("slot{}", slot), [this, slot] { emptySlot(slot); });
-    onClick("btn_close", &ComposeGemView::onClose);
     onClick("btn_compose", &ComposeGemView::compose);
     UpdateGemList();
     if (int(_offered.size()) >= kMaterials)

@@ -28,6 +28,7 @@ std::string elementTab(int attrType) {
 }  // namespace
 
 void HandBookView::Init(const UserHeroVO& vo) {
+    wayOut("btn_return", &HandBookView::OnReturn);
     label("Label_null").setKey("UI_noEvaluate");
     caption("toggle_info").setKey("UI_HeroInfo");
     caption("toggle_evaluate").setKey("UI_HeroEvaluate");
@@ -37,7 +38,6 @@ void HandBookView::Init(const UserHeroVO& vo) {
         .setText(fmt::format("{} {}/{}", lan("UI_HeroHandBook"), RoleMercenaryModel::instance().userHeros.size(),
                              tables().heroDic.size()));
 
-    onClick("btn_return", &HandBookView::OnReturn);
     onClick("Panel_PopUp/btn_close", [this] { hide("Panel_PopUp"); });
     onClick("btn_next", &HandBookView::nextPage);
     onClick("btn_last", &HandBookView::lastPage);

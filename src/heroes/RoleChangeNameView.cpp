@@ -21,6 +21,7 @@ constexpr std::string_view kInput = "label_sign";
 }  // namespace
 
 void RoleChangeNameView::Init() {
+    wayOut("btn_close", &RoleChangeNameView::OnClose);
     label("label_title").setKey("UI_custom_name");
     caption("btn_ok").setKey("UI_custom_change");
     caption("btn_cancel").setKey("UI_message_box_4");
@@ -30,7 +31,6 @@ void RoleChangeNameView::Init() {
     label_input_name.characterLimit = kLongestName;
     changeNamePrices = text::split(tables().constant("changeNamePrices"), ',');
     onClick("btn_ok", &RoleChangeNameView::OnChangeName);
-    onClick("btn_close", &RoleChangeNameView::OnClose);
     onClick("btn_cancel", &RoleChangeNameView::OnClose);
     fetchPrice();
 }

@@ -57,6 +57,11 @@ const JsonData& TreasureHuntScreen::entry() const {
 }
 
 void TreasureHuntScreen::Init() {
+    wayOut("btn_return", [this] {
+        marker_.stop();
+        onReturn();
+        MainPageController::instance().showMainPage(true);
+    });
     ca = tables().cfgActivityDict.at(layout_.hunt);
     jd = JsonMapper::ToObject(ca->data());
 
@@ -72,11 +77,6 @@ void TreasureHuntScreen::Init() {
     caption("btn_return").setText(lan("UI_common_btn_0"));
     caption("btn_one").setText(lan("UI_luckyTurn_buyOne"));
     caption("btn_ten").setText(lan("UI_luckyTurn_buyTen"));
-    onClick("btn_return", [this] {
-        marker_.stop();
-        onReturn();
-        MainPageController::instance().showMainPage(true);
-    });
     onClick("btn_one", [this] { offerDraw(1); });
     onClick("btn_ten", [this] { offerDraw(kTenDraws); });
 

@@ -95,11 +95,11 @@ JsonData LuckyWheelView::entry() const {
 }
 
 void LuckyWheelView::Init() {
+    wayOut("btn_return", &LuckyWheelView::OnReturn);
     ca = tables().cfgActivityDict.at(LuckyWheelModel::kActivityId);
     jd = JsonMapper::ToObject(ca->data());
 
     caption("btn_return").setText(lan("UI_common_btn_0"));
-    onClick("btn_return", &LuckyWheelView::OnReturn);
     caption("Panel_Wheel/btn_one").setText(lan("UI_luckyTurn_buyOne"));
     caption("Panel_Wheel/btn_ten").setText(lan("UI_luckyTurn_buyTen"));
     label("Panel_Wheel/Label_title").setText(lan("UI_luckyTurn"));

@@ -43,6 +43,7 @@ std::string BattleAreaShop::countdownOf(int seconds) {
 }
 
 void BattleAreaShop::Init() {
+    wayOut("btn_return", &BattleAreaShop::OnReturn);
     label("label_curr_rank").setText(lan("UI_label_curr_rank"));
     label("label_jjc_shop").setText(lan("UI_jjc_shop"));
     caption("want/btn_buy").setText(lan("UI_jjc_exchange"));
@@ -60,7 +61,6 @@ void BattleAreaShop::Init() {
     label("label_rank").setText(mine && mine->rank > 0 ? std::to_string(mine->rank) : lan("UI_label_ranking_fr"));
 
     onClick("want/btn_ret", &BattleAreaShop::closeDetail);
-    onClick("btn_return", &BattleAreaShop::OnReturn);
     onClick("btn_refresh", &BattleAreaShop::OnRefresh);
     onClick("want/btn_buy", &BattleAreaShop::OnBuy);
     UpdateShopItems();
