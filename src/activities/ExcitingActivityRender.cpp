@@ -90,7 +90,7 @@ void ExcitingActivityRender::fillSlots(std::string_view slots, bool asAwards) {
             drawAwards::showNameTip(icon);
             continue;
         }
-        icon.showAward(*award.GetType<ItemVO>());
+        icon.showAward(recordIn<ItemVO>(award));
         icon.SetLabel(asAwards ? "X" + count : count);
         icon.AddEquipTips();
     }

@@ -26,14 +26,14 @@ LuckBoxModel& LuckBoxModel::instance() {
 void LuckBoxModel::GetUserLuckyChest(Callback callback, Callback onFailed) {
     const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
     post(ActionConfig::USERLUCKYCHEST_GETUSERLUCKYCHEST, {}, options, [this, callback](const Response& reply) {
-        myLuck = reply.data.GetType<LuckVO>();
+        myLuck = recordIn<LuckVO>(reply.data);
         callback();
     });
 }
 
 void LuckBoxModel::ResetChestUseRmb(Callback callback) {
     post(ActionConfig::USERLUCKYCHEST_RESETCHESTUSERMB, {}, [this, callback](const Response& reply) {
-        myLuck = reply.data.GetType<LuckVO>();
+        myLuck = recordIn<LuckVO>(reply.data);
         callback();
     });
 }
@@ -55,7 +55,7 @@ void LuckBoxModel::OpenAllBox(Callback callback) {
 void LuckBoxModel::takeOpening(const JsonData& data, bool mergePieces) {
     UserModel::instance().doWithAward(data);
     if (const GoodsList goods = openedAwards(data, mergePieces); !goods.empty()) GetSomethingView::showAwards(goods);
-    if (data.Contains("userLuckyChest")) myLuck = data["userLuckyChest"].GetType<LuckVO>();
+    if (data.Contains("userLuckyChest")) myLuck = recordIn<LuckVO>(data["userLuckyChest"]);
 }
 
 GoodsList LuckBoxModel::openedAwards(const JsonData& data, bool mergePieces) {
@@ -64,10 +64,15 @@ GoodsList LuckBoxModel::openedAwards(const JsonData& data, bool mergePieces) {
     OrderedMap<int, std::shared_ptr<UserEquipVO>> heaps;
     for (const JsonData& award : data["awards"].elements()) {
         switch (ItemType(award["type"].toInt())) {
-            case ItemType::gem: goods.emplace_back(award["data"].GetType<UserGemVO>()); break;
-            case ItemType::rune: goods.emplace_back(award["data"].GetType<RuneVO>()); break;
+            case ItemType::gem:
+                if (auto gems = entryRecord<UserGemVO>(award["data"])) goods.emplace_back(std::move(gems));
+                break;
+            case ItemType::rune:
+                if (auto rune = entryRecord<RuneVO>(award["data"])) goods.emplace_back(std::move(rune));
+                break;
             case ItemType::equip: {
-                auto piece = award["data"].GetType<UserEquipVO>();
+                auto piece = entryRecord<UserEquipVO>(award["data"]);
+                if (!piece) break;
                 if (!mergePieces || tables().equipDic.at(piece->equipType)->sex != kFodder) {
                     goods.emplace_back(piece);
                     break;
@@ -87,7 +92,8 @@ GoodsList LuckBoxModel::openedAwards(const JsonData& data, bool mergePieces) {
     for (const auto& [kind, heap] : heaps)
         goods.emplace_back(heap);
     for (const JsonData& entry : data["del"].elements())
-        if (ItemType(entry["type"].toInt()) == ItemType::item) goods.emplace_back(entry.GetType<ItemVO>());
+        if (ItemType(entry["type"].toInt()) == ItemType::item)
+            if (auto item = entryRecord<ItemVO>(entry)) goods.emplace_back(std::move(item));
     return goods;
 }
 

@@ -193,8 +193,7 @@ void SevenDaysView::RefreshList(int Index, int ofDay) {
     myTaskList.clear();
     otherTaskList.clear();
     if (const auto& record = SevendaysModel::instance().sdv) {
-        for (const JsonData& entry : record->GetNowDayInfo(ofDay)["unfinished"].elements()) {
-            auto task = entry.GetType<TaskVO>();
+        for (auto& task : recordsOf<TaskVO>(record->GetNowDayInfo(ofDay)["unfinished"])) {
             if (std::erase(taskListIndex, task->taskId) > 0)
                 myTaskList.push_back(std::move(task));
             else
@@ -256,7 +255,9 @@ void SevenDaysView::OnOpenAwards(int boxIndex) {
     const int count = int(awards.Count());
     for (int index = 0; index < count; ++index) {
         const JsonData award = awards[index];
-        ItemRender& icon = ItemRender::CreateWithDepth(icons, 80, *award.GetType<ItemVO>());
+        const auto item = entryRecord<ItemVO>(award);
+        if (!item) continue;
+        ItemRender& icon = ItemRender::CreateWithDepth(icons, 80, item);
         icon.object().setLocalPosition(CT::GetPosWithZero(100, 100, count, count, index));
         icon.SetLabel(award["count"].toText());
         icon.AddEquipTips();
@@ -289,7 +290,7 @@ void SevenDaysView::ToggleHalfBuy(int ofDay) {
 
     const JsonData offered = jd["awards"][0];
     ItemRender& item = component<ItemRender>("Panel_halfBuy/Item");
-    item.showAward(*offered.GetType<ItemVO>());
+    item.showAward(recordIn<ItemVO>(offered));
     item.SetLabel(offered["count"].toText());
     item.AddEquipTips();
 

@@ -79,7 +79,7 @@ void TaskModel::RefreshTaskRedFlag() {
 }
 
 void TaskModel::takeTasks(const JsonData& records) {
-    myTaskList = records.GetType<std::vector<TaskVO>>();
+    myTaskList = recordsOf<TaskVO>(listIn(records));
     haveCompleteTask = haveComplateSevenDay = false;
     taskWine.clear();
     for (const auto& task : myTaskList)
@@ -87,7 +87,7 @@ void TaskModel::takeTasks(const JsonData& records) {
 }
 
 void TaskModel::mergeChallenges(const JsonData& data) {
-    for (const auto& challenge : JsonMapper::ToObject<std::vector<TaskChallengeVo>>(data["challenge_task"].toText()))
+    for (const auto& challenge : recordsOf<TaskChallengeVo>(JsonMapper::ToObject(data["challenge_task"].toText())))
         dict_TaskChallenge[challenge->i] = challenge;
 }
 

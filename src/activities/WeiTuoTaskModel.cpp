@@ -31,7 +31,7 @@ WeiTuoTaskModel& WeiTuoTaskModel::instance() {
 
 void WeiTuoTaskModel::GetUserWeiTuoTask(Callback cb) {
     post(ActionConfig::USERWEITUOTASK_GETUSERWEITUOTASK, {}, [this, cb](const Response& reply) {
-        wttVO = reply.data.GetType<WeiTuoTaskVO>();
+        wttVO = recordIn<WeiTuoTaskVO>(reply.data);
         cb();
     });
 }
@@ -39,21 +39,21 @@ void WeiTuoTaskModel::GetUserWeiTuoTask(Callback cb) {
 void WeiTuoTaskModel::StartOneTask(int taskId, const std::string& equips, Callback cb) {
     post(ActionConfig::USERWEITUOTASK_STARTONETASK, {{"taskId", taskId}, {"equips", equips}},
          [this, cb](const Response& reply) {
-             wttVO = reply.data.GetType<WeiTuoTaskVO>();
+             wttVO = recordIn<WeiTuoTaskVO>(reply.data);
              cb();
          });
 }
 
 void WeiTuoTaskModel::FinishWithRMB(int taskId, Callback cb) {
     post(ActionConfig::USERWEITUOTASK_FINISHWITHRMB, {{"taskId", taskId}}, [this, cb](const Response& reply) {
-        wttVO = reply.data.GetType<WeiTuoTaskVO>();
+        wttVO = recordIn<WeiTuoTaskVO>(reply.data);
         cb();
     });
 }
 
 void WeiTuoTaskModel::GetTaskAward(int taskId, Callback cb) {
     post(ActionConfig::USERWEITUOTASK_GETTASKAWARD, {{"taskId", taskId}}, [this, cb](const Response& reply) {
-        wttVO = reply.data["tasks"].GetType<WeiTuoTaskVO>();
+        wttVO = recordIn<WeiTuoTaskVO>(reply.data["tasks"]);
         UserModel::instance().doWithAward(reply.data);
         GoodsList goods;
         ItemVO coins;
@@ -61,8 +61,7 @@ void WeiTuoTaskModel::GetTaskAward(int taskId, Callback cb) {
         goods.emplace_back(coins);
         // Entries of one kind come as one, where the first of them was.
         OrderedMap<int, std::shared_ptr<ItemVO>> merged;
-        for (const JsonData& entry : reply.data["del"].elements()) {
-            auto item = entry.GetType<ItemVO>();
+        for (const auto& item : recordsOf<ItemVO>(reply.data["del"])) {
             std::shared_ptr<ItemVO>& first = merged[item->id];
             first ? void(first->count += item->count) : void(first = item);
         }

@@ -166,8 +166,8 @@ void wireSideChannelToStore() {
     channel.user = [&](const JsonData& json) {
         if (const auto user = json.GetType<UserVO>()) store.reinstallUserInfo(*user);
     };
-    channel.userItems = [&](const JsonData& stacks) { store.updateItems(stacks.GetType<std::vector<UserItemVO>>()); };
-    channel.userForge = [](const JsonData& forge) { ForgeModel::instance().forgeVO = forge.GetType<ForgeVO>(); };
+    channel.userItems = [&](const JsonData& stacks) { store.updateItems(recordsOf<UserItemVO>(stacks)); };
+    channel.userForge = [](const JsonData& forge) { ForgeModel::instance().forgeVO = recordIn<ForgeVO>(forge); };
     channel.evolveActivity = [&](const JsonData& tracks) {
         roster.evolveActivity = true;
         roster.evolveActData = tracks;

@@ -65,12 +65,12 @@ void BagModel::takeRemains(const EquipList& broken, const JsonData& data) {
     GoodsList shown;
     JsonData awards = JsonData::array();
     for (const JsonData& piece : data["gotEquips"].elements()) {
-        shown.emplace_back(piece.GetType<UserEquipVO>());
+        if (auto read = entryRecord<UserEquipVO>(piece)) shown.emplace_back(std::move(read));
         awards.Add(awardOf(ItemType::equip, piece));
     }
     for (JsonData gems : data["gotGems"].elements()) {
         if (!gems.Contains("n")) gems.set("n", 1);
-        shown.emplace_back(gems.GetType<UserGemVO>());
+        if (auto read = entryRecord<UserGemVO>(gems)) shown.emplace_back(std::move(read));
         awards.Add(awardOf(ItemType::gem, gems));
     }
     std::ranges::copy(awardEntries(data["del"]), std::back_inserter(shown));

@@ -81,8 +81,9 @@ void takeChangedHeroes(const JsonData& records) {
 
 void takeChangedRole(const JsonData& record) {
     UserModel& store = UserModel::instance();
+    auto changed = recordIn<UserRoleVO>(record);
     store.DiffRoleExp();
-    store.userRoles.at(0) = record.GetType<UserRoleVO>();
+    store.userRoles.at(0) = std::move(changed);
     store.installRoles();
 }
 

@@ -33,7 +33,7 @@ const JsonData* entryOf(const std::vector<JsonData>& entries, int id) {
 }
 
 ItemVO needOf(const JsonData& record) {
-    return *record.GetType<ItemVO>();
+    return *recordIn<ItemVO>(record);
 }
 
 }  // namespace
@@ -41,12 +41,12 @@ ItemVO needOf(const JsonData& record) {
 VELMORA_COMPONENT(ComposeHeroListRender);
 
 void ComposeHeroView::Init() {
+    wayOut("btn_return", &ComposeHeroView::OnReturn);
     jd = JsonMapper::ToObject(tables().constant("heroPatchCompose"));
     for (const JsonData& entry : jd.elements()) {
         if (entry["rank"].toInt() == kFinal) jd1.push_back(entry);
         if (entry["rank"].toInt() == kMaterial) jd2.push_back(entry);
     }
-    onClick("btn_return", &ComposeHeroView::OnReturn);
     caption("btn_return").setText(lan("UI_common_btn_0"));
     label("Label_title").setText(lan("UI_composeInfo"));
     onClick("Panel_Popup/btn_close", &ComposeHeroView::OnClose);

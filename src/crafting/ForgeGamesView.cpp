@@ -243,8 +243,10 @@ void ForgeGamesView::seriesSold(const JsonData& awards, int sum, int base) {
     GetSomethingView::onHideView = bind(this, &ForgeGamesView::BackToStart);
     GetSomethingView::Objs shown;
     for (const JsonData& award : awards.elements()) {
-        if (award["type"].toInt() == 1) shown.emplace_back(Goods(award["data"].GetType<UserEquipVO>()));
-        if (award["type"].toInt() == 0) shown.emplace_back(Goods(award["data"].GetType<UserItemVO>()));
+        if (award["type"].toInt() == 1)
+            if (auto piece = entryRecord<UserEquipVO>(award["data"])) shown.emplace_back(Goods(std::move(piece)));
+        if (award["type"].toInt() == 0)
+            if (auto item = entryRecord<UserItemVO>(award["data"])) shown.emplace_back(Goods(std::move(item)));
     }
     shown.emplace_back(Goods(ItemVO{.id = kCoinItem, .count = sum * base}));
     std::string description;

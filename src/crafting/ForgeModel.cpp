@@ -23,7 +23,7 @@ namespace {
 constexpr int kWantsMoney = 15;
 
 std::shared_ptr<ForgeVO> forgeOf(const JsonData& record) {
-    return record.GetType<ForgeVO>();
+    return recordIn<ForgeVO>(record);
 }
 
 }  // namespace
@@ -99,16 +99,21 @@ void ForgeModel::BuyForgeTime(int forgeId, Callback cb) {
 
 void ForgeModel::ForgeOneEquip(int forgeId, Callback cb) {
     post(ActionConfig::USERFORGE_FORGEONEEQUIP, {{"forgeId", forgeId}}, [this, forgeId, cb](const Response& reply) {
-        forgeVO = forgeOf(reply.data["userForge"]);
-        // The reply holds every piece. Those the store knows keep their records, which screens may be holding.
+        // The reply holds every piece, and one without them leaves those held. Those the store knows keep their
+        // records, which screens may be holding.
         UserModel& store = UserModel::instance();
         EquipList pieces;
-        for (const JsonData& record : reply.data["equips"].elements()) {
+        for (const JsonData& record : listIn(reply.data["equips"]).elements()) {
             const int id = record["id"].toInt();
             const auto known =
                 std::ranges::find_if(store.userEquips, [id](const auto& piece) { return piece->id == id; });
-            pieces.push_back(known != store.userEquips.end() ? *known : record.GetType<UserEquipVO>());
+            if (known != store.userEquips.end()) {
+                pieces.push_back(*known);
+            } else if (auto read = entryRecord<UserEquipVO>(record)) {
+                pieces.push_back(std::move(read));
+            }
         }
+        forgeVO = forgeOf(reply.data["userForge"]);
         store.userEquips = std::move(pieces);
         store.addEquips({});
         StrengthCheckUtil::instance().CheckAllStrength();

@@ -62,7 +62,7 @@ void EquipStrengthenModel::resonateOneEquip(int equipId, int useEquipId, Callbac
              callback();
              if (!reply.data.Contains("gems")) return;
              GetUserGem();
-             const GemList returned = oneByOne(reply.data["gems"].GetType<std::vector<UserGemVO>>());
+             const GemList returned = oneByOne(recordsOf<UserGemVO>(reply.data["gems"]));
              GetSomethingView::showAwards({returned.begin(), returned.end()});
          });
 }

@@ -60,8 +60,8 @@ void TeamGroupView::UpdateMembersList() {
     label("p2/label_14").setText(lan("UI_group_111"));
     SceneObject& list = object("p2/Scroll View/Grid");
     emptyGrid(list);
-    for (const JsonData& entry : myGuild().members["infos"].elements()) {
-        const auto member = entry.GetType<UserVO>();
+    drawEach(myGuild().members["infos"].elements(), [&](const JsonData& entry) {
+        const auto member = recordIn<UserVO>(entry);
         SceneObject& row = rowIn(list, "p2/render");
         showHead(findNamed(row, "head"), member->headIcon, member->useAchievement);
         findNamed(row, "label_level").require<Label>().setText(std::to_string(member->level));
@@ -80,7 +80,7 @@ void TeamGroupView::UpdateMembersList() {
             .require<Label>()
             .setText(entry.Contains("fightScore") ? CT::FormatMoney(entry["fightScore"].toInt()) : "0");
         row.require<Button>().onClick = bind(this, [this, member] { ShowRoleAuth(*member); });
-    }
+    });
     list.require<Grid>().reposition();
 }
 

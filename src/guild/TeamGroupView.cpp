@@ -195,8 +195,8 @@ void TeamGroupView::UpdateGroupList(const JsonData& result) {
     emptyGrid(list);
     const JsonData levels = TeamGroupModel::cfgLevels();
     const std::string me = std::to_string(myUid());
-    for (const JsonData& entry : result.elements()) {
-        const auto record = entry.GetType<TeamGroupVO>();
+    drawEach(result.elements(), [&](const JsonData& entry) {
+        const auto record = recordIn<TeamGroupVO>(entry);
         SceneObject& row = rowIn(list, "search_team/render");
         TeamGroupController::SetGroupFlag(findNamed(row, "icon"), record->icon);
         findNamed(row, "label_name").require<Label>().setText(record->name);
@@ -232,7 +232,7 @@ void TeamGroupView::UpdateGroupList(const JsonData& result) {
                 }));
         });
         row.setActive(true);
-    }
+    });
     list.require<Grid>().reposition();
 }
 

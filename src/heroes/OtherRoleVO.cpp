@@ -21,7 +21,7 @@ const SkillList& OtherRoleVO::GetUserSkills() {
 
 const std::vector<std::shared_ptr<UserRoleVO>>& OtherRoleVO::GetUserRoles() {
     if (!_userRoles) {
-        auto list = roles.GetType<std::vector<UserRoleVO>>();
+        auto list = recordsOf<UserRoleVO>(roles);
         for (const auto& role : list) {
             role->setEquips(GetUserEquips());
             role->setSkills(GetUserSkills());

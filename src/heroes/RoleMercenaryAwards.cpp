@@ -77,7 +77,7 @@ void RoleMercenaryAwards::showDays() {
         sprite(cell).setSprite(day == today && isClaimable ? "panel_gold" : "panel");
         const JsonData days = jsonData["config"];
         ItemRender& icon = component<ItemRender>(cell + "/ItemPrefab");
-        if (day < days.Count() && days[day].Count() > 0) icon.showAward(Goods(days[day][0].GetType<ItemVO>()));
+        if (day < days.Count() && days[day].Count() > 0) icon.showAward(entryRecord<ItemVO>(days[day][0]));
         Label& state = label(cell + "/label_day (1)");
         state.object().setActive(true);
         const auto claimed = [&] {

@@ -18,7 +18,7 @@ namespace {
 constexpr int kSquarePortrait = 2;
 
 RuneList runesOf(const JsonData& lender) {
-    return JsonMapper::ToObject(lender["roleData"]["runes"].toText()).GetType<std::vector<RuneVO>>();
+    return recordsOf<RuneVO>(JsonMapper::ToObject(lender["roleData"]["runes"].toText()));
 }
 
 std::string portraitNameOf(const JsonData& lender) {
@@ -65,7 +65,7 @@ std::shared_ptr<UserRoleVO> mainCharacterOf(const JsonData& lender) {
 }
 
 std::vector<std::shared_ptr<UserHeroVO>> heroesOf(const JsonData& lender) {
-    const auto heroes = lender["roleData"]["heros"].GetType<std::vector<UserHeroVO>>();
+    const auto heroes = recordsOf<UserHeroVO>(lender["roleData"]["heros"]);
     const RuneList runes = runesOf(lender);
     for (const auto& hero : heroes)
         hero->myRune = runes;

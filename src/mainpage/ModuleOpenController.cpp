@@ -59,7 +59,8 @@ void ModuleOpenController::Parse() {
     _lvData.clear();
     _dungeonData.clear();
     for (const auto& [id, json] : rows.members()) {
-        const auto row = json.GetType<config_module>();
+        const auto row = entryRecord<config_module>(json);
+        if (!row) continue;
         (UnlockBy(row->type) == UnlockBy::Level ? _lvData : _dungeonData)[row->name] = row;
     }
 }

@@ -29,8 +29,9 @@ void GemStock::add(const UserGemVO& gems) {
 }
 
 void GemStock::replace(const JsonData& stacks) {
+    const auto read = recordsOf<UserGemVO>(listIn(stacks));
     *this = {};
-    for (const auto& stack : recordsOf<UserGemVO>(stacks))
+    for (const auto& stack : read)
         add(*stack);
 }
 

@@ -20,14 +20,14 @@ bool isSameKindAndSlot(const RuneVO& left, const RuneVO& right) {
 }
 
 /// Rune replies carry their lists as JSON inside a text.
-JsonData listIn(const JsonData& data, std::string_view key) {
+JsonData parsedList(const JsonData& data, std::string_view key) {
     return JsonMapper::ToObject(data[key].toText());
 }
 
 /// For an action that is answered with all of the player's runes.
 void postForRunes(ActionConfig::Action action, WebForm fields, Callback callback) {
     post(action, std::move(fields), [callback](const Response& reply) {
-        RuneModel::instance().replaceRunes(listIn(reply.data, "runes"));
+        RuneModel::instance().replaceRunes(parsedList(reply.data, "runes"));
         callback();
     });
 }
@@ -44,9 +44,7 @@ std::shared_ptr<RuneVO> RuneModel::rune(int id) const {
 }
 
 void RuneModel::replaceRunes(const JsonData& runes) {
-    myRune = runes.GetType<std::vector<RuneVO>>();
-    // A null in the list is no rune, and every look-up by id would fail on it.
-    std::erase(myRune, nullptr);
+    myRune = recordsOf<RuneVO>(listIn(runes));
 }
 
 void RuneModel::addAwarded(std::shared_ptr<RuneVO> rune) {
@@ -94,7 +92,7 @@ void RuneModel::takeRoleSlots(const JsonData& data) {
 }
 
 void RuneModel::takeHeroSlots(int heroType, const JsonData& data) {
-    for (const JsonData& record : listIn(data, "heros").elements()) {
+    for (const JsonData& record : parsedList(data, "heros").elements()) {
         if (record["heroType"].toInt() != heroType) continue;
         // The panel may have been paged on to another hero while the reply was on its way.
         for (const auto& hero : {RoleMercenaryModel::instance().hero(heroType), _hero_vo})
@@ -114,7 +112,7 @@ void RuneModel::GetUserRunes(Callback callback) {
     post(ActionConfig::USERRUNES_GETUSERRUNES, {}, [this, callback](const Response& reply) {
         // The divination ranks come with the runes, or they would never light above the first.
         takeDivination(reply.data);
-        replaceRunes(listIn(reply.data, "runes"));
+        replaceRunes(parsedList(reply.data, "runes"));
         callback();
     });
 }
@@ -168,7 +166,7 @@ void RuneModel::Divine(int divineType, int divineRank, Callback callback) {
              const JsonData userRunes = reply.data["userRunes"];
              divineData = reply.data["progress"];
              takeDivination(userRunes);
-             replaceRunes(listIn(userRunes, "runes"));
+             replaceRunes(parsedList(userRunes, "runes"));
              callback();
          });
 }
@@ -181,7 +179,7 @@ void RuneModel::StrengthRunes(int targetRunes, CallbackOf<bool> callback) {
     post(ActionConfig::USERRUNES_STRENGTHRUNES, {{"targetRunes", targetRunes}},
          {.refusal = Refusal::Silent, .onRefused = [finish](const Response&) { finish(false); }},
          [this, finish](const Response& reply) {
-             replaceRunes(listIn(reply.data, "runes"));
+             replaceRunes(parsedList(reply.data, "runes"));
              finish(true);
          });
 }
@@ -205,7 +203,7 @@ void RuneModel::SaveRunes(int targetRunes, Callback callback, Callback onRefused
                   if (onRefused) onRefused();
               }},
          [this, callback](const Response& reply) {
-             replaceRunes(listIn(reply.data, "runes"));
+             replaceRunes(parsedList(reply.data, "runes"));
              if (callback) callback();
          });
 }

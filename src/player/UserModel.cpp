@@ -165,9 +165,8 @@ bool UserModel::updateItems(const ItemList& items) {
 }
 
 void UserModel::settleItems(const Response& reply) {
-    // Stacks that do not read are logged, as in the side channel, and the rest of the reply goes on.
-    if (reply.sys.Contains("userItems"))
-        log::guarded([&] { updateItems(reply.sys["userItems"].GetType<std::vector<UserItemVO>>()); });
+    // Stacks that do not read are passed over, as in the side channel, and the rest of the reply goes on.
+    if (reply.sys.Contains("userItems")) updateItems(recordsOf<UserItemVO>(reply.sys["userItems"]));
 }
 
 bool UserModel::addEquips(const EquipList& equips) {
@@ -216,17 +215,24 @@ bool UserModel::doWithAward(const JsonData& finishData, const std::string& froml
     EquipList pieces;
     bool hasGems = false;
     for (const JsonData& award : finishData["awards"].elements()) {
+        // An award that does not read is passed over, and the others are still applied.
         const JsonData data = award["data"];
         if (!data.IsObject()) continue;
         switch (AwardKind(award["type"].toInt())) {
-            case AwardKind::Item: stacks.push_back(data.GetType<UserItemVO>()); break;
+            case AwardKind::Item:
+                if (auto stack = entryRecord<UserItemVO>(data)) stacks.push_back(std::move(stack));
+                break;
             case AwardKind::Equipment:
                 std::ranges::move(piecesOfKnownKinds(JsonData::array({data})), std::back_inserter(pieces));
                 break;
-            case AwardKind::Rune: RuneModel::instance().addAwarded(data.GetType<RuneVO>()); break;
+            case AwardKind::Rune:
+                if (auto rune = entryRecord<RuneVO>(data)) RuneModel::instance().addAwarded(std::move(rune));
+                break;
             case AwardKind::Gem:
-                GemStock::instance().add(*data.GetType<UserGemVO>());
-                hasGems = true;
+                if (const auto gem = entryRecord<UserGemVO>(data)) {
+                    GemStock::instance().add(*gem);
+                    hasGems = true;
+                }
                 break;
         }
     }

@@ -18,7 +18,7 @@ GoldenTouchModel& GoldenTouchModel::instance() {
 void GoldenTouchModel::GetUserBuyCoin(Callback callback) {
     post(ActionConfig::USERBUYCOIN_GETUSERBUYCOIN, {}, [this, callback](const Response& reply) {
         // The record comes as JSON text.
-        goldVO = JsonMapper::ToObject(reply.data["data"].toText()).GetType<GoldVO>();
+        goldVO = recordIn<GoldVO>(JsonMapper::ToObject(reply.data["data"].toText()));
         callback();
     });
 }
@@ -26,14 +26,14 @@ void GoldenTouchModel::GetUserBuyCoin(Callback callback) {
 void GoldenTouchModel::BuyCoin(int times, CallbackOf<const JsonData&> callback) {
     post(ActionConfig::USERBUYCOIN_BUYCOIN, {{"times", times}}, [this, callback](const Response& reply) {
         UserModel::instance().doWithAward(reply.data, "");
-        goldVO = JsonMapper::ToObject(reply.data["userBuyCoin"]["data"].toText()).GetType<GoldVO>();
+        goldVO = recordIn<GoldVO>(JsonMapper::ToObject(reply.data["userBuyCoin"]["data"].toText()));
         callback(reply.data["awards"]);
     });
 }
 
 void GoldenTouchModel::BuyTime(Callback callback) {
     post(ActionConfig::USERBUYCOIN_BUYTIME, {}, [this, callback](const Response& reply) {
-        goldVO = JsonMapper::ToObject(reply.data["data"].toText()).GetType<GoldVO>();
+        goldVO = recordIn<GoldVO>(JsonMapper::ToObject(reply.data["data"].toText()));
         callback();
     });
 }

@@ -67,8 +67,8 @@ void LimitShopView::ShowItem(const JsonData& jd) {
         icon->setParent(nullptr);
         icon->destroy();
     }
-    for (const JsonData& award : jd["awards"].elements()) {
-        const ItemVO entry = *award.GetType<ItemVO>();
+    for (const auto& award : recordsOf<ItemVO>(jd["awards"])) {
+        const ItemVO& entry = *award;
         ItemRender& icon = ItemRender::CreateWithDepth(grid, 0, entry);
         icon.SetLabel(" x" + std::to_string(entry.count));
         icon.AddEquipTips();

@@ -134,8 +134,8 @@ void LotteryHeroView::UpdatePopup(std::string_view level) {
 
     SceneObject& grid = object("PopUp_jifen/awards");
     grid.destroyChildren();
-    for (const JsonData& award : chest["awards"].elements()) {
-        const ItemVO entry = *award.GetType<ItemVO>();
+    for (const auto& award : recordsOf<ItemVO>(chest["awards"])) {
+        const ItemVO& entry = *award;
         ItemRender& icon = ItemRender::CreateWithDepth(grid, 0, entry);
         icon.SetLabel(std::to_string(entry.count));
         icon.AddEquipTips();

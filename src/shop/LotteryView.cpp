@@ -380,7 +380,7 @@ void LotteryView::onSummoned(const Response& reply) {
 void LotteryView::takeDrawn(const JsonData& data) {
     awards = data["del"];
     for (const JsonData& record : data["heros"].elements()) {
-        const auto hero = record.GetType<UserHeroVO>();
+        const auto hero = entryRecord<UserHeroVO>(record);
         // The model has left out and named a hero of no known kind, on which the summon would stop halfway.
         const auto kind = hero ? tables().heroDic.find(hero->heroType) : nullptr;
         if (!kind) continue;

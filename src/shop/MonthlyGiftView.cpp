@@ -166,8 +166,8 @@ void MonthlyGiftView::UpdateAwards() {
         icon->setParent(nullptr);
         icon->destroy();
     }
-    for (const JsonData& award : jdAwards.elements()) {
-        const ItemVO entry = *award.GetType<ItemVO>();
+    for (const auto& award : recordsOf<ItemVO>(jdAwards)) {
+        const ItemVO& entry = *award;
         ItemRender& icon = ItemRender::CreateWithDepth(grid, 0, entry);
         const auto item = tables().itemDic.find(entry.id);
         icon.SetLabel((item ? item->name() : std::string{}) + " x" + std::to_string(entry.count));
@@ -199,8 +199,8 @@ void MonthlyGiftView::OnBuySucess() {
         const JsonData awards = awardsOf(*credited);
         GetSomethingView::showAwards([&] {
             GoodsList goods;
-            for (const JsonData& award : awards.elements())
-                goods.emplace_back(*award.GetType<ItemVO>());
+            for (const auto& award : recordsOf<ItemVO>(awards))
+                goods.emplace_back(*award);
             return goods;
         }());
         if (cfg == credited && packsLeft(*credited) < 1) button("PopUp_info/btn_buy").setInteractable(false);

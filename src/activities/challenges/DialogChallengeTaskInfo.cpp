@@ -33,11 +33,11 @@ void DialogChallengeTaskInfo::ShowChallengeTaskInfo(std::shared_ptr<TaskChalleng
         for (int n = 1; n <= kAwardIcons; ++n) {
             SceneObject* icon = object().find(fmt::format("award{}", n));
             if (!icon) continue;
-            const bool has = n <= int(awards.Count());
-            icon->setActive(has);
-            if (!has) continue;
+            const auto item = n <= int(awards.Count()) ? entryRecord<ItemVO>(awards[n - 1]) : nullptr;
+            icon->setActive(bool(item));
+            if (!item) continue;
             ItemRender& render = icon->require<ItemRender>();
-            render.showAward(*awards[n - 1].GetType<ItemVO>());
+            render.showAward(item);
             render.SetLabel("+" + awards[n - 1]["count"].toText());
             render.AddEquipTips();
         }

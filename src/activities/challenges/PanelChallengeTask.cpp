@@ -69,8 +69,8 @@ void PanelChallengeTask::UpdateInfo(bool isrefresh) {
 
 void PanelChallengeTask::ShowAward(const JsonData& jsdata) {
     GoodsList shown;
-    for (const JsonData& entry : jsdata["del"].elements())
-        if (entry["count"].toInt() > 0) shown.emplace_back(entry.GetType<ItemVO>());
+    for (auto& entry : recordsOf<ItemVO>(jsdata["del"]))
+        if (entry->count > 0) shown.emplace_back(std::move(entry));
     GetSomethingView::showAwards(shown);
 }
 

@@ -22,7 +22,7 @@ constexpr float kTouchSize = 88;
 }  // namespace
 
 Goods goodsOf(const JsonData& award) {
-    if (ItemType(award["type"].toInt()) != ItemType::rune) return award.GetType<ItemVO>();
+    if (ItemType(award["type"].toInt()) != ItemType::rune) return recordIn<ItemVO>(award);
     auto rune = std::make_shared<RuneVO>();
     rune->t = award["id"].toInt(), rune->l = award["level"].toInt(), rune->i = 1;
     rune->a = award["attIds"].toText();

@@ -58,7 +58,7 @@ Goods prizeOf(const JsonData& entry) {
             rune->a = entry["attIds"].toText();
             return rune;
         }
-        default: return entry.GetType<ItemVO>();
+        default: return recordIn<ItemVO>(entry);
     }
 }
 

@@ -32,7 +32,7 @@ GoodsList claimedAwards(const config_task& row, const JsonData& data) {
     bool runesAdded = false;
     for (const JsonData& entry : JsonMapper::ToObject(row.awards).elements()) {
         if (ItemType(entry["type"].toInt()) != ItemType::rune) {
-            goods.emplace_back(entry.GetType<ItemVO>());
+            if (auto item = entryRecord<ItemVO>(entry)) goods.emplace_back(std::move(item));
             continue;
         }
         if (std::exchange(runesAdded, true)) continue;

@@ -98,8 +98,8 @@ void TaskRender::ShowAward() {
     if (cfg->awards.empty()) return hide("icon");
     const JsonData awards = JsonMapper::ToObject(cfg->awards);
     GoodsList goods;
-    for (const JsonData& entry : awards.elements())
-        goods.emplace_back(entry.GetType<ItemVO>());
+    for (auto& entry : recordsOf<ItemVO>(awards))
+        goods.emplace_back(std::move(entry));
 
     show("icon");
     ItemRender& main = component<ItemRender>("icon");

@@ -21,14 +21,14 @@ ExpeditionVO& ExpeditionModel::record() const {
 
 void ExpeditionModel::GetUserExpedition(Callback callback) {
     post(ActionConfig::USEREXPEDITION_GETUSEREXPEDITION, {}, [this, callback](const Response& reply) {
-        expeditionVO = reply.data.GetType<ExpeditionVO>();
+        expeditionVO = recordIn<ExpeditionVO>(reply.data);
         callback();
     });
 }
 
 void ExpeditionModel::ResetUserExpedition(Callback callback) {
     post(ActionConfig::USEREXPEDITION_RESETUSEREXPEDITION, {}, [this, callback](const Response& reply) {
-        expeditionVO = reply.data.GetType<ExpeditionVO>();
+        expeditionVO = recordIn<ExpeditionVO>(reply.data);
         callback();
     });
 }

@@ -54,7 +54,7 @@ SkyTowerVO& SkyTowerModel::climb() const {
 }
 
 void SkyTowerModel::takeRecord(const JsonData& data) {
-    userBabel = data.GetType<SkyTowerVO>();
+    userBabel = recordIn<SkyTowerVO>(data);
 }
 
 void SkyTowerModel::takeProgress(const JsonData& data) {

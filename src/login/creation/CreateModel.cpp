@@ -41,7 +41,7 @@ void CreateModel::createUser(const std::string& imei, const std::string& name, R
           {"systemLanguage", nameOf(Device::instance().systemLanguage)}},
          {.refusal = Refusal::Silent, .reloadWord = MessageBox::kOk, .onRefused = callback},
          [callback](const Response& reply) {
-             UserModel::instance().setUserInfo(reply.data.GetType<UserVO>());
+             UserModel::instance().setUserInfo(recordIn<UserVO>(reply.data));
              PlatformInterface::instance().submitExtendData();
              callback(reply);
          });

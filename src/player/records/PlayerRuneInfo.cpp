@@ -11,8 +11,7 @@ player_rune_info::player_rune_info(const JsonData& json)
       divineExp(json["divineExp"].toInt()),
       divineStatus(json["divineStatus"].toInt()),
       divineTimes(json["divineTimes"].toInt()) {
-    for (const JsonData& rune : runes.elements())
-        myRune.push_back(rune.GetType<RuneVO>());
+    myRune = recordsOf<RuneVO>(runes);
 }
 
 }  // namespace velmora

@@ -148,7 +148,7 @@ void BattleAreaAward::fill(const std::vector<Look>& rows) {
                 .setText(has ? "x" + BattleSkyAreaModel::formatcount(look.award[slot]["count"].toInt()) : "");
             if (!has) continue;
             auto& icon = part(fmt::format("item{}", slot)).require<ItemRender>();
-            icon.showAward(look.award[slot].GetType<ItemVO>());
+            icon.showAward(recordIn<ItemVO>(look.award[slot]));
             icon.SetLabel("");
         }
     }

@@ -137,12 +137,12 @@ void BattleAreaView::SetRoleTitle(const JsonData& topThree) {
     SceneObject& roles = object("roles");
     for (int index = 0; index < std::min(topThree.Count(), kTopThree); ++index) {
         const JsonData entry = topThree[index];
-        const auto role = entry["firstRole"].GetType<UserRoleVO>();
+        const auto role = entryRecord<UserRoleVO>(entry["firstRole"]);
         if (!role) continue;
         const EquipList equips = [&] {
             EquipList pieces;
             for (const JsonData& piece : entry["equips"].elements())
-                if (auto record = piece.GetType<UserEquipVO>()) pieces.push_back(std::move(record));
+                if (auto record = entryRecord<UserEquipVO>(piece)) pieces.push_back(std::move(record));
             return pieces;
         }();
         role->setEquips(equips);

@@ -88,7 +88,7 @@ void BattleSkyAreaModel::UpdatePlayerList(const JsonData& data) {
                                         : std::make_shared<skyarena_gamedata>();
     dict_player_info = {};
     for (const JsonData& entry : data["playerlist"].elements())
-        if (auto player = entry.GetType<skyarena_player_info>()) dict_player_info.set(player->jjc, player);
+        if (auto player = entryRecord<skyarena_player_info>(entry)) dict_player_info.set(player->jjc, player);
 }
 
 void BattleSkyAreaModel::RefreshMyBattleInfo(const JsonData& data) {
@@ -96,7 +96,7 @@ void BattleSkyAreaModel::RefreshMyBattleInfo(const JsonData& data) {
     winusers.clear();
     if (!data.IsObject()) return;
     for (const JsonData& entry : data["player"].elements())
-        if (auto player = entry.GetType<player_skybattle_info>()) dict_player_sky_info.set(player->uid, player);
+        if (auto player = entryRecord<player_skybattle_info>(entry)) dict_player_sky_info.set(player->uid, player);
     for (const JsonData& entry : data["winuser"].elements())
         winusers.push_back(tryParseInt(text::split(entry.toText(), '_').front()).value_or(0));
     if (data["gamedata"].IsObject()) _data = data["gamedata"].GetType<skyarena_gamedata>();

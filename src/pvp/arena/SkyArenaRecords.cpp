@@ -80,7 +80,7 @@ skybattle_guess_info::skybattle_guess_info(const JsonData& data) {
         if (match.IsObject()) dict_round_guess_info.set(parseInt(round), std::make_shared<round_guess_info>(match));
     if (data["userguess"].IsObject()) userguess = std::make_shared<my_guess_info>(data["userguess"]);
     if (data["gamedata"].IsObject())
-        BattleSkyAreaModel::instance().gamedata() = *data["gamedata"].GetType<skyarena_gamedata>();
+        BattleSkyAreaModel::instance().gamedata() = *recordIn<skyarena_gamedata>(data["gamedata"]);
 }
 
 const round_guess_info* skybattle_guess_info::round(int number) const {

@@ -262,7 +262,7 @@ int DialogPitInfo::UpdateVoCount(int configured, const pit_info* pit, float prog
 void DialogPitInfo::ShowAward() {
     const std::string& award = currentPit().award;
     if (award.empty() || award == "0") return;
-    const auto items = JsonMapper::ToObject(award)["awards"].GetType<std::vector<ItemVO>>();
+    const auto items = recordsOf<ItemVO>(JsonMapper::ToObject(award)["awards"]);
     const float progress = cur_p_info && cur_p_info->hasTimer() ? cur_p_info->progress() : 0;
     for (std::size_t number = 1; number <= items.size(); ++number) {
         ItemVO item = *items[number - 1];

@@ -231,9 +231,9 @@ void RankMixView::fillAwardRow(SceneObject& row, int id) {
     for (SceneObject* icon : slots.children())
         icon->destroy();
     int slot = 0;
-    for (const JsonData& entry : JsonMapper::ToObject(award->award).elements()) {
-        auto& icon = ItemRender::CreateWithDepth(slots, 5, entry.GetType<ItemVO>());
-        icon.SetLabel(entry["count"].toText());
+    for (const auto& entry : recordsOf<ItemVO>(JsonMapper::ToObject(award->award))) {
+        auto& icon = ItemRender::CreateWithDepth(slots, 5, entry);
+        icon.SetLabel(std::to_string(entry->count));
         icon.object().setLocalScale(Vec3::all(0.8f));
         icon.object().setLocalPosition({float(slot++) * 84, 0, 0});
         icon.AddEquipTips();

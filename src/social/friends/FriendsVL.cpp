@@ -162,7 +162,7 @@ void FriendsViewRender::installData(const JsonData& record, bool /*onlyRefreshDa
 }
 
 void FriendsViewRender::showMessage(const JsonData& record) {
-    const auto user = record["user"].GetType<UserVO>();
+    const auto user = recordIn<UserVO>(record["user"]);
     hide("red_point");
     auto& head = picture("sprite_class");
     head.setImage(GetHeadIcon(user->headIcon, kMale, kRoundPortrait));
@@ -213,7 +213,7 @@ void FriendsViewRender::showMessage(const JsonData& record) {
 }
 
 void FriendsViewRender::showFriend(const JsonData& record) {
-    const auto user = record["user"].GetType<UserVO>();
+    const auto user = recordIn<UserVO>(record["user"]);
     auto& head = picture("sprite_class");
     head.setImage(GetHeadIcon(user->headIcon, record["roleData"]["firstRole"]["sex"].toInt(), kRoundPortrait));
     Picture* frame = AddHeadAchievement(head, user->useAchievement);

@@ -32,14 +32,14 @@ InviteFriendModel& InviteFriendModel::instance() {
 
 void InviteFriendModel::getUserInvite(Callback cb) {
     post(ActionConfig::USERINVITE_GETUSERINVITE, {}, answeringAlways(cb), [this, cb](const Response& reply) {
-        userInvite = reply.data.GetType<UserInvite>();
+        userInvite = recordIn<UserInvite>(reply.data);
         cb();
     });
 }
 
 void InviteFriendModel::getUserFirstInviteAward(Callback cb) {
     post(ActionConfig::USERINVITE_GETFIRSTINVITEAWARD, {}, answeringAlways(cb), [this, cb](const Response& reply) {
-        userInvite = reply.data.GetType<UserInvite>();
+        userInvite = recordIn<UserInvite>(reply.data);
         MessageText::AddMessageText(lan("UI_got_diamond_sucess"));
         cb();
     });
@@ -47,8 +47,9 @@ void InviteFriendModel::getUserFirstInviteAward(Callback cb) {
 
 void InviteFriendModel::getInviteAward(int id, Callback cb) {
     post(ActionConfig::USERINVITE_GETINVITEAWARD, {{"inviteAwardId", id}}, kQuiet, [this, cb](const Response& reply) {
-        userInvite = reply.data["userInvite"].GetType<UserInvite>();
+        auto invite = recordIn<UserInvite>(reply.data["userInvite"]);
         UserModel::instance().doWithAward(reply.data);
+        userInvite = std::move(invite);
         cb();
     });
 }

@@ -89,8 +89,7 @@ void InviteFriendsVL::installOneRender(const config_inviteAward& row, SceneObjec
 
     GoodsList items;
     float x = 0;
-    for (const JsonData& element : parsed(row.awards).elements()) {
-        const auto award = element.GetType<ItemVO>();
+    for (const auto& award : recordsOf<ItemVO>(parsed(row.awards))) {
         items.emplace_back(*award);
         ItemRender& icon = ItemRender::CreateWithDepth(part("go_items"), kIconDepth, ItemVO(*award));
         icon.object().setLocalScale(Vec3(kIconScale, kIconScale, 1));
@@ -100,7 +99,7 @@ void InviteFriendsVL::installOneRender(const config_inviteAward& row, SceneObjec
         countLabel.fontSize = 20;
         countLabel.setOverflow(Overflow::GrowFreely);
         count.setLocalScale({2, 2, 1});
-        countLabel.setText(element["count"].toText());
+        countLabel.setText(std::to_string(award->count));
         countLabel.setColor(Color{0, 1, 0, 1});
         count.setLocalPosition({44, -20, 0});
         x += countLabel.size().x + kGap;

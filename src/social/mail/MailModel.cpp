@@ -28,9 +28,7 @@ MailModel& MailModel::Instance() {
 
 void MailModel::GetAllMails(Callback cb) {
     post(ActionConfig::USERMAIL_GETUSERMAILS, {}, kMailOptions, [this, cb](const Response& reply) {
-        allMails = reply.data.GetType<std::vector<MailVO>>();
-        // A null in the list is no mail.
-        std::erase(allMails, nullptr);
+        allMails = recordsOf<MailVO>(listIn(reply.data));
         cb();
     });
 }

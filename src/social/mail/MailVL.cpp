@@ -269,7 +269,8 @@ void MailVL::OnClaimed(const JsonData& data) {
             shown.emplace_back(ItemVO(*item));
         } else if (!std::exchange(runesShown, true)) {
             for (const JsonData& award : data["awards"].elements())
-                if (award["type"].toInt() == int(ItemType::rune)) shown.emplace_back(award["data"].GetType<RuneVO>());
+                if (award["type"].toInt() == int(ItemType::rune))
+                    if (auto rune = entryRecord<RuneVO>(award["data"])) shown.emplace_back(std::move(rune));
         }
     }
     GetSomethingView::showAwards(shown);

@@ -10,10 +10,7 @@ void MailItemVO::describe(Members<MailItemVO>& members) {
 }
 
 std::vector<std::shared_ptr<MailItemVO>> MailVO::GetItems() const {
-    auto list = JsonMapper::ToObject<std::vector<MailItemVO>>(items);
-    // An entry that is no object is no attachment.
-    std::erase(list, nullptr);
-    return list;
+    return recordsOf<MailItemVO>(JsonMapper::ToObject(items));
 }
 
 void MailVO::describe(Members<MailVO>& members) {

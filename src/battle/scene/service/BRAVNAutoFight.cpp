@@ -118,7 +118,7 @@ void BRAVNAutoFight::startFight(const JsonData& msg) {
 }
 
 std::shared_ptr<TeamModel> BRAVNAutoFight::readTeamModel(const JsonData& team, bool isleft) {
-    return defenceTeam(*team.GetType<RankVO>(), isleft);
+    return defenceTeam(*recordIn<RankVO>(team), isleft);
 }
 
 }  // namespace velmora
