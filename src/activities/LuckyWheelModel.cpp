@@ -111,7 +111,8 @@ GoodsList LuckyWheelModel::obtainedAwards(const JsonData& del, const JsonData& a
     if (del.isAbsent() || awards.isAbsent()) return goods;
     std::erase_if(goods, [](const Goods& entry) { return entry.type() == ItemType::rune; });
     for (const JsonData& award : awards.elements())
-        if (ItemType(award["type"].toInt()) == ItemType::rune) goods.emplace_back(award["data"].GetType<RuneVO>());
+        if (ItemType(award["type"].toInt()) == ItemType::rune)
+            if (auto rune = entryRecord<RuneVO>(award["data"])) goods.emplace_back(std::move(rune));
     return goods;
 }
 

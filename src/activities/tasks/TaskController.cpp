@@ -37,7 +37,8 @@ GoodsList claimedAwards(const config_task& row, const JsonData& data) {
         }
         if (std::exchange(runesAdded, true)) continue;
         for (const JsonData& award : data["awards"]["awards"].elements())
-            if (ItemType(award["type"].toInt()) == ItemType::rune) goods.emplace_back(award["data"].GetType<RuneVO>());
+            if (ItemType(award["type"].toInt()) == ItemType::rune)
+                if (auto rune = entryRecord<RuneVO>(award["data"])) goods.emplace_back(std::move(rune));
     }
     return goods;
 }

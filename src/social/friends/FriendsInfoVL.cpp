@@ -96,8 +96,8 @@ void FriendsInfoVL::ShowMore(const JsonData& userinfo, int aa) {
     if (aa != 0) showChallenge();
 
     const JsonData profile = userinfo.Contains("user") ? userinfo["user"] : userinfo["userinfo"];
-    const auto user = profile.GetType<UserVO>();
-    other_ = userinfo.GetType<OtherRoleVO>();
+    const auto user = recordIn<UserVO>(profile);
+    other_ = recordIn<OtherRoleVO>(userinfo);
     runes_ = runesOf(userinfo);
     const int level = userinfo["userinfo"]["level"].toInt();
     for (const auto& role : other_->GetUserRoles()) {
