@@ -61,9 +61,7 @@ RuneList runesOf(const JsonData& userinfo) {
     const std::string text = userinfo["runes"].toText();
     if (text.empty()) return {};
     try {
-        RuneList runes = JsonMapper::ToObject<std::vector<RuneVO>>(text);
-        std::erase(runes, nullptr);
-        return runes;
+        return recordsOf<RuneVO>(JsonMapper::ToObject(text));
     } catch (const std::exception& error) {
         log::warning("A player's runes cannot be read: {}", error.what());
         return {};
