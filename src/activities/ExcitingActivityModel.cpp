@@ -34,8 +34,8 @@ void ExcitingActivityModel::getCompositeWelfareAward(int type, int actid, int ac
              UserModel::instance().doWithAward(reply.data);
              if (reply.data.Contains("del"))
                  GetSomethingView::showAwards(LuckyWheelModel::obtainedAwards(reply.data["del"], reply.data["awards"]));
-             const JsonData entries = JsonMapper::ToObject(reply.data["userActivity"]["activityData"].toText());
-             if (entries.Contains(std::to_string(kActivityId))) activityJD = entries[std::to_string(kActivityId)];
+             const JsonData entry = LuckyWheelModel::entryOf(reply.data["userActivity"], kActivityId);
+             if (entry.isPresent()) activityJD = entry;
              rebuildLists();
              callback();
          });

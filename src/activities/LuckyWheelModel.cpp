@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kWelfareActivityId = 29;
 
-/// Absent when the reply has no activity data, data that does not read, or no such entry: what was kept then stays.
-/// The awards have been applied by then, and the wheel must still spin.
-JsonData entryOf(const JsonData& userActivity, int activityId) {
-    const std::string text = userActivity["activityData"].toText();
-    if (text.empty()) return {};
-    try {
-        return JsonMapper::ToObject(text)[std::to_string(activityId)];
-    } catch (const JsonException& error) {
-        log::warning("The events' data does not read, and the entry kept stays: {}", error.what());
-        return {};
-    }
-}
-
 /// Every answer of the wheel is kept in the log file, as the draws are settled on the server. It holds the player's
 /// whole activity data, so it stays off the console.
 void logReply(const Response& reply) {
@@ -56,6 +43,17 @@ JsonData LuckyWheelVO::GotAwards() const {
 
 void LuckyWheelVO::describe(Members<LuckyWheelVO>& members) {
     VELMORA_FIELDS(members, startTime, score, got, rank, gotrank, receive);
+}
+
+JsonData LuckyWheelModel::entryOf(const JsonData& userActivity, int activityId) {
+    const std::string text = userActivity["activityData"].toText();
+    if (text.empty()) return {};
+    try {
+        return JsonMapper::ToObject(text)[std::to_string(activityId)];
+    } catch (const JsonException& error) {
+        log::warning("The events' data does not read, and the entry kept stays: {}", error.what());
+        return {};
+    }
 }
 
 LuckyWheelModel& LuckyWheelModel::instance() {

@@ -47,6 +47,9 @@ public:
 
     /// What to show of a reply: its "del", with the runes last and as they were rolled when there are "awards".
     static GoodsList obtainedAwards(const JsonData& del, const JsonData& awards);
+    /// An event's entry in a reply's "activityData". Absent when the reply has no activity data, data that does not
+    /// read, or no such entry: what was kept then stays, and the step that applied the reply's awards goes on.
+    static JsonData entryOf(const JsonData& userActivity, int activityId);
 
 private:
     void takeWheelEntry(const JsonData& userActivity);

@@ -86,5 +86,14 @@ TEST_F(Activities, TheWheelKeepsItsEntryButNotAnEarlierDrawsPrizes) {
     EXPECT_EQ(wheel.activityJD["score"].toInt(), 5);
 }
 
+TEST_F(Activities, AWelfareClaimWhoseEventDataDoesNotReadStillEnds) {
+    // The text threw once the awards were applied, and the claim's screen never heard of it.
+    ExcitingActivityModel& welfare = ExcitingActivityModel::instance();
+    answer("UserActivity.getCompositeWelfareAward", R"({"userActivity":{"activityData":"{\"29\":"}})");
+    welfare.getCompositeWelfareAward(1, ExcitingActivityModel::kActivityId, 0, 0, counted);
+    untilIdle();
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace velmora
