@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "activities/hunt/TreasureHuntController.h"
 #include "activities/hunt/TreasureHuntModel.h"
 #include "activities/hunt/TreasureHuntView.h"
+#include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/controls/Button.h"
@@ -88,6 +91,32 @@ TEST_F(TreasureHunt, AfterTheDrawingTheFirstPlaceClaimsItsAward) {
     takeTheAwards();
     EXPECT_EQ(server().received("UserActivity.getActivityRankAward").at(0).at("type"), "1");
     EXPECT_TRUE(sees("Panel_jifen/Grid/render[0]/Label_got"));
+}
+
+// The board's runes that are not rolled yet tell only their name; a rank award's rune tells its kind, and a rune of
+// the shop only its name, even one whose attributes are known.
+TEST_F(TreasureHunt, ARankAwardsRuneTellsItsKindAndAShopRuneOnlyItsName) {
+    logIn();
+    open();
+    view().jd["rankaward"][0]["awards"].Add(
+        JsonParse::decode(R"({"type": 3, "id": 2, "count": 1, "level": 3, "attIds": ""})"));
+    JsonData shopRune = view().jd["shop"][4];
+    ASSERT_EQ(shopRune["type"].toInt(), 3);
+    shopRune.set("attIds", "101");
+
+    tap("toggle_jifen");
+    untilIdle();
+    tap("Panel_jifen/Grid/render[0]/AwardsPos/2");
+    step();
+    EXPECT_TRUE(sees("TooltipsRune"));
+    EXPECT_FALSE(sees("Tooltips"));
+
+    tap("toggle_shop");
+    untilIdle();
+    tap("Panel_shop/render[4]/ir");
+    step();
+    EXPECT_THAT(text("Tooltips"), testing::HasSubstr("\n ??? "));
+    EXPECT_EQ(text("Panel_shop/render[4]/ir/Label"), "") << "a rune shows no count";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "activities/hunt/TreasureHuntController.h"
 #include "activities/hunt/TreasureHuntModel.h"
 #include "common/items/ItemRender.h"
+#include "common/items/ItemVO.h"
 #include "foundation/text/Lan.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
@@ -21,8 +22,14 @@ void TreasureHuntRender::init() {
 void TreasureHuntRender::installData(const JsonData& good, bool) {
     jd = good;
     ItemRender& icon = component<ItemRender>("ir");
-    drawAwards::show(icon, good);
+    icon.initWithVO(drawAwards::goodsOf(good));
     icon.SetLabel(good["count"].toText());
+    // A rune of the shop is rolled when it is bought, so its tip tells only its name.
+    if (ItemType(good["type"].toInt()) == ItemType::rune) {
+        drawAwards::showNameTip(icon);
+    } else {
+        icon.AddEquipTips();
+    }
     label("Label_limit").setText("");
     label("Label_cost").setText(fmt::format("{} : {}", lan("UI_label_honor"), good["cost"].toInt()));
     showBought();

@@ -236,11 +236,12 @@ void TreasureHuntScreen::UpdateRankPanel() {
         SceneObject& places = findNamed(row, "AwardsPos");
         const JsonData awards = band["awards"];
         for (int k = 0; k < awards.Count() && k < places.childCount(); ++k) {
+            // Unlike the board's, a rank award's rune tells what it is like any other award.
             ItemRender& icon =
                 ItemRender::CreateWithDepth(places.childAt(k), kAwardDepth, drawAwards::goodsOf(awards[k]));
-            drawAwards::show(icon, awards[k]);
             icon.SetLabel(awards[k]["count"].toText());
             icon.object().setLocalScale({kAwardScale, kAwardScale, 1});
+            icon.AddEquipTips();
         }
         SceneObject& claim = findNamed(row, "btn_get");
         SceneObject& done = findNamed(row, "Label_got");
