@@ -22,6 +22,7 @@
 #include "pvp/mine/MineController.h"
 #include "pvp/mine/MineData.h"
 #include "pvp/mine/UIMinePanel.h"
+#include "screen/loading/LoadingController.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -64,6 +65,10 @@ protected:
             lineUp.Add(RoleMercenaryModel::instance().hero(type));
         tap("FightParter/btn_fight");
         until("DialogMineFightResult");
+        const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+        until([&] { return scene && scene->hasBattle(); });
+        EXPECT_FALSE(sees("DialogMineFightResult/btn_replay")) << "still fighting";
+        EXPECT_FALSE(LoadingController::instance().isLoading()) << "the dialog stands uncovered for the unseen fight";
         until("DialogMineFightResult/btn_replay", kLongFight);
         untilIdle();
     }

@@ -183,15 +183,16 @@ Routine FightController::start(BattleSetup setup) {
 
 Routine FightController::stage(BattleSetup setup) {
     const bool isUnseen = setup.fastAndHide;
-    VeilOptions veil;
-    if (!isUnseen) veil = {.showTexture = true, .outTip = getFightTip(setup.ftype, setup.dungeonId)};
-    LoadingController::instance().showLoading(veil).startTime = -1;
-    LoadingController::instance().setPro(0);
-    isVeiled_ = true;
     if (isUnseen) {
+        // The caller's own screen stands in for an unseen fight, uncovered; the fight only runs as fast as frames go.
         Display::instance().targetFrameRate = kUncapped;
         fsvl->object().setLocalPosition(kOutOfView);
+    } else {
+        const VeilOptions veil{.showTexture = true, .outTip = getFightTip(setup.ftype, setup.dungeonId)};
+        LoadingController::instance().showLoading(veil).startTime = -1;
+        LoadingController::instance().setPro(0);
     }
+    isVeiled_ = true;
 
     co_await fsvl->installRoles(std::move(setup));
     if (!isUnseen) {

@@ -107,6 +107,7 @@ private:
     FightRecord record_;
     RoutineHandle starting_;
     double fightStartTime_ = 0;
+    /// From the staging on until `liftVeil`: the veil is up, or an unseen fight runs at full pace.
     bool isVeiled_ = false;
 };
 

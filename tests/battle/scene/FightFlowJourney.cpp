@@ -124,11 +124,12 @@ TEST_F(FightFlow, TheSidesAreReportedByTheirHeroesMainCharacterAndEnemyMonsters)
     controller.hideFight();
 }
 
-TEST_F(FightFlow, AnUnseenFightRunsBehindTheVeilAndPutsThePaceBack) {
+TEST_F(FightFlow, AnUnseenFightRunsUncoveredAtFullPaceAndPutsThePaceBack) {
     FightPlan plan = planOf("1001,1002", "m1,m2", FightType::MineRob);
     plan.fastAndHide = true;
     fight(plan);
-    EXPECT_TRUE(LoadingController::instance().isLoading());
+    EXPECT_FALSE(LoadingController::instance().isLoading()) << "the caller's own screen stands in for it";
+    EXPECT_NE(Display::instance().targetFrameRate, Display::kDefaultFrameRate);
     untilResult();
     EXPECT_FALSE(LoadingController::instance().isLoading());
     EXPECT_EQ(Display::instance().targetFrameRate, Display::kDefaultFrameRate);
