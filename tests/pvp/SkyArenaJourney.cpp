@@ -15,6 +15,7 @@
 #include "player/records/UserVO.h"
 #include "pvp/arena/BattleSkyAreaModel.h"
 #include "pvp/arena/DialogSkyAreaGuessInfo.h"
+#include "screen/SoundManager.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
 #include "support/ModelJourney.h"
@@ -90,6 +91,18 @@ protected:
 
     BattleSkyAreaModel& model = BattleSkyAreaModel::instance();
 };
+
+TEST_F(SkyArenaJourney, EachArenaPlaysItsOwnMusic) {
+    logIn();
+    const SoundManager& sound = SoundManager::Instance();
+    ASSERT_TRUE(sound.isMusicOn());
+    tap("btn_jjc");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    EXPECT_EQ(sound.currentMusicName(), "sound/BattleArea/BattleArea");
+    tap("btn_sky");
+    until("BattleSkyArea");
+    EXPECT_EQ(sound.currentMusicName(), "sound/BattleArea/BattleSkyArea");
+}
 
 TEST_F(SkyArenaJourney, StakesOnTheFeaturedMatchPayOutAndTheBracketsFightsReplayWithoutAMismatch) {
     enter();

@@ -199,7 +199,7 @@ bool BattleAreaControl::MoveSelectVisible(bool isVisible) {
 }
 
 void BattleAreaControl::ShowPanel() {
-    SoundManager::Instance().playMusic("BattleArea/BattleArea", 1);
+    SoundManager::Instance().playMusic("sound/BattleArea/BattleArea", 1);
     if (!isOpen(_view)) return ShowBattle();
     _view->show("AreaBattle");
     _view->hide("ServerBattle");

@@ -26,7 +26,7 @@ BattleSkyAreaController& BattleSkyAreaController::instance() {
 }
 
 void BattleSkyAreaController::ShowPanel() {
-    SoundManager::Instance().playMusic("BattleArea/BattleSkyArea", 1);
+    SoundManager::Instance().playMusic("sound/BattleArea/BattleSkyArea", 1);
     BattleAreaControl& arena = BattleAreaControl::instance();
     if (!isOpen(arena._view)) return;
     if (!isOpen(view)) {

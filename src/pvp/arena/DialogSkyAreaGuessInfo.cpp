@@ -175,7 +175,7 @@ DialogSkyAreaGuessInfoController& DialogSkyAreaGuessInfoController::Instance() {
 }
 
 void DialogSkyAreaGuessInfoController::ShowPanel() {
-    SoundManager::Instance().playMusic("BattleArea/DialogSkyAreaGuessInfo", 1);
+    SoundManager::Instance().playMusic("sound/BattleArea/DialogSkyAreaGuessInfo", 1);
     if (!isOpen(_ui_dialog)) _ui_dialog = openScreen<DialogSkyAreaGuessInfo>("BattleArea/DialogSkyAreaGuessInfo");
     _ui_dialog->object().setActive(true);
     _ui_dialog->Init();
