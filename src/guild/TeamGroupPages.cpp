@@ -25,11 +25,11 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
-#include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
 #include "screen/ResUtil.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
+#include "screen/widgets/PopUpSlide.h"
 
 namespace velmora {
 namespace {
@@ -50,26 +50,6 @@ int bossFightsLeft() {
 }
 
 }  // namespace
-
-void slidePopUp(SceneObject& popUp, bool in) {
-    TweenPosition& tween = popUp.require<TweenPosition>();
-    tween.onFinished.clear();
-    tween.ease = Ease::Linear;
-    if (in) {
-        popUp.setActive(true);
-        // It runs a little past its place, comes back short of it and settles.
-        tween.curve = {{0, 0}, {0.447f, 1.105f}, {0.813f, 0.927f}, {1, 1}};
-        tween.resetToBeginning();
-        tween.playForward();
-        return;
-    }
-    tween.curve = {};
-    const Ref<SceneObject> kept(&popUp);
-    tween.onFinished.add([kept] {
-        if (kept) kept->setActive(false);
-    });
-    tween.playReverse();
-}
 
 void TeamGroupView::ShowDonate() {
     SceneObject& popUp = object("page_view/Panel_popUp");

@@ -22,6 +22,7 @@
 #include "screen/dialogs/MessageText.h"
 #include "screen/list/UIList.h"
 #include "screen/list/UIListGrid.h"
+#include "screen/widgets/PopUpSlide.h"
 
 namespace velmora {
 namespace {

@@ -28,10 +28,6 @@ JsonData levelRowOf(const TeamGroupVO& record);
 /// Destroys every row of a grid at once, so that laying it out again counts none of them.
 void emptyGrid(SceneObject& grid);
 
-/// Slides a pop-up in as the guild's pop-ups do, running a little past its place first, or back out, after which it
-/// is hidden.
-void slidePopUp(SceneObject& popUp, bool in);
-
 /// The guild screen. Without a guild: the list of guilds, a search and the founding panel. In one: five pages, the
 /// contribution ranking, science, the player's own guild, the shop and the boss, with the coin bar above them.
 class TeamGroupView : public View {

@@ -4,6 +4,7 @@
 #include "battle/scene/flow/ReplayPlayer.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
+#include "heroes/RoleMercenaryController.h"
 #include "lineup/FightParterModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Sprite.h"
@@ -16,6 +17,7 @@
 #include "pvp/arena/BattleAreaRecords.h"
 #include "pvp/arena/BattleAreaSelect.h"
 #include "pvp/arena/BattleAreaView.h"
+#include "screen/dialogs/MessageText.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
 #include "support/WireClient.h"
@@ -268,7 +270,17 @@ TEST_F(ArenaJourney, TheShopSellsForTokensRenewsForDiamondsAndMoreChallengesCanB
     tap("btn_shop");
     until("BattleAreaShop/render(Clone)");
     EXPECT_EQ(text("label_coin"), "600");
+    const auto& roles = UserModel::instance().userRoles;
+    const auto first = std::ranges::min_element(roles, {}, [](const auto& role) { return role->id; });
+    EXPECT_EQ(find("BattleAreaShop/role_icon").require<Sprite>().spriteName(),
+              fmt::format("2wuqi{}", (*first)->getRoleClass()));
     tap("render(Clone)[1]");
+    // The detail slides up, runs past its place and settles there.
+    float highest = find("want").localPosition().y;
+    for (int frame = 0; frame < 12; ++frame, step())
+        highest = std::max(highest, find("want").localPosition().y);
+    EXPECT_GT(highest, 0);
+    EXPECT_EQ(find("want").localPosition().y, 0);
     tap("want/btn_buy");
     expectFloated(lan("UI_buy_sucess"));
     EXPECT_EQ(server().received("Arena.buyItem").at(0).at("index"), "1");
@@ -292,6 +304,28 @@ TEST_F(ArenaJourney, TheShopSellsForTokensRenewsForDiamondsAndMoreChallengesCanB
     untilIdle();
     EXPECT_EQ(posted("User.buyAreanTime"), 1u);
     EXPECT_EQ(text("AreaBattle/label_count"), "1");
+}
+
+TEST_F(ArenaJourney, TheShopGivesBackTheHeroScreenThatWaitedBeneathOrTakesItAlong) {
+    enter();
+    RoleMercenaryController& heroes = RoleMercenaryController::instance();
+    for (const bool goesBack : {true, false}) {
+        tap("btn_shop");
+        until("BattleAreaShop/render(Clone)");
+        heroes.ShowView();
+        until("RoleMercenary");
+        heroes.SetViewVisible(false);
+        if (goesBack)
+            tap("BattleAreaShop/btn_return");
+        else
+            BattleAreaControl::instance().HideShop();
+        step();
+        EXPECT_FALSE(sees("BattleAreaShop"));
+        EXPECT_EQ(sees("RoleMercenary"), goesBack) << goesBack;
+        EXPECT_EQ(heroes.SetViewVisible(false), goesBack) << "the screen is still there";
+        heroes.HideView();
+        step();
+    }
 }
 
 TEST_F(ArenaJourney, TheRankingListsTheTopWithTheOwnRowAndTheRewardsShowEveryTier) {

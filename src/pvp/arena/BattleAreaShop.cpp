@@ -4,6 +4,7 @@
 
 #include "common/items/ItemRender.h"
 #include "common/tooltips/Tooltips.h"
+#include "equipment/StrengthController.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "foundation/text/Lan.h"
@@ -14,13 +15,13 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/layout/Grid.h"
-#include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
 #include "player/records/RankVO.h"
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/arena/BattleAreaModel.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
+#include "screen/widgets/PopUpSlide.h"
 #include "shop/ShopVO.h"
 #include "shop/VIPController.h"
 #include "shop/VIPModel.h"
@@ -55,8 +56,7 @@ void BattleAreaShop::Init() {
     const auto& roles = store.userRoles;
     const auto lowest = std::ranges::min_element(roles, {}, [](const auto& role) { return role->id; });
     const int weapon = lowest == roles.end() ? 0 : (*lowest)->getRoleClass();
-    show("role_icon", weapon != 0);
-    if (weapon != 0) sprite("role_icon").setSprite(fmt::format("wuqi{}", weapon));
+    sprite("role_icon").setSprite(fmt::format("2wuqi{}", weapon));
     const auto& mine = model().myrank;
     label("label_rank").setText(mine && mine->rank > 0 ? std::to_string(mine->rank) : lan("UI_label_ranking_fr"));
 
@@ -98,9 +98,7 @@ void BattleAreaShop::UpdateShopItems() {
 
 void BattleAreaShop::select(std::shared_ptr<ShopVO> goods) {
     curr_selected = goods;
-    show("want");
-    object("want").setLocalScale(Vec3::all(0.6f));
-    TweenScale::begin(object("want"), 0.25f, Vec3::all(1));
+    slidePopUp(object("want"), true);
     auto& icon = component<ItemRender>("want/item");
     icon.initWithVO(ShopVO::ConvertItemVO(*goods));
     icon.SetLabel(std::to_string(goods->count));
@@ -129,7 +127,7 @@ void BattleAreaShop::select(std::shared_ptr<ShopVO> goods) {
 }
 
 void BattleAreaShop::closeDetail() {
-    hide("want");
+    slidePopUp(object("want"), false);
     curr_selected = nullptr;
 }
 
@@ -160,9 +158,20 @@ void BattleAreaShop::OnRefresh() {
     }
 }
 
+/// A screen that the shop was opened over comes back.
 void BattleAreaShop::OnReturn() {
+    if (RoleMercenaryController::instance().SetViewVisible(true) ||
+        StrengthController::instance().SetDiffViewVisible(true))
+        return_show_before = true;
     BattleAreaControl::instance().HideShop();
     BattleAreaControl::instance().ShowSelect();
+}
+
+/// Closed without going back to them, the shop takes the screens that waited beneath it away too.
+void BattleAreaShop::onDestroy() {
+    if (return_show_before) return;
+    StrengthController::instance().HideDiffView(false);
+    RoleMercenaryController::instance().HideView();
 }
 
 void BattleAreaShop::onUpdate() {
@@ -172,7 +181,8 @@ void BattleAreaShop::onUpdate() {
     label("label_time").setText(fmt::format(fmt::runtime(shop_cd), countdownOf(std::max(_cd, 0))));
     if (_cd >= 1) return;
     _start = false;
-    closeDetail();
+    hide("want");
+    curr_selected = nullptr;
     label("label_time").setText("");
     model().GetArenaShop(bind(this, &BattleAreaShop::UpdateShopItems));
 }

@@ -21,6 +21,7 @@ public:
 
 protected:
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     void select(std::shared_ptr<ShopVO> goods);
@@ -34,6 +35,8 @@ private:
     double _interval = -1;
     bool _start = false;
     int _cd = 0;
+    /// Whether leaving showed again a screen that waited beneath.
+    bool return_show_before = false;
 };
 
 }  // namespace velmora
