@@ -385,6 +385,12 @@ TEST_F(ArenaJourney, LastWeeksTierIsShownOnceAWeek) {
     tap("btn_jjc");
     until("BattleAreaSelect/cell_0/btn_challage");
     EXPECT_FALSE(sees("BattleArea/Panel")) << "not twice in a week";
+
+    for (const char* words : {"one", "two", "three"})
+        MessageText::AddMessageText(words);
+    BattleAreaControl::instance().HideBattle();
+    step();
+    EXPECT_TRUE(MessageText::msgQueue.empty()) << "what the arena had yet to say goes with it";
 }
 
 }  // namespace

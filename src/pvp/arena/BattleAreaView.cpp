@@ -36,8 +36,7 @@
 namespace velmora {
 namespace {
 
-constexpr Vec3 kPlaces[] = {{658, 44, 0}, {447, 11, 0}, {233, -17, 0}, {15, -50, 0}};
-constexpr int kTopThree = 3, kTierRow = 4, kLowestTierIcon = 4, kRankTiers = 3, kFullDay = 86400;
+constexpr int kTopThree = 3, kTierRow = 4, kLowestTierIcon = 4, kRankTiers = 3;
 constexpr float kFigureScale = 0.45f, kOwnScale = 0.5f;
 
 BattleAreaModel& model() {
@@ -134,7 +133,6 @@ void BattleAreaView::InitPanel() {
 
 void BattleAreaView::SetRoleTitle(const JsonData& topThree) {
     topThree_ = topThree;
-    SceneObject& roles = object("roles");
     for (int index = 0; index < std::min(topThree.Count(), kTopThree); ++index) {
         const JsonData entry = topThree[index];
         const auto role = entryRecord<UserRoleVO>(entry["firstRole"]);
@@ -149,7 +147,6 @@ void BattleAreaView::SetRoleTitle(const JsonData& topThree) {
         SceneObject& stand = object(fmt::format("roles/stand_{}", index));
         SceneObject& figure = figureOf(*role, equips, stand, role->getRoleClass() != 0);
         if (const int kind = role->getRoleClass()) anim_weapon[&figure] = std::to_string(kind);
-        topFigures_.push_back(&figure);
         label(fmt::format("roles/stand_{}/label_top", index)).setText(entry["name"].toText());
         onClick(fmt::format("roles/stand_{}/btn_top", index), [this, index] { tapTopThree(index); });
     }
@@ -158,7 +155,6 @@ void BattleAreaView::SetRoleTitle(const JsonData& topThree) {
         label(fmt::format("Sprite_none/label_name_{}", index)).setText(lan("UI_battle_no_rank"));
         show(fmt::format("roles/stand_{}", index), index < topThree.Count());
     }
-    (void)roles;
     MyRoleInfo();
 }
 
@@ -350,8 +346,11 @@ void BattleAreaView::onUpdate() {
     show("AreaBattle/btn_refresh/label_btn", dt > 0);
     if (dt > 0) label("AreaBattle/btn_refresh/label_btn").setText(TimeFormatUtil::FormatTimeToMS(int(dt)));
     if (t_delay > 0) t_delay -= Time::delta();
-    (void)kFullDay;
-    (void)kPlaces;
+}
+
+/// What the arena had to say goes with it. Its figures give their art back as they go.
+void BattleAreaView::onDestroy() {
+    MessageText::msgQueue.clear();
 }
 
 }  // namespace velmora

@@ -38,6 +38,7 @@ public:
 
 protected:
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     void OnClickReturn();
@@ -52,7 +53,6 @@ private:
 
     JsonData _selectVO;
     std::map<SceneObject*, std::string> anim_weapon;
-    std::vector<SceneObject*> topFigures_;
     JsonData topThree_;
     float dt = 0;
     double _update_delay = -1;
