@@ -3,10 +3,16 @@
 #include "crafting/ComposeHeroView.h"
 #include "crafting/ComposeModel.h"
 #include "crafting/ComposeView.h"
+#include "foundation/util/SelfAnalyze.h"
 #include "mainpage/MainPageController.h"
 #include "screen/Screens.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view kWorkshop = "Compose/Compose", kTemple = "Compose/ComposeHero";
+
+}  // namespace
 
 ComposeController& ComposeController::Instance() {
     static ComposeController controller;
@@ -16,12 +22,13 @@ ComposeController& ComposeController::Instance() {
 void ComposeController::ShowView() {
     HideView();
     MainPageController::instance().hideMainPage();
-    view = openScreen<ComposeView>("Compose/Compose");
+    view = openScreen<ComposeView>(kWorkshop);
     view->Init();
+    SelfAnalyze::TrackBeginPage(kWorkshop);
 }
 
 void ComposeController::HideView() {
-    closeScreen(view);
+    if (closeScreen(view)) SelfAnalyze::TrackEndPage(kWorkshop);
 }
 
 void ComposeController::UpdateGetCount() {
@@ -32,12 +39,14 @@ void ComposeController::ShowViewHero() {
     HideViewHero();
     ComposeModel::instance().openComposeHeroPath();
     MainPageController::instance().hideMainPage();
-    viewHero = openScreen<ComposeHeroView>("Compose/ComposeHero");
+    viewHero = openScreen<ComposeHeroView>(kTemple);
     viewHero->Init();
+    // The temple is counted under the workshop's name when it opens.
+    SelfAnalyze::TrackBeginPage(kWorkshop);
 }
 
 void ComposeController::HideViewHero() {
-    closeScreen(viewHero);
+    if (closeScreen(viewHero)) SelfAnalyze::TrackEndPage(kTemple);
 }
 
 bool ComposeController::isShown() const {

@@ -3,10 +3,16 @@
 #include "crafting/ForgeGamesView.h"
 #include "crafting/ForgeModel.h"
 #include "crafting/ForgeView.h"
+#include "foundation/util/SelfAnalyze.h"
 #include "player/UserModel.h"
 #include "screen/Screens.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view kGames = "Forge/ForgeGames";
+
+}  // namespace
 
 ForgeController& ForgeController::instance() {
     static ForgeController controller;
@@ -33,18 +39,19 @@ bool ForgeController::SetViewVisible(bool visible) {
 }
 
 void ForgeController::ShowForgeGamesView(bool stayBeneath) {
-    _games = openScreen<ForgeGamesView>("Forge/ForgeGames");
+    _games = openScreen<ForgeGamesView>(kGames);
     _games->backBeneath = stayBeneath;
     _games->Init();
+    SelfAnalyze::TrackBeginPage(kGames);
 }
 
 void ForgeController::ShowSuffixGame(CallbackOf<int> graded) {
-    _games = openScreen<ForgeGamesView>("Forge/ForgeGames");
+    _games = openScreen<ForgeGamesView>(kGames);
     _games->InitSuffix(std::move(graded));
 }
 
 void ForgeController::HideGamesView() {
-    closeScreen(_games);
+    if (closeScreen(_games)) SelfAnalyze::TrackEndPage(kGames);
 }
 
 bool ForgeController::isShowingGame() const {
