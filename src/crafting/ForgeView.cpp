@@ -31,6 +31,7 @@
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageText.h"
 #include "screen/list/UIList.h"
+#include "screen/widgets/ChangePage.h"
 #include "shop/GoldenTouchModel.h"
 
 namespace velmora {
@@ -90,11 +91,8 @@ void ForgeView::Init(int specifiedId) {
     onClick("btn_compound", &ForgeView::forge);
     onClick("btn_generate", &ForgeView::generate);
     onClick("btn_suffix", &ForgeView::rollSuffix);
-    onClick("btn_buy", [this] {
-        const auto& chosen = ForgeModel::instance().currSelected;
-        if (chosen) ForgeModel::instance().BuyForgeTime(chosen->id, bind(this, &ForgeView::ForgeCount));
-    });
-    onClick("btn_forge_energy", [this] { ForgeModel::instance().BuyForgeEnergy(bind(this, &ForgeView::ForgeCount)); });
+    // The forge sells neither another forge of the day nor energy: the one stays hidden, the other does nothing.
+    hide("btn_buy");
     Button& bonus = button("btn_forgeAtt");
     bonus.onPress = bind(this, &ForgeView::ShowForgeAtt);
     bonus.onRelease = [] { Tooltips::HideTips(); };
@@ -297,20 +295,23 @@ void ForgeView::UpdateAvator(const UserRoleVO& role, bool realRole) {
 }
 
 void ForgeView::SwitchRole() {
+    const bool fresh = !object().get<ChangePage>();
+    ChangePage& pager = object().getOrAdd<ChangePage>();
+    if (fresh) {
+        // Forward is the arrow on the right; the first and the last character stop the arrows.
+        pager.left = button("btn_role_right");
+        pager.right = button("btn_role_left");
+        pager.Init(false);
+        pager.OnChange = bind(this, &ForgeView::OnChange);
+    }
     const RoleList& roles = UserModel::instance().userRoles;
-    if (roles.empty()) return;
-    _role = 0;
-    const auto turn = [this](int step) {
-        const RoleList& all = UserModel::instance().userRoles;
-        const int count = int(all.size());
-        _role = ((_role + step) % count + count) % count;
-        UpdateAvator(*all[std::size_t(_role)], true);
-    };
-    onClick("btn_role_left", [turn] { turn(-1); });
-    onClick("btn_role_right", [turn] { turn(1); });
     show("btn_role_left", roles.size() > 1);
     show("btn_role_right", roles.size() > 1);
-    UpdateAvator(*roles.front(), true);
+    pager.setData(roles);
+}
+
+void ForgeView::OnChange(ChangePage& pager) {
+    if (const ListItem page = pager.currData()) UpdateAvator(*page.as<std::shared_ptr<UserRoleVO>>(), true);
 }
 
 void ForgeView::forge() {

@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class ChangePage;
 class ForgeRender;
 
 /// The forge: the recipes of one body slot per page, the chosen recipe's piece on the character, its material and
@@ -41,7 +42,9 @@ private:
     void ForgeAtt(bool active);
     void ShowForgeAtt();
     void UpdateAvator(const UserRoleVO& role, bool realRole);
+    /// The characters are paged through, without turning round at either end.
     void SwitchRole();
+    void OnChange(ChangePage& pager);
     void forge();
     void generate();
     void rollSuffix();
@@ -51,7 +54,6 @@ private:
     int _specifiedId = 0;
     bool return_show_before = false;
     double _interval = 0;
-    int _role = 0;
 };
 
 /// A recipe of the forge's list, with its material progress.

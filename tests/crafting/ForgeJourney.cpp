@@ -6,6 +6,7 @@
 #include "crafting/ForgeView.h"
 #include "platform/engine/SceneObject.h"
 #include "player/UserModel.h"
+#include "player/records/UserRoleVO.h"
 #include "shop/GoldenTouchModel.h"
 #include "support/Journey.h"
 
@@ -82,15 +83,35 @@ TEST_F(Forge, EachSlotsRecipeDressesTheLeaderAndForgingPutsThePieceInTheBag) {
     EXPECT_EQ(store.userEquips.size(), pieces + 1);
     EXPECT_EQ(text("label_need_material"), " 2/3");
 
-    // Another forge of the day is bought back, and energy.
-    tap("btn_buy");
-    untilIdle();
-    EXPECT_EQ(text("label_need_material"), " 3/3");
-    const int energy = ForgeModel::instance().forgeVO->forgeEnergy;
+    // The forge sells nothing: no forge of the day is bought back, and the energy's plus does nothing.
+    EXPECT_FALSE(canTap("btn_buy"));
     tap("btn_forge_energy");
     untilIdle();
-    EXPECT_EQ(posted("UserForge.buyForgeEnergy"), 1u);
-    EXPECT_GT(ForgeModel::instance().forgeVO->forgeEnergy, energy);
+    EXPECT_EQ(posted("UserForge.buyForgeEnergy"), 0u);
+    EXPECT_EQ(posted("UserForge.buyForgeTime"), 0u);
+}
+
+TEST_F(Forge, TheFigureGoesThroughTheCharactersAndStopsAtBothEnds) {
+    // Three characters, told apart by their skins.
+    while (store.userRoles.size() < 3) {
+        auto another = std::make_shared<UserRoleVO>(*store.userRoles.front());
+        another->skin = store.userRoles.front()->skin + int(store.userRoles.size());
+        store.userRoles.push_back(another);
+    }
+    store.userRoles.resize(3);
+    openForge();
+    const ForgeView& forge = *find("Forge").getInChildren<ForgeView>();
+    const auto skinOf = [&](int role) { return store.userRoles[std::size_t(role)]->skin; };
+    EXPECT_EQ(forge.avator_vo->skin, skinOf(0));
+    EXPECT_FALSE(canTap("btn_role_left")) << "the first character has none before it";
+    tap("btn_role_right");
+    EXPECT_EQ(forge.avator_vo->skin, skinOf(1));
+    tap("btn_role_right");
+    EXPECT_EQ(forge.avator_vo->skin, skinOf(2));
+    EXPECT_FALSE(canTap("btn_role_right")) << "nor does the last turn round to the first";
+    tap("btn_role_left");
+    EXPECT_EQ(forge.avator_vo->skin, skinOf(1));
+    EXPECT_EQ(forge.avator_vo->equipWeapon, ForgeModel::instance().currSelected->id) << "still wearing the recipe";
 }
 
 TEST_F(Forge, TemperingTakesTheTokenOfThePreForgeAndTheGradeOfOneTurn) {
