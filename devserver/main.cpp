@@ -17,6 +17,8 @@ constexpr std::string_view kHelp = R"(Usage: velmora-devserver --data DIR [optio
   --settings FILE   the keys and ports (default: settings/development.json)
   --port N          the HTTP port in place of the settings'; with 0, both ports are any free ones
   --socket-port N   the same for the push socket
+  --reading-deadline MS
+                    a request not whole this long after its connection gets status 408 (default: 5000)
   --veteran         new players start far into the game
   --controls        obey a test driver, and draw the same random numbers on every run
   --restore         put back the save as it was when the server last started with a sound one, and stop
@@ -31,6 +33,7 @@ struct Arguments {
     fs::path dataFolder;
     fs::path settingsFile = kProject / "settings/development.json";
     std::optional<int> port, socketPort;
+    std::optional<std::chrono::milliseconds> readingDeadline;
     bool veterans = false, withControls = false, restores = false, wantsHelp = false;
 };
 
@@ -56,6 +59,9 @@ Arguments parse(std::span<char*> words) {
             arguments.port = portFrom(value());
         } else if (option == "--socket-port") {
             arguments.socketPort = portFrom(value());
+        } else if (option == "--reading-deadline") {
+            arguments.readingDeadline = std::chrono::milliseconds(toInt(value()));
+            if (arguments.readingDeadline->count() <= 0) throw std::invalid_argument("The deadline must be positive");
         } else if (option == "--veteran") {
             arguments.veterans = true;
         } else if (option == "--controls") {
@@ -138,7 +144,9 @@ void serve(const Arguments& arguments) {
 
     const int port = arguments.port ? *arguments.port : portOf(world.settings.at("accountRoot"));
     const int socketPort = arguments.socketPort.value_or(port == 0 ? 0 : world.settings.value("socketPort", 0));
-    Server server(world, {kSampleData / "content", port, socketPort, arguments.withControls});
+    Server::Options options{kSampleData / "content", port, socketPort, arguments.withControls};
+    if (arguments.readingDeadline) options.readingDeadline = *arguments.readingDeadline;
+    Server server(world, options);
     announce(world.settings, arguments.dataFolder / "settings.json");
     server.run();
 }

@@ -1,14 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "wire/Controls.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "wire/Listener.h"
 
 namespace velmora::server {
 
@@ -21,6 +14,8 @@ public:
         int port = 0;
         int socketPort = 0;
         bool withControls = false;
+        /// A request not whole this long after its connection gets status 408.
+        std::chrono::milliseconds readingDeadline = Listener::Options().readingDeadline;
     };
 
     /// Takes the ports, and points the addresses in the world's settings at them.
@@ -31,12 +26,12 @@ public:
     void run();
 
 private:
-    using Request = httplib::Request;
-    using Response = httplib::Response;
+    using Request = Listener::Request;
+    using Response = Listener::Response;
 
-    void listenOn(int port);
+    void takeAddresses();
     void route();
-    void servePost(const Request& request, const std::string& body, Response& response);
+    void servePost(const Request& request, Response& response);
     void serveFile(const Request& request, Response& response);
     void serveControl(const std::string& body, Response& response);
     void hearMessage(int uid, const Json& message);
@@ -50,7 +45,7 @@ private:
     Content content_;
     PushServer sockets_;
     std::optional<Controls> controls_;
-    std::unique_ptr<httplib::Server> http_;
+    Listener http_;
 };
 
 }  // namespace velmora::server

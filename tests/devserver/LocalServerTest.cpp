@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/base/Encodings.h"
@@ -6,6 +7,7 @@
 #include "platform/engine/resources/Bundle.h"
 #include "platform/network/TcpSocket.h"
 #include "support/Journey.h"
+#include "support/RawLine.h"
 #include "support/TemporaryFolder.h"
 #include "support/WireClient.h"
 
@@ -33,6 +35,32 @@ json nextMessage(TcpSocket& socket, std::string& unread, const WireClient& clien
     const std::string payload = unread.substr(2, length());
     unread.erase(0, 2 + payload.size());
     return json::parse(client.cipher(payload, "socketReceiveKey"));
+}
+
+int httpPortOf(const WireClient& client) {
+    const std::string root = client.settings.at("accountRoot");
+    return std::stoi(root.substr(root.rfind(':') + 1));
+}
+
+/// Lines that have each sent a part of a request.
+std::vector<std::unique_ptr<RawLine>> slowSenders(int port, int count) {
+    std::vector<std::unique_ptr<RawLine>> lines;
+    for (int sender = 0; sender < count; ++sender) {
+        lines.push_back(std::make_unique<RawLine>(port));
+        lines.back()->send(sender % 2 ? "POST /account HTTP/1.1\r\nContent-Length: 50\r\n\r\nabc" : "GET /cdn/Asset");
+    }
+    return lines;
+}
+
+/// Sends each line a byte whenever a while has passed without its answer, until the server has closed them all.
+void trickleUntilClosed(const std::vector<std::unique_ptr<RawLine>>& lines) {
+    constexpr auto kTick = std::chrono::milliseconds(250);
+    constexpr int kMostTicks = 60;
+    std::vector<bool> closed(lines.size());
+    for (int tick = 0; tick < kMostTicks && std::ranges::count(closed, false) > 0; ++tick)
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            if (!closed[index] && !(closed[index] = lines[index]->closesWithin(kTick / lines.size())))
+                lines[index]->send("x");
 }
 
 }  // namespace
@@ -207,6 +235,57 @@ TEST_F(LocalServerTest, SocketAnswersLoginsAndHeartbeatsAndCarriesPushes) {
     EXPECT_EQ(nextMessage(socket, unread, client)["from"], -4);
     server.disconnectSockets();
     EXPECT_EQ(nextMessage(socket, unread, client), nullptr);
+}
+
+TEST(LocalServer, SlowSendersHoldNoLoginUpAndGet408AtTheDeadline) {
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path(), .readingDeadline = std::chrono::seconds(2)});
+    WireClient client{server};
+    for (const int count : {16, 40}) {
+        const auto slow = slowSenders(httpPortOf(client), count);
+        EXPECT_EQ(client.logIn()["code"], 12) << count;
+        for (const auto& line : slow)
+            EXPECT_FALSE(line->closesWithin(std::chrono::milliseconds(0))) << "the login waited for them";
+        trickleUntilClosed(slow);
+        for (const auto& line : slow)
+            EXPECT_TRUE(line->received().starts_with("HTTP/1.1 408")) << count << ": " << line->received();
+    }
+}
+
+TEST_F(LocalServerTest, ACompleteRequestIsAnsweredAfterItsSenderShutsItsSide) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::string answer = RawLine(httpPortOf(client)).send("GET /store HTTP/1.1\r\n\r\n", true).everything();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("store page.")) << attempt << ": " << answer;
+    }
+}
+
+// A length that two servers could read in two ways would let the one in front pass a second request in the body.
+TEST_F(LocalServerTest, ABodyOfDoubtfulLengthIsRefused) {
+    for (const char* head :
+         {"Content-Length: 4\r\nContent-Length: 5", "Content-Length: 4\r\nTransfer-Encoding: chunked",
+          "Transfer-Encoding: chunked\r\nContent-Length: 4", "Transfer-Encoding: chunked", "Content-Length : 4",
+          "Content-Length: +4", "Content-Length: 4, 5", "Host: a\r\n Content-Length: 4"}) {
+        const std::string request = fmt::format("GET /store HTTP/1.1\r\n{}\r\n\r\nbody", head);
+        EXPECT_TRUE(RawLine(httpPortOf(client)).send(request).everything().starts_with("HTTP/1.1 400")) << head;
+    }
+    const std::string same = "GET /social HTTP/1.1\r\nContent-Length: 4\r\ncontent-length: 4\r\n\r\nbody";
+    EXPECT_TRUE(RawLine(httpPortOf(client)).send(same).everything().ends_with("social page."));
+}
+
+TEST_F(LocalServerTest, WhatBodiesBeingReadHoldIsBoundedAndPastTheBoundNewOnesGet503) {
+    const auto head = [](std::size_t length) {
+        return fmt::format("POST /account HTTP/1.1\r\nContent-Length: {}\r\nExpect: 100-continue\r\n\r\n", length);
+    };
+    constexpr std::size_t kLongestBody = 16 << 20;
+    EXPECT_TRUE(RawLine(httpPortOf(client)).send(head(kLongestBody + 1)).everything().starts_with("HTTP/1.1 413"));
+    std::vector<std::unique_ptr<RawLine>> large;
+    for (int body = 0; body < 3; ++body) {
+        large.push_back(std::make_unique<RawLine>(httpPortOf(client)));
+        EXPECT_THAT(large.back()->send(head(kLongestBody)).receiveUntil("\r\n\r\n"), HasSubstr("100 Continue"));
+    }
+    EXPECT_TRUE(RawLine(httpPortOf(client)).send(head(kLongestBody)).everything().starts_with("HTTP/1.1 503"));
+    large.pop_back();
+    EXPECT_EQ(client.logIn()["code"], 12);
 }
 
 }  // namespace velmora

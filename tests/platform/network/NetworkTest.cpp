@@ -1,8 +1,5 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +11,7 @@
 #include "platform/network/Url.h"
 #include "platform/network/WebForm.h"
 #include "platform/network/WebRequest.h"
+#include "support/RawLine.h"
 
 namespace velmora {
 namespace {
@@ -129,49 +127,6 @@ TEST(Network, RequestsStillBeingReadWhenTheListenerStopsAreAnswered503) {
     listener.reset();
     EXPECT_TRUE(everythingFrom(*socket).starts_with("HTTP/1.1 503"));
 }
-
-/// A blocking connection on loopback that sends `request`, shuts its sending side at once when asked to, and gives
-/// back all that the server sends before it closes the line.
-class RawLine {
-public:
-    explicit RawLine(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {}, .sin_zero = {}};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~RawLine() { ::close(socket_); }
-
-    RawLine& send(std::string_view bytes, bool thenShut = false) {
-        EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
-        if (thenShut) ::shutdown(socket_, SHUT_WR);
-        return *this;
-    }
-
-    /// Waits until the text has come.
-    std::string receiveUntil(std::string_view text) {
-        while (received_.find(text) == std::string::npos && receiveSome()) {
-        }
-        return received_;
-    }
-
-    std::string everything() {
-        while (receiveSome()) {
-        }
-        return received_;
-    }
-
-private:
-    bool receiveSome() {
-        char chunk[4096];
-        const ssize_t got = ::recv(socket_, chunk, sizeof chunk, 0);
-        if (got > 0) received_.append(chunk, std::size_t(got));
-        return got > 0;
-    }
-
-    int socket_;
-    std::string received_;
-};
 
 TEST(Network, ACompleteRequestIsAnsweredAfterItsSenderShutsItsSide) {
     const HttpListener listener({}, echo);

@@ -64,6 +64,8 @@ void LocalServer::launch() {
     words.insert(words.end(), {"--data", options_.dataFolder, "--port", std::to_string(port_)});
     words.insert(words.end(), {"--socket-port", std::to_string(socketPort_)});
     if (options_.veteran) words.push_back("--veteran");
+    if (options_.readingDeadline)
+        words.insert(words.end(), {"--reading-deadline", std::to_string(options_.readingDeadline->count())});
 
     process_.emplace(std::move(words));
 }

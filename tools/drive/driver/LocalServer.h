@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,6 +27,8 @@ public:
         bool seasoned = false;
         /// A new player who has just two fights of the campaign's first chapter left, not a veteran.
         bool chapterEnd = false;
+        /// How long a request may take to arrive whole before it gets status 408; the server's own when none.
+        std::optional<std::chrono::milliseconds> readingDeadline;
     };
 
     /// Wednesday 3 January 2024, noon.
