@@ -47,6 +47,27 @@ TEST_F(PushSocket, CarriesOnThroughSplitJoinedLargeAndUnreadableFrames) {
     EXPECT_THAT(heard, ElementsAre("a", "", large, "z"));
 }
 
+// Messages are given out one a frame: a flood waits in the line, and none is lost.
+TEST_F(PushSocket, AFloodWaitsInTheLineAndArrivesWholeAndInOrder) {
+    constexpr int kFlood = 400;
+    std::string flood;
+    std::vector<std::string> sent;
+    for (int index = 0; index < kFlood; ++index) {
+        sent.push_back(std::to_string(index));
+        flood += frameSaying(sent.back());
+    }
+    server().sendBytes(flood);
+    until([this] { return !heard.empty(); });
+    std::size_t mostWaiting = client->waitingMessages();
+    until([&] {
+        mostWaiting = std::max(mostWaiting, client->waitingMessages());
+        return heard.size() == sent.size();
+    });
+    EXPECT_LE(mostWaiting, 100u);
+    EXPECT_EQ(heard, sent);
+    EXPECT_TRUE(client->isAlive());
+}
+
 TEST_F(PushSocket, HeartbeatsKeepItAliveAndACutLineLogsInAgain) {
     client->sendData(JsonData::object({{"id", 1}, {"c", std::string(70'000, 'x')}}));
     wait(65);

@@ -11,10 +11,10 @@ std::size_t payloadLength(std::string_view frame) {
 
 }  // namespace
 
-std::vector<std::string> PushFrames::take() {
+std::vector<std::string> PushFrames::take(std::size_t most) {
     std::vector<std::string> payloads;
     std::string_view rest = unread_;
-    while (rest.size() >= kLengthBytes && rest.size() >= kLengthBytes + payloadLength(rest)) {
+    while (payloads.size() < most && rest.size() >= kLengthBytes && rest.size() >= kLengthBytes + payloadLength(rest)) {
         payloads.emplace_back(rest.substr(kLengthBytes, payloadLength(rest)));
         rest.remove_prefix(kLengthBytes + payloadLength(rest));
     }

@@ -11,9 +11,11 @@ namespace velmora {
 class PushFrames {
 public:
     void append(std::string_view arrived) { unread_ += arrived; }
-    /// The payloads that are whole now, in order.
-    std::vector<std::string> take();
+    /// The payloads that are whole now, in order, up to `most` of them; the others wait.
+    std::vector<std::string> take(std::size_t most);
     void clear() { unread_.clear(); }
+    /// The bytes appended and not yet taken.
+    std::size_t unread() const { return unread_.size(); }
 
 private:
     std::string unread_;

@@ -17,6 +17,9 @@ constexpr double kHeartbeatSeconds = 20, kSilenceLimit = 30, kReconnectSeconds =
 constexpr int kMessagesPerFrame = 11;
 /// A frame's length field holds no more.
 constexpr std::size_t kMaxPayload = 0xFFFF;
+/// Messages are given out one a frame. A server that sends them faster is held back by the line itself: past this
+/// many waiting, or a frame's worth of bytes not yet cut into messages, the socket is not read.
+constexpr std::size_t kMostWaiting = 100;
 
 JsonData emptyMessage(int id, int from, int to) {
     return JsonData::object({{"from", from}, {"to", to}, {"id", id}, {"c", ""}});
@@ -115,10 +118,12 @@ void TcpClient1::sendQueued() {
 }
 
 void TcpClient1::receive() {
-    const std::string arrived = socket_->receive();
-    if (!arrived.empty()) awaitedAnswer_.end();
-    frames_.append(arrived);
-    for (const std::string& payload : frames_.take())
+    if (frames_.unread() <= kMaxPayload + 2) {
+        const std::string arrived = socket_->receive();
+        if (!arrived.empty()) awaitedAnswer_.end();
+        frames_.append(arrived);
+    }
+    for (const std::string& payload : frames_.take(kMostWaiting - std::min(kMostWaiting, inbox_.size())))
         read(payload);
 }
 

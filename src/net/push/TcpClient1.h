@@ -35,6 +35,8 @@ public:
     bool isAlive() const;
     /// The server's name for this connection.
     const std::string& uuid() const { return uuid_; }
+    /// The messages that have come and are not yet given out.
+    std::size_t waitingMessages() const { return inbox_.size(); }
 
     /// Given one message a frame, with the keys "from", "to", "id" and "c".
     CallbackList<const JsonData&> onMessage;
