@@ -18,7 +18,8 @@ constexpr std::string_view kHelp = R"(Usage: velmora-devserver --data DIR [optio
   --port N          the HTTP port in place of the settings'; with 0, both ports are any free ones
   --socket-port N   the same for the push socket
   --reading-deadline MS
-                    a request not whole this long after its connection gets status 408 (default: 5000)
+                    a request not whole this long after its connection gets status 408, and a push socket
+                    not logged in by then is closed (default: 5000)
   --veteran         new players start far into the game
   --controls        obey a test driver, and draw the same random numbers on every run
   --restore         put back the save as it was when the server last started with a sound one, and stop

@@ -15,12 +15,15 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::size_t kLongestPayload = 0xFFFF;
+/// A client that falls this far behind in reading is cut off, so that one that never reads does not grow the server.
+constexpr std::size_t kMostUnsentBytes = 1 << 20;
 
 struct Client {
     tcp::socket socket;
     /// 0 until it has logged in.
     int uid = 0;
     std::deque<std::string> unsent;
+    std::size_t unsentBytes = 0;
 };
 
 using ClientPointer = std::shared_ptr<Client>;
@@ -30,17 +33,22 @@ std::atomic<int> unwrittenMessages = 0;
 
 void flush(const ClientPointer& client) {
     asio::async_write(client->socket, asio::buffer(client->unsent.front()), [client](auto failure, std::size_t) {
+        client->unsentBytes -= client->unsent.front().size();
         client->unsent.pop_front();
         --unwrittenMessages;
         if (!failure && !client->unsent.empty()) return flush(client);
         // A line that has failed takes nothing more.
         unwrittenMessages -= int(client->unsent.size());
         client->unsent.clear();
+        client->unsentBytes = 0;
     });
 }
 
 void write(const ClientPointer& client, std::string bytes) {
+    if (!client->socket.is_open()) return;
+    if (client->unsentBytes + bytes.size() > kMostUnsentBytes) return client->socket.close();
     ++unwrittenMessages;
+    client->unsentBytes += bytes.size();
     client->unsent.push_back(std::move(bytes));
     if (client->unsent.size() == 1) flush(client);
 }
@@ -49,10 +57,11 @@ void write(const ClientPointer& client, std::string bytes) {
 
 class PushServer::Service {
 public:
-    Service(const Json& settings, int port)
+    Service(const Json& settings, int port, std::chrono::milliseconds loginDeadline)
         : acceptor_(context_, {asio::ip::address_v4::loopback(), std::uint16_t(port)}),
           incomingKey_(settings.at("socketSendKey")),
-          outgoingKey_(settings.at("socketReceiveKey")) {}
+          outgoingKey_(settings.at("socketReceiveKey")),
+          loginDeadline_(loginDeadline) {}
 
     ~Service() {
         context_.stop();
@@ -90,7 +99,17 @@ private:
             const auto client = std::make_shared<Client>(std::move(socket));
             clients_.insert(client);
             asio::co_spawn(context_, serve(client), [this, client](std::exception_ptr) { clients_.erase(client); });
+            cutOffUnlessLoggedIn(client);
         }
+    }
+
+    /// At the deadline, unless it has logged in by then.
+    void cutOffUnlessLoggedIn(const ClientPointer& client) {
+        const auto deadline = std::make_shared<asio::steady_timer>(context_, loginDeadline_);
+        deadline->async_wait([deadline, line = std::weak_ptr(client)](asio::error_code failure) {
+            const ClientPointer client = line.lock();
+            if (!failure && client && client->uid == 0) client->socket.close();
+        });
     }
 
     /// Ends with an exception when the line closes.
@@ -119,12 +138,14 @@ private:
     asio::io_context context_;
     tcp::acceptor acceptor_;
     std::string incomingKey_, outgoingKey_;
+    std::chrono::milliseconds loginDeadline_;
     Listener listener_;
     std::set<ClientPointer> clients_;
     std::thread thread_;
 };
 
-PushServer::PushServer(const Json& settings, int port) : service_(std::make_unique<Service>(settings, port)) {}
+PushServer::PushServer(const Json& settings, int port, std::chrono::milliseconds loginDeadline)
+    : service_(std::make_unique<Service>(settings, port, loginDeadline)) {}
 
 PushServer::~PushServer() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +10,8 @@
 namespace velmora::server {
 
 /// The socket for chat and pushes, served on a thread of its own. It answers logins and heartbeats itself. A login
-/// carries nothing but a uid, which is why it listens on loopback only. Usable from any thread.
+/// carries nothing but a uid, which is why it listens on loopback only. A client that has not logged in by the
+/// deadline, or that falls far behind in reading, is cut off. Usable from any thread.
 class PushServer {
 public:
     /// Hears every readable message of a client that has logged in.
@@ -19,8 +21,8 @@ public:
     static constexpr int kWelcomeId = 100'002;
     static constexpr int kHeartbeatId = 103'001;
 
-    /// Port 0 is any free one.
-    PushServer(const Json& settings, int port);
+    /// Port 0 is any free one. The deadline counts from the connection.
+    PushServer(const Json& settings, int port, std::chrono::milliseconds loginDeadline);
     ~PushServer();
 
     int port() const;

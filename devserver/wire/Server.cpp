@@ -38,7 +38,7 @@ Server::Server(World& world, const Options& options)
     : world_(world),
       dispatcher_(world),
       content_(options.contentFolder, world.settings.at("luaKey")),
-      sockets_(world.settings, options.socketPort),
+      sockets_(world.settings, options.socketPort, options.readingDeadline),
       http_({.port = options.port, .readingDeadline = options.readingDeadline}) {
     if (options.withControls) controls_.emplace(world_, dispatcher_, content_, sockets_);
     world_.deliver = std::bind_front(&PushServer::send, &sockets_);

@@ -14,7 +14,8 @@ public:
         int port = 0;
         int socketPort = 0;
         bool withControls = false;
-        /// A request not whole this long after its connection gets status 408.
+        /// A request not whole this long after its connection gets status 408; a socket not logged in by then is
+        /// closed.
         std::chrono::milliseconds readingDeadline = Listener::Options().readingDeadline;
     };
 

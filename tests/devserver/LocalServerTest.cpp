@@ -237,6 +237,26 @@ TEST_F(LocalServerTest, SocketAnswersLoginsAndHeartbeatsAndCarriesPushes) {
     EXPECT_EQ(nextMessage(socket, unread, client), nullptr);
 }
 
+TEST(LocalServer, TheSocketCutsOffWhoeverDoesNotLogInByTheDeadlineOrFallsFarBehindInReading) {
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path(), .readingDeadline = std::chrono::seconds(1)});
+    WireClient client{server};
+    RawLine silent(client.settings["socketPort"]);
+    EXPECT_TRUE(silent.closesWithin(std::chrono::seconds(10)));
+
+    const int uid = client.logIn()["data"]["uid"];
+    const std::string login = json{{"id", 100001}, {"from", uid}}.dump();
+    RawLine deaf(client.settings["socketPort"], 4096);
+    deaf.send(std::string{'\0', char(login.size())} + client.cipher(login, "socketSendKey"));
+    // More than the line itself holds.
+    constexpr int kMessages = 120;
+    const std::string large = server.frame(std::string(60'000, 'x'));
+    for (int message = 0; message < kMessages; ++message)
+        server.sendBytes(large);
+    EXPECT_TRUE(deaf.closesWithin(std::chrono::seconds(10)));
+    EXPECT_LT(deaf.received().size(), kMessages * large.size());
+}
+
 TEST(LocalServer, SlowSendersHoldNoLoginUpAndGet408AtTheDeadline) {
     const TemporaryFolder folder;
     LocalServer server({.dataFolder = folder.path(), .readingDeadline = std::chrono::seconds(2)});

@@ -16,7 +16,9 @@ namespace velmora {
 /// back all that the server sends before it closes the line.
 class RawLine {
 public:
-    explicit RawLine(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// With a receive buffer of that many bytes, when not 0, so that the line fills soon when nothing is read.
+    explicit RawLine(int port, int receiveBuffer = 0) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0) ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {}, .sin_zero = {}};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -45,10 +47,13 @@ public:
         return received_;
     }
 
-    /// Whether the server has closed the line, having waited at most so long for it to send something.
+    /// Takes what comes until the server closes the line, and says whether it did; gives up once it has been silent for
+    /// so long.
     bool closesWithin(std::chrono::milliseconds patience) {
         pollfd waiting{.fd = socket_, .events = POLLIN, .revents = 0};
-        return ::poll(&waiting, 1, int(patience.count())) > 0 && !receiveSome();
+        while (::poll(&waiting, 1, int(patience.count())) > 0)
+            if (!receiveSome()) return true;
+        return false;
     }
 
     /// What has come so far.

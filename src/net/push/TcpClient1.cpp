@@ -17,8 +17,8 @@ constexpr double kHeartbeatSeconds = 20, kSilenceLimit = 30, kReconnectSeconds =
 constexpr int kMessagesPerFrame = 11;
 /// A frame's length field holds no more.
 constexpr std::size_t kMaxPayload = 0xFFFF;
-/// Messages are given out one a frame. A server that sends them faster is held back by the line itself: past this
-/// many waiting, or a frame's worth of bytes not yet cut into messages, the socket is not read.
+/// Messages are given out one a frame. A server that sends them faster is held back by the line itself: while this many
+/// wait, or more bytes than the longest message are not yet cut into messages, the socket is not read.
 constexpr std::size_t kMostWaiting = 100;
 
 JsonData emptyMessage(int id, int from, int to) {
