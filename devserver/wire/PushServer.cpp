@@ -1,6 +1,7 @@
 #include "wire/PushServer.h"
 
 #include <asio.hpp>
+#include <asio/experimental/as_tuple.hpp>
 
 #include <atomic>
 #include <deque>
@@ -14,7 +15,11 @@ namespace {
 
 using asio::ip::tcp;
 
+constexpr auto kNoThrow = asio::experimental::as_tuple(asio::use_awaitable);
+
 constexpr std::size_t kLongestPayload = 0xFFFF;
+/// Between attempts to accept, when the process has no file to spare.
+constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 /// A client that falls this far behind in reading is cut off, so that one that never reads does not grow the server.
 constexpr std::size_t kMostUnsentBytes = 1 << 20;
 
@@ -94,8 +99,15 @@ public:
 private:
     asio::awaitable<void> accept() {
         for (;;) {
-            tcp::socket socket = co_await acceptor_.async_accept(asio::use_awaitable);
-            socket.set_option(tcp::no_delay(true));
+            auto [failure, socket] = co_await acceptor_.async_accept(kNoThrow);
+            // With no file to spare, the line waits in the queue until another has closed.
+            if (failure) {
+                asio::steady_timer pause(context_, kAcceptPause);
+                co_await pause.async_wait(kNoThrow);
+                continue;
+            }
+            asio::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
             const auto client = std::make_shared<Client>(std::move(socket));
             clients_.insert(client);
             asio::co_spawn(context_, serve(client), [this, client](std::exception_ptr) { clients_.erase(client); });

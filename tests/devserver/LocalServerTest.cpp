@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "platform/base/Encodings.h"
 #include "platform/base/Errors.h"
@@ -255,6 +256,38 @@ TEST(LocalServer, TheSocketCutsOffWhoeverDoesNotLogInByTheDeadlineOrFallsFarBehi
         server.sendBytes(large);
     EXPECT_TRUE(deaf.closesWithin(std::chrono::seconds(10)));
     EXPECT_LT(deaf.received().size(), kMessages * large.size());
+}
+
+TEST(LocalServer, TheSocketGoesOnAcceptingWhenTheServerHasRunOutOfFiles) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers need files of their own to check a type, and stop a server that has none to spare";
+#endif
+    rlimit kept{};
+    getrlimit(RLIMIT_NOFILE, &kept);
+    rlimit few = kept;
+    few.rlim_cur = 64;
+    setrlimit(RLIMIT_NOFILE, &few);
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path()});
+    setrlimit(RLIMIT_NOFILE, &kept);
+    WireClient client{server};
+    const int uid = client.logIn()["data"]["uid"];
+    const std::string login = json{{"id", 100001}, {"from", uid}}.dump();
+    const std::string loginFrame = std::string{'\0', char(login.size())} + client.cipher(login, "socketSendKey");
+    std::vector<std::unique_ptr<RawLine>> flood;
+    for (int line = 0; line < 100; ++line)
+        flood.push_back(std::make_unique<RawLine>(client.settings["socketPort"]));
+    for (const auto& line : flood)
+        line->send(loginFrame);
+    // Welcomed, and the server has had a while to take the others, for most of which it had no file.
+    EXPECT_FALSE(flood.front()->closesWithin(std::chrono::seconds(1)));
+    EXPECT_FALSE(flood.front()->received().empty());
+    flood.clear();
+
+    RawLine line(client.settings["socketPort"]);
+    line.send(loginFrame);
+    EXPECT_FALSE(line.closesWithin(std::chrono::seconds(3)));
+    EXPECT_FALSE(line.received().empty()) << "no welcome";
 }
 
 TEST(LocalServer, SlowSendersHoldNoLoginUpAndGet408AtTheDeadline) {
