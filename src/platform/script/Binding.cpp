@@ -1,6 +1,9 @@
 #include "platform/script/Binding.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/script/Interpreter.h"
@@ -10,13 +13,26 @@
 namespace velmora::binding {
 namespace {
 
+/// Named in the errors of a script that hands something else where an object belongs.
 constexpr const char* kBoxType = "velmora.object";
-/// Weak, by address: an object stays the same script value, so that it can be a table key.
-constexpr const char* kBoxesKey = "velmora.objects";
-/// The script function of each method, by its `Member`.
-constexpr const char* kMethodsKey = "velmora.methods";
 constexpr int kMaxListDepth = 32;
 constexpr double kLargestExactWhole = 0x1p53;
+/// How many arguments a call from a script passes without taking memory.
+constexpr std::size_t kFewArguments = 8;
+
+/// The registry's own entries are found by the address of these, which is cheaper than by a name.
+enum class Slot : char {
+    /// The metatable of every box: a userdata is a box when it has this one.
+    BoxMetatable,
+    /// Weak, by address: an object stays the same script value, so that it can be a table key.
+    Boxes,
+    /// The script function of each method, by its `Member`.
+    Methods,
+    /// Per class, by its `TypeInfo`: what each name that a script has read denotes, a method's script function or the
+    /// address of a field or property's `Member`.
+    Names,
+};
+constexpr std::array kSlots{Slot::BoxMetatable, Slot::Boxes, Slot::Methods, Slot::Names};
 
 /// What a script's userdata holds: an object, a class (an instance without an address) or a game function.
 struct Box {
@@ -46,13 +62,32 @@ void pushAddress(lua_State* lua, const void* address) {
     lua_pushlightuserdata(lua, const_cast<void*>(address));
 }
 
+void pushSlot(lua_State* lua, Slot slot) {
+    pushAddress(lua, &kSlots[std::size_t(slot)]);
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+}
+
+void setSlot(lua_State* lua, Slot slot) {
+    pushAddress(lua, &kSlots[std::size_t(slot)]);
+    lua_insert(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+}
+
 Box& boxAt(lua_State* lua, int index) {
-    return *static_cast<Box*>(luaL_checkudata(lua, index, kBoxType));
+    auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+    if (box && lua_type(lua, index) == LUA_TUSERDATA && lua_getmetatable(lua, index)) {
+        pushSlot(lua, Slot::BoxMetatable);
+        const bool isBox = lua_rawequal(lua, -1, -2);
+        lua_pop(lua, 2);
+        if (isBox) return *box;
+    }
+    luaL_typerror(lua, index, kBoxType);
+    throw std::logic_error("unreachable");
 }
 
 void pushBox(lua_State* lua, Box box) {
     new (lua_newuserdata(lua, sizeof(Box))) Box(std::move(box));
-    luaL_getmetatable(lua, kBoxType);
+    pushSlot(lua, Slot::BoxMetatable);
     lua_setmetatable(lua, -2);
 }
 
@@ -79,38 +114,92 @@ Lease leaseFrom(const Member& member) {
     return member.isStatic ? Lease::Lasting : Lease::ThisVisit;
 }
 
-Value::List argumentsFrom(lua_State* lua, int first) {
-    Value::List arguments;
-    for (int index = first; index <= lua_gettop(lua); ++index)
-        arguments.push_back(valueAt(lua, index));
-    return arguments;
-}
+/// The arguments of a call from a script, from `first` on. A few take no memory of their own.
+class Arguments {
+public:
+    Arguments(lua_State* lua, int first) : count_(std::size_t(std::max(0, lua_gettop(lua) - first + 1))) {
+        if (count_ > few_.size()) many_.resize(count_);
+        Value* values = count_ > few_.size() ? many_.data() : few_.data();
+        for (std::size_t position = 0; position < count_; ++position)
+            values[position] = valueAt(lua, first + int(position));
+    }
+
+    operator std::span<const Value>() const { return {count_ > few_.size() ? many_.data() : few_.data(), count_}; }
+
+private:
+    std::size_t count_;
+    std::array<Value, kFewArguments> few_;
+    Value::List many_;
+};
 
 int callMethod(lua_State* lua) {
     const auto& member = *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const auto& type = *static_cast<const TypeInfo*>(lua_touserdata(lua, lua_upvalueindex(2)));
     void* self = selfFor(lua, member, type);
-    push(lua, member.call(self, argumentsFrom(lua, member.isStatic ? 1 : 2)), leaseFrom(member));
+    push(lua, member.call(self, Arguments(lua, member.isStatic ? 1 : 2)), leaseFrom(member));
     return 1;
 }
 
 int callFunction(lua_State* lua) {
     const Value::Function function = boxAt(lua, lua_upvalueindex(1)).function;
-    push(lua, function ? (*function)(argumentsFrom(lua, 1)) : Value());
+    push(lua, function ? (*function)(Arguments(lua, 1)) : Value());
     return 1;
 }
 
 void pushMethod(lua_State* lua, const Member& member, const TypeInfo& type) {
-    lua_getfield(lua, LUA_REGISTRYINDEX, kMethodsKey);
+    pushSlot(lua, Slot::Methods);
     pushAddress(lua, &member);
     lua_rawget(lua, -2);
-    if (!lua_isnil(lua, -1)) return;
-    pushAddress(lua, &member);
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        pushAddress(lua, &member);
+        pushAddress(lua, &type);
+        lua_pushcclosure(lua, Interpreter::guarded<callMethod>, 2);
+        pushAddress(lua, &member);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    lua_remove(lua, -2);
+}
+
+/// Pushes the table of the names of `type` that scripts have read so far.
+void pushNames(lua_State* lua, const TypeInfo& type) {
+    pushSlot(lua, Slot::Names);
     pushAddress(lua, &type);
-    lua_pushcclosure(lua, Interpreter::guarded<callMethod>, 2);
-    pushAddress(lua, &member);
-    lua_pushvalue(lua, -2);
-    lua_rawset(lua, -5);
+    lua_rawget(lua, -2);
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        lua_newtable(lua);
+        pushAddress(lua, &type);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    lua_remove(lua, -2);
+}
+
+/// Pushes what the key at index 2 names in `type`: its field or property's `Member` as a light userdata, else its
+/// method's script function, else nil. Each name is looked up in the class once per state.
+void pushMeaning(lua_State* lua, const TypeInfo& type) {
+    if (lua_type(lua, 2) != LUA_TSTRING) return lua_pushnil(lua);
+    pushNames(lua, type);
+    lua_pushvalue(lua, 2);
+    lua_rawget(lua, -2);
+    if (lua_isnil(lua, -1)) {
+        const std::string_view name = textAt(lua, 2);
+        const Member* data = type.findData(name);
+        const Member* method = data ? nullptr : type.findMethod(name);
+        if (data || method) {
+            lua_pop(lua, 1);
+            if (data)
+                pushAddress(lua, data);
+            else
+                pushMethod(lua, *method, type);
+            lua_pushvalue(lua, 2);
+            lua_pushvalue(lua, -2);
+            lua_rawset(lua, -4);
+        }
+    }
+    lua_remove(lua, -2);
 }
 
 std::string_view nameAt(lua_State* lua, int index) {
@@ -121,15 +210,25 @@ std::string_view nameAt(lua_State* lua, int index) {
 Value callIndexer(lua_State* lua, const TypeInfo& type, std::string_view indexer) {
     const Member* member = boxAt(lua, 1).isClass() ? nullptr : type.findMethod(indexer);
     if (!member) throw MemberError(fmt::format("{} has no such member as \"{}\"", type.name(), nameAt(lua, 2)));
-    return member->call(selfFor(lua, *member, type), argumentsFrom(lua, 2));
+    return member->call(selfFor(lua, *member, type), Arguments(lua, 2));
+}
+
+/// The field or property that the key at index 2 names in `type`, or null.
+const Member* dataAt(lua_State* lua, const TypeInfo& type) {
+    pushMeaning(lua, type);
+    const auto* data = lua_islightuserdata(lua, -1) ? static_cast<const Member*>(lua_touserdata(lua, -1)) : nullptr;
+    lua_pop(lua, 1);
+    return data;
 }
 
 int readMember(lua_State* lua) {
     const TypeInfo& type = typeAt(lua, 1);
-    if (const Member* data = type.findData(nameAt(lua, 2))) {
+    pushMeaning(lua, type);
+    if (lua_isfunction(lua, -1)) return 1;
+    const auto* data = lua_islightuserdata(lua, -1) ? static_cast<const Member*>(lua_touserdata(lua, -1)) : nullptr;
+    lua_pop(lua, 1);
+    if (data) {
         push(lua, data->get(selfFor(lua, *data, type)), leaseFrom(*data));
-    } else if (const Member* method = type.findMethod(nameAt(lua, 2))) {
-        pushMethod(lua, *method, type);
     } else {
         push(lua, callIndexer(lua, type, "getItem"));
     }
@@ -138,7 +237,7 @@ int readMember(lua_State* lua) {
 
 int writeMember(lua_State* lua) {
     const TypeInfo& type = typeAt(lua, 1);
-    if (const Member* data = type.findData(nameAt(lua, 2))) {
+    if (const Member* data = dataAt(lua, type)) {
         if (!data->set) throw MemberError(fmt::format("{}.{} cannot be written", type.name(), data->name));
         data->set(selfFor(lua, *data, type), valueAt(lua, 3));
     } else {
@@ -149,7 +248,7 @@ int writeMember(lua_State* lua) {
 
 int construct(lua_State* lua) {
     if (!boxAt(lua, 1).isClass()) throw MemberError("an object cannot be called");
-    push(lua, typeAt(lua, 1).create(argumentsFrom(lua, 2)));
+    push(lua, typeAt(lua, 1).create(Arguments(lua, 2)));
     return 1;
 }
 
@@ -175,10 +274,11 @@ bool isSameObject(const Instance& left, const Instance& right) {
 
 void pushObject(lua_State* lua, const Instance& instance, Lease lease) {
     if (instance.type == &typeOf<ScriptTable>()) return static_cast<ScriptTable*>(instance.address)->push(lua);
-    lua_getfield(lua, LUA_REGISTRYINDEX, kBoxesKey);
+    pushSlot(lua, Slot::Boxes);
     pushAddress(lua, instance.address);
     lua_rawget(lua, -2);
-    if (lua_isnil(lua, -1) || !isSameObject(boxAt(lua, -1).instance, instance)) {
+    // That table holds nothing but boxes.
+    if (lua_isnil(lua, -1) || !isSameObject(static_cast<Box*>(lua_touserdata(lua, -1))->instance, instance)) {
         lua_pop(lua, 1);
         pushBox(lua, {.instance = instance, .lease = lease});
         pushAddress(lua, instance.address);
@@ -186,7 +286,7 @@ void pushObject(lua_State* lua, const Instance& instance, Lease lease) {
         lua_rawset(lua, -4);
     }
     lua_remove(lua, -2);
-    Box& box = boxAt(lua, -1);
+    Box& box = *static_cast<Box*>(lua_touserdata(lua, -1));
     box.visit = Interpreter::of(lua).visit();
     if (lease == Lease::Lasting) box.lease = lease;
 }
@@ -262,20 +362,23 @@ void installMetatables(lua_State* lua) {
         {"__index", Interpreter::guarded<readMember>}, {"__newindex", Interpreter::guarded<writeMember>},
         {"__call", Interpreter::guarded<construct>},   {"__tostring", Interpreter::guarded<describeBox>},
         {"__gc", Interpreter::guarded<emptyBox>},      {}};
-    luaL_newmetatable(lua, kBoxType);
+    lua_newtable(lua);
     luaL_register(lua, nullptr, events);
     lua_pushboolean(lua, false);
     lua_setfield(lua, -2, "__metatable");
+    setSlot(lua, Slot::BoxMetatable);
 
     lua_newtable(lua);
     lua_newtable(lua);
     lua_pushstring(lua, "v");
     lua_setfield(lua, -2, "__mode");
     lua_setmetatable(lua, -2);
-    lua_setfield(lua, LUA_REGISTRYINDEX, kBoxesKey);
+    setSlot(lua, Slot::Boxes);
 
     lua_newtable(lua);
-    lua_setfield(lua, LUA_REGISTRYINDEX, kMethodsKey);
+    setSlot(lua, Slot::Methods);
+    lua_newtable(lua);
+    setSlot(lua, Slot::Names);
 }
 
 void pushClass(lua_State* lua, const ScriptClass& known) {

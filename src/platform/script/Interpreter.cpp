@@ -9,7 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kOwnerKey = "velmora.interpreter";
 constexpr const char* kTracebackKey = "velmora.traceback";
 
 /// What one of the game's calls into the scripts may take, with all the calls that it makes into them in turn, and what
@@ -114,8 +113,6 @@ Interpreter::Interpreter(ScriptState::ModuleReader reader)
     lua_atpanic(lua_.get(), panic);
     if (lua_cpcall(lua_.get(), guarded<openLibraries>, nullptr) != 0)
         throw ScriptError("The script interpreter could not start");
-    lua_pushlightuserdata(lua_.get(), this);
-    lua_setfield(lua_.get(), LUA_REGISTRYINDEX, kOwnerKey);
 }
 
 int Interpreter::limitStops() {
@@ -140,9 +137,7 @@ void* Interpreter::allocate(void* owner, void* block, std::size_t oldSize, std::
 }
 
 void Interpreter::countInstructions(lua_State* lua, lua_Debug*) {
-    void* owner = nullptr;
-    lua_getallocf(lua, &owner);
-    auto& self = *static_cast<Interpreter*>(owner);
+    Interpreter& self = of(lua);
     const int counted = lua_gethookcount(lua);
     self.spent_ += std::uint64_t(counted);
     if (self.passed_ == Limit::None && self.spent_ > kInstructionBudget) self.passed_ = Limit::Instructions;
@@ -168,10 +163,9 @@ void Interpreter::throwFailure(std::string message) const {
 }
 
 Interpreter& Interpreter::of(lua_State* lua) {
-    lua_getfield(lua, LUA_REGISTRYINDEX, kOwnerKey);
-    auto* owner = static_cast<Interpreter*>(lua_touserdata(lua, -1));
-    lua_pop(lua, 1);
-    return *owner;
+    void* owner = nullptr;
+    lua_getallocf(lua, &owner);
+    return *static_cast<Interpreter*>(owner);
 }
 
 void Interpreter::protect(const std::function<void(lua_State*)>& work) {
