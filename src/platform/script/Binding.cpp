@@ -22,7 +22,7 @@ constexpr std::size_t kFewArguments = 8;
 
 /// The registry's own entries are found by the address of these, which is cheaper than by a name.
 enum class Slot : char {
-    /// The metatable of every box: a userdata is a box when it has this one.
+    /// The metatable of every box.
     BoxMetatable,
     /// Weak, by address: an object stays the same script value, so that it can be a table key.
     Boxes,
@@ -36,6 +36,10 @@ constexpr std::array kSlots{Slot::BoxMetatable, Slot::Boxes, Slot::Methods, Slot
 
 /// What a script's userdata holds: an object, a class (an instance without an address) or a game function.
 struct Box {
+    /// Only this folder makes userdata, and scripts cannot, so a userdata of a box's size that starts with this is one.
+    static constexpr std::uint64_t kTag = 0x76656c6d6f726121;
+
+    std::uint64_t tag = kTag;
     Instance instance;
     Value::Function function;
     Lease lease = Lease::Lasting;
@@ -75,12 +79,8 @@ void setSlot(lua_State* lua, Slot slot) {
 
 Box& boxAt(lua_State* lua, int index) {
     auto* box = static_cast<Box*>(lua_touserdata(lua, index));
-    if (box && lua_type(lua, index) == LUA_TUSERDATA && lua_getmetatable(lua, index)) {
-        pushSlot(lua, Slot::BoxMetatable);
-        const bool isBox = lua_rawequal(lua, -1, -2);
-        lua_pop(lua, 2);
-        if (isBox) return *box;
-    }
+    if (box && lua_type(lua, index) == LUA_TUSERDATA && lua_objlen(lua, index) == sizeof(Box) && box->tag == Box::kTag)
+        return *box;
     luaL_typerror(lua, index, kBoxType);
     throw std::logic_error("unreachable");
 }

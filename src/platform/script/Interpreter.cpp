@@ -9,7 +9,9 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kTracebackKey = "velmora.traceback";
+/// The registry keeps the traceback function, and the function that runs the game's work in a protected call, by the
+/// addresses of these.
+constexpr char kTracebackKey = 't', kRunnerKey = 'r';
 
 /// What one of the game's calls into the scripts may take, with all the calls that it makes into them in turn, and what
 /// the state may hold. The built-in events script's heaviest call, opening its screen, runs some 21 thousand
@@ -75,6 +77,25 @@ int writeLog(lua_State* lua) {
     return 0;
 }
 
+int runWork(lua_State* lua) {
+    const auto& work = *static_cast<const std::function<void(lua_State*)>*>(lua_touserdata(lua, 1));
+    lua_pop(lua, 1);
+    work(lua);
+    return 0;
+}
+
+/// Sets the value on top of the stack, and takes it off.
+void setInRegistry(lua_State* lua, const char* key) {
+    lua_pushlightuserdata(lua, const_cast<char*>(key));
+    lua_insert(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+}
+
+void pushFromRegistry(lua_State* lua, const char* key) {
+    lua_pushlightuserdata(lua, const_cast<char*>(key));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+}
+
 int openLibraries(lua_State* lua) {
     const luaL_Reg libraries[] = {{"", luaopen_base},         {"package", luaopen_package}, {"table", luaopen_table},
                                   {"string", luaopen_string}, {"math", luaopen_math},       {"os", luaopen_os},
@@ -89,14 +110,9 @@ int openLibraries(lua_State* lua) {
     lua_pushcfunction(lua, Interpreter::guarded<findModule>);
     lua_pushcfunction(lua, Interpreter::guarded<writeLog>);
     lua_call(lua, 3, 1);
-    lua_setfield(lua, LUA_REGISTRYINDEX, kTracebackKey);
-    return 0;
-}
-
-int runWork(lua_State* lua) {
-    const auto& work = *static_cast<const std::function<void(lua_State*)>*>(lua_touserdata(lua, 1));
-    lua_pop(lua, 1);
-    work(lua);
+    setInRegistry(lua, &kTracebackKey);
+    lua_pushcfunction(lua, Interpreter::guarded<runWork>);
+    setInRegistry(lua, &kRunnerKey);
     return 0;
 }
 
@@ -177,8 +193,8 @@ void Interpreter::protect(const std::function<void(lua_State*)>& work) {
         luaL_unref(lua, LUA_REGISTRYINDEX, slot);
 
     const int top = lua_gettop(lua);
-    lua_getfield(lua, LUA_REGISTRYINDEX, kTracebackKey);
-    lua_pushcfunction(lua, guarded<runWork>);
+    pushFromRegistry(lua, &kTracebackKey);
+    pushFromRegistry(lua, &kRunnerKey);
     lua_pushlightuserdata(lua, const_cast<void*>(static_cast<const void*>(&work)));
     if (depth_++ == 0) {
         ++visit_;

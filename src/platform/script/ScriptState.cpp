@@ -1,6 +1,5 @@
 #include "platform/script/ScriptState.h"
 
-#include "platform/base/Text.h"
 #include "platform/script/Binding.h"
 #include "platform/script/Interpreter.h"
 
@@ -28,10 +27,15 @@ Value ScriptState::runModule(const std::string& name) {
 Value ScriptState::global(std::string_view path) const {
     return interpreter_->evaluate([&](lua_State* lua) {
         lua_pushvalue(lua, LUA_GLOBALSINDEX);
-        for (const std::string& name : text::split(path, '.')) {
+        for (std::string_view rest = path;;) {
+            const std::size_t dot = rest.find('.');
+            const std::string_view name = rest.substr(0, dot);
             if (!lua_istable(lua, -1)) return lua_pushnil(lua);
-            lua_getfield(lua, -1, name.c_str());
+            lua_pushlstring(lua, name.data(), name.size());
+            lua_gettable(lua, -2);
             lua_remove(lua, -2);
+            if (dot == std::string_view::npos) return;
+            rest.remove_prefix(dot + 1);
         }
     });
 }
