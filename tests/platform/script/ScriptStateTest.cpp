@@ -62,6 +62,25 @@ TEST(ScriptState, ScriptsUseMemberTables) {
         EXPECT_THROW(state.run(misuse), ScriptError) << misuse;
 }
 
+TEST(ScriptState, ANameReadAgainMeansWhatItMeantInItsClass) {
+    ScriptState state;
+    state.setGlobal("squire", toValue(std::make_shared<Squire>()));
+    Banner banner;
+    state.setGlobal("banner", toValue(&banner));
+    // The first read of a name finds it in the member table, the second in what the state kept of it.
+    for (const char* twice : {"return squire.hp", "return squire:heal(0)", "return squire.heal == squire.heal",
+                              "return banner.width", "return banner[3]", "return Squire.relay ~= nil"}) {
+        const std::string first = state.run(twice).toText();
+        EXPECT_EQ(state.run(twice).toText(), first) << twice;
+    }
+    for (const char* misuse : {"return squire.width", "banner.heal(1)", "return Squire.hp", "squire.heal = 1"}) {
+        EXPECT_THROW(state.run(misuse), ScriptError) << misuse;
+        EXPECT_THROW(state.run(misuse), ScriptError) << misuse;
+    }
+    EXPECT_THAT([&] { state.run("Squire.heal({}, 1)"); },
+                ThrowsMessage<ScriptError>(HasSubstr("velmora.object expected")));
+}
+
 TEST(ScriptState, ErrorsCrossGameFramesBothWays) {
     ScriptState state;
     EXPECT_THAT([&] { state.run("Squire.relay(function()\n error('deep') end)", "hooks"); },
