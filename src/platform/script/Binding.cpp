@@ -213,9 +213,8 @@ Value callIndexer(lua_State* lua, const TypeInfo& type, std::string_view indexer
     return member->call(selfFor(lua, *member, type), Arguments(lua, 2));
 }
 
-/// The field or property that the key at index 2 names in `type`, or null.
-const Member* dataAt(lua_State* lua, const TypeInfo& type) {
-    pushMeaning(lua, type);
+/// Takes the meaning that `pushMeaning` left off the stack, and gives the field or property it names, or null.
+const Member* takeData(lua_State* lua) {
     const auto* data = lua_islightuserdata(lua, -1) ? static_cast<const Member*>(lua_touserdata(lua, -1)) : nullptr;
     lua_pop(lua, 1);
     return data;
@@ -225,9 +224,7 @@ int readMember(lua_State* lua) {
     const TypeInfo& type = typeAt(lua, 1);
     pushMeaning(lua, type);
     if (lua_isfunction(lua, -1)) return 1;
-    const auto* data = lua_islightuserdata(lua, -1) ? static_cast<const Member*>(lua_touserdata(lua, -1)) : nullptr;
-    lua_pop(lua, 1);
-    if (data) {
+    if (const Member* data = takeData(lua)) {
         push(lua, data->get(selfFor(lua, *data, type)), leaseFrom(*data));
     } else {
         push(lua, callIndexer(lua, type, "getItem"));
@@ -237,7 +234,8 @@ int readMember(lua_State* lua) {
 
 int writeMember(lua_State* lua) {
     const TypeInfo& type = typeAt(lua, 1);
-    if (const Member* data = dataAt(lua, type)) {
+    pushMeaning(lua, type);
+    if (const Member* data = takeData(lua)) {
         if (!data->set) throw MemberError(fmt::format("{}.{} cannot be written", type.name(), data->name));
         data->set(selfFor(lua, *data, type), valueAt(lua, 3));
     } else {
