@@ -21,6 +21,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Toggle.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "screen/ResUtil.h"
@@ -221,6 +222,8 @@ void ResetItemView::UpdateItemNum() {
         const int held = UserModel::instance().GetItemsCount(id);
         Label& count = label(render + "/Label");
         if (count.text() == std::to_string(held)) continue;
+        // A count that changed flashes.
+        component<TweenAlpha>(render).restart();
         if (held < 1 && has(render + "/Sprite")) hide(render + "/Sprite");
         count.setText(std::to_string(held));
     }

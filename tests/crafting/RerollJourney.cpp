@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "crafting/ReadyInheritView.h"
@@ -10,6 +12,8 @@
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/tween/Tweens.h"
 #include "player/UserModel.h"
 #include "screen/list/UIList.h"
 #include "support/Journey.h"
@@ -193,6 +197,25 @@ TEST_F(Reroll, APiecesLocksThatTheNextPieceLacksAreDropped) {
     tap("toggle_strengthen");
     step(2);
     EXPECT_FALSE(sees("ReadyReset"));
+}
+
+TEST_F(Reroll, TheMaterialCountsFlashWhereTheyChanged) {
+    openList();
+    ResetEquipController::instance().ShowResetItemView();
+    step(1);
+    // The render's own count and sparkle, not those of the icon inside it.
+    const auto part = [&](int item, std::string_view name) -> SceneObject& {
+        return *find(fmt::format("Render_{}", item)).find(name);
+    };
+    const std::string seals = part(kSeal, "Label").require<Label>().text();
+    for (const auto& stack : store.userItems)
+        if (stack->itemType == kStone) stack->num = 0;
+    ResetEquipController::instance().UpdateResetItem();
+    EXPECT_EQ(part(kStone, "Label").require<Label>().text(), "0");
+    EXPECT_TRUE(find("Render_48").require<TweenAlpha>().isEnabled());
+    EXPECT_FALSE(part(kStone, "Sprite").isActive()) << "none left";
+    EXPECT_EQ(part(kSeal, "Label").require<Label>().text(), seals);
+    EXPECT_FALSE(find("Render_58").require<TweenAlpha>().isEnabled()) << "an unchanged count stays still";
 }
 
 TEST_F(Reroll, TheDonorGivesItsAttributesAndVanishes) {
