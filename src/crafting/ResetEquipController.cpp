@@ -4,9 +4,15 @@
 #include "crafting/ReadyResetView.h"
 #include "crafting/ResetEquipView.h"
 #include "crafting/ResetMaterialView.h"
+#include "foundation/util/SelfAnalyze.h"
 #include "screen/Screens.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view kTemplate = "ResetEquip/ResetEquip";
+
+}  // namespace
 
 ResetEquipController& ResetEquipController::instance() {
     static ResetEquipController controller;
@@ -14,8 +20,9 @@ ResetEquipController& ResetEquipController::instance() {
 }
 
 void ResetEquipController::ShowView() {
-    _view = openScreen<ResetEquipView>("ResetEquip/ResetEquip");
+    _view = openScreen<ResetEquipView>(kTemplate);
     _view->Init();
+    SelfAnalyze::TrackBeginPage(kTemplate);
 }
 
 void ResetEquipController::HideView() {
@@ -24,7 +31,7 @@ void ResetEquipController::HideView() {
     closeScreen(_inherit);
     closeScreen(_rmv);
     closeScreen(_item);
-    closeScreen(_view);
+    if (closeScreen(_view)) SelfAnalyze::TrackEndPage(kTemplate);
 }
 
 void ResetEquipController::RefreshView(int type) {
