@@ -65,7 +65,9 @@ void AvatarPanelVL::UpdateBaseAtt() {
     sprite("page_m/btn_change_type").setSprite(iconArray.at(std::size_t(damage.kind)));
 
     const RoleClass& shown = classOf(_currentRole->getRoleClass());
-    sprite("p0/Sprite_type").setSprite(shown.sprite);
+    Sprite& mark = sprite("p0/Sprite_type");
+    mark.setSprite(shown.sprite);
+    mark.useNaturalSize();
     label("p0/label_role_type").setText(lan(shown.key));
 }
 

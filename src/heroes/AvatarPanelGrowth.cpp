@@ -216,7 +216,9 @@ void AvatarPanelVL::Toggle3() {
         if (!listed) continue;
         const UserSkillVO& skill = *skills[std::size_t(i)];
         const Row<config_skill> row = tables().skillDic.at(skill.skillType);
-        picture(skillPart(i, "skill_icon")).setImage(ResUtil::getIconTexture(row->icon));
+        Picture& icon = picture(skillPart(i, "skill_icon"));
+        icon.setImage(ResUtil::getIconTexture(row->icon));
+        icon.useNaturalSize();
         label(skillPart(i, "label_name")).setText(lan("UI_role_level", skill.level));
         const bool locked = i + 1 > unlocked;
         show(skillPart(i, "black"), locked);

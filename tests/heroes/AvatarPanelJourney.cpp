@@ -14,6 +14,7 @@
 #include "mainpage/MainPageController.h"
 #include "mainpage/MainPageVL.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/graphics/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
@@ -337,6 +338,23 @@ TEST_F(AvatarPanelJourney, ALockedPageSaysWhatOpensIt) {
     expectFloated("Opens at level 99");
     EXPECT_FALSE(sees("p2"));
     EXPECT_TRUE(sees("p0"));
+}
+
+// The class mark beside the attributes and the skill icons stand at their pictures' own sizes, whatever the template
+// gave them.
+TEST_F(AvatarPanelJourney, TheClassMarkAndTheSkillIconsStandAtTheirOwnSizes) {
+    logIn();
+    openPanel();
+    const auto atOwnSize = [this](std::string_view name) {
+        const Picture& picture = find(name).require<Picture>();
+        ASSERT_NE(picture.image(), nullptr) << name;
+        EXPECT_EQ(picture.width(), picture.image()->size().x) << name;
+        EXPECT_EQ(picture.height(), picture.image()->size().y) << name;
+    };
+    atOwnSize("p0/Sprite_type");
+    tap("btn_player4");
+    for (const char* skill : {"skill0/skill_icon", "skill1/skill_icon", "skill2/skill_icon", "skill3/skill_icon"})
+        atOwnSize(skill);
 }
 
 TEST_F(AvatarPanelJourney, TheLeaderStudiesASkillAndChangesElement) {
