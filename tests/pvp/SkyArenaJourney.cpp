@@ -11,6 +11,7 @@
 #include "lineup/FightParterModel.h"
 #include "net/UrlConfig.h"
 #include "platform/network/WebRequest.h"
+#include "platform/widgets/Picture.h"
 #include "player/UserModel.h"
 #include "player/records/UserVO.h"
 #include "pvp/arena/BattleSkyAreaModel.h"
@@ -189,6 +190,7 @@ TEST_F(SkyArenaJourney, MatchesOfThreeFightsShowThreeTeamsASideAndAPlayerWithOne
     teams.push_back(teams[0]);
     teams.push_back(teams[0]);
     teams[2]["zhandouli"] = 777;
+    teams[1]["headIcon"] = "1001";
     reply["data"]["userguess"] = {{"total", 0}, {"guess", {{"1", left}}}};
     server().replace("SkyArena.getGameGuessInfo", reply.dump(), 3);
 
@@ -212,6 +214,9 @@ TEST_F(SkyArenaJourney, MatchesOfThreeFightsShowThreeTeamsASideAndAPlayerWithOne
     EXPECT_EQ(count("Con_3v3(Clone)/SonItemLine(Clone)"), 3);
     EXPECT_EQ(text("Con_3v3(Clone)/gridgroup_l/SonItemGroup(Clone)[2]/label_groupname"), "777")
         << "the power stands in the label named for the group";
+    EXPECT_EQ(find("Con_3v3(Clone)/gridgroup_l/SonItemGroup(Clone)[1]/playericon").require<Picture>().pictureName(),
+              "Icons/HeroIcon/1001_a")
+        << "a team led by a hero shows that hero";
     EXPECT_EQ(text("Con_3v3(Clone)/gridgroup_l/label_diamondnum"), "20");
     DialogSkyAreaGuessInfoController::Instance().ShowGuessPanel(0);
     EXPECT_EQ(count("Con_3v3(Clone)"), 1) << "a second filling of the open dialog replaces the first";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/HeadPortrait.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Encodings.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/widgets/Picture.h"
 #include "player/PlayerScope.h"
 #include "pvp/arena/BattleSkyAreaController.h"
 
@@ -260,6 +262,13 @@ std::string BattleSkyAreaModel::GetState() {
         refreshing_ = false;
     }
     return text;
+}
+
+void BattleSkyAreaModel::BindIcon(std::string_view headIcon, Picture& texture, int sex) {
+    if (headIcon.empty()) return;
+    const auto number = tryParseInt(headIcon);
+    if (number && *number > 999) return texture.setPicture(fmt::format("Icons/HeroIcon/{}_a", *number));
+    texture.setImage(GetHeadIcon(headIcon, sex, 2));
 }
 
 std::string BattleSkyAreaModel::formatcount(int count) {

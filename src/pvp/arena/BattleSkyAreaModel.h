@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Callback.h"
 #include "pvp/arena/SkyArenaRecords.h"
 
 namespace velmora {
+
+class Picture;
 
 // The server's words for the tournament's states; the client only shows them.
 enum class SKyBattleState { TRUCE_OFF = 0, READY = 1, GUESS = 2, BATTLE = 3, END = 4 };
@@ -74,6 +77,9 @@ public:
     std::string GetState();
     std::string GetStateInfo() { return getRoundProgress() + "\n" + GetState(); }
 
+    /// A head number above 999 shows that hero's picture, any other the main character's head; an empty one leaves
+    /// the picture as it was.
+    static void BindIcon(std::string_view headIcon, Picture& texture, int sex);
     /// The number, or whole thousands and a yellow K above 100000.
     static std::string formatcount(int count);
     /// The stake of a round by "skyArenaGuessPrice"; none beyond its list.

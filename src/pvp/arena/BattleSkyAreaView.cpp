@@ -9,7 +9,6 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterController.h"
-#include "platform/base/Numbers.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
@@ -40,17 +39,9 @@ BattleSkyAreaModel& model() {
     return BattleSkyAreaModel::instance();
 }
 
-/// A hero's number above 999 shows the hero's picture; anything else the main character's head.
-void BindIcon(std::string_view headIcon, Picture& texture, int sex) {
-    if (headIcon.empty()) return;
-    const auto number = tryParseInt(headIcon);
-    if (number && *number > 999) return texture.setPicture(fmt::format("Icons/HeroIcon/{}_a", *number));
-    texture.setImage(GetHeadIcon(headIcon, sex, 2));
-}
-
 /// One team of a match.
 void fillTeamCell(SceneObject& cell, const team_info& team, bool showsWin) {
-    BindIcon(team.headIcon, findNamed(cell, "icon_player").require<Picture>(), team.sex);
+    BattleSkyAreaModel::BindIcon(team.headIcon, findNamed(cell, "icon_player").require<Picture>(), team.sex);
     const bool power = model().OpenModel() == 1;
     findNamed(cell, "label_battlepower_num").require<Label>().setText(power ? std::to_string(team.zhandouli) : "");
     findNamed(cell, "Sprite").setActive(power);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "common/HeadPortrait.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -164,7 +163,7 @@ void DialogSkyAreaGuessInfo::InitTeamGroup(SceneObject& root, const player_guess
         if (index >= std::ssize(teams)) continue;
         const team_info& team = *teams[std::size_t(index)];
         findNamed(cell, "label_groupname").require<Label>().setText(BattleSkyAreaModel::formatcount(team.zhandouli));
-        findNamed(cell, "playericon").require<Picture>().setImage(GetHeadIcon(team.headIcon, team.sex, 2));
+        BattleSkyAreaModel::BindIcon(team.headIcon, findNamed(cell, "playericon").require<Picture>(), team.sex);
     }
     grid.require<Grid>().reposition();
 }
