@@ -8,6 +8,7 @@
 #include "lineup/FightParterModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/controls/Button.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "player/records/RankVO.h"
@@ -343,6 +344,7 @@ TEST_F(ArenaJourney, TheRankingListsTheTopWithTheOwnRowAndTheRewardsShowEveryTie
     until("BattleAreaAward/award_render(Clone)");
     EXPECT_EQ(count("award_render(Clone)"), 7);
     EXPECT_EQ(text("award_render(Clone)[0]/label_award0"), "x420");
+    EXPECT_FALSE(find("award_render(Clone)[0]/item0").require<Button>().responds()) << "diamonds tell nothing on a tap";
     tap("btn_award_1");
     EXPECT_EQ(text("award_render(Clone)[0]/label_award0"), "x1260");
     tap("btn_award_2");

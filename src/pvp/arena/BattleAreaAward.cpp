@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
 #include "pvp/arena/BattleAreaControl.h"
@@ -148,8 +149,14 @@ void BattleAreaAward::fill(const std::vector<Look>& rows) {
                 .setText(has ? "x" + BattleSkyAreaModel::formatcount(look.award[slot]["count"].toInt()) : "");
             if (!has) continue;
             auto& icon = part(fmt::format("item{}", slot)).require<ItemRender>();
-            icon.showAward(recordIn<ItemVO>(look.award[slot]));
+            const auto entry = recordIn<ItemVO>(look.award[slot]);
+            icon.showAward(entry);
             icon.SetLabel("");
+            // Equipment, runes and gems tell what they are on a tap; a plain item tells nothing.
+            const bool tells = entry->type != ItemType::item;
+            Button& tap = icon.object().require<Button>();
+            if (!tells) tap.onClick.clear();
+            tap.setEnabled(tells);
         }
     }
     grid.require<Grid>().reposition();
