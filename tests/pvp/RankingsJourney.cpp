@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "guild/TeamGroupModel.h"
+#include "platform/widgets/Sprite.h"
 #include "player/UserModel.h"
 #include "player/records/PlainRecords.h"
 #include "pvp/rankings/RankMixModel.h"
@@ -31,7 +34,12 @@ TEST_F(RankingsJourney, EveryTabListsItsKindAndRowsOpenThePlayersCards) {
     tap("toggle_2");
     untilIdle();
     EXPECT_EQ(text("render(Clone)[0]/label_name"), "Valdric") << "the highest level";
-    EXPECT_EQ(text("render(Clone)[0]/label_ranking"), "");
+    for (const auto& [row, medal, place] : {std::tuple{0, "mingci1", ""}, {3, "mingci nomal", "4"}}) {
+        const std::string cell = fmt::format("render(Clone)[{}]", row);
+        EXPECT_TRUE(sees(cell + "/medal")) << row;
+        EXPECT_EQ(find(cell + "/medal").require<Sprite>().spriteName(), medal) << row;
+        EXPECT_EQ(text(cell + "/label_ranking"), place) << row;
+    }
     tap("render(Clone)[0]");
     until("OtherRoleInfo");
     EXPECT_EQ(text("OtherRoleInfo/label_name"), "Valdric");

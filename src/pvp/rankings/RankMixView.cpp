@@ -190,8 +190,8 @@ void RankMixView::fillCell(SceneObject& cell, const JsonData& entry) {
     const auto part = [&cell](std::string_view name) -> SceneObject& { return findNamed(cell, name); };
     const int rank = info["rank"].toInt();
     const bool medal = rank >= 1 && rank <= kMedals;
-    part("medal").setActive(medal);
-    if (medal) part("medal").require<Sprite>().setSprite(fmt::format("medal_{}", rank));
+    // The first three have their medals; every other place is written on a plain medallion.
+    part("medal").require<Sprite>().setSprite(medal ? fmt::format("mingci{}", rank) : "mingci nomal");
     part("label_ranking").require<Label>().setText(medal ? "" : std::to_string(rank));
     const bool guild = model().type == kGuild;
     part("Texture_icon").setActive(!guild);
