@@ -81,6 +81,22 @@ TEST_F(RankingsJourney, AnAwardIsClaimedOnceAndListedThoughItsIdsLeaveGaps) {
     EXPECT_TRUE(sees("award_row(Clone)[0]/Label_got"));
 }
 
+TEST_F(RankingsJourney, TheTowerListsThePlayersOwnEntryOnlyOnAFloorThatExists) {
+    enter();
+    const int own = UserModel::instance().profile().uid;
+    // Both have climbed to "floor 0", which has no row.
+    server().replace("UserRank.getRank",
+                     fmt::format(R"({{"code":11,"message":"","currentTime":{},"data":[)"
+                                 R"({{"info":{{"uid":{},"rank":1,"name":"x","level":1}},"v":1}},)"
+                                 R"({{"info":{{"uid":{},"rank":2,"name":"y","level":1}},"v":1}}]}})",
+                                 server().time(), own, own + 1));
+    tap("toggle_21");
+    untilIdle();
+    EXPECT_EQ(count("render(Clone)"), 1);
+    EXPECT_EQ(text("render(Clone)[0]/label_name"), "y");
+    EXPECT_TRUE(sees("Sprite_mark")) << "nor does it fill the player's own row";
+}
+
 TEST(RankingRules, StagesAndFloorsNameTheirRows) {
     const JsonData stage = JsonData::object({{"v", 0}});
     EXPECT_EQ(RankMixView::valueText(1, JsonData::object({{"v", 42}}), false), "42");

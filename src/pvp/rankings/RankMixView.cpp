@@ -145,7 +145,7 @@ void RankMixView::showList(int kind) {
             found = true;
             fillOwnRow(entry);
         }
-        if (!isListed(kind, entry, false)) continue;
+        if (!isListed(kind, entry, own)) continue;
         fillCell(addCopyOf("UIListGrid/render"), entry);
         ++listed;
     }
