@@ -38,6 +38,13 @@ void Dispatcher::addRoutes(const Feature::Actions& actions, Access access) {
         if (!routes_.emplace(name, Route{action, access}).second) throw std::logic_error(name + " has two handlers");
 }
 
+std::vector<std::string> Dispatcher::actions() const {
+    std::vector<std::string> names;
+    for (const auto& [name, route] : routes_)
+        names.push_back(name);
+    return names;
+}
+
 Reply Dispatcher::answer(const Post& post, const Json& extraSys) {
     try {
         return run(post, extraSys);

@@ -30,6 +30,8 @@ public:
     Reply answer(const Post& post, const Json& extraSys = Json::object());
     Reply refuse(const Post& post, const Refusal& refusal);
     void receive(int uid, Json message);
+    /// The names of the actions that it serves.
+    std::vector<std::string> actions() const;
 
     /// What went wrong that no player could cause: unknown actions, missing fields and rows.
     std::vector<std::string> faults;

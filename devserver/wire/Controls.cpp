@@ -1,5 +1,7 @@
 #include "wire/Controls.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
 
@@ -7,17 +9,23 @@ namespace velmora::server {
 namespace {
 
 const std::map<std::string, Mishap::Kind> kMishapKinds{
-    {"drop", Mishap::Kind::Drop},      {"hold", Mishap::Kind::Hold},     {"replace", Mishap::Kind::Replace},
-    {"refuse", Mishap::Kind::Refuse},  {"addSys", Mishap::Kind::AddSys}, {"delay", Mishap::Kind::Delay},
-    {"corrupt", Mishap::Kind::Corrupt}};
+    {"drop", Mishap::Kind::Drop},       {"hold", Mishap::Kind::Hold},      {"replace", Mishap::Kind::Replace},
+    {"refuse", Mishap::Kind::Refuse},   {"addSys", Mishap::Kind::AddSys},  {"delay", Mishap::Kind::Delay},
+    {"corrupt", Mishap::Kind::Corrupt}, {"reshape", Mishap::Kind::Reshape}};
 
-/// What a bad line does to a reply, drawn by chance.
-constexpr std::array kChanceMishaps{Mishap::Kind::Drop, Mishap::Kind::Delay, Mishap::Kind::Corrupt,
-                                    Mishap::Kind::Refuse};
+/// What a bad line does to a reply, drawn by chance: changed bytes (as it always did), shape faults, or both.
+constexpr std::array kByteMishaps{Mishap::Kind::Drop, Mishap::Kind::Delay, Mishap::Kind::Corrupt, Mishap::Kind::Refuse};
+constexpr std::array kShapeMishaps{Mishap::Kind::Reshape};
+constexpr std::array kAllMishaps{Mishap::Kind::Drop, Mishap::Kind::Delay, Mishap::Kind::Corrupt, Mishap::Kind::Refuse,
+                                 Mishap::Kind::Reshape};
 constexpr int kLongestDelay = 10;
 constexpr int kMostCorruptBytes = 3;
 constexpr int kBusyCode = 2;
 constexpr const char* kBusyMessage = "The server is busy. Please try again.";
+/// A client that asks more often than this in one second of the clock is stuck in a loop.
+constexpr int kMostInASecond = 10;
+/// A sweep gives up the faults of an action whose replies had no place for them so many times.
+constexpr int kShapelessReplies = 3;
 
 /// Bytes travel as lists of numbers, since a JSON text cannot hold them all.
 std::string bytesOf(const std::vector<std::uint8_t>& numbers) {
@@ -40,12 +48,18 @@ Json Controls::run(const Json& command) {
     if (name == "frame") return numbersOf(sockets_.frame(command.at("text")));
     if (name == "waiting") return waitingReplies();
     if (name == "unwritten") return sockets_.unwritten();
+    if (name == "sweepNews") return takeSweepNews();
+    if (name == "actions") return dispatcher_.actions();
 
     if (name == "setTime") {
         world_.stoppedClock = command.at("time");
         released_.notify_all();
     } else if (name == "misbehave") {
         misbehave(command);
+    } else if (name == "sweepShapes") {
+        sweepShapes(command);
+    } else if (name == "armSweep") {
+        isSweepArmed_ = isSweeping_;
     } else if (name == "arrange") {
         arrange(command);
     } else if (name == "release") {
@@ -96,9 +110,40 @@ void Controls::arrange(const Json& command) {
 }
 
 void Controls::misbehave(const Json& command) {
+    static const std::map<std::string, Spoiling> kinds{
+        {"bytes", Spoiling::Bytes}, {"shape", Spoiling::Shapes}, {"all", Spoiling::All}};
+    const auto kind = kinds.find(command.value("kind", "bytes"));
+    if (kind == kinds.end()) throw std::invalid_argument("A bad line spoils bytes, shape or all");
     misbehaviour_ = command.at("share");
     misbehaviourSeed_ = command.value("seed", 1u);
+    spoiling_ = kind->second;
     noted_.clear();
+}
+
+void Controls::sweepShapes(const Json& command) {
+    isSweeping_ = isSweepArmed_ = command.value("on", true);
+    sweepSeed_ = command.value("seed", 1u);
+    faultsLeft_.clear();
+    shapeless_.clear();
+}
+
+Json Controls::takeSweepNews() {
+    Json news{{"faults", std::exchange(sweepNews_, Json::array())}, {"floods", std::exchange(floods_, Json::array())}};
+    news["left"] = Json::object();
+    for (const auto& [subject, faults] : faultsLeft_)
+        news["left"][subject] = faults.size();
+    return news;
+}
+
+void Controls::countRequest(const std::string& subject, Form fields) {
+    if (world_.now() != countedSecond_) {
+        countedSecond_ = world_.now();
+        inThisSecond_.clear();
+    }
+    // A request is the same when only its serial differs; many tables at once are many requests.
+    fields.erase("request_SID");
+    if (++inThisSecond_[jsonText(Json(fields))] == kMostInASecond + 1)
+        floods_.push_back({{"subject", subject}, {"time", countedSecond_}});
 }
 
 Mishap Controls::mishapByChance(const std::string& subject) {
@@ -110,19 +155,34 @@ Mishap Controls::mishapByChance(const std::string& subject) {
     std::mt19937 dice(seeds);
     if (std::uniform_real_distribution<double>()(dice) >= misbehaviour_) return {};
     const auto pick = [&dice](int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(dice); };
-    const Mishap::Kind kind = kChanceMishaps.at(std::size_t(pick(0, int(kChanceMishaps.size()) - 1)));
+    const auto drawn = [&](const auto& kinds) { return kinds.at(std::size_t(pick(0, int(kinds.size()) - 1))); };
+    const Mishap::Kind kind = spoiling_ == Spoiling::Bytes    ? drawn(kByteMishaps)
+                              : spoiling_ == Spoiling::Shapes ? drawn(kShapeMishaps)
+                                                              : drawn(kAllMishaps);
     switch (kind) {
         case Mishap::Kind::Delay: return {.subject = subject, .kind = kind, .code = pick(1, kLongestDelay)};
         case Mishap::Kind::Refuse: return {.subject = subject, .kind = kind, .code = kBusyCode, .text = kBusyMessage};
         case Mishap::Kind::Corrupt: return {.subject = subject, .kind = kind, .code = pick(0, INT32_MAX)};
+        case Mishap::Kind::Reshape: {
+            const ShapeFault fault = drawn(kShapeFaults);
+            return {.subject = subject, .kind = kind, .code = pick(0, INT32_MAX), .text = std::string(nameOf(fault))};
+        }
         default: return {.subject = subject, .kind = kind};
     }
 }
 
 Mishap Controls::note(const std::string& subject, const Form& fields, bool isAnswered) {
     received_.push_back({{"subject", subject}, {"fields", fields}});
+    const bool isAction = fields.contains("act");
+    if (isAction) countRequest(subject, fields);
     const auto next = std::ranges::find(mishaps_, subject, &Mishap::subject);
-    if (next == mishaps_.end()) return isAnswered ? mishapByChance(subject) : Mishap();
+    if (next == mishaps_.end()) {
+        if (!isAnswered) return {};
+        if (isAction && isSweepArmed_ &&
+            !faultsLeft_.try_emplace(subject, kShapeFaults.begin(), kShapeFaults.end()).first->second.empty())
+            return {.subject = subject, .kind = Mishap::Kind::Reshape};
+        return mishapByChance(subject);
+    }
     const Mishap mishap = *next;
     if (--next->times <= 0) mishaps_.erase(next);
     return mishap;
@@ -162,6 +222,42 @@ std::string Controls::corrupt(std::string bytes, int seed) {
     for (int changed = 0; changed < count; ++changed)
         bytes[place(dice)] = char(printable(dice));
     return bytes;
+}
+
+std::string Controls::spoil(const std::string& subject, std::string text, const Mishap& mishap) {
+    if (mishap.kind == Mishap::Kind::Corrupt) return corrupt(std::move(text), mishap.code);
+    if (mishap.kind != Mishap::Kind::Reshape) return text;
+    if (!mishap.text.empty()) {
+        // A fault by name, else the next one that the reply has a place for.
+        const auto named =
+            std::size_t(std::ranges::find(kShapeFaults, shapeFaultNamed(mishap.text).value()) - kShapeFaults.begin());
+        for (std::size_t step = 0; step < kShapeFaults.size(); ++step)
+            if (auto reshaped =
+                    reshape(text, kShapeFaults.at((named + step) % kShapeFaults.size()), unsigned(mishap.code)))
+                return std::move(reshaped->text);
+        return text;
+    }
+
+    // The sweep's: each action's faults in turn, one at a time.
+    std::vector<ShapeFault>& left = faultsLeft_[subject];
+    const auto seed = unsigned(std::hash<std::string>()(subject)) ^ sweepSeed_;
+    for (auto fault = left.begin(); fault != left.end(); ++fault)
+        if (auto reshaped = reshape(text, *fault, seed)) {
+            sweepNews_.push_back({{"subject", subject}, {"fault", nameOf(*fault)}, {"place", reshaped->place}});
+            // Told at once, so that a client that falls over on it leaves word of what felled it.
+            fmt::print(stderr, "devserver: the reply to {} has a {} at {}\n", subject, nameOf(*fault), reshaped->place);
+            left.erase(fault);
+            isSweepArmed_ = false;
+            return std::move(reshaped->text);
+        }
+    if (++shapeless_[subject] >= kShapelessReplies) {
+        Json names = Json::array();
+        for (const ShapeFault fault : left)
+            names.push_back(nameOf(fault));
+        sweepNews_.push_back({{"subject", subject}, {"noPlaceFor", names}});
+        left.clear();
+    }
+    return text;
 }
 
 void Controls::release() {

@@ -9,6 +9,7 @@
 #include "game/Dispatcher.h"
 #include "wire/Content.h"
 #include "wire/PushServer.h"
+#include "wire/ShapeFaults.h"
 
 namespace velmora::server {
 
@@ -30,6 +31,9 @@ struct Mishap {
         Delay,
         /// The action happens, and a few bytes of its reply are changed on the way, by the random numbers of `code`.
         Corrupt,
+        /// The action happens, and its reply stays JSON but gets the shape fault that `text` names, at a place that
+        /// `code` draws; another one where the reply has no place for it. With no name, the sweep's next fault.
+        Reshape,
     };
 
     std::string subject;
@@ -56,6 +60,8 @@ public:
     void delay(std::unique_lock<std::mutex>& lock, int seconds);
     /// Changes a few of the bytes, drawn by the seed.
     static std::string corrupt(std::string bytes, int seed);
+    /// What the mishap does to a reply's text or a file on its way: a few bytes changed, or a shape fault made.
+    std::string spoil(const std::string& subject, std::string text, const Mishap& mishap);
     /// The commands about a player concern the one that "uid" names, else the one who posted last.
     void noteSender(const Post& post, const Reply& reply);
 
@@ -64,6 +70,11 @@ private:
     void arrange(const Json& command);
     void release();
     void misbehave(const Json& command);
+    void sweepShapes(const Json& command);
+    /// What came of the sweep's faults and which requests came too often since the test last asked.
+    Json takeSweepNews();
+    /// Notes a request on the server's clock, and one that came more than ten times in one second.
+    void countRequest(const std::string& subject, Form fields);
     /// Of the requests that nothing was arranged for, one in so many goes wrong in one of the ways of a bad line.
     Mishap mishapByChance(const std::string& subject);
     /// Replies held back that the clock has not yet set free.
@@ -81,6 +92,21 @@ private:
     /// The share of requests that go wrong by chance, the seed of their dice, and how often each subject came since.
     double misbehaviour_ = 0;
     unsigned misbehaviourSeed_ = 0;
+    /// What a bad line does: a few bytes changed, shape faults, or both, besides drops, delays and refusals.
+    enum class Spoiling { Bytes, Shapes, All };
+    Spoiling spoiling_ = Spoiling::Bytes;
+    /// The shape sweep: while it is armed, the next request of an action that has faults left gets the first of them
+    /// that its reply has a place for, and disarms it until the test has looked.
+    bool isSweeping_ = false, isSweepArmed_ = false;
+    unsigned sweepSeed_ = 0;
+    std::map<std::string, std::vector<ShapeFault>> faultsLeft_;
+    /// How many replies of each action had no place for the faults that it had left.
+    std::map<std::string, int> shapeless_;
+    Json sweepNews_ = Json::array();
+    /// Requests by subject in the current second of the server's clock, and those that came too often.
+    int countedSecond_ = 0;
+    std::map<std::string, int> inThisSecond_;
+    Json floods_ = Json::array();
     std::map<std::string, int> noted_;
     /// When each of the delayed replies may go; those held by the test have none.
     std::multiset<int> delayedUntil_;

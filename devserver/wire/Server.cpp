@@ -87,7 +87,7 @@ void Server::servePost(const Request& request, Response& response) {
     const Mishap mishap = note(post.field("act"), post.form, true);
     Reply reply = replyTo(post, mishap);
     // The damage is done to the plain text, so that the client sees what a bad line leaves of a reply.
-    if (mishap.kind == Mishap::Kind::Corrupt) reply.text = Controls::corrupt(std::move(reply.text), mishap.code);
+    if (controls_) reply.text = controls_->spoil(post.field("act"), std::move(reply.text), mishap);
     if (!reply.cookie.empty())
         response.headers.emplace_back("Set-Cookie", fmt::format("{}{}; Path=/", kCookieName, reply.cookie));
     if (controls_) controls_->noteSender(post, reply);
@@ -108,7 +108,7 @@ void Server::serveFile(const Request& request, Response& response) {
     const std::string name = request.matches.at(1);
     const Mishap mishap = note(name, {}, true);
     std::optional<std::string> file = mishap.kind == Mishap::Kind::Replace ? mishap.text : content_.find(name);
-    if (file && mishap.kind == Mishap::Kind::Corrupt) file = Controls::corrupt(std::move(*file), mishap.code);
+    if (file && controls_) file = controls_->spoil(name, std::move(*file), mishap);
     if (file && mishap.kind != Mishap::Kind::Refuse) return send(*file, mishap, lock, response);
     response.status = kNotFound;
 }

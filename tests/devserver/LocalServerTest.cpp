@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <functional>
+#include <set>
+
 #include "platform/base/Encodings.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
@@ -339,6 +342,86 @@ TEST_F(LocalServerTest, WhatBodiesBeingReadHoldIsBoundedAndPastTheBoundNewOnesGe
     EXPECT_TRUE(RawLine(httpPortOf(client)).send(head(kLongestBody)).everything().starts_with("HTTP/1.1 503"));
     large.pop_back();
     EXPECT_EQ(client.logIn()["code"], 12);
+}
+
+namespace {
+
+/// What a reply means, without the line's code, clock and serial.
+json meaningOf(const json& reply) {
+    return {{"data", reply.value("data", json())}, {"sys", reply.value("sys", json())}};
+}
+
+}  // namespace
+
+// A shape fault keeps the reply JSON and changes what one place of its data or side channel means.
+TEST(LocalServer, AShapeFaultChangesOnePlaceOfTheReplysMeaning) {
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path(), .veteran = true});
+    WireClient client(server);
+    client.logIn();
+    const auto isOne = [](const char* op, const std::function<bool(const json&)>& value) {
+        return [op, value](const json& patch) {
+            return patch.size() == 1 && patch[0]["op"] == op && (!value || value(patch[0].value("value", json())));
+        };
+    };
+    const auto all = [](const char* op, std::size_t least) {
+        return [op, least](const json& patch) {
+            return patch.size() >= least && std::ranges::all_of(patch, [op](const json& o) { return o["op"] == op; });
+        };
+    };
+    // The roles' records are too long to be copied 100,000 times; the bag's stacks are short.
+    struct Fault {
+        const char* name;
+        std::function<bool(const json&)> isMade;
+        const char* action = "UserRole.getUserRoles";
+    };
+    const Fault faults[] = {
+        {"null-element", isOne("replace", [](const json& v) { return v.is_null(); })},
+        {"number-element", isOne("replace", [](const json& v) { return v.is_number(); })},
+        {"missing-member", isOne("remove", {})},
+        {"number-as-text", isOne("replace", [](const json& v) { return v.is_string(); })},
+        {"text-as-object", isOne("replace", [](const json& v) { return v.is_object() && v.contains("text"); })},
+        {"emptied-list", all("remove", 1)},
+        {"long-list",
+         [](const json& patch) {
+             return std::ranges::count(patch, "add", [](const json& o) { return o["op"]; }) > 99'000;
+         },
+         "UserItem.getUserItems"},
+        {"negative-count", isOne("replace", [](const json& v) { return v.is_number() && v < 0; })},
+        {"huge-count", isOne("replace", [](const json& v) { return v == std::int64_t(1) << 53; })},
+        {"repeated-id", [](const json& patch) { return patch.size() == 1; }},
+    };
+    for (const auto& [fault, isMade, asked] : faults) {
+        // The first asking after a login has the side channel's news too.
+        client.post(asked);
+        const json healthy = meaningOf(client.post(asked));
+        for (const unsigned seed : {1u, 2u}) {
+            server.reshape(asked, fault, seed);
+            const json patch = json::diff(healthy, meaningOf(client.post(asked)));
+            EXPECT_TRUE(isMade(patch)) << fault << " with seed " << seed << ": " << patch.dump().substr(0, 300);
+        }
+    }
+}
+
+// A bad line changes bytes, as it always did, makes shape faults, or does either; it knows no other way.
+TEST(LocalServer, ABadLineSpoilsBytesOrShapesOrBoth) {
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path(), .veteran = true});
+    WireClient client(server);
+    client.logIn();
+    client.post("UserRole.getUserRoles");
+    const json healthy = meaningOf(client.post("UserRole.getUserRoles"));
+    EXPECT_THROW(server.misbehave(0.5, 1, "noise"), IoError);
+
+    server.misbehave(1, 3, "shape");
+    for (int times = 0; times < 5; ++times) {
+        const json spoilt = client.post("UserRole.getUserRoles");
+        ASSERT_TRUE(spoilt.is_object());
+        EXPECT_EQ(spoilt["code"], 11);
+        EXPECT_NE(meaningOf(spoilt), healthy);
+    }
+    // Either of them: delays too, which a test on the stopped clock would wait for.
+    EXPECT_NO_THROW(server.misbehave(0.5, 3, "all"));
 }
 
 }  // namespace velmora

@@ -33,7 +33,8 @@ TEST_F(DriverTest, TapsByNamePathIndexTextAndPosition) {
 
 TEST_F(DriverTest, FailsAtWhatAPlayerCouldNotDo) {
     for (const char* line : {"tap covered", "tap disabled", "tap hidden", "tap outside", "tap row[3]", "tap", "release",
-                             "type hello", "until hidden 1", "gone row 1", "text cover", "wait 1 2", "dance"})
+                             "type hello", "until hidden 1", "gone row 1", "text cover", "wait 1 2", "dance",
+                             "misbehave 0.1 1 noise"})
         EXPECT_THROW(run(line), DriveError) << line;
     EXPECT_TRUE(clicked.empty());
 }

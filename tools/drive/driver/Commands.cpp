@@ -125,7 +125,10 @@ void playAtRandom(Call& call) {
 void misbehave(Call& call) {
     const double share = call.arguments.number();
     const auto seed = unsigned(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
-    call.driver.server().misbehave(share, seed);
+    const std::string spoiling = call.arguments.empty() ? "bytes" : call.arguments.word();
+    if (std::ranges::find(LocalServer::kSpoilings, spoiling) == std::end(LocalServer::kSpoilings))
+        throw DriveError(fmt::format("a bad line spoils bytes, shape or all, not \"{}\"", spoiling));
+    call.driver.server().misbehave(share, seed, spoiling);
 }
 
 /// How the local store answers the next purchases.
@@ -167,7 +170,7 @@ constexpr Command kCommands[] = {
     {"grant", "JSON", [](Call& c) { c.driver.server().grant(c.arguments.rest()); }},
     {"push", "JSON", [](Call& c) { c.driver.server().push(c.arguments.rest()); }},
     {"refuse", "ACTION CODE MESSAGE", refuse},
-    {"misbehave", "SHARE [SEED]", misbehave},
+    {"misbehave", "SHARE [SEED] [bytes|shape|all]", misbehave},
     {"store", "pays|fails|cancels|pays-twice|fails-to-start", store},
     {"random", "ACTIONS [SEED]", playAtRandom},
     {"ledger", "", [](Call& c) { c.output = checkLedger(c.driver); }},

@@ -125,10 +125,42 @@ void LocalServer::corrupt(std::string_view subject, int times) {
     command("arrange").send({{"kind", "corrupt"}, {"subject", subject}, {"times", times}});
 }
 
-void LocalServer::misbehave(double share, unsigned seed) {
-    command("misbehave").send({{"share", share}, {"seed", seed}});
+void LocalServer::reshape(std::string_view subject, std::string_view fault, unsigned seed, int times) {
+    command("arrange").send(
+        {{"kind", "reshape"}, {"subject", subject}, {"text", fault}, {"code", seed}, {"times", times}});
+}
+
+void LocalServer::misbehave(double share, unsigned seed, std::string_view spoiling) {
+    command("misbehave").send({{"share", share}, {"seed", seed}, {"kind", spoiling}});
     mayHoldReplies_ = mayHoldReplies_ || share > 0;
     misbehaviour_ = share;
+}
+
+void LocalServer::sweepShapes(unsigned seed) {
+    command("sweepShapes").send({{"seed", seed}});
+}
+
+void LocalServer::armSweep() {
+    command("armSweep").send();
+}
+
+LocalServer::SweepNews LocalServer::takeSweepNews() {
+    const json sent = command("sweepNews").send();
+    SweepNews news;
+    for (const json& entry : sent.at("faults")) {
+        if (entry.contains("noPlaceFor"))
+            news.noPlaceFor[entry.at("subject")] = entry.at("noPlaceFor");
+        else
+            news.trials.push_back({entry.at("subject"), entry.at("fault"), entry.at("place")});
+    }
+    for (const json& flood : sent.at("floods"))
+        news.floods.push_back(flood.at("subject"));
+    news.left = sent.at("left").get<std::map<std::string, int>>();
+    return news;
+}
+
+std::vector<std::string> LocalServer::actions() {
+    return command("actions").send();
 }
 
 int LocalServer::waitingReplies() {

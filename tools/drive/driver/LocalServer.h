@@ -67,9 +67,38 @@ public:
     void delay(std::string_view subject, int seconds, int times = 1);
     /// It happens, and a few bytes of the reply are changed.
     void corrupt(std::string_view subject, int times = 1);
+    /// It happens, and the reply stays JSON but gets that shape fault ("null-element", "long-list" ...), at a place
+    /// drawn by the seed; if the reply has no place for it, the next fault that it has a place for.
+    void reshape(std::string_view subject, std::string_view fault, unsigned seed = 0, int times = 1);
+    /// What a bad line does to the replies that it spoils: `bytes` changes a few of them, `shape` makes shape faults,
+    /// and `all` does either.
+    static constexpr std::string_view kSpoilings[] = {"bytes", "shape", "all"};
     /// From now on, of the replies that nothing is arranged for, this share is dropped, delayed by up to 10 s,
-    /// corrupted or refused as busy, in equal parts, by random numbers of their own.
-    void misbehave(double share, unsigned seed);
+    /// corrupted or refused as busy, in equal parts, by random numbers of their own; with `shape`, each gets a shape
+    /// fault instead, and with `all` that is a fifth way.
+    void misbehave(double share, unsigned seed, std::string_view spoiling = "bytes");
+
+    /// What the sweep of shape faults has done since it was last asked.
+    struct SweepNews {
+        struct Trial {
+            std::string action, fault, place;
+        };
+        /// At most one, since each disarms the sweep.
+        std::vector<Trial> trials;
+        /// The actions whose replies had no place for the faults that they had left, with those faults.
+        std::map<std::string, std::vector<std::string>> noPlaceFor;
+        /// The actions that came more than ten times within one second of the server's clock.
+        std::vector<std::string> floods;
+        /// How many faults each action that came while the sweep was armed has left.
+        std::map<std::string, int> left;
+    };
+    /// From now on, while it is armed, the next request of an action that has shape faults left gets the first of them
+    /// that its reply has a place for, and disarms it. Every action starts with all of them.
+    void sweepShapes(unsigned seed);
+    void armSweep();
+    SweepNews takeSweepNews();
+    /// Every action that the server serves.
+    std::vector<std::string> actions();
     /// Whether a reply may be waiting on the server's side, by `hold`, `delay` or `misbehave`.
     bool mayHoldReplies() const { return mayHoldReplies_; }
     /// The share of replies that go wrong by chance, as `misbehave` set it last.
