@@ -60,6 +60,7 @@
 #include "net/content/DynamicLoader.h"
 #include "net/content/DynamicScript.h"
 #include "net/tables/PreLoaderModel.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/input/Input.h"
 #include "platform/host/Device.h"
@@ -96,6 +97,9 @@
 
 namespace velmora {
 namespace {
+
+/// The members of every profile: a side channel's profile comes whole, and one that lacks any of them is damaged.
+constexpr std::string_view kProfileMembers[] = {"uid", "level", "exp", "coin", "rmb", "energy"};
 
 void wirePlatform() {
     Scene::instance().frameBegins.add(bind(&Input::instance(), &Input::beginFrame));
@@ -164,6 +168,9 @@ void wireSideChannelToStore() {
 
     channel.beforeLevelUp = bind(&store, &UserModel::DiffUserInfo);
     channel.user = [&](const JsonData& json) {
+        const auto isMissing = [&json](std::string_view member) { return !json.Contains(member); };
+        if (const auto missing = std::ranges::find_if(kProfileMembers, isMissing); missing != std::end(kProfileMembers))
+            return log::warning("A profile without its {} was left out, and the one before it kept", *missing);
         if (const auto user = json.GetType<UserVO>()) store.reinstallUserInfo(*user);
     };
     channel.userItems = [&](const JsonData& stacks) { store.updateItems(recordsOf<UserItemVO>(stacks)); };

@@ -1,10 +1,13 @@
 #include "social/friends/FriendsModel.h"
 
 #include "campaign/DungeonModel.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "platform/host/Device.h"
 #include "player/PlayerScope.h"
+#include "player/records/UserVO.h"
 
 namespace velmora {
 namespace {
@@ -15,15 +18,22 @@ bool isFresh(int stamp, int lifetime) {
     return stamp > 0 && TimeFormatUtil::serverTime() - stamp < lifetime;
 }
 
-std::vector<JsonData> elementsOf(const JsonData& array) {
-    std::vector<JsonData> elements;
-    for (const JsonData& element : array.elements())
-        elements.push_back(element);
-    return elements;
-}
-
 int uidOf(const JsonData& record) {
     return record["user"]["uid"].toInt();
+}
+
+/// The entries of a reply's list of players or messages that name a player whose profile reads; the others are named in
+/// the log and left out, since the rows that show them would fail on them.
+std::vector<JsonData> entriesNamingAPlayer(const JsonData& entries, std::string_view what) {
+    std::vector<JsonData> kept;
+    forEachEntry(entries, RecordsIn::list, [&](const JsonData& entry) {
+        if (entry["user"].IsObject() && entry["user"].GetType<UserVO>()) {
+            kept.push_back(entry);
+        } else {
+            log::warning("{} that names nobody was left out: {}", what, entry.ToJson());
+        }
+    });
+    return kept;
 }
 
 }  // namespace
@@ -36,7 +46,7 @@ void FriendsModel::GetFriendsList(Callback cb) {
     const bool isMetered = Device::instance().networkKind != NetworkKind::LocalNetwork;
     if (isMetered && isFresh(point_control.list, kListLifetime)) return cb();
     post(ActionConfig::USERFRIEND_GETFRIENDLIST, {}, [this, cb](const Response& reply) {
-        friendsList = elementsOf(reply.data);
+        friendsList = entriesNamingAPlayer(reply.data, "A friend");
         point_control.list = TimeFormatUtil::serverTime();
         cb();
     });
@@ -45,7 +55,7 @@ void FriendsModel::GetFriendsList(Callback cb) {
 void FriendsModel::GetFriendMessages(Callback cb) {
     if (isFresh(point_control.msg, kMessagesLifetime)) return cb();
     post(ActionConfig::USERFRIEND_GETFRIENDMESSAGES, {}, [this, cb](const Response& reply) {
-        friendsMessages = elementsOf(reply.data["msg"]);
+        friendsMessages = entriesNamingAPlayer(reply.data["msg"], "A friend's message");
         totalCount = reply.data["todayGotEnergy"].toInt();
         point_control.msg = TimeFormatUtil::serverTime();
         cb();
@@ -54,7 +64,7 @@ void FriendsModel::GetFriendMessages(Callback cb) {
 
 void FriendsModel::GetRandomFriend(const std::string& weaponType, Callback cb) {
     post(ActionConfig::USERFRIEND_GETRANDOMFRIEND, {{"weaponType", weaponType}}, [this, cb](const Response& reply) {
-        friendsList_stranger = elementsOf(reply.data);
+        friendsList_stranger = entriesNamingAPlayer(reply.data, "A player to befriend");
         cb();
     });
 }
@@ -73,7 +83,7 @@ void FriendsModel::DoWithFriendApply(const JsonData& jd, int isAccept, Callback 
     post(ActionConfig::USERFRIEND_DOWITHFRIENDAPPLY, {{"targetUid", jd["fuid"].toInt()}, {"isAccept", isAccept}},
          [this, jd, cb](const Response& reply) {
              std::erase(friendsMessages, jd);
-             if (reply.data.Contains("friends")) friendsList = elementsOf(reply.data["friends"]);
+             if (reply.data.Contains("friends")) friendsList = entriesNamingAPlayer(reply.data["friends"], "A friend");
              cb();
          });
 }

@@ -1,0 +1,108 @@
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+#include "activities/TaskModel.h"
+#include "foundation/json/JsonMapper.h"
+#include "player/UserModel.h"
+#include "player/records/UserRoleVO.h"
+#include "social/friends/FriendsModel.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kSuccess = 11;
+constexpr double kLongAgo = 600;
+
+/// A reply that holds what the shape sweep found the client falling over, or keeping where it should not.
+struct SpoiltReply {
+    const char* what;
+    /// The action whose reply is spoilt, and how: the data of a reply in place of its own, or members of its side
+    /// channel, made from the veteran's profile as the server keeps it.
+    const char* action;
+    std::function<json(const json&profile)> data, sys;
+    /// Sends the action, and what must hold once it is answered.
+    std::function<void()> send;
+    std::function<void(const json& profile)> holds;
+};
+
+const SpoiltReply kSpoiltReplies[] = {
+    {.what = "a null and a number among the side channel's stacks",
+     .action = "UserTimes.getUserTimes",
+     .sys =
+         [](const json&) {
+             return json{{"userItems", {nullptr, 7, {{"id", 990001}, {"itemType", 3}, {"num", 4}}}}};
+         },
+     .send = [] { UserModel::instance().GetUserTimes(); },
+     // The entries that read are taken, the others passed over.
+     .holds = [](const json&) { EXPECT_EQ(UserModel::instance().GetItemsCountById(990001), 4); }},
+    {.what = "a profile without its energy in the side channel",
+     .action = "UserTimes.getUserTimes",
+     .sys =
+         [](json profile) {
+             return json{{"user", (profile.erase("energy"), profile)}};
+         },
+     .send = [] { UserModel::instance().GetUserTimes(); },
+     .holds = [](const json& profile) { EXPECT_EQ(UserModel::instance().profile().energy, profile["energy"]); }},
+    {.what = "a profile without its uid in the side channel",
+     .action = "UserTimes.getUserTimes",
+     .sys =
+         [](json profile) {
+             return json{{"user", (profile.erase("uid"), profile)}};
+         },
+     .send = [] { UserModel::instance().GetUserTimes(); },
+     .holds = [](const json& profile) { EXPECT_EQ(UserModel::instance().profile().uid, profile["uid"]); }},
+    {.what = "a null among the tasks",
+     .action = "UserTask.getUserTasks",
+     .data = [](const json&) { return json::array({nullptr}); },
+     .send = [] { TaskModel::Instance().GetUserTasks(); },
+     .holds = [](const json&) { EXPECT_TRUE(TaskModel::Instance().myTaskList.empty()); }},
+    {.what = "a null and a message that names nobody among a friend's messages",
+     .action = "UserFriend.getFriendMessages",
+     .data =
+         [](const json&) {
+             return json{{"msg", {nullptr, {{"type", 1}}}}, {"todayGotEnergy", 0}};
+         },
+     .send = [] { FriendsModel::instance().GetFriendMessages(); },
+     .holds =
+         [](const json&) {
+             EXPECT_TRUE(std::ranges::all_of(FriendsModel::instance().friendsMessages,
+                                             [](const JsonData& message) { return message["user"].IsObject(); }));
+         }},
+};
+
+class ShapeFaultsJourney : public VeteranJourney, public testing::WithParamInterface<SpoiltReply> {};
+
+// Each came from the sweep of shape faults: before, the client crashed on it, or showed a profile that was not the
+// player's own.
+TEST_P(ShapeFaultsJourney, ASpoiltReplyIsPassedOverAndTheStoreKeepsWhatItHad) {
+    const SpoiltReply& spoilt = GetParam();
+    logIn();
+    const json profile = json::parse(server().saved("user"));
+    if (spoilt.data)
+        server().replace(spoilt.action,
+                         json{{"code", kSuccess}, {"message", ""}, {"data", spoilt.data(profile)}}.dump());
+    if (spoilt.sys) server().addSys(spoilt.action, spoilt.sys(profile).dump());
+    // What the town asked for at the login is no longer fresh; the town may ask again meanwhile, and meet the reply.
+    skip(kLongAgo);
+    untilIdle();
+    spoilt.send();
+    untilIdle();
+    spoilt.holds(profile);
+    // What was passed over is named in the log.
+    forgiveLogged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, ShapeFaultsJourney, testing::ValuesIn(kSpoiltReplies),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A list of an opponent's skills whose entries are not records leaves them out, as it leaves out unknown kinds.
+TEST(ShapeFaults, ARecordListPassesOverNumbersAndTexts) {
+    EXPECT_TRUE(skillsOfKnownKinds(JsonMapper::ToObject(R"([7, "a", null])")).empty());
+}
+
+}  // namespace
+}  // namespace velmora
