@@ -5,6 +5,7 @@
 
 #include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
+#include "driver/ShapeSweep.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
@@ -27,6 +28,9 @@ constexpr std::uint32_t kSeed = 2;
 /// game has come, and one more.
 constexpr int kRatingActions = 10000, kRatingSlice = 500;
 constexpr std::uint32_t kRatingSeed = 1;
+/// The sweep's slice, and how many shape faults it must at least try in it.
+constexpr int kSweepActions = 1500, kSweepFaultsTried = 80;
+constexpr std::uint32_t kSweepSeed = 1;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
 /// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
@@ -132,6 +136,19 @@ TEST_F(Journey, RandomPlayOfANewPlayerOnABadLineFindsNoDeadEnd) {
 
 TEST_F(SeasonedJourney, RandomPlayOfAVeteranOnABadLineFindsNoDeadEnd) {
     playAtRandom(*this, true);
+    forgiveLogged();
+}
+
+// A slice of the sweep of shape faults: the actions that the veteran's first actions send are each answered with the
+// faults in turn, and none leaves a dead end, a loop of requests or holdings that are neither as they were nor as the
+// server keeps them. Spoilt replies are passed over and logged.
+TEST_F(SeasonedJourney, ASweepOfShapeFaultsFindsNoDeadEndNoLoopAndNoHoldingsChanged) {
+    logIn();
+    ShapeSweep sweep(*this, kSweepSeed);
+    sweep.play(kSweepActions);
+    std::cout << sweep.summary();
+    EXPECT_THAT(sweep.finds(), testing::IsEmpty());
+    EXPECT_GE(sweep.faultsTried(), kSweepFaultsTried);
     forgiveLogged();
 }
 

@@ -10,6 +10,7 @@
 #include "driver/RandomPlay.h"
 #include "driver/SampleFights.h"
 #include "driver/SceneQuery.h"
+#include "driver/ShapeSweep.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/host/Store.h"
@@ -131,6 +132,15 @@ void misbehave(Call& call) {
     call.driver.server().misbehave(share, seed, spoiling);
 }
 
+void sweepShapes(Call& call) {
+    const int actions = parseInt(call.arguments.word());
+    const auto seed = std::uint32_t(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
+    ShapeSweep sweep(call.driver, seed);
+    sweep.play(actions);
+    call.output = sweep.summary();
+    if (!sweep.finds().empty()) throw DriveError(call.output);
+}
+
 /// How the local store answers the next purchases.
 void store(Call& call) {
     static const std::map<std::string, LocalStore::Outcome, std::less<>> outcomes{
@@ -173,6 +183,7 @@ constexpr Command kCommands[] = {
     {"misbehave", "SHARE [SEED] [bytes|shape|all]", misbehave},
     {"store", "pays|fails|cancels|pays-twice|fails-to-start", store},
     {"random", "ACTIONS [SEED]", playAtRandom},
+    {"sweep", "ACTIONS [SEED]", sweepShapes},
     {"ledger", "", [](Call& c) { c.output = checkLedger(c.driver); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
 };

@@ -86,13 +86,6 @@ std::string described(const SceneObject& object) {
     return text::replaceAll(object.path(), "(Clone)", "");
 }
 
-/// A button that closes its screen or goes back from it.
-bool isWayBack(const SceneObject& object) {
-    const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
-    return name.starts_with("btn") &&
-           (name.find("close") != name.npos || name.find("return") != name.npos || name.ends_with("_back"));
-}
-
 /// A card of a fighter who is not in the line-up while it has room: a player fills the line-up before a fight.
 bool fillsTheLineUp(const SceneObject& object) {
     const ParterRender* card = object.getInParents<ParterRender>();
@@ -167,6 +160,10 @@ void RandomPlayer::play(int actions) {
         }
         if (stopsAtFault && faultCount() > 0) fail("the client logged: " + firstFault_);
         ++played_;
+        if (betweenActions && betweenActions()) {
+            touchableSince_ = Time::realtime();
+            veilSince_ = -1;
+        }
     }
 }
 
@@ -275,7 +272,7 @@ std::size_t RandomPlayer::pickTouch(const std::vector<sceneQuery::Touch>& toucha
     const bool isHomesick = sinceNewScreen_ > kHomesickAfter;
     for (const sceneQuery::Touch& touch : touchable) {
         const double weight = 1.0 / (1 + touchedTimes_[described(*touch.object)]);
-        const bool isFavoured = (isHomesick && isWayBack(*touch.object)) || fillsTheLineUp(*touch.object);
+        const bool isFavoured = (isHomesick && sceneQuery::isWayBack(*touch.object)) || fillsTheLineUp(*touch.object);
         weights.push_back(isFavoured ? std::max(weight, kWayBackWeight) : weight);
         if (touch.object->name() == kGiveUp && isSeeingTheFightThrough()) weights.back() = 0;
     }

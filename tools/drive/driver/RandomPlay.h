@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,8 @@ public:
 
     /// The log's errors and exceptions end the play.
     bool stopsAtFault = true;
+    /// Runs after each action. True when it moved the player on itself, whose quiet and veil then count afresh.
+    std::function<bool()> betweenActions;
     /// Whether the stand-in store pays, fails, cancels or pays twice at random, by dice of its own, so that the
     /// player's actions stay the same with it or without.
     void makeStoreMisbehave(std::uint32_t seed);

@@ -157,6 +157,12 @@ std::vector<Touch> touchable() {
     return touches;
 }
 
+bool isWayBack(const SceneObject& object) {
+    const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
+    return name.starts_with("btn") &&
+           (name.find("close") != name.npos || name.find("return") != name.npos || name.ends_with("_back"));
+}
+
 std::vector<std::string> textsOf(const SceneObject& object) {
     Objects objects{const_cast<SceneObject*>(&object)};
     collectVisible(object.childList(), objects);

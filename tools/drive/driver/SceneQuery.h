@@ -32,6 +32,9 @@ struct Touch {
 /// its aim point or, where that is covered, near one of its corners, as one taps beside a box to close it.
 std::vector<Touch> touchable();
 
+/// A button that closes its screen or goes back from it, by its name.
+bool isWayBack(const SceneObject& object);
+
 /// The texts of the visible labels at and below the object, without markup.
 std::vector<std::string> textsOf(const SceneObject& object);
 /// One indented line for each visible object.

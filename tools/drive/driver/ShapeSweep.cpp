@@ -1,0 +1,279 @@
+#include "driver/ShapeSweep.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+
+#include "battle/scene/FightController.h"
+#include "driver/Driver.h"
+#include "driver/SceneQuery.h"
+#include "net/PlayerIdentity.h"
+#include "platform/base/Text.h"
+#include "platform/engine/SceneObject.h"
+#include "player/RoleMercenaryModel.h"
+#include "player/RuneModel.h"
+#include "player/UserModel.h"
+#include "player/records/PlainRecords.h"
+#include "player/records/RuneVO.h"
+#include "player/records/UserEquipVO.h"
+#include "player/records/UserHeroVO.h"
+#include "screen/loading/LoadingController.h"
+#include "screen/loading/LoadingVL.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+/// How long a spoilt reply's consequences may take, on the game's clock: its screen opening, its box showing.
+constexpr double kSettling = 2;
+/// How long the requests and the veil may go on after it: the longest request gives up well within it.
+constexpr double kLongestBusy = 60;
+/// How many steps a player may take back to the town: ways back, a box's buttons, the back key, any touch.
+constexpr int kStepsHome = 30;
+/// A fight that a trial began is sat out in waits of so long, up to the longest fight.
+constexpr double kFightWait = 10, kLongestFight = 300;
+/// How many disagreements of the holdings a find tells.
+constexpr std::size_t kToldDisagreements = 4;
+
+/// The buttons of a box that a player takes to be rid of it.
+constexpr std::string_view kBoxWords[] = {"cancel", "ok", "sure", "confirm", "yes", "no", "skip", "get", "receive"};
+
+constexpr const char* kCurrencies[] = {"coin", "rmb", "energy", "juanxianZhi"};
+
+bool isInTheTown(const sceneQuery::Touch& touch) {
+    return touch.object->path().find("/MainPage") != std::string::npos;
+}
+
+bool isVeil(const sceneQuery::Touch& touch) {
+    return touch.object->getInParents<LoadingVL>() != nullptr;
+}
+
+bool isBoxButton(const SceneObject& object) {
+    const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
+    return name.starts_with("btn") &&
+           std::ranges::any_of(kBoxWords, [&](std::string_view word) { return name.find(word) != name.npos; });
+}
+
+std::string stack(int itemType, int count) {
+    return fmt::format("{} of item {}", count, itemType);
+}
+
+/// The frontmost screens' names, for a find.
+std::string screensShown() {
+    std::set<std::string> names;
+    for (const sceneQuery::Touch& touch : sceneQuery::touchable()) {
+        const std::string path = text::replaceAll(touch.object->path(), "(Clone)", "");
+        const auto main = path.find("anchor_main/");
+        const std::string below = main == path.npos ? path : path.substr(main + 12);
+        names.insert(below.substr(0, below.find('/')));
+    }
+    return names.empty() ? "nothing" : fmt::format("{}", fmt::join(names, ", "));
+}
+
+}  // namespace
+
+ShapeSweep::ShapeSweep(Driver& driver, std::uint32_t seed) : driver_(driver), player_(driver, seed), dice_(seed) {
+    // Spoilt replies are passed over and logged; the summary tells them, and the finds are what the sweep looks for.
+    player_.stopsAtFault = false;
+    player_.betweenActions = [this] { return afterAction(); };
+    driver_.server().sweepShapes(seed);
+    uid_ = int(PlayerIdentity::currentOrNobody().uid);
+    before_ = shownHoldings();
+}
+
+void ShapeSweep::play(int actions) {
+    player_.play(actions);
+    noteNews(driver_.server().takeSweepNews());
+}
+
+void ShapeSweep::noteNews(const LocalServer::SweepNews& news) {
+    for (const auto& [action, faults] : news.noPlaceFor)
+        noPlaceFor_[action] = faults;
+    for (const std::string& action : news.floods)
+        finds_.push_back(fmt::format("{} was asked for more than ten times within a second", action));
+}
+
+bool ShapeSweep::afterAction() {
+    LocalServer::SweepNews news = driver_.server().takeSweepNews();
+    noteNews(news);
+    if (news.trials.empty()) {
+        before_ = shownHoldings();
+        return false;
+    }
+    for (const LocalServer::SweepNews::Trial& trial : news.trials) {
+        tried_[trial.action].push_back(trial.fault);
+        check(trial);
+    }
+    noteNews(driver_.server().takeSweepNews());
+    before_ = shownHoldings();
+    driver_.server().armSweep();
+    return true;
+}
+
+void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial) {
+    driver_.wait(kSettling);
+    try {
+        driver_.untilIdle(kLongestBusy);
+    } catch (const DriveError&) {
+        find(trial, fmt::format("the requests or the veil went on for {:.0f} s", kLongestBusy));
+    }
+
+    const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, uid_);
+    std::set<std::string> names;
+    for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept})
+        for (const auto& entry : *holdings)
+            names.insert(entry.first);
+    std::vector<std::string> disagreements;
+    const auto of = [](const Holdings& holdings, const std::string& name) {
+        const auto found = holdings.find(name);
+        return found == holdings.end() ? std::string("none") : found->second;
+    };
+    for (const std::string& name : names) {
+        const std::string now = of(shown, name), was = of(before_, name), is = of(kept, name);
+        if (now != was && now != is)
+            disagreements.push_back(
+                fmt::format("{}: shown {}, where it was {} and the server keeps {}", name, now, was, is));
+    }
+    if (!disagreements.empty()) {
+        const std::size_t told = std::min(disagreements.size(), kToldDisagreements);
+        find(trial, fmt::format("the holdings changed ({} of {}): {}", told, disagreements.size(),
+                                fmt::join(disagreements.begin(), disagreements.begin() + std::ptrdiff_t(told), "; ")));
+    }
+
+    if (const std::string stuck = goBackToTheTown(); !stuck.empty()) {
+        find(trial, stuck);
+        // As a player would, it starts the game again.
+        ++logins_;
+        driver_.logIn();
+    }
+}
+
+std::string ShapeSweep::goBackToTheTown() {
+    double foughtFor = 0;
+    for (int step = 0; step < kStepsHome; ++step) {
+        const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
+        if (std::ranges::any_of(touchable, isInTheTown)) return {};
+        if (FightController::instance().isFighting() && foughtFor < kLongestFight) {
+            driver_.wait(kFightWait);
+            foughtFor += kFightWait;
+            --step;
+            continue;
+        }
+        std::vector<const sceneQuery::Touch*> wayBack, box, any;
+        for (const sceneQuery::Touch& touch : touchable) {
+            if (isVeil(touch)) continue;
+            any.push_back(&touch);
+            if (sceneQuery::isWayBack(*touch.object)) wayBack.push_back(&touch);
+            if (isBoxButton(*touch.object)) box.push_back(&touch);
+        }
+        if (any.empty()) {
+            driver_.wait(kLongestBusy);
+            if (std::ranges::none_of(sceneQuery::touchable(), std::not_fn(isVeil)))
+                return fmt::format("nothing could be tapped for {:.0f} s", kLongestBusy);
+            continue;
+        }
+        // The way back first, then a box's buttons, the back key now and then, and last whatever is there.
+        const auto& choices = !wayBack.empty() ? wayBack : !box.empty() && step % 3 != 2 ? box : any;
+        if (step % 4 == 3) {
+            driver_.key(Key::Escape);
+        } else {
+            driver_.tap(choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(dice_)]->point);
+        }
+        driver_.wait(kSettling);
+        try {
+            driver_.untilIdle(kLongestBusy);
+        } catch (const DriveError&) {
+            return fmt::format("on the way back to the town, the requests or the veil went on for {:.0f} s",
+                               kLongestBusy);
+        }
+    }
+    return fmt::format("no way led back to the town in {} steps from {}", kStepsHome, screensShown());
+}
+
+void ShapeSweep::find(const LocalServer::SweepNews::Trial& trial, const std::string& what) {
+    finds_.push_back(fmt::format("{} with {} at {}: {}", trial.action, trial.fault, trial.place, what));
+}
+
+ShapeSweep::Holdings ShapeSweep::shownHoldings() {
+    Holdings holdings;
+    UserModel& user = UserModel::instance();
+    if (const auto& profile = user.userInfo()) {
+        const std::pair<const char*, int> currencies[] = {{"coin", profile->coin},
+                                                          {"rmb", profile->rmb},
+                                                          {"energy", profile->energy},
+                                                          {"juanxianZhi", profile->juanxianZhi}};
+        for (const auto& [name, value] : currencies)
+            holdings[name] = std::to_string(value);
+    }
+    for (const auto& item : user.userItems)
+        if (item && item->num != 0) holdings[fmt::format("stack {}", item->id)] = stack(item->itemType, item->num);
+    for (const auto& role : user.userRoles)
+        if (role) holdings[fmt::format("character {}", role->id)] = fmt::format("level {}", role->level);
+    for (const auto& [type, hero] : RoleMercenaryModel::instance().userHeros)
+        if (hero) holdings[fmt::format("hero {}", type)] = fmt::format("level {}", hero->lv);
+    for (const auto& piece : user.userEquips)
+        if (piece) holdings[fmt::format("piece {}", piece->id)] = fmt::format("kind {}", piece->equipType);
+    for (const auto& rune : RuneModel::instance().myRune)
+        if (rune) holdings[fmt::format("rune {}", rune->i)] = fmt::format("kind {} level {}", rune->t, rune->l);
+    return holdings;
+}
+
+ShapeSweep::Holdings ShapeSweep::keptHoldings(Driver& driver, int uid) {
+    Holdings holdings;
+    const auto saved = [&](std::string_view name) {
+        const json document = json::parse(driver.server().savedOf(uid, name));
+        return document.is_null() ? json::array() : document;
+    };
+    const json profile = json::parse(driver.server().savedOf(uid, "user"));
+    if (profile.is_object())
+        for (const char* name : kCurrencies)
+            holdings[name] = std::to_string(profile.value(name, 0));
+    for (const json& item : saved("items"))
+        if (item.value("num", 0) != 0)
+            holdings[fmt::format("stack {}", item.at("id").get<int>())] = stack(item.at("itemType"), item.at("num"));
+    for (const json& role : saved("roles"))
+        holdings[fmt::format("character {}", role.at("id").get<int>())] =
+            fmt::format("level {}", role.at("level").get<int>());
+    for (const json& hero : saved("heroes"))
+        holdings[fmt::format("hero {}", hero.at("heroType").get<int>())] =
+            fmt::format("level {}", hero.at("lv").get<int>());
+    for (const json& piece : saved("equips"))
+        holdings[fmt::format("piece {}", piece.at("id").get<int>())] =
+            fmt::format("kind {}", piece.at("equipType").get<int>());
+    for (const json& rune : saved("runes"))
+        holdings[fmt::format("rune {}", rune.at("i").get<int>())] =
+            fmt::format("kind {} level {}", rune.at("t").get<int>(), rune.at("l").get<int>());
+    return holdings;
+}
+
+int ShapeSweep::faultsTried() const {
+    int tried = 0;
+    for (const auto& entry : tried_)
+        tried += int(entry.second.size());
+    return tried;
+}
+
+std::string ShapeSweep::summary() const {
+    std::string lines = player_.summary();
+    const std::vector<std::string> served = driver_.server().actions();
+    std::vector<std::string> unreached;
+    for (const std::string& action : served)
+        if (!tried_.contains(action) && !noPlaceFor_.contains(action)) unreached.push_back(action);
+    lines += fmt::format("shape faults tried: {} on {} of the {} actions served, {} logins after a dead end\n",
+                         faultsTried(), tried_.size(), served.size(), logins_);
+    for (const auto& [action, tried] : tried_)
+        lines += fmt::format("  {} ({}): {}\n", action, tried.size(), fmt::join(tried, " "));
+    for (const auto& [action, faultsLeft] : noPlaceFor_)
+        lines += fmt::format("  {} had no place for: {}\n", action, fmt::join(faultsLeft, " "));
+    lines += fmt::format("not reached ({}): {}\n", unreached.size(), fmt::join(unreached, " "));
+    lines += fmt::format("{} finds\n", finds_.size());
+    for (const std::string& found : finds_)
+        lines += "  " + found + '\n';
+    return lines;
+}
+
+}  // namespace velmora
