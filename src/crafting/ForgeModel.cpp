@@ -99,23 +99,20 @@ void ForgeModel::BuyForgeTime(int forgeId, Callback cb) {
 
 void ForgeModel::ForgeOneEquip(int forgeId, Callback cb) {
     post(ActionConfig::USERFORGE_FORGEONEEQUIP, {{"forgeId", forgeId}}, [this, forgeId, cb](const Response& reply) {
-        // The reply holds every piece, and one without them leaves those held. Those the store knows keep their
-        // records, which screens may be holding.
+        forgeVO = forgeOf(reply.data["userForge"]);
+        // The reply holds every piece, the forged one among them: one that holds none is damaged, and the store keeps
+        // its own. Those the store knows keep their records, which screens may be holding.
         UserModel& store = UserModel::instance();
         EquipList pieces;
-        for (const JsonData& record : listIn(reply.data["equips"]).elements()) {
-            const int id = record["id"].toInt();
-            const auto known =
-                std::ranges::find_if(store.userEquips, [id](const auto& piece) { return piece->id == id; });
-            if (known != store.userEquips.end()) {
-                pieces.push_back(*known);
-            } else if (auto read = entryRecord<UserEquipVO>(record)) {
-                pieces.push_back(std::move(read));
-            }
+        for (const auto& record : piecesOfKnownKinds(reply.data["equips"])) {
+            const auto known = std::ranges::find_if(store.userEquips,
+                                                    [id = record->id](const auto& piece) { return piece->id == id; });
+            pieces.push_back(known != store.userEquips.end() ? *known : record);
         }
-        forgeVO = forgeOf(reply.data["userForge"]);
-        store.userEquips = std::move(pieces);
-        store.addEquips({});
+        if (!pieces.empty()) {
+            store.userEquips = std::move(pieces);
+            store.addEquips({});
+        }
         StrengthCheckUtil::instance().CheckAllStrength();
         auto forged = std::make_shared<UserEquipVO>();
         forged->equipType = currSelected ? currSelected->id : forgeId;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "activities/TaskModel.h"
+#include "crafting/ForgeModel.h"
 #include "foundation/json/JsonMapper.h"
 #include "player/UserModel.h"
 #include "player/records/UserRoleVO.h"
@@ -71,6 +72,19 @@ const SpoiltReply kSpoiltReplies[] = {
          [](const json&) {
              EXPECT_TRUE(std::ranges::all_of(FriendsModel::instance().friendsMessages,
                                              [](const JsonData& message) { return message["user"].IsObject(); }));
+         }},
+    {.what = "a null among the pieces that the forge hands back, or none",
+     .action = "UserForge.forgeOneEquip",
+     .data =
+         [](const json&) {
+             return json{{"userForge", json::object()}, {"equips", {nullptr}}};
+         },
+     .send = [] { ForgeModel::instance().ForgeOneEquip(1); },
+     .holds =
+         [](const json&) {
+             const EquipList& pieces = UserModel::instance().userEquips;
+             EXPECT_FALSE(pieces.empty());
+             EXPECT_TRUE(std::ranges::all_of(pieces, [](const auto& piece) { return piece != nullptr; }));
          }},
 };
 
