@@ -86,6 +86,16 @@ const SpoiltReply kSpoiltReplies[] = {
              EXPECT_FALSE(pieces.empty());
              EXPECT_TRUE(std::ranges::all_of(pieces, [](const auto& piece) { return piece != nullptr; }));
          }},
+    {.what = "a null among the player's characters",
+     .action = "UserRole.getUserRoles",
+     .data = [](const json&) { return json::array({nullptr}); },
+     .send = [] { UserModel::instance().getUserRoles(); },
+     .holds =
+         [](const json&) {
+             const RoleList& roles = UserModel::instance().userRoles;
+             EXPECT_FALSE(roles.empty());
+             EXPECT_TRUE(std::ranges::all_of(roles, [](const auto& role) { return role != nullptr; }));
+         }},
 };
 
 class ShapeFaultsJourney : public VeteranJourney, public testing::WithParamInterface<SpoiltReply> {};
