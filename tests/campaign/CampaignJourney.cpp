@@ -7,6 +7,7 @@
 #include "driver/Ledger.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/CampaignRows.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
@@ -104,6 +105,22 @@ TEST_F(CampaignJourney, AStageIsToldFoughtAndWonFromTheTownAndItsLineUpIsKept) {
     until("FightParter");
     EXPECT_EQ(lineUp().HeroIds(), moved);
     EXPECT_EQ(lineUp().Mine_HeroIds_Skills(), skills);
+}
+
+// Drops that a spoilt reply of the fight's start held (a number, a null, one of no item) are passed over, and the
+// result still offers its way back; before, the chest opened on nothing that could be tapped.
+TEST_F(CampaignJourney, AResultWhoseDropsDoNotReadStillLeadsBack) {
+    enter(R"({"dungeon": 1014, "stars": {}})");
+    tap(kCampaignButton);
+    tap("1014/sprite_bottom");
+    until("Story");
+    tap("btn_skip");
+    startFromLineUp();
+    DungeonModel::instance().dungeonFightData.set(
+        "commonAward", JsonMapper::ToObject(R"([7, null, {"type": 0, "id": 0, "count": 1}])"));
+    openChest(*this);
+    EXPECT_TRUE(canTap(kReturn));
+    returnToMap();
 }
 
 TEST_F(CampaignJourney, ANextStageIsLostAndAStarredOneFoughtAgain) {

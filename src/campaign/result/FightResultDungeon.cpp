@@ -238,8 +238,9 @@ void FightResultDungeon::showOpenChest() {
     object("huangse").setLocalPosition({});
     show("huangse");
     sprite("sp_box").setSprite("baoxiang02");
-    ShowAwards();
+    // The way on comes first: an award that does not show must not take it away.
     if (isOnTrack() || fightType() == FightType::Activity) showButtons();
+    ShowAwards();
 }
 
 void FightResultDungeon::ShowAwards() {
