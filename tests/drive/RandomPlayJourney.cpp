@@ -68,13 +68,13 @@ protected:
     void SetUp() override { start({.dataFolder = dataFolder.path()}, Progress::ChapterEnder); }
 };
 
-/// Plays, and then holds the server's books against what the client shows. On a bad line the store fails, cancels and
-/// pays twice now and then as well.
+/// Plays, and then holds the server's books against what the client shows. A bad line spoils bytes and shapes, and the
+/// store fails, cancels and pays twice now and then as well.
 std::map<std::string, int> playAtRandom(Driver& driver, bool isLineBad) {
     driver.logIn();
     RandomPlayer player(driver, kSeed);
     if (isLineBad) {
-        driver.server().misbehave(kBadLine, kSeed);
+        driver.server().misbehave(kBadLine, kSeed, "all");
         player.makeStoreMisbehave(kSeed);
     }
     player.stopsAtFault = !isLineBad;
