@@ -132,6 +132,8 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial) {
         find(trial, fmt::format("the requests or the veil went on for {:.0f} s", kLongestBusy));
     }
 
+    // A new player has a uid once his character is made.
+    if (uid_ == 0) uid_ = int(PlayerIdentity::currentOrNobody().uid);
     const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, uid_);
     std::set<std::string> names;
     for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept})
@@ -238,6 +240,7 @@ ShapeSweep::Holdings ShapeSweep::shownHoldings() {
 
 ShapeSweep::Holdings ShapeSweep::keptHoldings(Driver& driver, int uid) {
     Holdings holdings;
+    if (uid == 0) return holdings;
     const auto saved = [&](std::string_view name) {
         const json document = json::parse(driver.server().savedOf(uid, name));
         return document.is_null() ? json::array() : document;
