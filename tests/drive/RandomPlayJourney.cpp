@@ -5,6 +5,7 @@
 
 #include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
+#include "driver/SceneQuery.h"
 #include "driver/ShapeSweep.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
@@ -232,6 +233,20 @@ TEST_F(RandomPlayOnAForm, TheSameSeedPlaysTheSameGame) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(play(3, 60), first);
     EXPECT_NE(play(4, 60), first);
+}
+
+// A list made 100,000 long by a spoilt reply fills the screen with rows; before, the player searched them for what it
+// could touch for hours.
+TEST_F(RandomPlayOnAForm, AScreenOfTooManyObjectsIsADeadEnd) {
+    SceneObject& form = open("Drive/Form");
+    for (int row = 0; row < sceneQuery::kMostObjects; ++row)
+        SceneObject::create("row", &form);
+    try {
+        RandomPlayer(*this, 5).play(10);
+        ADD_FAILURE() << "A screen of too many objects was played through";
+    } catch (const DriveError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the screens hold"));
+    }
 }
 
 TEST_F(RandomPlayOnAForm, AScreenWithNothingToTouchIsADeadEndThatTellsHowToReplayIt) {

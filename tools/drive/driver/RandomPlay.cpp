@@ -286,6 +286,10 @@ void RandomPlayer::act() {
     lookAround();
     followTheCampaign();
     lastTouch_.clear();
+    // A screen that a list made 100,000 long has filled is a dead end: a phone would stall on it, and so would the
+    // search for what can be touched.
+    if (const int objects = sceneQuery::objectsOnTheScreens(); objects > sceneQuery::kMostObjects)
+        throw DriveError(fmt::format("the screens hold {} objects", objects));
     const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
     // The veil takes touches only to keep them from what lies below.
     const bool isWayOut = std::ranges::any_of(

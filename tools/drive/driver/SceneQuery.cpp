@@ -1,5 +1,6 @@
 #include "driver/SceneQuery.h"
 
+#include "foundation/config/GameConfig.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/engine/BoxCollider.h"
@@ -155,6 +156,17 @@ std::vector<Touch> touchable() {
         }
     }
     return touches;
+}
+
+int objectsOnTheScreens() {
+    const auto below = [](const auto& self, const SceneObject& object) -> int {
+        int count = 1;
+        for (const SceneObject* child : object.childList())
+            count += self(self, *child);
+        return count;
+    };
+    const SceneObject* screens = SceneObject::findActive(GameConfig::AnchorMain);
+    return screens ? below(below, *screens) : 0;
 }
 
 bool isWayBack(const SceneObject& object) {

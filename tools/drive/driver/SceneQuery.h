@@ -32,6 +32,11 @@ struct Touch {
 /// its aim point or, where that is covered, near one of its corners, as one taps beside a box to close it.
 std::vector<Touch> touchable();
 
+/// More objects than this on the screens are what a list made 100,000 long leaves, on which a phone would stall.
+inline constexpr int kMostObjects = 20'000;
+/// How many objects the screens under "anchor_main" hold, the hidden ones too.
+int objectsOnTheScreens();
+
 /// A button that closes its screen or goes back from it, by its name.
 bool isWayBack(const SceneObject& object);
 

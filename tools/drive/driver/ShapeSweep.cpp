@@ -10,7 +10,6 @@
 #include "battle/scene/FightController.h"
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
-#include "foundation/config/GameConfig.h"
 #include "net/PlayerIdentity.h"
 #include "platform/base/Text.h"
 #include "platform/engine/SceneObject.h"
@@ -37,8 +36,6 @@ constexpr double kLongestBusy = 60;
 constexpr int kStepsHome = 30;
 /// A fight that a trial began is sat out in waits of so long, up to the longest fight.
 constexpr double kFightWait = 10, kLongestFight = 300;
-/// A screen of more objects than this is one that a list made 100,000 long has filled, on which a phone would stall.
-constexpr int kMostObjects = 20'000;
 /// How many disagreements of the holdings a find tells.
 constexpr std::size_t kToldDisagreements = 4;
 
@@ -63,13 +60,6 @@ bool isBoxButton(const SceneObject& object) {
 
 std::string stack(int itemType, int count) {
     return fmt::format("{} of item {}", count, itemType);
-}
-
-int objectsBelow(const SceneObject& object) {
-    int count = 1;
-    for (const SceneObject* child : object.childList())
-        count += objectsBelow(*child);
-    return count;
 }
 
 /// The frontmost screens' names, for a find.
@@ -156,10 +146,9 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial) {
                                 fmt::join(disagreements.begin(), disagreements.begin() + std::ptrdiff_t(told), "; ")));
     }
 
-    const SceneObject* screens = SceneObject::findActive(GameConfig::AnchorMain);
-    const int objects = screens ? objectsBelow(*screens) : 0;
+    const int objects = sceneQuery::objectsOnTheScreens();
     const std::string stuck =
-        objects > kMostObjects ? fmt::format("the screens hold {} objects", objects) : goBackToTheTown();
+        objects > sceneQuery::kMostObjects ? fmt::format("the screens hold {} objects", objects) : goBackToTheTown();
     if (!stuck.empty()) {
         find(trial, stuck);
         // As a player would, it starts the game again.
