@@ -47,6 +47,8 @@ public:
     /// player's actions stay the same with it or without.
     void makeStoreMisbehave(std::uint32_t seed);
 
+    /// How many actions it has played through.
+    int played() const { return played_; }
     /// The screens and scenes that have been open, by name, with how many actions saw them.
     const std::map<std::string, int>& screensSeen() const { return screensSeen_; }
 

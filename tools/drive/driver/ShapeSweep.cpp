@@ -36,6 +36,8 @@ constexpr double kLongestBusy = 60;
 constexpr int kStepsHome = 30;
 /// A fight that a trial began is sat out in waits of so long, up to the longest fight.
 constexpr double kFightWait = 10, kLongestFight = 300;
+/// A sweep that has had to start again so often is stuck.
+constexpr int kMostLogins = 100;
 /// How many disagreements of the holdings a find tells.
 constexpr std::size_t kToldDisagreements = 4;
 
@@ -86,7 +88,18 @@ ShapeSweep::ShapeSweep(Driver& driver, std::uint32_t seed) : driver_(driver), pl
 }
 
 void ShapeSweep::play(int actions) {
-    player_.play(actions);
+    for (const int end = player_.played() + actions; player_.played() < end;) {
+        try {
+            player_.play(end - player_.played());
+        } catch (const DriveError& error) {
+            // A dead end that random play met on its own; the reply that led there is among the latest faults.
+            const std::string what = error.what();
+            finds_.push_back("random play: " + what.substr(0, what.find('\n')));
+            if (++logins_ > kMostLogins) throw;
+            driver_.logIn();
+            driver_.server().armSweep();
+        }
+    }
     noteNews(driver_.server().takeSweepNews());
 }
 
