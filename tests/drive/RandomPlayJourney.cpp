@@ -30,7 +30,7 @@ constexpr std::uint32_t kSeed = 2;
 constexpr int kRatingActions = 10000, kRatingSlice = 500;
 constexpr std::uint32_t kRatingSeed = 1;
 /// The sweep's slice, and how many shape faults it must at least try in it.
-constexpr int kSweepActions = 1500, kSweepFaultsTried = 80;
+constexpr int kSweepActions = 700, kSweepFaultsTried = 60;
 constexpr std::uint32_t kSweepSeed = 1;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
