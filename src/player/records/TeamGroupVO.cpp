@@ -3,11 +3,20 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "player/records/AttributeSet.h"
+#include "player/records/UserVO.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kGuildRow = 1;
+
+/// The members that read as one, each other entry named in the log and left out.
+JsonData readingMembers(const JsonData& infos) {
+    JsonData kept = JsonData::array();
+    for (const JsonData& entry : infos.elements())
+        if (entryRecord<UserVO>(entry)) kept.Add(entry);
+    return kept;
+}
 
 }  // namespace
 
@@ -15,6 +24,9 @@ void TeamGroupVO::setMembers(const JsonData& value) {
     JsonData parsed = parsedIfText(value);
     if (parsed.IsObject() && !parsed.Contains("infos") && members.Contains("infos"))
         parsed.set("infos", members["infos"]);
+    // Every page of the guild reads its members' fields: one that is no record would fail them all.
+    else if (parsed.IsObject() && parsed.Contains("infos"))
+        parsed.set("infos", readingMembers(parsed["infos"]));
     members = parsed;
 }
 

@@ -194,6 +194,13 @@ TEST(GuildRecord, TakesItsMembersNestedOrAsTextAndGivesScience) {
     EXPECT_EQ(guild->members["infos"].Count(), 1);
     EXPECT_TRUE(guild->IsOwnAuthority(2));
     EXPECT_FALSE(guild->IsOwnAuthority(1));
+
+    // Every page of the guild reads its members' fields: a member that is no record is left out as it comes.
+    LogCapture warnings{log::Level::Warning};
+    guild->setMembers(R"({"owner":1,"infos":[null,{"uid":1,"name":"A"},7]})");
+    ASSERT_EQ(guild->members["infos"].Count(), 1);
+    EXPECT_EQ(guild->members["infos"][0]["name"].toText(), "A");
+    EXPECT_EQ(warnings.countSaying("left out"), 2);
 }
 
 }  // namespace
