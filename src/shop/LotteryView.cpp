@@ -2,6 +2,7 @@
 
 #include "campaign/DungeonModel.h"
 #include "common/items/ItemRender.h"
+#include "common/rewards/AwardList.h"
 #include "common/rewards/GetSomethingView.h"
 #include "equipment/StrengthController.h"
 #include "foundation/config/ConfigManager.h"
@@ -378,7 +379,8 @@ void LotteryView::onSummoned(const Response& reply) {
 }
 
 void LotteryView::takeDrawn(const JsonData& data) {
-    awards = data["del"];
+    // An entry that is no award would stop the reveal halfway, with its mask over the screen.
+    awards = awardsThatRead(data["del"]);
     for (const JsonData& record : data["heros"].elements()) {
         const auto hero = entryRecord<UserHeroVO>(record);
         // The model has left out and named a hero of no known kind, on which the summon would stop halfway.

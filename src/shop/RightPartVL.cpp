@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/items/ItemRender.h"
+#include "common/rewards/AwardList.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
@@ -137,7 +138,7 @@ void RightPartVL::buy(int type) {
     TutorialGuideController::Instance().ToggleView(false);
     LotteryModel::instance().doLottery(_cl->id, type, bind(this, [this, type](const Response& reply) {
                                            if (!reply.isSuccess()) return;
-                                           awards = reply.data["del"];
+                                           awards = awardsThatRead(reply.data["del"]);
                                            onDrawn();
                                            PlayEffect(type);
                                        }));

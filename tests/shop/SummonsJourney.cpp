@@ -207,6 +207,20 @@ TEST_F(Summons, AHeroOfNoKnownKindIsLeftOutAndTheSummonEnds) {
     untilGone("LotteryNew/btn_ok");
 }
 
+TEST_F(Summons, AnEntryThatIsNoAwardIsLeftOutAndTheRevealEnds) {
+    openSummons();
+    server().replace("UserLottery.doLottery", fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"del": [null, 7,
+                                 {{"id": 21, "type": 0, "count": 3}}], "heros": []}}}})",
+                                                          server().time()));
+    LogCapture warnings{log::Level::Warning};
+    tap("gobj4/btn_lottery");
+    untilTheResult();
+    EXPECT_EQ(warnings.countSaying("left out"), 2);
+    EXPECT_EQ(shownIcons(), 1);
+    tap("LotteryNew/btn_ok");
+    untilGone("LotteryNew/btn_ok");
+}
+
 TEST_F(Summons, WhatIsLackingIsOfferedForDiamondsAndTheServerCharges) {
     hold(kSummonScroll, 3);
     logInAgain();

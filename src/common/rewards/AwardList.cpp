@@ -22,6 +22,13 @@ GoodsList awardEntries(const JsonData& entries) {
     return awards;
 }
 
+JsonData awardsThatRead(const JsonData& entries) {
+    JsonData kept = JsonData::array();
+    for (const JsonData& entry : entries.elements())
+        if (entryRecord<ItemVO>(entry)) kept.Add(entry);
+    return kept;
+}
+
 GoodsList withoutPlayerExperience(const JsonData& entries) {
     GoodsList awards = awardEntries(entries);
     std::erase_if(awards, [](const Goods& award) { return award.type() == ItemType::item && award.rowId() == ID_EXP; });

@@ -8,6 +8,10 @@ namespace velmora {
 /// An `ItemVO` for each element of an array of award entries that reads as one.
 GoodsList awardEntries(const JsonData& entries);
 
+/// The elements of an array of award entries that read as one, for a screen that keeps them as they came: an entry
+/// that does not is named in the log and left out.
+JsonData awardsThatRead(const JsonData& entries);
+
 /// The same without the player's own experience.
 GoodsList withoutPlayerExperience(const JsonData& entries);
 
