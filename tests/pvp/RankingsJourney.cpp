@@ -45,6 +45,21 @@ TEST_F(RankingsJourney, EveryTabListsItsKindAndRowsOpenThePlayersCards) {
     EXPECT_EQ(text("OtherRoleInfo/label_name"), "Valdric");
 }
 
+TEST_F(RankingsJourney, AListFarLongerThanAnyRankingDrawsABoundedNumberOfRows) {
+    enter();
+    tap("toggle_2");
+    untilIdle();
+    ASSERT_FALSE(model.rankList.empty());
+    std::string entries = model.rankList.front().ToJson();
+    for (int i = 1; i < 1000; ++i)
+        entries += "," + model.rankList.front().ToJson();
+    server().replace("UserRank.getRank",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": [{}]}})", server().time(), entries));
+    tap("toggle_1");
+    untilIdle();
+    EXPECT_EQ(count("render(Clone)"), 100);
+}
+
 TEST_F(RankingsJourney, TheOwnGuildFillsItsRowOnTheGuildTab) {
     enter();
     tap("toggle_31");
