@@ -54,9 +54,11 @@ std::vector<int> RoleMercenaryModel::powers() const {
 
 void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback) {
     post(ActionConfig::USERHERO_GETUSERHERO, {}, [this, callback](const Response& reply) {
-        userHeros.clear();
-        for (const JsonData& record : reply.data["heros"].elements())
-            if (const auto hero = heroOfKnownKind(record)) userHeros.set(hero->heroType, hero);
+        // A reply without the list leaves the roster as it was, instead of emptying it until the next login.
+        Roster heroes;
+        for (const JsonData& record : listIn(reply.data["heros"]).elements())
+            if (const auto hero = heroOfKnownKind(record)) heroes.set(hero->heroType, hero);
+        userHeros = std::move(heroes);
         callback(userHeros);
     });
 }

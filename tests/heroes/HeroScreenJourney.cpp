@@ -159,6 +159,19 @@ TEST_F(HeroScreenJourney, ARefusedRosterLeavesThePlayerInTheTown) {
     until("select_role");
 }
 
+TEST_F(HeroScreenJourney, ARosterReplyWithoutItsListLeavesTheRosterAsItWas) {
+    logIn();
+    RoleMercenaryModel& roster = RoleMercenaryModel::instance();
+    const std::size_t held = roster.userHeros.size();
+    ASSERT_GT(held, 0u);
+    server().replace("UserHero.getUserHero",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"heros": 7}}}})", server().time()));
+    roster.GetUserHeros();
+    untilIdle();
+    expectLogged("The reply holds no list");
+    EXPECT_EQ(roster.userHeros.size(), held);
+}
+
 TEST_F(HeroScreenJourney, TheFilterKeepsOneElementAndNextAndBeforeStepThroughItsOwnedHeroes) {
     enterHeroes();
     EXPECT_EQ(RoleMercenaryView::rat, RoleAttackType::ALL) << "the first event only records the choice";
