@@ -54,10 +54,12 @@ std::vector<int> RoleMercenaryModel::powers() const {
 
 void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback) {
     post(ActionConfig::USERHERO_GETUSERHERO, {}, [this, callback](const Response& reply) {
-        // A reply without the list leaves the roster as it was, instead of emptying it until the next login.
+        // A reply without the list, or with an entry that is no hero, leaves the roster as it was, instead of
+        // emptying it or dropping a hero until the next login.
         Roster heroes;
         for (const JsonData& record : listIn(reply.data["heros"]).elements())
-            if (const auto hero = heroOfKnownKind(record)) heroes.set(hero->heroType, hero);
+            if (recordIn<UserHeroVO>(record); const auto hero = heroOfKnownKind(record))
+                heroes.set(hero->heroType, hero);
         userHeros = std::move(heroes);
         callback(userHeros);
     });

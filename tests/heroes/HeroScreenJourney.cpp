@@ -159,17 +159,22 @@ TEST_F(HeroScreenJourney, ARefusedRosterLeavesThePlayerInTheTown) {
     until("select_role");
 }
 
-TEST_F(HeroScreenJourney, ARosterReplyWithoutItsListLeavesTheRosterAsItWas) {
+TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {
     logIn();
     RoleMercenaryModel& roster = RoleMercenaryModel::instance();
     const std::size_t held = roster.userHeros.size();
-    ASSERT_GT(held, 0u);
-    server().replace("UserHero.getUserHero",
-                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"heros": 7}}}})", server().time()));
-    roster.GetUserHeros();
-    untilIdle();
-    expectLogged("The reply holds no list");
-    EXPECT_EQ(roster.userHeros.size(), held);
+    ASSERT_GT(held, 1u);
+    for (const auto& [heros, fault] : {std::pair{"7", "The reply holds no list"}, std::pair{"[7]", "does not read: 7"},
+                                       std::pair{"[null]", "The reply holds no record"}}) {
+        SCOPED_TRACE(heros);
+        server().replace(
+            "UserHero.getUserHero",
+            fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"heros": {}}}}})", server().time(), heros));
+        roster.GetUserHeros();
+        untilIdle();
+        expectLogged(fault);
+        EXPECT_EQ(roster.userHeros.size(), held);
+    }
 }
 
 TEST_F(HeroScreenJourney, TheFilterKeepsOneElementAndNextAndBeforeStepThroughItsOwnedHeroes) {
