@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/Text.h"
+#include "wire/Accepting.h"
 
 namespace velmora::server {
 namespace {
@@ -38,8 +39,6 @@ constexpr std::size_t kMostHandlers = 32;
 constexpr auto kDrainTime = std::chrono::seconds(2);
 /// Whatever a slow reader leaves after this is dropped.
 constexpr auto kWritePatience = std::chrono::seconds(5);
-/// Between attempts to accept, when the process has no file to spare.
-constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kTimedOut = 408;
@@ -209,14 +208,7 @@ private:
 
     asio::awaitable<void> accept() {
         for (;;) {
-            auto [failure, socket] = co_await acceptor_.async_accept(kNoThrow);
-            if (failure) {
-                asio::steady_timer pause(context_, kAcceptPause);
-                co_await pause.async_wait(kNoThrow);
-                continue;
-            }
-            asio::error_code ignored;
-            socket.set_option(tcp::no_delay(true), ignored);
+            tcp::socket socket = co_await nextConnection(acceptor_);
             asio::co_spawn(context_, serve(std::move(socket)), asio::detached);
         }
     }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/Crypto.h"
+#include "wire/Accepting.h"
 
 namespace velmora::server {
 namespace {
@@ -18,8 +19,6 @@ using asio::ip::tcp;
 constexpr auto kNoThrow = asio::experimental::as_tuple(asio::use_awaitable);
 
 constexpr std::size_t kLongestPayload = 0xFFFF;
-/// Between attempts to accept, when the process has no file to spare.
-constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 /// A client that falls this far behind in reading is cut off, so that one that never reads does not grow the server.
 constexpr std::size_t kMostUnsentBytes = 1 << 20;
 
@@ -99,15 +98,7 @@ public:
 private:
     asio::awaitable<void> accept() {
         for (;;) {
-            auto [failure, socket] = co_await acceptor_.async_accept(kNoThrow);
-            // With no file to spare, the line waits in the queue until another has closed.
-            if (failure) {
-                asio::steady_timer pause(context_, kAcceptPause);
-                co_await pause.async_wait(kNoThrow);
-                continue;
-            }
-            asio::error_code ignored;
-            socket.set_option(tcp::no_delay(true), ignored);
+            tcp::socket socket = co_await nextConnection(acceptor_);
             const auto client = std::make_shared<Client>(std::move(socket));
             clients_.insert(client);
             asio::co_spawn(context_, serve(client), [this, client](std::exception_ptr) { clients_.erase(client); });
