@@ -1,7 +1,7 @@
 #include "common/rewards/AwardList.h"
 
 #include "foundation/config/ConfigManager.h"
-#include "foundation/json/JsonMapper.h"
+#include "foundation/json/EntriesThatRead.h"
 #include "player/records/RuneVO.h"
 
 namespace velmora {
@@ -23,10 +23,7 @@ GoodsList awardEntries(const JsonData& entries) {
 }
 
 JsonData awardsThatRead(const JsonData& entries) {
-    JsonData kept = JsonData::array();
-    for (const JsonData& entry : entries.elements())
-        if (entryRecord<ItemVO>(entry)) kept.Add(entry);
-    return kept;
+    return entriesThatRead<ItemVO>(entries);
 }
 
 GoodsList withoutPlayerExperience(const JsonData& entries) {

@@ -1,7 +1,7 @@
 #include "player/records/TeamGroupVO.h"
 
 #include "foundation/config/ConfigManager.h"
-#include "foundation/json/JsonMapper.h"
+#include "foundation/json/EntriesThatRead.h"
 #include "player/records/AttributeSet.h"
 #include "player/records/UserVO.h"
 
@@ -9,14 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr int kGuildRow = 1;
-
-/// The members that read as one, each other entry named in the log and left out.
-JsonData readingMembers(const JsonData& infos) {
-    JsonData kept = JsonData::array();
-    for (const JsonData& entry : infos.elements())
-        if (entryRecord<UserVO>(entry)) kept.Add(entry);
-    return kept;
-}
 
 }  // namespace
 
@@ -26,7 +18,7 @@ void TeamGroupVO::setMembers(const JsonData& value) {
         parsed.set("infos", members["infos"]);
     // Every page of the guild reads its members' fields: one that is no record would fail them all.
     else if (parsed.IsObject() && parsed.Contains("infos"))
-        parsed.set("infos", readingMembers(parsed["infos"]));
+        parsed.set("infos", entriesThatRead<UserVO>(parsed["infos"]));
     members = parsed;
 }
 
