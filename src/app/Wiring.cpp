@@ -236,12 +236,12 @@ void wireCampaign() {
         return CampaignProgress{record->dungeon, record->GetStar(dungeonId)[0], record->fast_finish_round(dungeonId)};
     };
 
-    // Until the progress has come (a lost reply may keep it away), every stage reads as not yet passed.
+    // Until the progress has come (a lost reply may keep it away), every stage reads as out of reach.
     DropListHooks::progress = [&](StageKind kind) {
         if (!campaign.userDungeonVO) return 0;
         const UserDungeonVO& record = *campaign.userDungeonVO;
-        if (kind == StageKind::Hero) return record.dungeon_hero - 1;
-        return (kind == StageKind::Hard ? record.dungeon_hard : record.dungeon) - 1;
+        if (kind == StageKind::Hero) return record.dungeon_hero;
+        return kind == StageKind::Hard ? record.dungeon_hard : record.dungeon;
     };
     DropListHooks::stars = [&](const config_dungeon& stage) {
         return campaign.userDungeonVO ? campaign.userDungeonVO->GetStar(stage.id)[0] : 0;

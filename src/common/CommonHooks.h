@@ -31,7 +31,8 @@ struct DropListHooks {
     /// Why the feature of that name is locked; empty when it is open.
     static inline Delegate<std::string(std::string_view feature)> unlockCondition;
 
-    /// The id of the last stage of that kind that the player has passed.
+    /// The stage of that kind that the player is to clear next: the drop list offers the way to it and to every stage
+    /// below it.
     static inline Delegate<int(StageKind)> progress;
     /// The first of the stage's star values.
     static inline Delegate<int(const config_dungeon&)> stars;

@@ -1,5 +1,7 @@
+#include "campaign/DungeonModel.h"
 #include "common/CommonHooks.h"
 #include "common/drops/DropSource.h"
+#include "common/drops/ItemDropRender.h"
 #include "common/drops/ItemDropsView.h"
 #include "common/items/ItemRender.h"
 #include "screen/list/UIList.h"
@@ -68,6 +70,27 @@ TEST_F(DropList, ALackingItemListsOpenAndLockedPlacesAndGoesToOne) {
     tap("btn_go");
     EXPECT_EQ(went, "left, 0 903 9305");
     EXPECT_FALSE(sees("ItemDropPathway"));
+}
+
+TEST_F(DropList, TheStageToClearNextOffersTheWayOnEveryTrackAndTheOneAfterItDoesNot) {
+    installTable("config_chapter", R"([{"id": 903, "name": "Woods"}])");
+    installTable("config_dungeon", R"([{"id": 9305, "clean_up_score": 3}, {"id": 9306, "clean_up_score": 3}])");
+    auto progress = std::make_shared<UserDungeonVO>();
+    progress->dungeon = progress->dungeon_hard = progress->dungeon_hero = 9305;
+    DungeonModel::instance().userDungeonVO = progress;
+
+    for (const std::string_view track : {"1", "2", "3"}) {
+        SCOPED_TRACE(track);
+        installTable("config_item", fmt::format(R"([{{"id": 7001, "name": "Moss", "icon": "item/gold", "rank": 1,
+            "drops": "{0}_903_9305,{0}_903_9306"}}])",
+                                                track));
+        ItemDropsView::ShowDrops({.id = 7001, .count = 5});
+        std::map<std::string, bool> offersTheWay;
+        for (ItemDropRender* row : find("ItemDropPathway").getInChildren<UIList>()->cells<ItemDropRender>())
+            offersTheWay[row->item()] = row->object().find("btn_go")->isActiveSelf();
+        EXPECT_THAT(offersTheWay, ElementsAre(testing::Pair(fmt::format("{}_903_9305", track), true),
+                                              testing::Pair(fmt::format("{}_903_9306", track), false)));
+    }
 }
 
 TEST_F(DropList, ComposesFromTheLesserItemAndSwitchesToIt) {

@@ -52,7 +52,7 @@ DropSource activityStage(const config_chapter& chapter, const config_dungeon& st
 
 DropSource campaignStage(DropKind kind, const config_chapter& chapter, const config_dungeon& stage, int itemId) {
     const auto stageKind = StageKind(int(kind) - int(DropKind::Normal));
-    const auto isPassed = [&] { return DropListHooks::progress(stageKind) >= stage.id; };
+    const auto isReached = [&] { return DropListHooks::progress(stageKind) >= stage.id; };
     const auto open = [&](std::string type, std::string detail) {
         return DropSource{std::move(type), chapter.name(), std::move(detail), goTo(stageKind, chapter, stage)};
     };
@@ -63,17 +63,17 @@ DropSource campaignStage(DropKind kind, const config_chapter& chapter, const con
     switch (kind) {
         case DropKind::Normal: {
             const std::string type = lan("UI_dungeon_type_0"), yield = yieldText(stage, itemId);
-            return isPassed() ? open(type, yield + sweepText(stage)) : locked(type, bracketed(" (", yield));
+            return isReached() ? open(type, yield + sweepText(stage)) : locked(type, bracketed(" (", yield));
         }
         case DropKind::Hard: {
             const std::string type = lan("UI_dungeon_type_2"), yield = lan("UI_item_drop_render_would_drop_num", 1);
-            if (!isPassed()) return locked(type, bracketed("(", yield));
+            if (!isReached()) return locked(type, bracketed("(", yield));
             const int left = DropListHooks::hardFightsLeft(stage);
             return open(type, fmt::format("{}{}[{}]{}[-]", yield, sweepText(stage), left < 1 ? "ff0000" : "00ff00",
                                           lan("UI_item_drop_view_hard_last_time", left)));
         }
         case DropKind::Hero:
-            return isPassed() ? open(lan("UI_dungeon_type_3"), "") : locked(lan("UI_dungeon_type_3"), "");
+            return isReached() ? open(lan("UI_dungeon_type_3"), "") : locked(lan("UI_dungeon_type_3"), "");
         default: return open("", "");
     }
 }
