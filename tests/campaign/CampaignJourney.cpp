@@ -215,6 +215,7 @@ TEST_F(CampaignJourney, StagesAreSweptAwardsCollectedTriesBoughtAndActivitiesKee
     EXPECT_EQ(text("label_time"), "Tries left: 1/3");
     tap("DungeonPop/btn_close");
     tap("btn_return");
+    wait(1);
     tap("btn_return");
     untilGone("DungeonMain2");
 

@@ -115,7 +115,9 @@ TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
     EXPECT_EQ(text("label_title"), "Cinder Dunes") << "The arrows wait for the clouds.";
 
     tap("btn_return");
+    EXPECT_FALSE(sees("chapter_root")) << "The chapters come up once the map has zoomed out.";
     wait(1);
+    EXPECT_TRUE(sees("chapter_root"));
     tap("tab_1");
     wait(1);
     EXPECT_TRUE(sees("chapter_2/label_s"));
@@ -124,6 +126,7 @@ TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {
     EXPECT_TRUE(sees("2034/sprite_curr"));
 
     tap("btn_return");
+    wait(1);
     tap("btn_return");
     untilGone("DungeonMain2");
 }
@@ -327,6 +330,7 @@ TEST_F(MapJourney, TheHeroTrackFollowsTheHardOneAndFightsNormalStages) {
     EXPECT_EQ(text("label_message"), lan("UI_dungeon_limit_process2", "Whispering Woods"));
     tap("MessageBox1/btn_close");
     tap("btn_return");
+    wait(1);
     tap("btn_return");
     untilGone("DungeonMain2");
 

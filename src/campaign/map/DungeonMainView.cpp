@@ -322,9 +322,15 @@ void DungeonMainView::TweenMapPos() {
 }
 
 void DungeonMainView::TweenMapBack() {
-    TweenScale::begin(object("texbg"), kZoomSeconds, Vec3::all(kWorldScale));
-    stopAllRoutines();
-    InitChapterButton();
+    // The chapters come up once the map has zoomed out; until then the stage map is still the one shown, over the
+    // world's own picture.
+    picture("texbg").setEnabled(true);
+    TweenScale& zoom = TweenScale::begin(object("texbg"), kZoomSeconds, Vec3::all(kWorldScale));
+    zoom.onFinished.clear();
+    zoom.onFinished.add(bind(this, [this] {
+        stopAllRoutines();
+        InitChapterButton();
+    }));
 }
 
 void DungeonMainView::PlayCloudEffect() {
