@@ -1,10 +1,13 @@
+#include "battle/scene/FightController.h"
 #include "campaign/DungeonModel.h"
 #include "heroes/AvatarPanelModel.h"
+#include "lineup/FightParterController.h"
 #include "login/PreLoaderController.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/tutorial/Lessons.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/Preferences.h"
+#include "platform/widgets/Widget.h"
 #include "player/PlayerScope.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
@@ -225,6 +228,37 @@ TEST_F(TutorialJourney, TheLineUpLessonWaitsForItsStageAndRunsOnce) {
     tutorial.HideView();
     tutorial.ZuziLead();
     EXPECT_FALSE(tutorial.IsTutoring());
+}
+
+// Its wordless page rings the leader's bar that it lights, so the dimmed screen says where to look and that a tap goes
+// on.
+TEST_F(TutorialJourney, TheLineUpLessonsWordlessPageRingsTheLeadersBar) {
+    logInAt(1018);
+    ASSERT_TRUE(RoleMercenaryModel::instance().hero(lessons::zuziId));
+    const std::string flag = "zuzi_lead" + std::to_string(UserModel::instance().profile().uid);
+    MainPageController::instance().hideMainPage();
+    FightController::instance().currFightType = FightType::Main;
+    // By then the line-up holds the main character.
+    Preferences::instance().setInt(flag, 1);
+    FightParterController::instance().ShowView();
+    untilIdle();
+    FightParterController::instance().HideView();
+    Preferences::instance().setInt(flag, 0);
+    FightParterController::instance().ShowView();
+    untilIdle();
+
+    const auto rectOf = [this](std::string_view part) { return find(part).require<Widget>().worldRect(); };
+    followTheFinger();
+    until([&] { return canTap("maskClick") && !sees("TutorialGuide/window"); });
+    drag(reach("maskClick"), rectOf("FightParter/place0").center());
+    until([&] { return sees("TutorialGuide/window"); });
+    const Rect ring = rectOf("TutorialGuide/window_frame"), bar = rectOf("FightParter/Sprite5");
+    EXPECT_TRUE(ring.contains(bar.min) && ring.contains(bar.max));
+    EXPECT_TRUE(sees("TutorialGuide/window_go_on"));
+    tap("maskClick");
+    until([&] { return canTap("maskClick"); });
+    EXPECT_FALSE(sees("TutorialGuide/window"));
+    tutorial.HideView();
 }
 
 TEST_F(TutorialJourney, TheTaskListIsShownOnceTheArenaScoreTurnsPositive) {

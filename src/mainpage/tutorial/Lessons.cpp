@@ -447,7 +447,8 @@ Steps makeLeader(int hero, const std::vector<int>& lineUp) {
     drag.ani_end = kFirstPlace;
     drag.leadingHero = hero;
     steps.push_back(drag);
-    if (isZuzi) steps.push_back(TutorialVO::page().lighting(box(-115, -174, 200, 50)));
+    // The wordless page lights the bar where the leader's skill now reads.
+    if (isZuzi) steps.push_back(TutorialVO::page().lighting(box(-2, -158, 1092, 56)));
     steps.push_back(isZuzi ? kStart.saying(line(51), Path_zuzi) : kStart);
     return steps;
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentType.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/input/Pointer.h"
 #include "platform/widgets/tween/Tweens.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view kTargetTag = "Tutorial";
 /// The side of the dark layer's window before it is scaled.
 constexpr float kWindowSize = 20;
+/// How far the ring round a lit window stands out from it.
+constexpr float kRingMargin = 16;
 constexpr float kPauseBeforeStep = 0.2f, kFlightSeconds = 0.4f, kDragHintSeconds = 1, kDropSeconds = 0.2f;
 constexpr float kRightTipX = 327, kLeftTipX = 35;
 
@@ -82,10 +85,18 @@ void TutorialGuideView::showDarkLayer() {
     show("Texture_black", window != Rect());
     object("Texture_black").setLocalPosition(window.center());
     object("Texture_black").setLocalScale({window.width() / kWindowSize, window.height() / kWindowSize, 1});
+
+    // A page without words would leave the player before a dimmed screen with nothing to say what to look at.
+    const bool ringsWindow = window != Rect() && _vo.id == StepKind::Page && _vo.desc.empty();
+    show("window", ringsWindow);
+    if (!ringsWindow) return;
+    object("window").setLocalPosition(window.center());
+    sprite("window_frame").setSize({window.width() + kRingMargin, window.height() + kRingMargin});
+    object("window_go_on").setLocalPosition({window.width() / 2 - kRingMargin, -window.height() / 2 - kRingMargin});
 }
 
 Routine TutorialGuideView::FingerTween() {
-    for (const std::string_view part : {"maskClick", "clickEffect", "speech", "Texture_black", "go_on"})
+    for (const std::string_view part : {"maskClick", "clickEffect", "speech", "Texture_black", "window", "go_on"})
         hide(part);
     if (isHint_) showDarkLayer();
     co_await unscaledSeconds(kPauseBeforeStep);
