@@ -4,7 +4,6 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +51,11 @@ FloatingLabel words(std::string text) {
     return {.text = std::move(text), .fontSize = kWordsSize, .layer = 1};
 }
 
+/// What a fighter says or a buff does is spoken in bold, the buff's words running straight into what follows them.
+FloatingLabel boldWords(std::string_view text) {
+    return words(fmt::format("[b]{}[-]", text));
+}
+
 Row<config_buff> buffOf(const FloatingText& text) {
     return tables().buffDic.at(castToInt(text.value));
 }
@@ -65,8 +69,8 @@ FloatingLabel FloatingLabel::of(const FloatingText& text) {
         case FloatingText::Kind::Immune: return words(fmt::format("[1E90FF]{}[-]\n{}", lan("fight.immune"), text.text));
         case FloatingText::Kind::Resisted: return words(lan("fight.dikang"));
         case FloatingText::Kind::BuffGained: return words(buffOf(text)->name());
-        case FloatingText::Kind::Words: return words(text.text);
-        case FloatingText::Kind::BuffTrigger: return words(text::trim(buffOf(text)->buffText() + " " + text.text));
+        case FloatingText::Kind::Words: return boldWords(text.text);
+        case FloatingText::Kind::BuffTrigger: return boldWords(buffOf(text)->buffText() + text.text);
         default: return hpChange(text);
     }
 }
