@@ -220,6 +220,15 @@ TEST_F(Field, WordsSaidAtOnceByNeighboursDoNotCoverEachOther) {
             EXPECT_FALSE(bubbles[i].overlaps(bubbles[j])) << i << " and " << j;
 }
 
+TEST_F(Field, EachTextOverAFighterRisesEvenWhenItRepeatsOneStillWaiting) {
+    begin(sampleFight("1001", "m3"));
+    RoleView& view = *fights.fsvl->viewOf(*battle().rightRoles().front());
+    for (int shrug = 0; shrug < 2; ++shrug)
+        view.delHp({.kind = FloatingText::Kind::Resisted});
+    wait(0.3);
+    EXPECT_EQ(count(fmt::format("\"{}\"", lan("fight.dikang"))), 2);
+}
+
 TEST_F(Field, AScriptReachesAFightersViewAndItsBars) {
     begin(sampleFight("1001@40", "m3@1"));
     RoleStateMachine& slime = *battle().rightRoles().front();

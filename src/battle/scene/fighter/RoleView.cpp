@@ -259,10 +259,7 @@ void RoleView::refreshTint() {
 
 void RoleView::delHp(const FloatingText& text) {
     if (waitingTexts_.size() >= kMostWaitingTexts) return;
-    FloatingLabel label = FloatingLabel::of(text);
-    const bool isEcho = label.kind == FloatingLabel::Kind::Remark &&
-                        std::ranges::count(waitingTexts_, label.text, &FloatingLabel::text) > 0;
-    if (!label.text.empty() && !isEcho) waitingTexts_.push_back(std::move(label));
+    if (FloatingLabel label = FloatingLabel::of(text); !label.text.empty()) waitingTexts_.push_back(std::move(label));
 }
 
 void RoleView::refreshHp() {
