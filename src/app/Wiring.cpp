@@ -355,6 +355,8 @@ void wireMainPage() {
         if (isOpen(mainPage.mp)) mainPage.mp->UpdateGridIcon();
     };
     FightProxy::instance().onFightStarted.add(bind(&mainPage, &MainPageController::hideMainPage));
+    // The room is joined from the chat, whose panel would stand over the fight.
+    FightProxy::instance().onFightStarted.add(bind(&ChatController::instance(), &ChatController::hideChat));
     BagHooks::hideMainPage = bind(&mainPage, &MainPageController::hideMainPage);
     BagHooks::showMainPage = [&] { mainPage.showMainPage(true); };
     MainPageHooks::freeLuckyChests = [] {

@@ -16,6 +16,7 @@
 #include "platform/engine/graphics/Display.h"
 #include "player/UserModel.h"
 #include "screen/dialogs/MessageBox.h"
+#include "social/chat/ChatController.h"
 #include "support/Journey.h"
 #include "support/SampleTables.h"
 #include "support/WireClient.h"
@@ -158,8 +159,11 @@ TEST_F(ServerFights, TwoPlayersInARoomTakeTurnsAndAgreeOnTheWinner) {
     wait(1);
     EXPECT_EQ(server().received("104004").size(), 0u);
 
+    ChatController::instance().showChat();
+    until("Chat");
     FightProxy::instance().joinRoom();
     untilFighting();
+    untilGone("Chat");
     EXPECT_EQ(battle().leftRoles()[0]->frm->role()->uid, UserModel::instance().profile().uid);
     until([&] { return battle().model.waitingfor(); });
     wait(10);
