@@ -229,6 +229,16 @@ TEST_F(Field, EachTextOverAFighterRisesEvenWhenItRepeatsOneStillWaiting) {
     EXPECT_EQ(count(fmt::format("\"{}\"", lan("fight.dikang"))), 2);
 }
 
+TEST_F(Field, AHitsNumberFadesAsSoonAsItHasRisenWhileAMissLingers) {
+    begin(sampleFight("1001", "m3"));
+    RoleView& view = *fights.fsvl->viewOf(*battle().rightRoles().front());
+    view.delHp({.kind = FloatingText::Kind::Hp, .value = -4242});
+    view.delHp({.kind = FloatingText::Kind::Miss});
+    wait(0.4);
+    EXPECT_FALSE(sees("\"4242\""));
+    EXPECT_TRUE(sees(fmt::format("\"{}\"", lan("fight.miss"))));
+}
+
 TEST_F(Field, AScriptReachesAFightersViewAndItsBars) {
     begin(sampleFight("1001@40", "m3@1"));
     RoleStateMachine& slime = *battle().rightRoles().front();

@@ -26,8 +26,6 @@ constexpr Motion motionOf(FloatingLabel::Kind kind) {
 constexpr std::string_view kPattern = "hpChangeText";
 constexpr Vec3 kRise{0, 30};
 constexpr float kRiseSeconds = 0.15f, kPopSeconds = 0.23f, kAppearSeconds = 0.05f, kFadeSeconds = 0.2f;
-/// A text stays at full strength this long, so that it can be read.
-constexpr float kReadSeconds = 0.2f;
 constexpr int kRiseFrameRate = 30;
 constexpr float kFieldEdge = 560, kLowestStart = 10;
 constexpr int kMostStacked = 4;
@@ -44,7 +42,7 @@ void FloatingTexts::launch(const FloatingLabel& text, Vec2 feet, float height) {
     shown.outlineColor = text.hasLightOutline ? Color::white() : pattern.outlineColor;
     shown.setText(text.text);
 
-    const float heldFor = kRiseSeconds + kReadSeconds + motion.hold + kFadeSeconds / 2;
+    const float heldFor = kRiseSeconds + motion.hold + kFadeSeconds / 2;
     const Vec2 start =
         findRoom(feet + Vec2{0, std::max(kLowestStart, height + motion.lift)}, shown.size() * motion.scale, heldFor);
     startRoutine(play(shown, start, motion.scale, motion.hold));
@@ -86,7 +84,6 @@ Routine FloatingTexts::play(Ref<Label> shown, Vec2 start, float scale, float hol
     move.ease = Ease::In;
     move.frameRate = kRiseFrameRate;
     co_await until([&] { return !move.isEnabled(); });
-    co_await unscaledSeconds(kReadSeconds);
 
     TweenPosition::begin(holder, hold + kFadeSeconds, holder.localPosition() + kRise);
     TweenAlpha::begin(holder, hold + kFadeSeconds, 0);
