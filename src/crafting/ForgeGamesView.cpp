@@ -38,6 +38,8 @@ namespace {
 
 constexpr float kExpBarWidth = 258, kCountdownWidth = 562;
 constexpr int kCoinItem = 4;
+/// Blue, gold and red, in the order of their worth.
+constexpr int kStretchKinds = 3;
 /// The coin table: free plays, then the multipliers of the three kinds of stretch, then the bonus thresholds.
 constexpr std::size_t kFreePlays = 0, kFirstMultiplier = 2, kFirstThreshold = 5;
 constexpr int kDiamondPage = 2;
@@ -71,6 +73,7 @@ void ForgeGamesView::InitSuffix(CallbackOf<int> graded) {
     show("go_play");
     show("BarGame");
     hide("label_count");
+    hide("count_plate");
     hide("items");
     label("label_energy").setText(std::to_string(UserModel::instance().profile().rmb));
     label("label_remain").setText(lan("UI_remain_time"));
@@ -78,6 +81,7 @@ void ForgeGamesView::InitSuffix(CallbackOf<int> graded) {
     label("label_start").setText(lan("UI_start"));
     _jd = games()[std::min(1, games().Count() - 1)];
     bar().showGame(_jd);
+    showLegend();
     _press_index = kReady;
     _cd = kCountdown;
     showCountdown();
@@ -159,11 +163,20 @@ void ForgeGamesView::start() {
     show("BarGame");
     RandomGame();
     bar().showGame(_jd);
+    showLegend();
     _press_index = kReady;
     label("label_desc").setText(lan("UI_forge_tips_0"));
     label("label_start").setText(lan("UI_start"));
     _cd = kCountdown;
     showCountdown();
+}
+
+void ForgeGamesView::showLegend() {
+    for (int type = 0; type < kStretchKinds; ++type) {
+        const std::string key = fmt::format("legend/key{}", type);
+        label(key + "/worth").setText(_graded ? "" : fmt::format("×{}", multiplierOf(type)));
+        show(key + "/grade", bool(_graded));
+    }
 }
 
 void ForgeGamesView::RandomGame() {

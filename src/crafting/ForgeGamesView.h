@@ -32,6 +32,8 @@ public:
     int pressState() const { return _press_index; }
     /// Draws the coming turn's game among those that suit the turn.
     void RandomGame();
+    /// What each colour of stretch is worth in this use of the game.
+    void showLegend();
     /// The game's table, which the screen reads once.
     const JsonData& games();
     BarGame& bar() const;

@@ -124,6 +124,9 @@ TEST_F(Forge, TemperingTakesTheTokenOfThePreForgeAndTheGradeOfOneTurn) {
     until("ForgeGames/btn_forge");
     const std::string token = ForgeModel::instance().kord;
     ASSERT_FALSE(token.empty());
+    // Its colours are told by the grade that each brings, not by coins.
+    EXPECT_EQ(count("legend/key2/grade/Sprite"), 3);
+    EXPECT_THAT(texts("legend"), testing::Each(testing::IsEmpty()));
     tap("btn_forge");
     // Stopped on its way right a little short of the best stretch, the marker slows down into it.
     until([&] { return games().bar().isright && games().bar().markerX() >= 196; });
@@ -148,6 +151,8 @@ TEST_F(Forge, AlchemysFiveTurnsAreSoldForCoinsAndMorePlaysAreBought) {
     tap("btn_start");
     EXPECT_EQ(games().pressState(), ForgeGamesView::kReady);
     EXPECT_FALSE(games().bar().segments().empty()) << "the bar is shown before the first turn";
+    EXPECT_THAT(texts("legend"), testing::ElementsAre("×1", "×2", "×5")) << "the coin table's multipliers";
+    EXPECT_FALSE(sees("legend/key0/grade"));
     EXPECT_FALSE(games().bar().isRunning());
     for (int turn = 0; turn < ForgeGamesView::kTurns; ++turn)
         playTurn();
