@@ -29,7 +29,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kCardFigureScale = 0.6f;
+constexpr float kCardFigureScale = 0.52f;
 constexpr int kLargeHead = 1, kThreeTeams = 3;
 constexpr Color kTabOff = Color::fromRgb(0xc8a967), kWinner = Color::fromRgb(0x4ffd4f),
                 kOther = Color::fromRgb(0xeeeeee);
