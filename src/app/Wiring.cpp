@@ -82,6 +82,7 @@
 #include "screen/SoundManager.h"
 #include "screen/badges/RedPointModel.h"
 #include "screen/dialogs/MessageBox.h"
+#include "screen/scenes/AutoResize.h"
 #include "shop/LimitShopViewController.h"
 #include "shop/LimitShopViewModel.h"
 #include "shop/LotterRedState.h"
@@ -294,7 +295,9 @@ void wireVip() {
         const auto [level, price, timesPerDay] = vip.BuyEnergyMoney(timesBought);
         return EnergyHooks::Offer{level >= 0 ? std::optional(level) : std::nullopt, price, timesPerDay};
     };
-    EnergyHooks::showVip = [] { VIPController::instance().ShowView(); };
+    EnergyHooks::showVip = [] {
+        VIPController::instance().ShowView([] { DungeonMainController::instance().HideDungeonClean(); });
+    };
 }
 
 void wireActivities() {
@@ -395,6 +398,15 @@ void wireTutorial() {
     FightTutorial::showHint = [&](const FightHint& hint, Callback next) { tutorial.SetInfo(stepOf(hint), next); };
     FightTutorial::hideHints = bind(&tutorial, &TutorialGuideController::HideView);
     TooltipHooks::equipButtonHeight = [&](int height) { tutorial.getEquipBtnPosY = height; };
+    AutoResize::jumpToTutorialStep = [](int step, int finishedDungeon) {
+        UserModel::instance().profile().tutorialStep = step;
+        if (finishedDungeon == 0) return;
+        JsonData& fight = DungeonModel::instance().dungeonFightData;
+        if (!fight.IsObject()) fight = JsonData::object();
+        fight.set("dungeonId", finishedDungeon);
+        fight.set("win", 1);
+    };
+    AutoResize::jumpToLevel = [](int level, const std::string&) { UserModel::instance().profile().level = level; };
 }
 
 void wireTower() {

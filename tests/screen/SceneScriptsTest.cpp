@@ -1,4 +1,6 @@
+#include "campaign/DungeonModel.h"
 #include "platform/engine/Scene.h"
+#include "player/UserModel.h"
 #include "screen/scenes/AutoResize.h"
 #include "support/Journey.h"
 
@@ -28,6 +30,25 @@ TEST_F(SceneScripts, AutoResizeFitsOnceItIsOnTheScreen) {
         step();
         EXPECT_EQ(page.localScale().x, 0.5f);
     }
+}
+
+using DeveloperHooks = VeteranJourney;
+
+TEST_F(DeveloperHooks, AutoResizeJumpsToATutorialStepOrALevel) {
+    logIn();
+    AutoResize& fitter = SceneObject::create("page").add<AutoResize>();
+    UserVO& player = UserModel::instance().profile();
+    JsonData& fight = DungeonModel::instance().dungeonFightData;
+    fitter.step = 35;
+    fitter.test2();
+    EXPECT_EQ(player.tutorialStep, 35);
+    EXPECT_FALSE(fight.IsObject()) << "no stage was named";
+    fitter.finishedID = 1030;
+    fitter.test2();
+    EXPECT_EQ(fight.ToJson(), R"({"dungeonId":1030,"win":1})");
+    fitter.level = 12;
+    fitter.test3();
+    EXPECT_EQ(player.level, 12);
 }
 
 }  // namespace
