@@ -11,6 +11,8 @@ inline constexpr int kNewPlayer = 12;
 inline constexpr int kRefused = 1;
 /// Sends the player back to the login screen.
 inline constexpr int kLoggedOut = 0;
+/// Sends the player to the store for a new version of the game.
+inline constexpr int kClientTooOld = -99;
 /// A mistake of the client or of this server, never of the player.
 inline constexpr int kFault = 500;
 }  // namespace code

@@ -9,6 +9,8 @@ namespace {
 
 /// How many of a session's latest serial numbers keep their reply.
 constexpr int kRememberedReplies = 64;
+/// The oldest client that the servers still serve. An older one is told to fetch the new version from the store.
+constexpr int kOldestClient = 116;
 
 int serialOf(const Post& post) {
     return std::atoi(post.field("request_SID").substr(0, 9).c_str());
@@ -17,6 +19,11 @@ int serialOf(const Post& post) {
 /// The client sends an action again when its reply is lost; it must happen only once.
 Json& rememberedReply(Transaction& transaction, const Post& post) {
     return transaction.document(fmt::format("replies/{}/{}", md5Hex(post.cookie), serialOf(post) % kRememberedReplies));
+}
+
+bool isOutdated(const Post& post) {
+    const std::string version = post.field("version");
+    return !version.empty() && std::atoi(version.c_str()) < kOldestClient;
 }
 
 std::string identityOf(const Post& post) {
@@ -65,6 +72,7 @@ Reply Dispatcher::refuse(const Post& post, const Refusal& refusal) {
 }
 
 Reply Dispatcher::run(const Post& post, const Json& extraSys) {
+    require(!isOutdated(post), "This version of the game is no longer served.", code::kClientTooOld);
     Transaction transaction(world_);
     Call call(transaction, post.form, post.realmId, post.cookie);
     Json& remembered = rememberedReply(transaction, post);

@@ -109,6 +109,13 @@ TEST_F(LocalServerTest, RefusesStrangersAndUnknownActions) {
     EXPECT_EQ(client.post("User.getUser")["code"], 0);
 }
 
+TEST_F(LocalServerTest, SendsAnOutdatedClientToTheStoreBeforeAnythingElse) {
+    EXPECT_EQ(client.post("User.getUser", {{"version", "115"}})["code"], -99);
+    client.logIn();
+    for (const auto& [version, code] : {std::pair{"115", -99}, {"116", 11}, {"", 11}})
+        EXPECT_EQ(client.post("Configs.getTablesLastChangeTimes", {{"version", version}})["code"], code) << version;
+}
+
 TEST(LocalServer, SpeaksToThoseWithoutALanguageInTheOneTheirClientShows) {
     const char* before = std::getenv("LC_ALL");
     const std::string kept = before ? before : "";
