@@ -12,7 +12,9 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 std::int64_t nextNoticeId = 1000;
 
+/// Only the method is logged: the alias names the player.
 void callSdkApi(std::string_view method, Value::List arguments) try {
+    log::info("Push notifications: {}", method);
     HostBridge::instance().call(JPushSdk::SDK_JAVA_CLASS, method, std::move(arguments));
 } catch (const std::exception& error) {
     log::info("Push notifications: {} failed: {}", method, error.what());
