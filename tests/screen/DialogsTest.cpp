@@ -88,7 +88,15 @@ TEST_F(Dialogs, FloatingMessagesComeOneASecond) {
 TEST_F(Dialogs, ANoticeThatComesWhileAnotherStaysRestsBelowIt) {
     for (const char* notice : {"Not yet", "Still not", "Paid"})
         MessageText::AddMessageTextAndFlyTime(notice, 0, 0, 3);
-    wait(2.5);
+    wait(2);
+    // Each flight stays in its own band: the last rises below the second all the way, to the half second after it.
+    const auto heightOf = [&](int label) {
+        return find(fmt::format("MessageText/Label[{}]", label)).worldPosition().y;
+    };
+    for (int frame = 0; frame < 15; ++frame, step(1)) {
+        if (count("MessageText/Label") < 3) continue;
+        EXPECT_GE(heightOf(1) - heightOf(2), 40) << frame;
+    }
     EXPECT_THAT(texts("MessageText"), ElementsAre("Not yet", "Still not", "Paid"));
     // The first has come to rest and the second nearly so.
     const float first = find("MessageText/Label[0]").worldPosition().y;

@@ -72,7 +72,9 @@ void MessageText::OnPop() {
     SceneObject& notice = addCopyOf("Label");
     notice.require<Label>().setText(std::move(message));
 
+    // Each rises the same height into its own band, so that no flight crosses a notice that still shows.
     const float rest = kRise - kBandStep * float(band);
+    notice.setLocalPosition({0, rest - kRise});
     TweenPosition& flight = TweenPosition::begin(notice, flytime, {0, rest});
     flight.ease = Ease::ExponentialOut;
     flight.onFinished = bind(&notice, &SceneObject::destroy);
