@@ -283,6 +283,24 @@ TEST_F(FightTurns, AMonsterWithNothingToPickAttacksOrPasses) {
     EXPECT_EQ(right(1).frm->currentRound, 2);
 }
 
+TEST_F(FightTurns, AMonsterSpeaksTheLineOfItsSkillAndLeavesTheBubbleOfAnother) {
+    struct Listener : BattleObserver {
+        void spoke(Fighter&, const std::string& line) override { heard.push_back(line); }
+        void fellSilent(Fighter&) override { heard.push_back("silent"); }
+        std::vector<std::string> heard;
+    };
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {fmt::format("1_Hush;{}_Grr", attack), {"Grr"}},
+        {"1_Hush", {}},
+    };
+    for (const auto& [say, expected] : cases) {
+        Listener listener;
+        start({hero()}, {monster(fmt::format(R"("say":"{}")", say))}, {.observer = &listener});
+        playTurn(right());
+        EXPECT_EQ(listener.heard, expected) << say;
+    }
+}
+
 TEST_F(FightTurns, SkillSpecialsAndSecondStages) {
     struct Case {
         const char* skill;

@@ -11,14 +11,16 @@
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/DisplayRandom.h"
 
 namespace velmora {
 namespace {
 
 /// Stands in for an animation that the table of lengths lacks, so that the fight goes on.
 constexpr int kFallbackLength = Battle::TIME_SCALE;
-/// In time units: a line is not repeated within the first, and outlasts the second only when another follows.
-constexpr float kRepeatSpeechAfter = 10, kSpeechTime = 7;
+/// In time units: a line is not repeated within the first. Between two such lines the bubble goes after the second
+/// and a random share of the third.
+constexpr float kRepeatSpeechAfter = 10, kLeastSpeechTime = 4, kSpeechTimeSpread = 3;
 /// `config_skill::decreaseType`: blows weaken on the same target only.
 constexpr int kWeakensPerTarget = 2;
 
@@ -105,8 +107,9 @@ void RoleState_SkillAttack::monsterSay() {
             frm.lastSayTime = now;
             return fighter.observer().spoke(fighter, entry[1].text());
         }
+    } else if (silence > kLeastSpeechTime + kSpeechTimeSpread * displayRandom::value()) {
+        fighter.observer().fellSilent(fighter);
     }
-    if (silence > kSpeechTime) fighter.observer().fellSilent(fighter);
 }
 
 void RoleState_SkillAttack::faceCharmedTarget() {
