@@ -1,3 +1,4 @@
+#include "battle/scene/FightTutorial.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "foundation/text/Lan.h"
 #include "support/FightJourney.h"
@@ -21,6 +22,39 @@ protected:
         EXPECT_FALSE(sees("TutorialGuide"));
     }
 };
+
+TEST_F(FightLessons, EachPageLightsWhatItSpeaksOf) {
+    struct Case {
+        int dungeon;
+        const char* left;
+        const char* right;
+        std::string_view textKey;
+    };
+    // Every monster's second turn shows the first enemy's bars; the second companion's words are centred on the boss.
+    const Case cases[] = {{1011, "blade", "m3@40,m3@40", "UI_fight_tutorial_1_1_2"},
+                          {1030, "blade,3014,3013", "m41", "UI_fight_tutorial_1_20_2"}};
+    const auto wired = FightTutorial::showHint;
+    for (const Case& lesson : cases) {
+        std::vector<FightHint> pages;
+        FightTutorial::showHint = [&](const FightHint& hint, Callback next) {
+            if (hint.textKey == lesson.textKey) pages.push_back(hint);
+            next();
+        };
+        firstVisitTo(lesson.dungeon, lesson.left, lesson.right);
+        if (lesson.dungeon == 1030) {
+            until("btn_bossClose");
+            tap("btn_bossClose");
+        }
+        until([&] { return outcome.has_value(); }, kWholeFight);
+        ASSERT_GE(pages.size(), 1u) << lesson.textKey;
+        for (const FightHint& page : pages) {
+            EXPECT_EQ(page.spotlight.center(), pages.front().spotlight.center()) << lesson.textKey;
+            EXPECT_EQ(page.clickArea.center(), page.spotlight.center()) << lesson.textKey;
+        }
+        EXPECT_GE(pages.size(), lesson.dungeon == 1011 ? 2u : 1u) << lesson.textKey;
+    }
+    FightTutorial::showHint = wired;
+}
 
 TEST_F(FightLessons, TheSecondCompanionIsShownItsEnemy) {
     firstVisitTo(1013, "blade,3014,3013", "m3,m3");

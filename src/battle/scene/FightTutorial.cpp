@@ -60,11 +60,15 @@ Rect FightTutorial::boundsOf(const SceneObject& widget) const {
     return Widget::boundsOf(widget, object()).value_or(Rect{});
 }
 
-Rect FightTutorial::firstEnemy() const {
+const RoleStateMachine& FightTutorial::firstEnemyFighter() const {
     // A lesson that asks for a tap must not point at somebody who has fallen.
     const Fighters& enemies = scene_->battle().rightRoles();
     const Fighters alive = living(enemies);
-    return boundsOf(*(alive.empty() ? enemies : alive).front());
+    return *(alive.empty() ? enemies : alive).front();
+}
+
+Rect FightTutorial::firstEnemy() const {
+    return boundsOf(firstEnemyFighter());
 }
 
 void FightTutorial::turnStarted(RoleStateMachine& fighter) {
@@ -94,8 +98,11 @@ void FightTutorial::turnStarted(RoleStateMachine& fighter) {
         case kFirstBoss:
             if (frm.isHero(kFenn) && isItsFirstTurn)
                 teachPaused({withoutPassing(pointAt(firstEnemy(), "UI_fight_tutorial_1_20_1"))});
-            if (frm.isHero(kKaida) && isItsFirstTurn)
-                teachPaused({explain(firstEnemy(), "UI_fight_tutorial_1_20_2", kKaidaPortrait)});
+            if (frm.isHero(kKaida) && isItsFirstTurn) {
+                FightHint enemy = explain(firstEnemy(), "UI_fight_tutorial_1_20_2", kKaidaPortrait);
+                enemy.clickArea = Rect::around(enemy.spotlight.center(), kWholeScreen.size());
+                teachPaused({enemy});
+            }
             break;
     }
     if (scene_->model().dungeonId == kTargetOrder && !kTargetOrderTaught.isOn()) teachTargetOrder();
@@ -110,10 +117,10 @@ void FightTutorial::teachFirstFight(RoleStateMachine& fighter) {
 }
 
 void FightTutorial::teachActionBar(RoleStateMachine& monster) {
-    // Its turn has emptied the bar that the lesson is about.
+    // Its turn has emptied the bar that the lesson is about. The lesson points at the first enemy's bars.
     const Ref<RoleInfo> bars = Ref(scene_->viewOf(monster))->getRoleInfo();
     bars->showsFullActionBar = true;
-    const Rect box = boundsOf(bars->object());
+    const Rect box = boundsOf(Ref(scene_->viewOf(firstEnemyFighter()))->getRoleInfo()->object());
     teachPaused({pointAt(Rect::around(box.center(), box.size() * 3), "UI_fight_tutorial_1_1_2")},
                 [bars] { bars->showsFullActionBar = false; });
 }

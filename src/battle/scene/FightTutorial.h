@@ -44,6 +44,7 @@ private:
     int firstVisit() const;
     Rect boundsOf(const RoleStateMachine& fighter) const;
     Rect boundsOf(const SceneObject& widget) const;
+    const RoleStateMachine& firstEnemyFighter() const;
     Rect firstEnemy() const;
 
     void teachFirstFight(RoleStateMachine& fighter);
