@@ -253,7 +253,11 @@ void FightStage::animationsPaused(bool isPaused) {
 }
 
 void FightStage::fighterPaused(Fighter& fighter, bool isPaused) {
-    onView(fighter, [&](RoleView& view) { view.moves().skeleton().pause = isPaused; });
+    onView(fighter, [&](RoleView& view) {
+        view.moves().skeleton().pause = isPaused;
+        // What an attack leaves behind once it is cut short plays on.
+        if (fighter.attack()) view.effects().pause(isPaused);
+    });
 }
 
 void FightStage::waveDecided(bool leftWon) {

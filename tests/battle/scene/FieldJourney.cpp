@@ -14,6 +14,7 @@
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Drawable.h"
 #include "platform/script/ScriptState.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "support/FightJourney.h"
@@ -162,6 +163,27 @@ TEST_F(Field, OnlyAFighterThatTheSkillReachesCanBePicked) {
     tap("role_right_2");
     EXPECT_EQ(ember.frm->selectTarget, battle().rightRoles()[2]);
     EXPECT_FALSE(battle().model.teamLeft->allAutoFight);
+}
+
+TEST_F(Field, PausingAnAttackerPausesTheEffectsOfItsAttack) {
+    begin(sampleFight("blade", "m3@1"));
+    RoleStateMachine& blade = untilPlayersTurn();
+    blade.frm->selectSkill = blade.frm->getSkills().at(1);
+    blade.frm->selectTarget = battle().rightRoles().front();
+    SceneObject& figure = fights.fsvl->viewOf(blade)->object();
+    // The main character's cast effect, which the attack puts on the figure.
+    const auto effect = [&]() -> SceneObject* {
+        for (SceneObject* child : figure.children())
+            if (child->isActive() && child->name().find("cast_physical") != std::string::npos) return child;
+        return nullptr;
+    };
+    until([&] { return effect() != nullptr; });
+    ASSERT_TRUE(blade.attack());
+    const auto isPaused = [&] { return effect()->require<SkeletonAnimation>().pause; };
+    blade.setPause(true);
+    EXPECT_TRUE(isPaused());
+    blade.setPause(false);
+    EXPECT_FALSE(isPaused());
 }
 
 TEST_F(Field, TheBarFollowsAFloodOfHitsWhoseNumbersDoNotAllShow) {

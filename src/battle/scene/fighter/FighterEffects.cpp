@@ -182,6 +182,11 @@ void FighterEffects::setScale(float timeScale) {
         if (shown) shown->require<SkeletonAnimation>().SetTimeScale(timeScale);
 }
 
+void FighterEffects::pause(bool isPaused) {
+    for (const auto& shown : attackEffects_)
+        if (shown) shown->require<SkeletonAnimation>().pause = isPaused;
+}
+
 void FighterEffects::showRoleWaitForSkill(bool full) {
     if (mpfullEffect_) return mpfullEffect_->setActive(full);
     if (!full) return;

@@ -31,6 +31,7 @@ public:
     void destoryEffects();
     /// Of the attack's effects.
     void setScale(float timeScale);
+    void pause(bool isPaused);
 
     /// The ring at the feet of a fighter whose skill is to be chosen.
     void showRoleWaitForSkill(bool full);
