@@ -129,6 +129,9 @@ public:
     /// Freeze or release every fighter and effect.
     virtual void animationsPaused(bool) {}
     virtual void fighterPaused(Fighter&, bool /*isPaused*/) {}
+    /// Of the effects that the fighter's attack has put on it.
+    virtual void attackEffectsPaused(Fighter&, bool /*isPaused*/) {}
+    virtual void attackEffectsScaled(Fighter&, float /*timeScale*/) {}
 
     /// The first step that finds the wave won or lost: the tutorial goes, and after a win the drops are collected.
     virtual void waveDecided(bool /*leftWon*/) {}

@@ -2,6 +2,7 @@
 
 #include "battle/core/model/FightRoleModel.h"
 #include "foundation/config/ConfigManager.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/base/Text.h"
 #include "platform/engine/resources/Resources.h"
 
@@ -50,15 +51,29 @@ private:
     }
 };
 
+/// The lists read so far, each text once in the process.
+OrderedMap<std::string, std::vector<std::string>> _effectConfigs;
+
 }  // namespace
 
 std::vector<std::string> getEffectConfigs(const std::string& animation, int sex) {
-    const auto asset = Resources::instance().find<TextAsset>(
-        fmt::format("SpineRes/RoleAnimationConfig/{}{}", sex == 1 ? "m_" : "w_", animation));
-    if (!asset) return {};
-    std::vector<std::string> lists = text::split(text::trim(asset->text), ';');
-    lists.resize(2);
+    const std::string key = (sex == 1 ? "m_" : "w_") + animation;
+    if (const std::vector<std::string>* known = _effectConfigs.tryGet(key)) return *known;
+
+    std::vector<std::string> lists;
+    if (const auto asset = Resources::instance().find<TextAsset>("SpineRes/RoleAnimationConfig/" + key)) {
+        lists = text::split(text::trim(asset->text), ';');
+        lists.resize(2);
+    }
+    _effectConfigs.set(key, lists);
     return lists;
+}
+
+JsonData effectConfigsRead() {
+    JsonData read = JsonData::object();
+    for (const auto& [key, lists] : _effectConfigs)
+        read.set(key, JsonData::array({lists.begin(), lists.end()}));
+    return read;
 }
 
 std::vector<std::string> effectPathsOf(const FightRoleModel& fighter) {

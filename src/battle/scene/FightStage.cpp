@@ -253,11 +253,15 @@ void FightStage::animationsPaused(bool isPaused) {
 }
 
 void FightStage::fighterPaused(Fighter& fighter, bool isPaused) {
-    onView(fighter, [&](RoleView& view) {
-        view.moves().skeleton().pause = isPaused;
-        // What an attack leaves behind once it is cut short plays on.
-        if (fighter.attack()) view.effects().pause(isPaused);
-    });
+    onView(fighter, [&](RoleView& view) { view.moves().skeleton().pause = isPaused; });
+}
+
+void FightStage::attackEffectsPaused(Fighter& fighter, bool isPaused) {
+    onView(fighter, [&](RoleView& view) { view.effects().pause(isPaused); });
+}
+
+void FightStage::attackEffectsScaled(Fighter& fighter, float timeScale) {
+    onView(fighter, [&](RoleView& view) { view.effects().setScale(timeScale); });
 }
 
 void FightStage::waveDecided(bool leftWon) {

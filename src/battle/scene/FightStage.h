@@ -72,6 +72,8 @@ public:
     void firstTargetChanged(Fighter* enemy) override;
     void animationsPaused(bool isPaused) override;
     void fighterPaused(Fighter& fighter, bool isPaused) override;
+    void attackEffectsPaused(Fighter& fighter, bool isPaused) override;
+    void attackEffectsScaled(Fighter& fighter, float timeScale) override;
 
     void waveDecided(bool leftWon) override;
     void finalBlow(Fighter& fallen) override;

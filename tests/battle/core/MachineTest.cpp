@@ -120,6 +120,8 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
         need(wait, "name machine addTranslation removeTranslation tick onEnter onExit")
         need(fighter:getState("skillEnd"), "skillEndFinish tick onEnter")
         need(fighter:getState("win"), "onEnter")
+        need(fighter:getState("skillAttack"), "onEnter tick onExit getEffectConfigs setScale pause attackFinished " ..
+            "targets _effectConfigs role_ani_time")
         need(fighter.frm, "noCrititleTime noMissTime fightIndexId standIndex rsm ownTeam isLeft lastAddBuffToMeRount " ..
             "dropItems _autoUseSkill __outSetNormalFirst assistFor is79BuffSpecialRound " ..
             "is14SkillSpecialRound isFireOne _role _equips coordinatesNow _cm outSetJingYing leaderSkill " ..

@@ -50,7 +50,8 @@ void RoleState_SkillAttack::describe(Members<RoleState_SkillAttack>& members) {
     VELMORA_FIELDS(members, attackFinished, targets, totalDamage);
     members.property("role_ani_time", [] { return animationLengths::role_ani_time(); });
     members.method("getEffectConfigs", &getEffectConfigs);
-    VELMORA_METHODS(members, getTargets);
+    members.property("_effectConfigs", [] { return effectConfigsRead(); });
+    VELMORA_METHODS(members, getTargets, pause, setScale);
 }
 
 void RoleState_NormalAttack::describe(Members<RoleState_NormalAttack>& members) {

@@ -95,6 +95,7 @@ bool RoleStateMachine::awaitsPlayer() const {
 void RoleStateMachine::setPause(bool isPaused) {
     isPaused_ = isPaused;
     observer().fighterPaused(*this, isPaused);
+    if (RoleState_SkillAttack* state = attack()) state->pause(isPaused);
 }
 
 RoleState_SkillAttack* RoleStateMachine::attack() const {

@@ -306,6 +306,14 @@ void RoleState_SkillAttack::onExit() {
     countAction();
 }
 
+void RoleState_SkillAttack::pause(bool isPaused) {
+    fighter.observer().attackEffectsPaused(fighter, isPaused);
+}
+
+void RoleState_SkillAttack::setScale(float timeScale) {
+    fighter.observer().attackEffectsScaled(fighter, timeScale);
+}
+
 void RoleState_SkillAttack::doSecondDamage() {
     const config_skill& row = skill_->get_skill();
     const Fighters struck = targetFighters();

@@ -30,6 +30,10 @@ public:
     void tick(float deltime) override;
     void onExit() override;
 
+    /// Of the effects that this attack has put on the attacker.
+    void pause(bool isPaused);
+    void setScale(float timeScale);
+
     /// A skill on one fighter takes `selectTarget`, and draws only without one.
     static std::vector<FightTarget> getTargets(const FightSkillModel& skill, RoleStateMachine& user);
 
