@@ -101,12 +101,16 @@ std::optional<std::string> ParterRender::busyReason() const {
 }
 
 std::vector<ParterRender::DefendGroup> ParterRender::GetOtherBattleDefendGroup(FightType type) {
+    // A unit that two other groups both hold counts as the first one's: from the third group, that is the second.
+    const auto [first, second] = type == FightType::SkyBattleDefend     ? std::pair(2, 3)
+                                 : type == FightType::SkyBattleDefend_2 ? std::pair(1, 3)
+                                 : type == FightType::SkyBattleDefend_3 ? std::pair(2, 1)
+                                                                        : std::pair(0, 0);
     std::vector<DefendGroup> others;
-    if (!isSkyDefence(type)) return others;
-    for (int number = 1; const FightType group : kSkyDefenceGroups) {
-        if (group != type) others.push_back({number, FightParterModel::GetParterByType(group)});
-        ++number;
-    }
+    for (const int number : {first, second})
+        if (number != 0)
+            others.push_back(
+                {number, FightParterModel::GetParterByType(kSkyDefenceGroups.at(std::size_t(number - 1)))});
     return others;
 }
 

@@ -209,6 +209,13 @@ TEST_F(LineUpJourney, SkyDefenceGroupsKeepTheirOwnUnitsAndChoices) {
     EXPECT_EQ(lineUp().HeroIds(), "3013");
 }
 
+TEST_F(LineUpJourney, AUnitThatTwoOtherGroupsHoldIsMarkedWithTheFirstOfThem) {
+    store(FightType::SkyBattleDefend, "3013");
+    store(FightType::SkyBattleDefend_2, "3013");
+    show(FightType::SkyBattleDefend_3);
+    EXPECT_EQ(texts("grid/Txt_Hold"), (std::vector<std::string>{"Team 2"}));
+}
+
 TEST_F(LineUpJourney, TheTowersDeadCannotBeFielded) {
     TrialHooks::towerHp = [] { return TrialHooks::HpLeft{{3013, 0.f}, {1002, 0.5f}}; };
     store(FightType::SkyTower, "3013,1002");
