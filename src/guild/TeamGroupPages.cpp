@@ -184,7 +184,9 @@ void TeamGroupView::InitBuffs() {
     SceneObject& list = object("p4/Grid_buff");
     emptyGrid(list);
     for (const JsonData& id : myGuild().boss["buffs"].elements()) {
-        const auto buff = tables().buffDic.find(parseInt(id.toText()));
+        const std::optional<int> buffId = tryParseInt(id.toText());
+        if (!buffId) continue;
+        const auto buff = tables().buffDic.find(*buffId);
         if (!buff) continue;
         SceneObject& row = rowIn(list, "p4/render_buff");
         row.require<Sprite>().setSprite(buff->icon);

@@ -332,10 +332,16 @@ TEST_F(GuildJourney, ABossThatTheTablesLackIsFoughtAllTheSame) {
     server().advance(22 * 3600);
     reopen();
     model.guild->boss.set("bossId", 999999);
+    // Nor do buffs that it lacks, or that are no number, keep the others from showing.
+    std::vector<JsonData>& buffs = model.guild->boss["buffs"].asList();
+    const int known = int(buffs.size());
+    ASSERT_GT(known, 0);
+    buffs.insert(buffs.begin(), {JsonData("boon"), JsonData(999998)});
     tap("page_4");
     untilIdle();
     wait(1.5);
     expectLogged("999999");
+    EXPECT_EQ(count("p4/Grid_buff/render_buff"), known);
     EXPECT_TRUE(find("p4/btn_challenge").require<Button>().isInteractable());
     EXPECT_EQ(text("p4/btn_challenge"), "Challenge (2/2)");
     tap("p4/btn_challenge");
