@@ -9,6 +9,7 @@
 #include "mainpage/MainPageController.h"
 #include "mainpage/ModuleOpenController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
+#include "platform/base/Log.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/controls/ScrollView.h"
@@ -94,6 +95,7 @@ ChapterRenderVL& ChapterSelectVL::addCell() {
 void ChapterSelectVL::selectOneChapter(Row<config_chapter> cp) {
     _dragPos = scrollView("chapterList/Scroll View").getDragAmount();
     _lastOpenChapter = cp;
+    log::debug("select {}", cp->name());
     object("chapterList/Grid").destroyChildren();
     hide("chapterList");
     show("Texture_bgbg");
