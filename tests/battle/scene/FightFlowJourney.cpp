@@ -4,6 +4,7 @@
 #include "battle/core/setup/ComputedFight.h"
 #include "battle/scene/CampaignProgress.h"
 #include "battle/scene/FightSceneVL.h"
+#include "battle/scene/flow/FightPreferences.h"
 #include "battle/scene/flow/FightTips.h"
 #include "battle/scene/flow/ReplayPlayer.h"
 #include "driver/SampleFights.h"
@@ -91,6 +92,27 @@ TEST_F(FightFlow, AFightWithItsButtonsPressedGivesOneResultAndReplaysToIt) {
     fight(planOf("1001", "m1"));
     EXPECT_TRUE(controller.fsvl->battle().leftRoles()[0]->frm->autoUseSkill());
     EXPECT_EQ(Time::scale(), FightSceneVL::kDoubleSpeed);
+}
+
+TEST_F(FightFlow, BetweenWavesTheSwitchesWorkAndTheNextWaveKeepsThemButThePauseWaits) {
+    fightPreference::kAutoUseSkill.set(true);
+    fightPreference::kDoubleSpeed.set(false);
+    fight(planOf("blade,1002,2001", "m1/m1"));
+    until([&] { return controller.fsvl->isToNextSceneing(); }, kWholeFight);
+
+    tap("btn_pause");
+    EXPECT_FALSE(sees("panel_pause"));
+    tap("btn_doubleSpeed");
+    tap("btn_autoFight");
+    EXPECT_EQ(Time::scale(), FightSceneVL::kDoubleSpeed);
+    EXPECT_FALSE(controller.fsvl->battle().leftRoles()[0]->frm->autoUseSkill());
+
+    until([&] { return controller.fsvl->isFighting(); }, kWholeFight);
+    EXPECT_EQ(Time::scale(), FightSceneVL::kDoubleSpeed);
+    EXPECT_FALSE(controller.fsvl->battle().leftRoles()[0]->frm->autoUseSkill());
+    EXPECT_TRUE(fightPreference::kDoubleSpeed.isOn());
+    EXPECT_FALSE(fightPreference::kAutoUseSkill.isOn());
+    controller.hideFight();
 }
 
 TEST_F(FightFlow, ANewcomersButtonsAreLockedAndGivingUpEndsTheFight) {

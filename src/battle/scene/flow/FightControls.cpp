@@ -16,9 +16,9 @@ using namespace fightPreference;
 
 void FightControls::fightInstalled(FightSceneVL& scene) {
     scene_ = scene;
-    onClickOnceUnlocked("btn_pause", &FightControls::pause);
-    onClickOnceUnlocked("btn_autoFight", &FightControls::toggleAuto);
-    onClickOnceUnlocked("btn_doubleSpeed", &FightControls::toggleSpeed);
+    onClickOnceUnlocked("btn_pause", &FightControls::pause, Within::Wave);
+    onClickOnceUnlocked("btn_autoFight", &FightControls::toggleAuto, Within::Fight);
+    onClickOnceUnlocked("btn_doubleSpeed", &FightControls::toggleSpeed, Within::Fight);
     onClick("btn_continue", &FightControls::resume);
     onClick("btn_giveUp", &FightControls::giveUp);
 
@@ -47,14 +47,21 @@ void FightControls::autoChanged(bool isOn) {
     sprite("btn_autoFight").setSprite(isOn ? "anniu01" : "anniu02");
 }
 
-void FightControls::onClickOnceUnlocked(std::string_view name, void (FightControls::*action)()) {
-    onClick(name, [this, action] {
+void FightControls::onClickOnceUnlocked(std::string_view name, void (FightControls::*action)(), Within when) {
+    onClick(name, [this, action, when] {
         const auto progress = CampaignProgress::of(scene_->model().dungeonId);
         if (progress && progress->dungeon < autoFightStartDungeonId)
             return MessageText::AddMessageText(lan("UI_fight_tutorial_cannot_use_befor_18"));
-        // Outside a wave the scene sets the pause and the pace itself.
-        if (scene_->isFighting()) (this->*action)();
+        if (isOpenTo(when)) (this->*action)();
     });
+}
+
+bool FightControls::isOpenTo(Within when) const {
+    // Between waves the scene holds the fight paused itself; the switches still work, and the next wave starts with
+    // them as they were left. Once the fight is over nothing changes any more.
+    if (when == Within::Wave) return scene_->isFighting();
+    const Battle::Phase phase = scene_->battle().phase();
+    return phase != Battle::Phase::Created && phase != Battle::Phase::Over;
 }
 
 void FightControls::pause() {

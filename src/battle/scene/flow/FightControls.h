@@ -21,8 +21,12 @@ public:
     void autoChanged(bool isOn) override;
 
 private:
+    /// What a button needs: a wave in progress, or only a fight that is not yet over.
+    enum class Within { Wave, Fight };
+
     void initAutoAndDoubleSpeed();
-    void onClickOnceUnlocked(std::string_view name, void (FightControls::*action)());
+    void onClickOnceUnlocked(std::string_view name, void (FightControls::*action)(), Within when);
+    bool isOpenTo(Within when) const;
     void pause();
     void resume();
     void giveUp();
