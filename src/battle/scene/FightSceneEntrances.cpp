@@ -61,7 +61,7 @@ Routine FightSceneVL::leftShowAni() {
 }
 
 Routine FightSceneVL::conjure(Ref<RoleView> fighter, float pauseAfter) {
-    effects().playAppearAt(fighter->getRsm().fixPosition);
+    effects().playAppearAt(fighter->getRsm().fixPosition, fighter->getRsm().frm->isLeft);
     co_await seconds(kLightAheadSeconds);
     fighter->moves().setOffstage(false);
     co_await seconds(pauseAfter);

@@ -82,8 +82,8 @@ void FieldEffects::setSceneEffect(std::string_view sceneEffect) {
         renderer->zIndex = kZoneQueue;
 }
 
-void FieldEffects::playPortal(Vec3 place, std::string_view animation) {
-    for (const auto& [name, depth] : {std::pair{"ty_e_all", -1.0f}, std::pair{"ty_e_all_1", 1.0f}}) {
+void FieldEffects::playPortal(Vec3 place, std::string_view animation, PortalDepths depths) {
+    for (const auto& [name, depth] : {std::pair{"ty_e_all", depths.inner}, std::pair{"ty_e_all_1", depths.outer}}) {
         SceneObject* shown = RoleCreate::fightCreateEffect(name, &object("roles"));
         effect::place(shown, place + Vec3{0, 0, depth}, Vec3::all(kPortalScale));
         effect::playOnce(shown, animation);

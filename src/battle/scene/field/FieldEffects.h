@@ -19,9 +19,10 @@ public:
     /// Replaces the zone that lies over the field. An empty path changes nothing.
     void setSceneEffect(std::string_view sceneEffect);
 
-    /// The light in which a fighter comes, and goes.
-    void playAppearAt(Vec3 place) { playPortal(place, "show_e_all"); }
-    void playDieAtFixPosition(Vec3 place) { playPortal(place, "dead_e_all"); }
+    /// The light in which a fighter comes, and goes. An ally steps out of a light that stands well in front of it; the
+    /// outer layer of an enemy's light lies behind the whole field.
+    void playAppearAt(Vec3 place, bool isLeft) { playPortal(place, "show_e_all", isLeft ? kAllyComes : kEnemyComes); }
+    void playDieAtFixPosition(Vec3 place) { playPortal(place, "dead_e_all", kGoes); }
     /// A flash, and a moment of slow motion.
     void showFinalBlow(Vec3 place);
     /// Null takes the mark away.
@@ -34,7 +35,13 @@ public:
     void refresh();
 
 private:
-    void playPortal(Vec3 place, std::string_view animation);
+    /// The depths of the light's inner and outer layer, from the fighter's own.
+    struct PortalDepths {
+        float inner, outer;
+    };
+    static constexpr PortalDepths kAllyComes{-100, -1}, kEnemyComes{-1, 1000}, kGoes{-1, 1};
+
+    void playPortal(Vec3 place, std::string_view animation, PortalDepths depths);
     void updateShake();
     void placeFirstTargetMark();
 
