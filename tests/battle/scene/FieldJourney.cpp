@@ -242,6 +242,20 @@ TEST_F(Field, WordsSaidAtOnceByNeighboursDoNotCoverEachOther) {
             EXPECT_FALSE(bubbles[i].overlaps(bubbles[j])) << i << " and " << j;
 }
 
+TEST_F(Field, EveryLineSpokenSetsItsOwnEndSoASecondLineGoesWithTheFirst) {
+    begin(sampleFight("1001", "m45"));
+    RoleView& knight = *fights.fsvl->viewOf(*battle().rightRoles().front());
+    // The lines last five seconds of game time.
+    const auto gameSeconds = [](double seconds) { return seconds / Time::scale(); };
+    knight.sayText("None shall pass this gate, little ones!");
+    wait(gameSeconds(3));
+    knight.sayText("Grr!");
+    wait(gameSeconds(1.5));
+    EXPECT_EQ(text("sayText/Label"), "Grr!");
+    wait(gameSeconds(1));
+    EXPECT_FALSE(sees("sayText"));
+}
+
 TEST_F(Field, EachTextOverAFighterRisesEvenWhenItRepeatsOneStillWaiting) {
     begin(sampleFight("1001", "m3"));
     RoleView& view = *fights.fsvl->viewOf(*battle().rightRoles().front());

@@ -284,8 +284,8 @@ void RoleView::sayText(const std::string& text) {
     if (words.width() > kWidestSpeech) words.setWidth(kWidestSpeech);
     findNamed(*bubble_, "dialog_big").require<Widget>().applyAnchors();
     bubble_->setActive(true);
-    bubbleTimer_.stop();
-    bubbleTimer_ = fsvl_->after(kSpeechSeconds, bind(this, &RoleView::hideSayText));
+    // Each line sets its own end, so a line said soon after another goes when the first one's time is up.
+    fsvl_->after(kSpeechSeconds, bind(this, &RoleView::hideSayText));
 }
 
 void RoleView::hideSayText() {

@@ -68,7 +68,6 @@ private:
     Ref<FighterMoves> moves_;
     Ref<FighterEffects> effects_;
     Ref<SceneObject> downArrow_, bubble_;
-    RoutineHandle bubbleTimer_;
     std::deque<FloatingLabel> waitingTexts_;
 };
 
