@@ -113,13 +113,16 @@ TEST_F(TutorialJourney, OnlyAWinThatIsDueLeadsBackToTheMapOrTeaches) {
         bool isTaught;
         /// Whether the result points the way back, and the map then teaches.
         bool pointsBack, teaches;
+        /// Whether the result will point the way back no more.
+        bool isTaughtAfter;
     };
     const Case cases[] = {
-        {1022, false, 13, false, false, false}, {1022, true, 13, false, true, true},
-        {1022, true, 13, true, false, false},   {1012, true, 3, false, false, false},
-        {1012, true, 4, false, false, true},    {1014, true, 9, true, false, true},
-        {1014, true, 8, false, true, false},    {2054, true, 13, false, false, false},
-        {2082, true, 13, false, false, true},   {2082, true, 13, true, false, false},
+        {1022, false, 13, false, false, false, false}, {1022, true, 13, false, true, true, true},
+        {1022, true, 13, true, false, false, true},    {1012, true, 3, false, false, false, false},
+        {1012, true, 4, false, false, true, false},    {1014, true, 9, true, false, true, true},
+        {1014, true, 9, false, true, true, true},      {1014, true, 8, false, true, false, false},
+        {2054, true, 13, false, false, false, false},  {2082, true, 13, false, false, true, true},
+        {2082, true, 13, true, false, false, true},
     };
     logIn();
     MainPageController::instance().hideMainPage();
@@ -136,6 +139,7 @@ TEST_F(TutorialJourney, OnlyAWinThatIsDueLeadsBackToTheMapOrTeaches) {
         tutorial.TriggerTutorial();
         EXPECT_EQ(tutorial.IsTutoring(), c.teaches) << c.stage << " at " << c.count;
         tutorial.HideView();
+        EXPECT_EQ(tutorial.GetPrefsValue(flag), int(c.isTaughtAfter)) << c.stage << " at " << c.count;
         untilIdle();
     }
 }

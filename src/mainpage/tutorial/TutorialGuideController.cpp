@@ -153,11 +153,14 @@ bool TutorialGuideController::FinishOneSubStep() {
 }
 
 TutorialGuideController::Steps TutorialGuideController::lessonAfter(int stage) {
-    // The last of them has a flag too, which tells the result screen to point the way back.
-    if (stage == kCountedLessons[std::size(kCountedLessons) - 1].stage) SavePrefsValue(flagOf(stage));
-    for (const CountedLesson& lesson : kCountedLessons)
-        if (lesson.stage == stage)
-            return UserModel::instance().profile().tutorialStep == lesson.firstStep ? lesson.steps() : Steps();
+    for (const CountedLesson& lesson : kCountedLessons) {
+        if (lesson.stage != stage) continue;
+        if (UserModel::instance().profile().tutorialStep != lesson.firstStep) return {};
+        // The last of them sets a flag too as it begins, which tells the result screen to point the way back no more.
+        // Until it has been taught, each win there points back.
+        if (&lesson == &kCountedLessons[std::size(kCountedLessons) - 1]) SavePrefsValue(flagOf(stage));
+        return lesson.steps();
+    }
 
     const auto once = [this](int flag, Steps (*lesson)()) { return takeFlag(flagOf(flag)) ? lesson() : Steps(); };
     using namespace lessons;
