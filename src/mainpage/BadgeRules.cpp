@@ -83,7 +83,8 @@ bool canImproveMainCharacter() {
     return isUnlocked(ModuleName::Runes) && hasBetterRune(nullptr, &role);
 }
 
-bool canImproveAHero() {
+std::optional<bool> canImproveAHero() {
+    if (!RoleMercenaryModel::instance().hasRoster) return std::nullopt;
     const bool hasRunes = isUnlocked(ModuleName::Runes);
     const int runeHero = RuneModel::instance().frist_rune_red_hero;
     return std::ranges::any_of(tables().heroDic.rows(), [&](const auto& row) {

@@ -28,7 +28,7 @@ bool hasFriendRequest();
 bool hasFreeSummon();
 bool hasItemToOpen();
 bool canImproveMainCharacter();
-bool canImproveAHero();
+std::optional<bool> canImproveAHero();
 std::optional<bool> hasFreeTowerReset();
 
 /// Negative once it can no longer be bought.

@@ -61,6 +61,7 @@ void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback) {
             if (recordIn<UserHeroVO>(record); const auto hero = heroOfKnownKind(record))
                 heroes.set(hero->heroType, hero);
         userHeros = std::move(heroes);
+        hasRoster = true;
         callback(userHeros);
     });
 }

@@ -28,6 +28,8 @@ public:
     /// The hero that the screens work on; null for the main character.
     Row<config_hero> currSelected;
     Roster userHeros;
+    /// Whether the server has sent the whole roster yet. Until then a hero missing from it may still be the player's.
+    bool hasRoster = false;
 
     /// Null for a hero that the player lacks.
     std::shared_ptr<UserHeroVO> hero(int heroType) const { return userHeros.valueOr(heroType); }

@@ -260,6 +260,20 @@ TEST_F(MainPageJourney, FreeOpeningsOfTheChestLightItsBadge) {
 }
 
 // The side rail folds away from the scene, and the timed events wait behind their button, which lights with theirs.
+// Without the roster every hero looks like one still to be made of its shards, which the veteran holds.
+TEST_F(MainPageJourney, TheHeroesBadgeWaitsForTheRoster) {
+    server().refuse("UserHero.getUserHero", 13, "Not now.");
+    logInUpToTheNotice();
+    tap("MessageBox1/btn_ok");
+    wait(1.5);
+    EXPECT_FALSE(sees("btn_zhaomu/notice_icon"));
+
+    RoleMercenaryModel::instance().GetUserHeros();
+    untilIdle();
+    wait(1.5);
+    EXPECT_EQ(sees("btn_zhaomu/notice_icon"), badgeRules::canImproveAHero().value());
+}
+
 TEST_F(MainPageJourney, TheRailFoldsAndTheEventsLieBehindOneButton) {
     logIn();
     wait(1.5);
