@@ -45,8 +45,15 @@ void loadInTurn(std::span<const LoadStep> steps) {
         LoadingController::instance().clear();
         return PreLoaderController::instance().showMainPage();
     }
+    const auto next = [steps] { loadInTurn(steps.subspan(1)); };
+    // A kind that the server refuses keeps what the store held of it, and the town opens all the same; but not on a
+    // login that is lost or a reply that does not read, nor without a main character, which the town is built on.
+    const auto failed = [next](const Response& failure) {
+        if (failure.isLoginLost() || UserModel::instance().userRoles.empty()) return giveUp(failure);
+        next();
+    };
     LoadingController::instance().setPro(steps.front().progress);
-    (UserModel::instance().*steps.front().load)([steps](const auto&) { loadInTurn(steps.subspan(1)); }, &giveUp);
+    (UserModel::instance().*steps.front().load)([next](const auto&) { next(); }, failed);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ public:
     void loadConfig(Callback cb, CallbackOf<float> process = {});
     /// Reads the opening fight's boss off the main thread. It never calls back when that fails.
     void initBigBoss(Callback cb = {});
-    /// Loads the player's records, one kind after another, and then shows the main page. A failed step ends it.
+    /// Loads the player's records, one kind after another, and then shows the main page. A refused kind keeps what the
+    /// store held of it; without the profile, a main character or the login itself the way ends in a box.
     void loadUserInfo();
     void showMainPage();
     /// Back to the login screen. Models keep what they hold until another player logs in (see `PlayerScope`).

@@ -25,28 +25,51 @@ namespace {
 using StartUp = VeteranJourney;
 using StartedUp = ModelJourney;
 
-TEST_F(StartUp, AFailedStepStopsTheChainAndTheNextLoginWorks) {
+TEST_F(StartUp, ARefusedKindKeepsWhatWasHeldButTheTownNeedsAProfileAMainCharacterAndTheLogin) {
     int mainPages = 0;
     PreLoaderController::instance().openMainPage = [&] { ++mainPages; };
-    server().refuse("UserEquip.getUserEquips", 1, "The armoury is locked.");
-    logIn();
-    EXPECT_THAT(texts("label_message"), testing::ElementsAre("The armoury is locked."));
-    EXPECT_TRUE(server().received("UserSkill.getUserSkills").empty());
-    tap("btn_ok");
-    step(2);
-    const std::size_t downloads = server().received("Configs.getOneTableConfig").size();
+    const struct {
+        const char* action;
+        int code;
+        bool reachesTheTown;
+    } refusals[] = {
+        // Nothing is held yet, so there is no main character to build the town on.
+        {"UserRole.getUserRoles", 205, false},
+        {"UserEquip.getUserEquips", 205, true},
+        {"UserItem.getUserItems", 0, false},
+        // The profile says who has logged in: the one held may be another player's.
+        {"User.getUser", 205, false},
+    };
+    for (const auto& [action, code, reachesTheTown] : refusals) {
+        SCOPED_TRACE(action);
+        const int pagesBefore = mainPages;
+        const std::size_t itemsAsked = posted("UserItem.getUserItems");
+        server().refuse(action, code, "The armoury is locked.");
+        logIn();
+        EXPECT_EQ(mainPages, pagesBefore + int(reachesTheTown));
+        if (reachesTheTown) {
+            EXPECT_THAT(texts("label_message"), testing::IsEmpty());
+            EXPECT_EQ(posted("UserItem.getUserItems"), itemsAsked + 1);
+            EXPECT_FALSE(UserModel::instance().userRoles.empty());
+        } else {
+            EXPECT_THAT(texts("label_message"), testing::ElementsAre("The armoury is locked."));
+            tap("btn_ok");
+            step(2);
+        }
+    }
+    const std::size_t downloads = posted("Configs.getOneTableConfig");
 
     server().replace("User.getUser", R"({"code":11})");
     logIn();
     expectLogged("no profile");
     tap("btn_ok");
     step(2);
-    EXPECT_EQ(mainPages, 0);
+    EXPECT_EQ(mainPages, 1);
 
     logIn();
-    EXPECT_EQ(mainPages, 1);
+    EXPECT_EQ(mainPages, 2);
     EXPECT_FALSE(UserModel::instance().userItems.empty());
-    EXPECT_EQ(server().received("Configs.getOneTableConfig").size(), downloads);
+    EXPECT_EQ(posted("Configs.getOneTableConfig"), downloads);
     EXPECT_EQ(server().received("100001").size(), 1u);
 }
 
