@@ -89,7 +89,8 @@ public:
     /// Shows the first achievement that this device has not seen the player hold.
     void DiffAchievement();
 
-    // The loaders, in the order of start-up. One that fails tells the player, or leaves that to `onFailure`.
+    // The loaders, in the order of start-up. None shows a box: one that fails calls `onFailure`, or without it calls
+    // back as if it had loaded, and leaves the store as it was.
     void getUserInfo(Loaded callback = {}, Failed onFailure = {});
     void getUserRoles(Loaded callback = {}, Failed onFailure = {});
     void getUserEquips(Loaded callback = {}, Failed onFailure = {});

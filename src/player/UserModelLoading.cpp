@@ -31,12 +31,15 @@ constexpr int kAttributedLevel = 4;
 /// on it until the next login.
 constexpr int kFirstLevel = 1;
 
+/// A loader tells nobody of a failure but its caller: given no `onFailure`, it calls back as after a success, and the
+/// store keeps what it held.
 void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserModel::Loaded callback,
           UserModel::Failed onFailure) {
+    if (!onFailure) onFailure = [callback](const Response&) { callback(UserModel::instance().userInfo()); };
     // Start-up has a veil of its own, with a progress bar.
     const PostOptions options{.veil = !LoadingController::instance().isLoading(),
-                              .refusal = onFailure ? Refusal::Silent : Refusal::Box,
-                              .neverReloads = bool(onFailure),
+                              .refusal = Refusal::Silent,
+                              .neverReloads = true,
                               .onFailed = onFailure};
     post(action, {}, options, [fill, callback, onFailure](const Response& reply) {
         if (!log::guarded([&] { fill(reply.data); })) return onFailure({.message = lan("UI_config_damaged")});
@@ -107,8 +110,8 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
         auto roles = recordsOf<UserRoleVO>(data);
         if (roles.empty()) throw FormatError("The reply holds no main character");
         userRoles = std::move(roles);
-        installRoles();
         DiffRoleExp();
+        installRoles();
     };
     load(ActionConfig::USEROLE_GET_USER_ROLES, fill, callback, onFailure);
 }
@@ -122,9 +125,11 @@ void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
 }
 
 void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
-    load(
-        ActionConfig::USERSKILL_GETUSERSKILLS,
-        [this](const JsonData& data) { userSkills = skillsOfKnownKinds(listIn(data)); }, callback, onFailure);
+    const auto fill = [this](const JsonData& data) {
+        userSkills = skillsOfKnownKinds(listIn(data));
+        installRoles();
+    };
+    load(ActionConfig::USERSKILL_GETUSERSKILLS, fill, callback, onFailure);
 }
 
 void UserModel::getUserItems(Loaded callback, Failed onFailure) {

@@ -99,12 +99,6 @@ TEST_F(PlayerState, FailuresLeaveTheStoreAsItWas) {
     int reloads = 0;
     reloadGameHook = [&] { ++reloads; };
     const auto unexpected = [](auto&&...) { ADD_FAILURE() << "A failure called back"; };
-    const std::size_t stacks = store.userItems.size();
-
-    server().refuse("UserItem.getUserItems", 205, "Busy.");
-    store.getUserItems(unexpected);
-    EXPECT_EQ(complaint(), "Busy.");
-    EXPECT_EQ(store.userItems.size(), stacks);
 
     server().refuse("UserRole.addStar", 0, "Gone.");
     store.AddStar(unexpected);
@@ -126,6 +120,21 @@ TEST_F(PlayerState, FailuresLeaveTheStoreAsItWas) {
                              store.userRoles[0]);
     complaint();
     EXPECT_THAT(codes, ElementsAre(1, -3));
+}
+
+TEST_F(PlayerState, ALoaderHandsTheCharacterItsListAndTellsOnlyItsCallerOfAFailure) {
+    store.getUserSkills();
+    untilIdle();
+    EXPECT_NE(std::ranges::find(store.userSkills, store.mainRole().useSkills().at(0)), store.userSkills.end());
+
+    const std::size_t stacks = store.userItems.size();
+    server().refuse("UserItem.getUserItems", 205, "Busy.");
+    int calls = 0;
+    store.getUserItems([&](auto) { ++calls; });
+    untilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(sees("label_message"));
+    EXPECT_EQ(store.userItems.size(), stacks);
 }
 
 TEST_F(PlayerState, TheProfileChangesByTheSideChannel) {
