@@ -44,7 +44,8 @@ double resonanceFactor(int grade) {
 
 void UserEquipVO::setGems(std::string text) {
     if (text == gems_) return;
-    gemsJson_ = JsonMapper::ToObject(text);
+    // A reply without the sockets keeps those that were read before.
+    if (!text.empty()) gemsJson_ = JsonMapper::ToObject(text);
     gems_ = std::move(text);
 }
 

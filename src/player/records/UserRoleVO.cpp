@@ -49,7 +49,8 @@ std::string_view checkedHead(std::string_view headIcon) {
 
 void UserRoleVO::setSuperStar(std::string text) {
     if (text == superStar_) return;
-    superStarJson_ = JsonMapper::ToObject(text);
+    // A reply without the record keeps the one that was read before.
+    if (!text.empty()) superStarJson_ = JsonMapper::ToObject(text);
     superStar_ = std::move(text);
 }
 

@@ -48,7 +48,10 @@ TEST_F(EquipRecord, StrengthResonanceGemsAndRollsAddUp) {
     EXPECT_EQ(piece.getStrengthAtt(1, 2).ToJson(), R"({"atkV":200,"criOddsV":0.25})");
     EXPECT_THROW(piece.getStrengthAtt(1, 3), FormatError);
 
+    // A reply without the sockets keeps those that were read.
     piece.setGems("");
+    EXPECT_EQ(piece.GetEquipAtt()->hpMaxV, 30);
+    piece.setGems("{}");
     EXPECT_EQ(piece.GetEquipAtt()->hpMaxV, 0);
 }
 

@@ -61,7 +61,10 @@ TEST_F(UnitRecords, EveryKindOfGrowthAddsUp) {
         EXPECT_EQ(sum->speedV, 93);   // 90 + 2 + 1
         EXPECT_EQ(sum->criOddsV, 0.375);
     }
+    // A reply without the record keeps the one that was read.
     role->setSuperStar("");
+    EXPECT_EQ(role->getRoleAtt()->criOddsV, 0.375);
+    role->setSuperStar(R"({"pro":{}})");
     EXPECT_EQ(role->getRoleAtt()->criOddsV, 0);
 }
 
