@@ -49,7 +49,13 @@ int countOfLastStack(const ItemList& stacks, int UserItemVO::*key, int value) {
 
 void showScriptRewards(const JsonData& finishData, const std::string& fromluaAwards) {
     if (fromluaAwards.empty()) return;
-    showRewards(fromluaAwards == "multiAwards" ? finishData["del"] : JsonMapper::ToObject(fromluaAwards));
+    if (fromluaAwards == "multiAwards") return showRewards(finishData["del"]);
+    // The pop-up comes first: a list that does not read shows nothing, and the awards still reach the store.
+    try {
+        showRewards(JsonMapper::ToObject(fromluaAwards));
+    } catch (const Error& error) {
+        log::warning("A script named rewards that do not read: {}", error.what());
+    }
 }
 
 }  // namespace

@@ -122,6 +122,9 @@ TEST_F(Store, AwardsReachEveryModelAndOnlyScriptsGetThePopUp) {
     store.doWithAward(data, "multiAwards");
     store.doWithAward(data, R"([{"id":6}])");
     store.doWithAward(JsonMapper::ToObject(R"({"awards":[]})"), "multiAwards");
+    EXPECT_TRUE(store.doWithAward(
+        JsonMapper::ToObject(R"({"awards":[{"type":0,"data":{"id":7,"itemType":31,"num":2}}]})"), "[{"));
+    EXPECT_EQ(store.GetItemsCount(31), 2);
     EXPECT_THAT(popUps, ElementsAre(2, 1));
 }
 
