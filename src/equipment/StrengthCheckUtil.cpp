@@ -69,6 +69,16 @@ bool wearsAsRing(const UserRoleVO& role, int id) {
     return role.equipRing1 == id || role.equipRing2 == id;
 }
 
+/// The spare rings of one kind, of at least one level and at most one grade, highest grade first.
+struct RingsWanted {
+    int equipType = 0, lowestLevel = 0, highestGrade = 0;
+    auto operator<=>(const RingsWanted&) const = default;
+};
+
+/// While every piece is looked at, the candidates of each material are gathered once, for all the pieces that need it:
+/// gathered again for each piece, the look took a time that grows with the square of the pieces held.
+std::map<RingsWanted, EquipList>* gatheredRings = nullptr;
+
 EquipList otherPiecesOfKind(int equipType, int lowestLevel, int notThisID) {
     EquipList pieces = UserModel::instance().userEquips;
     std::erase_if(pieces, [&](const auto& piece) {
@@ -150,6 +160,11 @@ void StrengthCheckUtil::CheckTalentState() {
 }
 
 void StrengthCheckUtil::CheckAllEquips() {
+    std::map<RingsWanted, EquipList> gathered;
+    struct Gathering {
+        explicit Gathering(std::map<RingsWanted, EquipList>& rings) { gatheredRings = &rings; }
+        ~Gathering() { gatheredRings = nullptr; }
+    } const gathering(gathered);
     mainpage_state = other_equip_state = false;
     for (const auto& role : UserModel::instance().userRoles)
         role->state = false;
@@ -228,13 +243,36 @@ std::shared_ptr<UserRoleVO> StrengthCheckUtil::isEquiped(const UserEquipVO& item
     return nullptr;
 }
 
+namespace {
+
+EquipList sameTypeRings(const RingsWanted& wanted, int notThisID) {
+    EquipList pieces = otherPiecesOfKind(wanted.equipType, wanted.lowestLevel, notThisID);
+    std::erase_if(pieces, [&wanted](const auto& piece) {
+        const auto wearsIt = [&](const auto& role) { return wearsAsRing(*role, piece->id); };
+        return piece->evolveLevel > wanted.highestGrade ||
+               std::ranges::any_of(UserModel::instance().userRoles, wearsIt);
+    });
+    std::ranges::stable_sort(pieces, std::greater(), &UserEquipVO::evolveLevel);
+    return pieces;
+}
+
+}  // namespace
+
 std::optional<EquipList> StrengthCheckUtil::EquipsWithRingAdvance(int equipID, int level, int advanceLv,
                                                                   int notThisID) {
+    const RingsWanted wanted{equipID, level, advanceLv};
+    std::optional<EquipList> single;
+    const EquipList& candidates = !gatheredRings ? single.emplace(sameTypeRings(wanted, notThisID))
+                                  : gatheredRings->contains(wanted)
+                                      ? gatheredRings->at(wanted)
+                                      : gatheredRings->emplace(wanted, sameTypeRings(wanted, 0)).first->second;
     EquipList chosen;
     double missing = std::exp2(advanceLv);
-    for (const auto& piece : FilterSameTypeRings(equipID, level, advanceLv, notThisID)) {
+    // The look ends once the need is met, however many candidates follow.
+    for (const auto& piece : candidates) {
+        if (missing == 0) break;
         const double worth = std::exp2(piece->evolveLevel);
-        if (worth > missing) continue;
+        if (piece->id == notThisID || worth > missing) continue;
         chosen.push_back(piece);
         missing -= worth;
     }
@@ -242,13 +280,7 @@ std::optional<EquipList> StrengthCheckUtil::EquipsWithRingAdvance(int equipID, i
 }
 
 EquipList StrengthCheckUtil::FilterSameTypeRings(int equipID, int level, int advanceLv, int notThisID) {
-    EquipList pieces = otherPiecesOfKind(equipID, level, notThisID);
-    std::erase_if(pieces, [advanceLv](const auto& piece) {
-        const auto wearsIt = [&](const auto& role) { return wearsAsRing(*role, piece->id); };
-        return piece->evolveLevel > advanceLv || std::ranges::any_of(UserModel::instance().userRoles, wearsIt);
-    });
-    std::ranges::stable_sort(pieces, std::greater(), &UserEquipVO::evolveLevel);
-    return pieces;
+    return sameTypeRings({equipID, level, advanceLv}, notThisID);
 }
 
 EquipList StrengthCheckUtil::NotOnMyBodyEquips(int equipID, int level, int advanceLv, int notThisID) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "activities/WeiTuoTaskModel.h"
 #include "equipment/EquipStrengthenModel.h"
 #include "equipment/EquipsFilter.h"
@@ -70,6 +72,28 @@ TEST_F(Equipment, AnAdvanceIsRefusedForTheFirstThingThatLacks) {
     EXPECT_EQ(verdict(), checks.ADVANCE_3());
     piece->evolveLevel = 1;
     EXPECT_EQ(verdict(), checks.ADVANCE_1());
+}
+
+TEST_F(Equipment, EveryPieceIsLookedAtInATimeThatGrowsWithTheirNumber) {
+    // Each spare piece is one that the others' advance may take: looked for anew for each piece, the look at a hundred
+    // thousand of them (a damaged reply's list) took hours.
+    installKind();
+    UserModel& store = UserModel::instance();
+    store.userEquips.clear();
+    store.profile().coin = 1'000'000;
+    store.userItems.push_back(std::make_shared<UserItemVO>(UserItemVO{.itemType = 900, .num = 2}));
+    constexpr int kPieces = 100'000;
+    for (int id = 1; id <= kPieces; ++id)
+        addPiece(id, 0)->level = 5;
+    store.mainRole().equipWeapon = 1;
+
+    const auto start = std::chrono::steady_clock::now();
+    StrengthCheckUtil::instance().CheckAllEquips();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(store.mainRole().state);
+    EXPECT_EQ(store.userEquips.back()->stateAdvance, "");
+    // The piece looked at is never its own material.
+    EXPECT_THAT(idsOf(*StrengthCheckUtil::EquipsWithRingAdvance(kKind, 1, 2, 1)), ElementsAre(2, 3, 4, 5));
 }
 
 TEST_F(Equipment, ACommissionIsReadyUnlessItIsUnderWay) {
