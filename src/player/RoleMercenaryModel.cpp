@@ -54,12 +54,14 @@ std::vector<int> RoleMercenaryModel::powers() const {
 
 void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback) {
     post(ActionConfig::USERHERO_GETUSERHERO, {}, [this, callback](const Response& reply) {
-        // A reply without the list, or with an entry that is no hero, leaves the roster as it was, instead of
-        // emptying it or dropping a hero until the next login.
+        // A reply without the list, with an entry that is no whole hero, or with no hero where the player has some
+        // (heroes are never taken away) leaves the roster as it was, instead of emptying it, dropping a hero or
+        // showing one of level 1 until the next login.
         Roster heroes;
         for (const JsonData& record : listIn(reply.data["heros"]).elements())
             if (recordIn<UserHeroVO>(record); const auto hero = heroOfKnownKind(record))
                 heroes.set(hero->heroType, hero);
+        if (heroes.empty() && !userHeros.empty()) throw FormatError("The reply holds none of the player's heroes");
         userHeros = std::move(heroes);
         hasRoster = true;
         callback(userHeros);

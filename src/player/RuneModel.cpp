@@ -44,7 +44,7 @@ std::shared_ptr<RuneVO> RuneModel::rune(int id) const {
 }
 
 void RuneModel::replaceRunes(const JsonData& runes) {
-    myRune = recordsOf<RuneVO>(listIn(runes));
+    myRune = recordsIn<RuneVO>(runes);
 }
 
 void RuneModel::addAwarded(std::shared_ptr<RuneVO> rune) {

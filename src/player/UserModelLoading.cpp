@@ -51,7 +51,7 @@ void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserMod
 template <class Record>
 CallbackOf<const JsonData&> into(std::vector<std::shared_ptr<Record>>& list) {
     return [&list](const JsonData& data) {
-        list = recordsOf<Record>(listIn(data));
+        list = recordsIn<Record>(data);
         UserModel::instance().installRoles();
     };
 }

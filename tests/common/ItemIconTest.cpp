@@ -151,7 +151,8 @@ TEST(MergedAwards, DropExperienceMergeFodderAndEndWithTheRolledRunes) {
     const JsonData del = JsonParse::decode(R"([{"type": 0, "id": 3, "count": 9}, {"type": 1, "id": 90001, "count": 1},
         {"type": 3, "id": 2, "count": 1}, null, {"type": 1, "id": 10002, "count": 1}, {"type": 0, "id": 62, "count": 9},
         {"type": 1, "id": 90001, "count": 5}, {"type": 1, "id": 10002, "count": 1}])");
-    const JsonData awards = JsonParse::decode(R"([{"type": 0, "data": {}}, {"type": 3, "data": {"t": 2, "i": 7}}])");
+    const JsonData awards = JsonParse::decode(
+        R"([{"type": 0, "data": {}}, {"type": 3, "data": {"t": 2, "i": 7, "l": 0, "p": 1, "s": 1, "m": {}}}])");
 
     const GoodsList merged = mergeAwards(del, awards);
     ASSERT_EQ(merged.size(), 4u);

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
@@ -164,8 +165,22 @@ TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {
     RoleMercenaryModel& roster = RoleMercenaryModel::instance();
     const std::size_t held = roster.userHeros.size();
     ASSERT_GT(held, 1u);
-    for (const auto& [heros, fault] : {std::pair{"7", "The reply holds no list"}, std::pair{"[7]", "does not read: 7"},
-                                       std::pair{"[null]", "The reply holds no record"}}) {
+    const int level = savedHero(kFenn).at("lv");
+    ASSERT_GT(level, 1);
+    const auto changed = [this](std::string_view member, std::optional<json> value) {
+        json hero = savedHero(kFenn);
+        value ? void(hero[member] = *value) : void(hero.erase(member));
+        return "[" + hero.dump() + "]";
+    };
+    for (const auto& [heros, fault] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"7", "The reply holds no list"},
+             {"[7]", "does not read: 7"},
+             {"[null]", "The reply holds no record"},
+             {"[]", "The reply holds none of the player's heroes"},
+             {changed("lv", std::nullopt), R"(It has no "lv")"},
+             {changed("lv", -30), R"(Its "lv" is no count: -30)"},
+             {changed("lv", std::int64_t(1) << 53), R"(Its "lv" is no count: 9007199254740992)"},
+             {changed("exp", -1), R"(Its "exp" is no count)"}}) {
         SCOPED_TRACE(heros);
         server().replace(
             "UserHero.getUserHero",
@@ -174,7 +189,14 @@ TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {
         untilIdle();
         expectLogged(fault);
         EXPECT_EQ(roster.userHeros.size(), held);
+        EXPECT_EQ(roster.userHeros.at(kFenn)->lv, level);
     }
+    // What the server sends is taken.
+    roster.userHeros.at(kFenn)->lv = 1;
+    roster.GetUserHeros();
+    untilIdle();
+    EXPECT_EQ(roster.userHeros.size(), held);
+    EXPECT_EQ(roster.userHeros.at(kFenn)->lv, level);
 }
 
 TEST_F(HeroScreenJourney, TheFilterKeepsOneElementAndNextAndBeforeStepThroughItsOwnedHeroes) {

@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
 #include "battle/core/model/FightRoleModel.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
@@ -49,6 +53,9 @@ protected:
         store.getUserItems();
         untilIdle();
     }
+
+    /// The player's first rune, as the server keeps it.
+    nlohmann::json savedRune() { return nlohmann::json::parse(server().saved("runes")).at(0); }
 
     int stackOf(int itemType) const {
         return (*std::ranges::find(store.userItems, itemType, [](const auto& stack) { return stack->itemType; }))->id;
@@ -408,7 +415,11 @@ TEST_F(PlayerState, StrengtheningARuneNeedsNoDialogAndFailsSilently) {
 
     Callback endOfAnimation;
     PlayerHooks::playRuneStrengthening = [&](bool, Callback finished) { return bool(endOfAnimation = finished); };
-    server().replace("UserRunes.strengthRunes", R"({"code": 12011, "data": {"runes": "[{\"i\":5,\"l\":3}]"}})");
+    nlohmann::json strengthened = savedRune();
+    strengthened["i"] = 5;
+    strengthened["l"] = 3;
+    server().replace("UserRunes.strengthRunes",
+                     nlohmann::json{{"code", 12011}, {"data", {{"runes", "[" + strengthened.dump() + "]"}}}}.dump());
     runes.StrengthRunes(5, note);
     untilIdle();
     EXPECT_EQ(runes.rune(5)->l, 3);
@@ -418,8 +429,11 @@ TEST_F(PlayerState, StrengtheningARuneNeedsNoDialogAndFailsSilently) {
 }
 
 TEST_F(PlayerState, TheSideChannelReachesTheRunesAndTheRoster) {
-    server().addSys("User.finishSpecialFT", R"({"runes": "[{\"i\":5}]", "evolveActivity": true,
-        "evolveActivityData": {"1008": {"able": "0"}}, "score": {"h_1008": 1}})");
+    nlohmann::json sys =
+        nlohmann::json::parse(R"({"evolveActivity": true, "evolveActivityData": {"1008": {"able": "0"}},
+        "score": {"h_1008": 1}})");
+    sys["runes"] = "[" + savedRune().dump() + "]";
+    server().addSys("User.finishSpecialFT", sys.dump());
     store.finishSpecialFT();
     untilIdle();
     EXPECT_EQ(runes.myRune.size(), 1u);
@@ -428,26 +442,60 @@ TEST_F(PlayerState, TheSideChannelReachesTheRunesAndTheRoster) {
     EXPECT_THAT(powerText, HasSubstr("[ff0000]-"));
 }
 
-TEST_F(PlayerState, ANullInAListIsNoRecord) {
+TEST_F(PlayerState, AListThatReplacesTheStacksOrTheRunesIsTakenWholeOrNotAtAll) {
     // A null in a reply's list of stacks, runes or gems became a null record, on which the bag, the merge of the side
-    // channel's stacks and every look-up of a rune or gem by id crashed the game.
+    // channel's stacks and every look-up of a rune or gem by id crashed the game. An entry without one of its members,
+    // or with a count below 0 or past any count, showed the player -30 of an item or a rune of level 0 until the next
+    // reload; passed over, the entry went missing instead.
     const UserItemVO stack = *store.userItems.at(0);
-    server().replace("UserItem.getUserItems",
-                     fmt::format(R"({{"code":11,"data":[null,{{"id":{},"uid":{},"itemType":{},"num":2}}]}})", stack.id,
-                                 stack.uid, stack.itemType));
-    store.getUserItems();
-    untilIdle();
-    ASSERT_EQ(store.userItems.size(), 1u);
-    EXPECT_EQ(store.userItems[0]->num, 2);
+    const std::size_t stacks = store.userItems.size(), held = runes.myRune.size();
+    ASSERT_GT(held, 1u);
+    const std::string item = fmt::format(R"("id":{},"uid":{},"itemType":{})", stack.id, stack.uid, stack.itemType);
+    const nlohmann::json rune = savedRune();
+    const auto runeWith = [&rune](std::string_view member, std::optional<nlohmann::json> value) {
+        nlohmann::json changed = rune;
+        value ? void(changed[member] = *value) : void(changed.erase(member));
+        return changed.dump();
+    };
+    const struct {
+        std::string stacks, runes, fault;
+    } damaged[] = {
+        {fmt::format(R"([null,{{{},"num":2}}])", item), "[null," + rune.dump() + "]",
+         "The reply holds no record: null"},
+        {fmt::format("[{{{}}}]", item), "[" + runeWith("l", std::nullopt) + "]", "It has no"},
+        {fmt::format(R"([{{{},"num":-30}}])", item), "[" + runeWith("l", -3) + "]", "is no count: -"},
+        {fmt::format(R"([{{{},"num":9007199254740992}}])", item), "[" + runeWith("s", std::int64_t(1) << 53) + "]",
+         "is no count: 9007199254740992"},
+    };
+    for (const auto& [stackList, runeList, fault] : damaged) {
+        SCOPED_TRACE(fault);
+        server().replace("UserItem.getUserItems", fmt::format(R"({{"code":11,"data":{}}})", stackList));
+        store.getUserItems();
+        server().addSys("User.finishSpecialFT", nlohmann::json{{"runes", runeList}}.dump());
+        store.finishSpecialFT();
+        untilIdle();
+        expectLogged(fault);
+        EXPECT_EQ(store.userItems.size(), stacks);
+        EXPECT_EQ(store.GetItemsCountById(stack.id), stack.num);
+        EXPECT_EQ(runes.myRune.size(), held);
+    }
 
-    server().addSys("User.finishSpecialFT", fmt::format(R"({{"userItems": [null, {{"id":{},"itemType":{},"num":5}}],
-        "runes": "[null,{{\"i\":5}}]"}})",
-                                                        stack.id, stack.itemType));
+    // The side channel's stacks change those they name, each that reads, and leave the others.
+    const nlohmann::json entry = nlohmann::json::parse("{" + item + "}");
+    nlohmann::json negative = entry, unnamed = entry, honest = entry;
+    negative["num"] = -30;
+    unnamed.erase("id");
+    unnamed["num"] = 7;
+    honest["num"] = 5;
+    server().addSys(
+        "User.finishSpecialFT",
+        nlohmann::json{{"userItems", {nullptr, negative, unnamed, honest}}, {"runes", "[" + rune.dump() + "]"}}.dump());
     store.finishSpecialFT();
     untilIdle();
     EXPECT_EQ(store.GetItemsCountById(stack.id), 5);
+    EXPECT_EQ(store.userItems.size(), stacks);
     ASSERT_EQ(runes.myRune.size(), 1u);
-    EXPECT_EQ(runes.rune(5), runes.myRune[0]);
+    EXPECT_EQ(runes.rune(rune.at("i")), runes.myRune[0]);
 
     GemStock& gems = GemStock::instance();
     gems.replace(JsonMapper::ToObject(R"([null,{"t":1,"l":2,"n":3}])"));

@@ -196,7 +196,7 @@ TEST_F(Summons, AHeroOfNoKnownKindIsLeftOutAndTheSummonEnds) {
     // A changed digit gives the drawn hero the kind 0.
     server().replace("UserLottery.doLottery",
                      fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"del": [{{"id": 21, "type": 0,
-                                 "count": 3}}], "heros": [{{"id": 9001, "heroType": 0, "star": 1}}]}}}})",
+                                 "count": 3}}], "heros": [{{"id": 9001, "heroType": 0, "lv": 1, "star": 1}}]}}}})",
                                  server().time()));
     LogCapture warnings{log::Level::Warning};
     tap("gobj4/btn_lottery");

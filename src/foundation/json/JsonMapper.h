@@ -90,12 +90,38 @@ void forEachEntry(const JsonData& json, RecordsIn where, Visit&& visit) {
         keep(member.value);
 }
 
-/// The record that one entry of a reply's list maps to, or none when it maps to no record (a null, a number) or does
-/// not read. Such an entry is named in the log and passed over: a damaged reply would otherwise fail, or stop halfway,
-/// whatever reads the list and every screen that shows it.
+/// A record of the player's own that names what every entry of it that the server sends holds: `kAlwaysSent`, the
+/// members that none comes without, and `kCounts`, those of them that count something, from 0 to `kLargestCount`. An
+/// entry without one of them would read as a record with its default there: a hero of level 1, -30 of an item.
+template <class Record>
+concept NamesWhatItHolds = requires {
+    {Record::kAlwaysSent.size()};
+    {Record::kCounts.size()};
+};
+
+/// The largest count that a record holds, which is the largest `int`.
+inline constexpr double kLargestCount = 2147483647;
+
+/// Throws `FormatError` when an object that is to read as a `Record` lacks what every entry of it holds.
+template <class Record>
+void checkWhole(const JsonData& entry) {
+    if constexpr (NamesWhatItHolds<Record>) {
+        if (!entry.IsObject()) return;
+        for (std::string_view member : Record::kAlwaysSent)
+            if (!entry.Contains(member)) throw FormatError(fmt::format("It has no \"{}\"", member));
+        for (std::string_view member : Record::kCounts)
+            if (const double count = entry[member].toDouble(); !(count >= 0 && count <= kLargestCount))
+                throw FormatError(fmt::format("Its \"{}\" is no count: {}", member, entry[member].ToJson()));
+    }
+}
+
+/// The record that one entry of a reply's list maps to, or none when it maps to no record (a null, a number), does
+/// not read or lacks what every such entry holds. Such an entry is named in the log and passed over: a damaged reply
+/// would otherwise fail, or stop halfway, whatever reads the list and every screen that shows it.
 template <class Record>
 std::shared_ptr<Record> entryRecord(const JsonData& entry) {
     try {
+        checkWhole<Record>(entry);
         if (auto record = entry.GetType<Record>()) return record;
         log::warning("An entry that is no record was left out: {}", entry.ToJson());
     } catch (const Error& error) {
@@ -119,6 +145,7 @@ std::vector<std::shared_ptr<Record>> recordsOf(const JsonData& json, RecordsIn w
 template <class Record>
 std::shared_ptr<Record> recordIn(const JsonData& json) {
     try {
+        checkWhole<Record>(json);
         if (auto record = json.GetType<Record>()) return record;
     } catch (const Error& error) {
         throw FormatError(fmt::format("The reply's record does not read: {} ({})", json.ToJson(), error.what()));
@@ -130,5 +157,16 @@ std::shared_ptr<Record> recordIn(const JsonData& json) {
 /// that the store keeps what it held. One whose list a changed byte spoilt would otherwise read as an empty list, and
 /// the store would lose what it held until the next login.
 const JsonData& listIn(const JsonData& data);
+
+/// The records of a list that replaces a store's, all of them or none: throws `FormatError` when the reply holds no
+/// list, or an entry that `recordIn` refuses, so that the store keeps what it held. Passed over, the entry would be
+/// missing from the store until the next login.
+template <class Record>
+std::vector<std::shared_ptr<Record>> recordsIn(const JsonData& data) {
+    std::vector<std::shared_ptr<Record>> records;
+    for (const JsonData& entry : listIn(data).elements())
+        records.push_back(recordIn<Record>(entry));
+    return records;
+}
 
 }  // namespace velmora

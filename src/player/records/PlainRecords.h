@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "foundation/json/JsonData.h"
 
@@ -17,6 +19,9 @@ struct UserItemVO {
     int uid = 0;
     int itemType = 0;  ///< Its `config_item` row.
     int num = 0;
+
+    static constexpr std::array<std::string_view, 3> kAlwaysSent{"id", "itemType", "num"};
+    static constexpr std::array<std::string_view, 1> kCounts{"num"};
 
     static void describe(Members<UserItemVO>& members);
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/json/JsonData.h"
@@ -22,6 +24,9 @@ struct RuneVO {
     JsonData m;  ///< The main attribute.
     JsonData f;  ///< The prefix attribute, if any; "a" is its `config_runes_prefixAtt` row.
     JsonData e;  ///< The extra attributes; "b" is the value before enchanting.
+
+    static constexpr std::array<std::string_view, 6> kAlwaysSent{"i", "t", "l", "p", "s", "m"};
+    static constexpr std::array<std::string_view, 2> kCounts{"l", "s"};
 
     /// Shares the attributes, and is not new.
     std::shared_ptr<RuneVO> copy() const;

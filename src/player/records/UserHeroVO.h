@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/config/Row.h"
@@ -30,6 +32,8 @@ struct UserHeroSkillVo {
 class UserHeroVO {
 public:
     static constexpr int kNoFirstSkill = 40;
+    static constexpr std::array<std::string_view, 3> kAlwaysSent{"heroType", "lv", "star"};
+    static constexpr std::array<std::string_view, 5> kCounts{"lv", "exp", "star", "breakThrough", "evolveLv"};
 
     int heroType = 0;  ///< Its `config_hero` row.
     int uid = 0;
