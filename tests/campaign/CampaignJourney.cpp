@@ -123,6 +123,24 @@ TEST_F(CampaignJourney, AResultWhoseDropsDoNotReadStillLeadsBack) {
     returnToMap();
 }
 
+// A list of drops far longer than any stage's covered the result's buttons, the only way out of the fight.
+TEST_F(CampaignJourney, AResultWithFarMoreDropsThanAStageBringsStillLeadsBack) {
+    enter(R"({"dungeon": 1014, "stars": {}})");
+    tap(kCampaignButton);
+    tap("1014/sprite_bottom");
+    until("Story");
+    tap("btn_skip");
+    startFromLineUp();
+    std::string drops = R"({"type": 0, "id": 21, "count": 1})";
+    for (int drop = 1; drop < 1000; ++drop)
+        drops += R"(, {"type": 0, "id": 21, "count": 1})";
+    DungeonModel::instance().dungeonFightData.set("commonAward", JsonMapper::ToObject("[" + drops + "]"));
+    openChest(*this);
+    EXPECT_EQ(count("awards/ItemPrefab"), 15);
+    EXPECT_TRUE(canTap(kReturn));
+    returnToMap();
+}
+
 TEST_F(CampaignJourney, ANextStageIsLostAndAStarredOneFoughtAgain) {
     enter(R"({"dungeon": 1039})");
     const std::string strongest = R"({"monsterId": "45,45,45", "levels": "99,99,99"})";

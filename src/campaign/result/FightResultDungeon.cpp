@@ -40,6 +40,9 @@ constexpr int kCardsPerRow = 4, kCardWidth = 263, kCardHeight = 130;
 constexpr float kHeroCardScale = 0.7f, kHeroRowY = -110;
 
 constexpr int kAwardsPerRow = 5, kAwardWidth = 200, kAwardHeight = 150, kAwardDepth = 8;
+/// The awards that the open chest shows, in the three rows above its buttons: a stage brings far fewer, and a list of a
+/// hundred thousand covered the buttons, the only way out of the fight.
+constexpr std::size_t kMostAwards = 3 * kAwardsPerRow;
 /// How far the list is raised when it has one row, two, three or more.
 constexpr std::array kAwardLifts{200.f, 150.f, 100.f, 50.f};
 constexpr float kAwardFlightSeconds = 0.5f;
@@ -246,9 +249,9 @@ void FightResultDungeon::showOpenChest() {
 void FightResultDungeon::ShowAwards() {
     const DungeonModel& campaign = DungeonModel::instance();
     const bool isTrial = fightType() == FightType::SkyTower || fightType() == FightType::Expedition;
-    const GoodsList awards = isTrial
-                                 ? SkyTowerModel::instance().takeAwards()
-                                 : mergeAwards(campaign.dungeonFightData["commonAward"], campaign.finishData["awards"]);
+    GoodsList awards = isTrial ? SkyTowerModel::instance().takeAwards()
+                               : mergeAwards(campaign.dungeonFightData["commonAward"], campaign.finishData["awards"]);
+    if (awards.size() > kMostAwards) awards.resize(kMostAwards);
     const JsonData firstPass = isTrial ? JsonData() : campaign.dungeonFightData["firstPass"];
 
     bool showTotal = fightType() == FightType::Activity;
