@@ -397,3 +397,35 @@ TEST_F(ArenaJourney, LastWeeksTierIsShownOnceAWeek) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A null, a number or a record without one of its members among the rivals or the goods fell the client.
+TEST_F(ArenaJourney, EveryShapeOfASpoiltListOfRivalsOrGoodsLeavesTheArenaWorking) {
+    enter();
+    for (const char* fault : {"null-element", "number-element", "missing-member", "number-as-text", "text-as-object",
+                              "emptied-list", "negative-count", "huge-count", "repeated-id"}) {
+        for (unsigned seed = 0; seed < 6; ++seed) {
+            SCOPED_TRACE(fmt::format("{} {}", fault, seed));
+            server().reshape("Arena.getChallengeList", fault, seed);
+            model.GetChallengeList([] { BattleAreaControl::instance().ShowSelect(); });
+            untilIdle();
+            server().reshape("Arena.getArenaShop", fault, seed);
+            BattleAreaControl::instance().ShowShop();
+            untilIdle();
+            if (sees("BattleAreaShop/render(Clone)")) tap("render(Clone)[0]");
+            untilIdle();
+            BattleAreaControl::instance().HideShop();
+            untilIdle();
+            forgiveLogged();
+        }
+    }
+    BattleAreaControl::instance().ShowSelect();
+    untilIdle();
+    tap("cell_0/btn_challage");
+    pickTwo();
+}
+
+}  // namespace
+}  // namespace velmora
