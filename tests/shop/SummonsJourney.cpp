@@ -207,6 +207,19 @@ TEST_F(Summons, AHeroOfNoKnownKindIsLeftOutAndTheSummonEnds) {
     untilGone("LotteryNew/btn_ok");
 }
 
+TEST_F(Summons, ADrawFarLongerThanAnySummonsShowsABoundedRevealThatEnds) {
+    openSummons();
+    std::string drawn = R"({"id": 21, "type": 0, "count": 3})";
+    for (int entry = 1; entry < 1000; ++entry)
+        drawn += R"(, {"id": 21, "type": 0, "count": 3})";
+    server().replace("UserLottery.doLottery",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"del": [{}], "heros": []}}}})",
+                                 server().time(), drawn));
+    tap("gobj4/btn_lottery");
+    untilTheResult();
+    EXPECT_EQ(shownIcons(), 20);
+}
+
 TEST_F(Summons, AnEntryThatIsNoAwardIsLeftOutAndTheRevealEnds) {
     openSummons();
     server().replace("UserLottery.doLottery", fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"del": [null, 7,
