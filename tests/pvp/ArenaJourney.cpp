@@ -429,3 +429,24 @@ TEST_F(ArenaJourney, EveryShapeOfASpoiltListOfRivalsOrGoodsLeavesTheArenaWorking
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The server keeps twenty records; a list of them far longer built as many rows, and each row's highlight went through
+// all of them one look-up at a time, which took minutes.
+TEST_F(ArenaJourney, AListOfRecordsFarLongerThanTheServerKeepsDrawsABoundedNumberOfRows) {
+    enter();
+    std::string records = R"({"name": "Ann", "msg": "m", "fightlog": "arena_1_7_9_0_1_3_105", "targetName": "Bo"})";
+    for (int record = 1; record < 20'000; ++record)
+        records += R"(, {"name": "Ann", "msg": "m", "fightlog": "arena_1_7_9_0_1_3_105", "targetName": "Bo"})";
+    server().replace("Arena.getFightRecords",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": [{}]}})", server().time(), records));
+    tap("tog_record");
+    until("BattleAreaRecords/btn_return");
+    EXPECT_EQ(count("BattleAreaRecords/Grid/row"), 100);
+    EXPECT_TRUE(canTap("btn_fight_review"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -29,6 +29,8 @@ namespace {
 
 constexpr std::size_t kArenaFields = 8;
 constexpr int kSquarePortrait = 2;
+/// The records that the list draws: the server keeps twenty, and a list of a hundred thousand built as many rows.
+constexpr int kMostRows = 100;
 
 bool isArenaRecord(const JsonData& record) {
     return record.Contains("msg");
@@ -102,7 +104,8 @@ void BattleAreaRecords::Init(const JsonData& data) {
 void BattleAreaRecords::RecordList() {
     shown_.clear();
     for (const JsonData& record : _data.elements())
-        if (!record.Contains("fightlog") || (record["fightlog"].isPresent() && !record["fightlog"].toText().empty()))
+        if (std::ssize(shown_) < kMostRows &&
+            (!record.Contains("fightlog") || (record["fightlog"].isPresent() && !record["fightlog"].toText().empty())))
             shown_.push_back(record);
     show("label_none", shown_.empty());
     // Without a record there is nothing to replay or to look up: the buttons stay, greyed.
@@ -130,10 +133,11 @@ void BattleAreaRecords::RecordList() {
 
 void BattleAreaRecords::OnSelected(int index) {
     BattleAreaModel::instance().selectedRecord = shown_.at(std::size_t(index));
-    SceneObject& rows = object("Grid");
-    // The hidden pattern is the grid's first child.
-    for (int child = 1; child < rows.childCount(); ++child)
-        findNamed(rows.childAt(child), "Sprite_b").setActive(child - 1 == index);
+    // The hidden pattern is the grid's first child. The rows are listed once: by their places, each look-up listed
+    // them all again.
+    const std::vector<SceneObject*> rows = object("Grid").children();
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        findNamed(*rows[row], "Sprite_b").setActive(int(row) - 1 == index);
 }
 
 void BattleAreaRecords::OnClose() {
