@@ -8,6 +8,7 @@
 #include <set>
 
 #include "battle/scene/FightController.h"
+#include "battle/scene/flow/FightPreferences.h"
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
 #include "net/PlayerIdentity.h"
@@ -176,6 +177,8 @@ std::string ShapeSweep::goBackToTheTown() {
         const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
         if (std::ranges::any_of(touchable, isInTheTown)) return {};
         if (FightController::instance().isFighting() && foughtFor < kLongestFight) {
+            // A fight on the player's own choices waits for them for ever: one who sits it out lets it fight itself.
+            if (!fightPreference::kAutoUseSkill.isOn() && driver_.canTap("btn_autoFight")) driver_.tap("btn_autoFight");
             driver_.wait(kFightWait);
             foughtFor += kFightWait;
             --step;
