@@ -450,3 +450,23 @@ TEST_F(ArenaJourney, AListOfRecordsFarLongerThanTheServerKeepsDrawsABoundedNumbe
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(ArenaJourney, AShelfFarLongerThanTheServerOffersShowsABoundedNumberOfGoods) {
+    enter();
+    std::string goods = R"({"changeID": 62, "consume": 30, "count": 1, "have": 3, "id": 1, "index": 0, "type": 0})";
+    for (int offer = 1; offer < 1000; ++offer)
+        goods += R"(, {"changeID": 62, "consume": 30, "count": 1, "have": 3, "id": 1, "index": 0, "type": 0})";
+    server().replace("Arena.getArenaShop", fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"items": [{}],
+        "coin": 600, "nextRefreshTime": {}, "rmb_refresh_times": 0}}}})",
+                                                       server().time(), goods, server().time() + 3600));
+    tap("btn_shop");
+    until("BattleAreaShop/render(Clone)");
+    EXPECT_EQ(count("BattleAreaShop/Grid/render(Clone)"), 100);
+    EXPECT_TRUE(canTap("BattleAreaShop/btn_return"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+
 #include "common/items/ItemRender.h"
 #include "common/tooltips/Tooltips.h"
 #include "equipment/StrengthController.h"
@@ -30,6 +33,8 @@ namespace velmora {
 namespace {
 
 constexpr int kHour = 3600, kDay = 86400, kShownAttributes = 4;
+/// The goods that the shelf shows: the server offers a handful, and a list of a hundred thousand built as many places.
+constexpr std::size_t kMostGoods = 100;
 
 BattleAreaModel& model() {
     return BattleAreaModel::instance();
@@ -77,7 +82,8 @@ void BattleAreaShop::UpdateShopItems() {
     SceneObject& grid = object("Grid");
     for (SceneObject* copy : grid.children())
         if (copy->name() != "render") copy->destroy();
-    for (const auto& goods : model().shopItems) {
+    const auto& offered = model().shopItems;
+    for (const auto& goods : std::span(offered).first(std::min(offered.size(), kMostGoods))) {
         SceneObject& cell = addCopyOf("Grid/render");
         auto& icon = findNamed(cell, "item").require<ItemRender>();
         icon.initWithVO(ShopVO::ConvertItemVO(*goods));
