@@ -73,7 +73,7 @@ TEST_F(Activities, TheWheelKeepsItsEntryButNotAnEarlierDrawsPrizes) {
     untilIdle();
     EXPECT_EQ(ExcitingActivityModel::instance().cangetList, (ExcitingActivityModel::Entries{{"1", "20"}, {"2", "3"}}));
     EXPECT_EQ(wheel.index, 4);
-    const JsonData rolled = JsonMapper::ToObject(R"([{"type":3,"data":{"t":1,"s":5}}])");
+    const JsonData rolled = JsonMapper::ToObject(R"([{"type":3,"data":{"i":7,"t":1,"l":1,"p":0,"s":5,"m":0}}])");
     EXPECT_EQ(LuckyWheelModel::obtainedAwards(wheel.jd1, rolled).at(1).as<RuneVO>()->s, 5);
 
     answer("UserActivity.doActivityLotteryDraw", "{}");

@@ -68,7 +68,8 @@ TEST_F(FightService, FiftyJobsAtOnceEachGetTheirOwnAnswer) {
 TEST_F(FightService, BadAndEndlessJobsAreRefusedAndHoldNobodyUp) {
     // With no speed, this hero never gets a turn.
     server.patchTable("config_hero", R"({"1008": {"attid": "{\"baseAtt\": {\"hpMaxV\": 9}, \"grow\": []}"}})");
-    const json statue{{"defence", "1008"}, {"heros", {{{"heroType", 1008}}}}, {"userInfo", {{"uid", 5}}}};
+    const json statue{
+        {"defence", "1008"}, {"heros", {{{"heroType", 1008}, {"lv", 1}, {"star", 1}}}}, {"userInfo", {{"uid", 5}}}};
     start();
     const std::tuple<std::string, int, const char*> cases[] = {
         {"{\"info\": [", 400, "Json"},
