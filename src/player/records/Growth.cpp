@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kStepsPerStar = 10;
 constexpr std::string_view kStarRatioPrefix = "star_";
+/// Twenty stars.
+constexpr int kCommonSteps = 201;
 
 void addBase(JsonData& set, const GrowthColumns& row, const Progress& progress) {
     addAttributes(set, row.attid_Json()["baseAtt"]);
@@ -79,15 +81,35 @@ int namedSteps(const JsonData& growth) {
     return static_cast<int>(std::min(std::ceil(highest * kStepsPerStar) + 1, double(std::numeric_limits<int>::max())));
 }
 
+/// The key of a step in the growth column. Every character and hero walks the same first steps each time its
+/// attributes are summed, so those keys are written once.
+const std::string& stepKey(int step, std::string& beyond) {
+    static const std::vector<std::string> kFirstSteps = [] {
+        std::vector<std::string> keys;
+        for (int each = 0; each < kCommonSteps; ++each)
+            keys.push_back(starKey(static_cast<float>(each) / kStepsPerStar));
+        return keys;
+    }();
+    if (step < kCommonSteps) return kFirstSteps[static_cast<std::size_t>(step)];
+    return beyond = starKey(static_cast<float>(step) / kStepsPerStar);
+}
+
+/// "star_atkV" and "star_atkV_2" are both ratios of "atkV".
+std::string_view ratioOf(std::string_view name) {
+    const std::string_view rest = name.substr(kStarRatioPrefix.size());
+    return rest.substr(0, rest.find('_'));
+}
+
 /// Comes last, since the stars' ratios multiply all the health, attack and defence gathered so far.
 void addStars(JsonData& set, const GrowthColumns& row, double star) {
     OrderedMap<std::string, double> ratios;
-    const int steps = std::min(roundToInt(static_cast<float>(star * kStepsPerStar)), namedSteps(row.growth_Json()));
+    const JsonData growth = row.growth_Json();
+    const int steps = std::min(roundToInt(static_cast<float>(star * kStepsPerStar)), namedSteps(growth));
+    std::string beyond;
     for (int step = 0; step < steps; ++step) {
-        const std::string key = starKey(static_cast<float>(step) / kStepsPerStar);
-        for (const auto& [name, value] : row.growth_Json()[key].members()) {
+        for (const auto& [name, value] : growth[stepKey(step, beyond)].members()) {
             if (name.starts_with(kStarRatioPrefix)) {
-                ratios[text::split(name, '_')[1]] += attributeValue(value);
+                ratios[std::string(ratioOf(name))] += attributeValue(value);
             } else if (name != "num") {
                 addAttribute(set, name, value);
             }
