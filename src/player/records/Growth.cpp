@@ -104,7 +104,9 @@ std::string_view ratioOf(std::string_view name) {
 void addStars(JsonData& set, const GrowthColumns& row, double star) {
     OrderedMap<std::string, double> ratios;
     const JsonData growth = row.growth_Json();
-    const int steps = std::min(roundToInt(static_cast<float>(star * kStepsPerStar)), namedSteps(growth));
+    // A step past the highest named star finds no key, so a walk within the common steps needs no bound.
+    const int reached = roundToInt(static_cast<float>(star * kStepsPerStar));
+    const int steps = reached <= kCommonSteps ? reached : std::min(reached, namedSteps(growth));
     std::string beyond;
     for (int step = 0; step < steps; ++step) {
         for (const auto& [name, value] : growth[stepKey(step, beyond)].members()) {
