@@ -36,6 +36,7 @@ public:
 
     void addTranslation(const std::shared_ptr<AbsTranslation>& translation);
     void removeTranslation(const std::shared_ptr<AbsTranslation>& translation);
+    const std::vector<std::shared_ptr<AbsTranslation>>& translations() const { return _translations; }
 
     /// Takes the first transition that holds. An override calls this first, and so may go on after it has been left.
     virtual void tick(float deltime);

@@ -63,6 +63,7 @@ void RoleStateMachine::initRole() {
         kinds_.emplace_back(registered, kind);
     };
     add(wait, makeState<RoleState_Wait, RT_Wait_SelectSkill>(*this));
+    waitTurn_ = getState(nameOf(wait))->translations().front();
     add(selectSkill, makeState<RoleState_SelectSkill, RT_SelectSkill_SkillAtk>(*this));
     add(die, makeState<RoleState_Die>(*this));
     add(skillAttack, makeState<RoleState_SkillAttack, RT_Skill_SkillEnd>(*this));
@@ -103,8 +104,18 @@ RoleState_SkillAttack* RoleStateMachine::attack() const {
 }
 
 void RoleStateMachine::tick(float delTime) {
-    AbsMachine::tick(delTime);
+    if (!hasNothingDue()) AbsMachine::tick(delTime);
     if (!_duses.empty()) landDueHits();
+}
+
+bool RoleStateMachine::hasNothingDue() const {
+    // Most of a step is fighters waiting for their turn, and those that have fallen. Both states only take their
+    // transitions, of which the waiting one's holds for the head of the queue alone, and the fallen keep out of it.
+    const auto& transitions = getCurrentState()->translations();
+    if (state_ == RoleStateNames::wait)
+        return battle.model.actFirst() != this && transitions.size() == 1 && transitions.front() == waitTurn_;
+    if (state_ == RoleStateNames::die) return transitions.empty() && !battle.model.isInAct(*this);
+    return false;
 }
 
 const Fighters& RoleStateMachine::getTeammate() const {

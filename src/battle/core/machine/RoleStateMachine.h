@@ -113,12 +113,16 @@ private:
     void entering(AbsState& state) override;
     void entered(AbsState& state) override;
     void landDueHits();
+    /// Whether a tick of its state would change nothing: it waits, and it is not its turn, or it has fallen.
+    bool hasNothingDue() const;
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
     RoleStateNames kindOf(const AbsState& state) const;
 
     RoleStateNames state_ = RoleStateNames::looping;
     std::vector<std::pair<const AbsState*, RoleStateNames>> kinds_;
+    /// The waiting state's own transition, held so that no other can take its address.
+    std::shared_ptr<AbsTranslation> waitTurn_;
     std::string roleModel_;
     Vec3 position_;
     bool isTurnedRound_ = false;
