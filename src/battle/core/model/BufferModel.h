@@ -46,6 +46,8 @@ public:
 
     /// The special action, with its formulas worked out at the first reading.
     const RuleText& action() const { return special_.isKnown() ? special_.text() : findAction(); }
+    /// Whether `action` has been worked out, so that reading it runs no script.
+    bool isActionKnown() const { return special_.isKnown(); }
     const std::string& specialAction() const { return action().text(); }
     bool has(BuffSpecialAction code) const { return action().code() == int(code); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,10 @@
 namespace velmora {
 
 class FightRandom;
+
+/// Above every action code.
+inline constexpr std::size_t kIndexedActions = 1024;
+using ActionIndex = std::bitset<kIndexedActions>;
 
 /// One fighter's numbers: the main character, a hero or a monster. Make it with `std::make_shared` and build it with
 /// one of the three `init` calls. Screens build one outside any fight to show final stats.
@@ -311,6 +316,8 @@ private:
     float actionSum(BuffSpecialAction code) const;
 
     BufferModel* buffCausing(BuffStateChange state) const;
+    /// The actions of the buffs in force, or null while one of them is still to be worked out.
+    const ActionIndex* knownActions() const;
     BuffList buffsWhere(const std::function<bool(const BufferModel&)>& test) const;
     bool isImmuneTo(const BufferModel& bm) const;
     void dispelFor(const BufferModel& bm);
@@ -328,6 +335,9 @@ private:
     std::vector<SkillPtr> _skills;
 
     BuffList _buffers;
+    /// What `knownActions` gives, made again after each change of `_buffers`.
+    mutable ActionIndex actionCodes_;
+    mutable bool areActionsIndexed_ = false;
     std::vector<BufferFT> _tmpBuffs;
     /// The stats that the buffs in force set outright.
     OrderedMap<std::string, double> buffSetDic;

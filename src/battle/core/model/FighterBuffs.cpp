@@ -29,6 +29,11 @@ bool paysOutNow(BufferModel& buff, const FightRoleModel& carrier) {
     return true;
 }
 
+/// Whether the code has a place among the indexed actions; a script may ask for any number.
+bool isIndexed(BuffSpecialAction code) {
+    return std::size_t(code) < kIndexedActions;
+}
+
 bool answersToGroup(const RuleText& action, int group) {
     return action.fieldCount() == 2 && action[1].value(0).matches(group);
 }
@@ -103,6 +108,7 @@ bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
 
 void FightRoleModel::putInForce(const BuffPtr& bm) {
     _buffers.push_back(bm);
+    areActionsIndexed_ = false;
     bm->bufferAddTo = this;
     if (const config_att* att = bm->getAtt()) {
         addAtt(att, bm->attType);
@@ -138,6 +144,7 @@ void FightRoleModel::removeBuffer(BuffPtr bm, bool resetdic) {
     const auto found = std::ranges::find(_buffers, bm);
     if (found == _buffers.end()) return;
     _buffers.erase(found);
+    areActionsIndexed_ = false;
     if (rsm) rsm->observer().buffRemoved(*rsm, *bm);
     delAtt(bm->getAtt(), bm->attType);
     if (resetdic) resetDic();
@@ -216,6 +223,7 @@ float FightRoleModel::getBuffMianYiGaiLv(int buffId) const {
 }
 
 BuffList FightRoleModel::getBuffSpeicalAction(BuffSpecialAction bsa, int morearg) const {
+    if (const auto* codes = knownActions(); codes && isIndexed(bsa) && !codes->test(std::size_t(bsa))) return {};
     BuffList found;
     // By index, since a buff's script may change the list when it is first asked for its action.
     for (std::size_t i = 0; i < _buffers.size(); ++i)
@@ -236,9 +244,25 @@ BuffList FightRoleModel::getBuffSpeicalAction(BuffSpecialAction bsa, int morearg
 }
 
 bool FightRoleModel::hasAction(BuffSpecialAction code) const {
+    if (const auto* codes = knownActions(); codes && isIndexed(code)) return codes->test(std::size_t(code));
     for (std::size_t i = 0; i < _buffers.size(); ++i)
         if (_buffers[i]->has(code)) return true;
     return false;
+}
+
+const ActionIndex* FightRoleModel::knownActions() const {
+    if (areActionsIndexed_) return &actionCodes_;
+    // Working an action out may run a script, which must happen when and as often as it did when every ask went
+    // through the buffs: until all are known, the asks do.
+    actionCodes_.reset();
+    for (const BuffPtr& buff : _buffers) {
+        if (!buff->isActionKnown()) return nullptr;
+        const int code = buff->action().code();
+        if (!isIndexed(BuffSpecialAction(code))) return nullptr;
+        actionCodes_.set(std::size_t(code));
+    }
+    areActionsIndexed_ = true;
+    return &actionCodes_;
 }
 
 BufferModel* FightRoleModel::buffCausing(BuffStateChange state) const {
