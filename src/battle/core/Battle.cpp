@@ -226,19 +226,31 @@ Battle::Verdict Battle::judge() const {
 void Battle::advanceBars() {
     if (model.playedType() == FightType::Show) return;
     // Whoever needs the least time joins the queue first; among equals the earlier keeps its place.
+    // A speed is asked for twice, for the queue and for the move; when no script can run in between, once does.
+    bool areSpeedsSettled = true;
     barOrder_.clear();
+    for (const bool isLeft : model.sidesRightFirst()) {
+        for (RoleStateMachine* fighter : side(isLeft))
+            areSpeedsSettled = areSpeedsSettled && (fighter->isDie() || fighter->frm->areStatsSettled());
+    }
     for (const bool isLeft : model.sidesRightFirst()) {
         for (RoleStateMachine* fighter : side(isLeft)) {
             if (fighter->isDie()) continue;
-            const int need = fighter->frm->atbNeedTime();
+            const int speed = fighter->frm->speedV();
+            const int need = fighter->frm->atbNeedTimeWith(speed);
             auto place = barOrder_.end();
-            while (place != barOrder_.begin() && (place - 1)->first > need)
+            while (place != barOrder_.begin() && (place - 1)->need > need)
                 --place;
-            barOrder_.emplace(place, need, fighter);
+            barOrder_.insert(place, {need, fighter, speed});
         }
     }
-    for (const auto& [need, fighter] : barOrder_)
-        fighter->frm->tick_atbPosition(kBarTimePerStep);
+    for (const BarAdvance& advance : barOrder_) {
+        if (areSpeedsSettled) {
+            advance.fighter->frm->tick_atbPositionWith(kBarTimePerStep, advance.speed);
+        } else {
+            advance.fighter->frm->tick_atbPosition(kBarTimePerStep);
+        }
+    }
 }
 
 void Battle::windDown(bool leftWon) {

@@ -172,8 +172,13 @@ private:
 
     std::vector<std::unique_ptr<RoleStateMachine>> machines_;
     Fighters left_, right_;
+    struct BarAdvance {
+        int need;
+        RoleStateMachine* fighter;
+        int speed;
+    };
     /// Scratch space of `advanceBars`.
-    std::vector<std::pair<int, RoleStateMachine*>> barOrder_;
+    std::vector<BarAdvance> barOrder_;
     std::vector<std::function<void()>> heldChanges_;
 
     Phase phase_ = Phase::Created;

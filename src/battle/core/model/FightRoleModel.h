@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -270,8 +271,13 @@ public:
     Battle* battle() const;
     TeamModel* enermyTeam() const;
 
-    void tick_atbPosition(int delTime);
-    int atbNeedTime() const;
+    void tick_atbPosition(int delTime) { advanceBar(delTime, std::nullopt); }
+    int atbNeedTime() const { return atbNeedTimeWith(speedV()); }
+    /// As the two above, with the speed that `speedV` gave.
+    void tick_atbPositionWith(int delTime, int speed) { advanceBar(delTime, speed); }
+    int atbNeedTimeWith(int speed) const;
+    /// Whether reading its stats runs no script just now, and so gives the same until something changes.
+    bool areStatsSettled() const { return knownActions() != nullptr; }
     /// Gives the change that was made.
     int changeAtbPrecent(float precent);
     void addActBar(int value);
@@ -300,6 +306,8 @@ public:
 
 private:
     void changeAtt(const config_att* att, AttSource type, double sign);
+    /// Asks for the speed only when the bar moves, unless it is given.
+    void advanceBar(int delTime, std::optional<int> speed);
     void wear(const std::shared_ptr<UserEquipVO>& piece);
     void addSetBuffs();
     void addRunes(const RuneList& runes);

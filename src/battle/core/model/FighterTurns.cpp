@@ -23,15 +23,14 @@ TeamModel* FightRoleModel::enermyTeam() const {
     return rsm ? &rsm->battle.model.team(!isLeft) : nullptr;
 }
 
-void FightRoleModel::tick_atbPosition(int delTime) {
+void FightRoleModel::advanceBar(int delTime, std::optional<int> speed) {
     FightSceneModel& scene = rsm->battle.model;
     if (scene.waitingfor() || rsm->isDie()) return;
-    currentPosition = barPosition(currentPosition + std::int64_t{delTime} * speedV());
+    currentPosition = barPosition(currentPosition + std::int64_t{delTime} * (speed ? *speed : speedV()));
     if (currentPosition == kFullBar && !scene.isInAct(*rsm)) scene.addActAtEnd(*rsm);
 }
 
-int FightRoleModel::atbNeedTime() const {
-    const int speed = speedV();
+int FightRoleModel::atbNeedTimeWith(int speed) const {
     return speed == 0 ? 0 : (kFullBar - barPosition(currentPosition)) / speed;
 }
 
