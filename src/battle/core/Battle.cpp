@@ -197,7 +197,7 @@ void Battle::step() {
     motion.step();
     for (const bool isLeft : model.sidesRightFirst())
         for (RoleStateMachine* fighter : side(isLeft))
-            fighter->tick(kStep);
+            if (!fighter->isIdle(model)) fighter->tick(kStep);
     realTime += kStep;
 
     if (const Verdict verdict = judge(); verdict != Verdict::Open) {

@@ -57,10 +57,6 @@ RoleStateMachine* FightSceneModel::getNextAct() {
     return first;
 }
 
-bool FightSceneModel::isInAct(const RoleStateMachine& fighter) const {
-    return std::ranges::find(_waitActRsm, &fighter) != _waitActRsm.end();
-}
-
 bool FightSceneModel::removeOneActRsm(const RoleStateMachine& fighter) {
     const auto found = std::ranges::find(_waitActRsm, &fighter);
     if (found == _waitActRsm.end()) return false;

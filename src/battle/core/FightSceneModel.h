@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ public:
     void addActAtBegin(RoleStateMachine& fighter, bool remove);
     RoleStateMachine* actFirst() const { return _waitActRsm.empty() ? nullptr : _waitActRsm.front(); }
     RoleStateMachine* getNextAct();
-    bool isInAct(const RoleStateMachine& fighter) const;
+    bool isInAct(const RoleStateMachine& fighter) const { return std::ranges::count(_waitActRsm, &fighter) > 0; }
     bool removeOneActRsm(const RoleStateMachine& fighter);
     /// Calls off the extra actions that were aimed at this fighter.
     void removeInActAssistForRsm(const RoleStateMachine& fighter);

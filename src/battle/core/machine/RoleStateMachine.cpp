@@ -104,18 +104,8 @@ RoleState_SkillAttack* RoleStateMachine::attack() const {
 }
 
 void RoleStateMachine::tick(float delTime) {
-    if (!hasNothingDue()) AbsMachine::tick(delTime);
+    if (!hasNothingDue(battle.model)) AbsMachine::tick(delTime);
     if (!_duses.empty()) landDueHits();
-}
-
-bool RoleStateMachine::hasNothingDue() const {
-    // Most of a step is fighters waiting for their turn, and those that have fallen. Both states only take their
-    // transitions, of which the waiting one's holds for the head of the queue alone, and the fallen keep out of it.
-    const auto& transitions = getCurrentState()->translations();
-    if (state_ == RoleStateNames::wait)
-        return battle.model.actFirst() != this && transitions.size() == 1 && transitions.front() == waitTurn_;
-    if (state_ == RoleStateNames::die) return transitions.empty() && !battle.model.isInAct(*this);
-    return false;
 }
 
 const Fighters& RoleStateMachine::getTeammate() const {

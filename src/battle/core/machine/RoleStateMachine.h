@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/core/BattleObserver.h"
+#include "battle/core/FightSceneModel.h"
 #include "battle/core/machine/AbsMachine.h"
 #include "battle/core/model/DelayUseSkill.h"
 #include "battle/core/model/FightRoleModel.h"
@@ -56,6 +57,8 @@ public:
     using AbsMachine::translateTo;
     void translateTo(RoleStateNames state) { translateTo(nameOf(state)); }
     void tick(float delTime) override;
+    /// Whether a tick would change nothing now, so that the fight's step may pass it over.
+    bool isIdle(const FightSceneModel& scene) const { return _duses.empty() && hasNothingDue(scene); }
 
     /// In line-up order, the dead included.
     const Fighters& getTeammate() const;
@@ -114,7 +117,15 @@ private:
     void entered(AbsState& state) override;
     void landDueHits();
     /// Whether a tick of its state would change nothing: it waits, and it is not its turn, or it has fallen.
-    bool hasNothingDue() const;
+    bool hasNothingDue(const FightSceneModel& scene) const {
+        // Most of a step is fighters waiting for their turn, and those that have fallen. Both states only take their
+        // transitions, of which the waiting one's holds for the head of the queue alone, and the fallen keep out of it.
+        const auto& transitions = getCurrentState()->translations();
+        if (state_ == RoleStateNames::wait)
+            return scene.actFirst() != this && transitions.size() == 1 && transitions.front() == waitTurn_;
+        if (state_ == RoleStateNames::die) return transitions.empty() && !scene.isInAct(*this);
+        return false;
+    }
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
     RoleStateNames kindOf(const AbsState& state) const;
