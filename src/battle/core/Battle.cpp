@@ -35,14 +35,30 @@ bool isOverMine(FightType type) {
     return type == FightType::MineRob || type == FightType::MineHold;
 }
 
+bool isFallenBoss(const RoleStateMachine& fighter) {
+    return fighter.isDie() && fighter.frm->cm() && fighter.frm->cm()->isboss == FightRoleModel::kBoss;
+}
+
 bool allDead(const Fighters& fighters) {
     return std::ranges::all_of(fighters, &RoleStateMachine::isDie);
 }
 
 bool isBossDead(const Fighters& fighters) {
-    return std::ranges::any_of(fighters, [](const RoleStateMachine* fighter) {
-        return fighter->isDie() && fighter->frm->cm() && fighter->frm->cm()->isboss == FightRoleModel::kBoss;
-    });
+    return std::ranges::any_of(fighters, [](const RoleStateMachine* fighter) { return isFallenBoss(*fighter); });
+}
+
+/// Whether the side is beaten: all of it has fallen, or, if it has one, its boss. In one pass, as it is asked every
+/// step.
+bool isBeaten(const Fighters& fighters, bool countsBoss) {
+    bool allFallen = true;
+    for (const RoleStateMachine* fighter : fighters) {
+        if (!fighter->isDie()) {
+            allFallen = false;
+        } else if (countsBoss && isFallenBoss(*fighter)) {
+            return true;
+        }
+    }
+    return allFallen;
 }
 
 double hpOfLiving(const Fighters& fighters) {
@@ -216,8 +232,7 @@ bool Battle::thisSceneFinish() const {
 Battle::Verdict Battle::judge() const {
     // When both sides have fallen, the challenger has lost.
     for (const bool isLeft : model.sidesLeftFirst()) {
-        if (allDead(side(isLeft)) || (!isLeft && isBossDead(right_)))
-            return isLeft ? Verdict::LeftLost : Verdict::LeftWon;
+        if (isBeaten(side(isLeft), !isLeft)) return isLeft ? Verdict::LeftLost : Verdict::LeftWon;
     }
     if (totalRound < (model.fastAndHide ? kHiddenTurnLimit : MaxRound)) return Verdict::Open;
     return hpOfLiving(left_) > hpOfLiving(right_) ? Verdict::LeftWon : Verdict::LeftLost;
