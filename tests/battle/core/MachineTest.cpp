@@ -72,6 +72,22 @@ TEST(StateMachine, ANameIsRegisteredOnce) {
     EXPECT_EQ(machine.getState("b"), nullptr);
 }
 
+class FighterTicks : public Field {};
+
+TEST_F(FighterTicks, TransitionsAddedToAWaitingOrFallenFighterAreAskedAtEveryStep) {
+    start(2, 2);
+    right(1).translateTo(RoleStateNames::die);
+    const auto waiting = std::make_shared<Always>("wait", false), fallen = std::make_shared<Always>("die", false);
+    left(1).getCurrentState()->addTranslation(waiting);
+    right(1).getCurrentState()->addTranslation(fallen);
+    ASSERT_TRUE(left(1).isWait());
+    ASSERT_NE(battle->model.actFirst(), &left(1));
+    for (int step = 0; step < 3; ++step)
+        battle->step();
+    EXPECT_EQ(waiting->asked, 3);
+    EXPECT_EQ(fallen->asked, 3);
+}
+
 class FighterPlaces : public Field {};
 
 TEST_F(FighterPlaces, WhereAttackersStandAndWhatAFighterLoadsBeforehand) {
