@@ -120,10 +120,12 @@ private:
     bool hasNothingDue(const FightSceneModel& scene) const {
         // Most of a step is fighters waiting for their turn, and those that have fallen. Both states only take their
         // transitions, of which the waiting one's holds for the head of the queue alone, and the fallen keep out of it.
-        const auto& transitions = getCurrentState()->translations();
-        if (state_ == RoleStateNames::wait)
+        // Until its first state it is neither waiting nor fallen.
+        if (state_ == RoleStateNames::wait) {
+            const auto& transitions = getCurrentState()->translations();
             return scene.actFirst() != this && transitions.size() == 1 && transitions.front() == waitTurn_;
-        if (state_ == RoleStateNames::die) return transitions.empty() && !scene.isInAct(*this);
+        }
+        if (state_ == RoleStateNames::die) return getCurrentState()->translations().empty() && !scene.isInAct(*this);
         return false;
     }
     BuffList expiredBuffs(BuffClock moment);
