@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "net/UrlConfig.h"
 #include "net/push/TcpClient1.h"
 #include "support/Journey.h"
@@ -19,12 +22,18 @@ protected:
 
     void connectAs(int uid) {
         client->connect(UrlConfig::SOCKET_SERVER_ROOT, UrlConfig::SOCKET_PROT, uid);
-        until([this] { return client->isAlive(); });
+        untilPatiently([this] { return client->isAlive(); });
     }
-    /// The server reads the socket on a thread of its own, which a busy machine may keep waiting for longer than the
-    /// game's clock runs in a test.
+    /// The server reads and writes the socket on a thread of its own, which a busy machine may keep waiting for longer
+    /// than the game's clock, which runs as fast as the frames go, takes to run out: each frame leaves it a moment.
+    void untilPatiently(const std::function<bool()>& condition) {
+        until([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return condition();
+        });
+    }
     void untilServerHeard(std::string_view id, std::size_t times) {
-        until([&] { return server().received(id).size() >= times; });
+        untilPatiently([&] { return server().received(id).size() >= times; });
     }
     std::string frameSaying(std::string_view content) {
         return server().frame(JsonData::object({{"from", -1}, {"id", 1}, {"c", content}}).ToJson());
@@ -85,7 +94,7 @@ TEST_F(PushSocket, HeartbeatsKeepItAliveAndACutLineLogsInAgain) {
 
 TEST_F(PushSocket, TheNextPlayerHearsNothingOfTheLast) {
     server().sendBytes(frameSaying("first") + frameSaying("private"));
-    until([this] { return !heard.empty(); });
+    untilPatiently([this] { return !heard.empty(); });
     client->sendData(JsonData::object({{"id", 1}, {"c", "unsent"}}));
     connectAs(8);
     wait(25);
