@@ -84,8 +84,10 @@ void SevenDaysView::Init(int openingDay) {
 }
 
 void SevenDaysView::onUpdate() {
-    const int left = SevendaysModel::instance().startTime + kEventSeconds - TimeFormatUtil::serverTime();
-    label("label_remain").setText(TimeFormatUtil::FormatTimeToRemain(left));
+    // A start that a spoilt reply put long before now must not wrap round into a long time left.
+    const std::int64_t left =
+        std::int64_t{SevendaysModel::instance().startTime} + kEventSeconds - TimeFormatUtil::serverTime();
+    label("label_remain").setText(TimeFormatUtil::FormatTimeToRemain(double(left)));
     // The event is over: the screen goes, and the town comes back, as by the way back.
     if (left <= 0) return OnReturn();
     UpdateDayNotice();

@@ -131,6 +131,15 @@ TEST_F(SevenDaysJourney, TheEventsEndClosesTheScreenAndBringsTheTownBack) {
     until("MainPage", 2);
 }
 
+TEST_F(SevenDaysJourney, AStartLongBeforeNowEndsTheEventRatherThanLeavingYearsToGo) {
+    openEvent();
+    int& start = SevendaysModel::instance().startTime;
+    const int before = std::exchange(start, -1'703'685'601);
+    step(2);
+    EXPECT_FALSE(sees("SevenDaysActivity"));
+    start = before;
+}
+
 TEST_F(SevenDaysJourney, ARefusedPurchaseLeavesTheOfferAsItWas) {
     openEvent();
     tap("toggle_onSale");
