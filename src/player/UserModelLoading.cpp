@@ -95,6 +95,8 @@ void UserModel::takeProfile(const JsonData& data) {
     const auto user = data.GetType<UserVO>();
     if (!user) throw NullError("The reply holds no profile");
     if (user->level < kFirstLevel) throw FormatError(fmt::format("The reply's profile is of level {}", user->level));
+    // Without a player's uid the stores of the player, and the push socket's login, would be nobody's.
+    if (user->uid <= 0) throw FormatError(fmt::format("The reply's profile is of no player: uid {}", user->uid));
     PlayerScope::enter(UrlConfig::server, user->uid);
     setUserInfo(user);
     PlatformInterface::instance().setPlayerInfo(std::to_string(user->uid), user->name, UrlConfig::server);
@@ -140,6 +142,10 @@ bool UserModel::reinstallUserInfo(const UserVO& user) {
     if (!userInfo_) return false;
     if (user.level < kFirstLevel) {
         log::warning("A profile of level {} was left out, and the one before it kept", user.level);
+        return false;
+    }
+    if (user.uid != userInfo_->uid) {
+        log::warning("A profile of uid {} was left out, and the player's own kept", user.uid);
         return false;
     }
     DiffUserInfo();

@@ -192,6 +192,28 @@ TEST_F(PlayerState, AProfileOfNoLevelIsLeftOutWhereItEnters) {
     EXPECT_EQ(store.profile().level, before.level);
 }
 
+TEST_F(PlayerState, AProfileOfNoPlayerOrOfAnotherIsLeftOutWhereItEnters) {
+    // A member left out, or a count made negative, in the uid: the player's stores and the push socket's login would
+    // have been those of nobody, and a side channel's profile would have made him another.
+    const UserVO before = store.profile();
+    for (const std::string_view uid : {R"("uiZ":1)", R"("uid":0)", R"("uid":-10001)"}) {
+        const std::string damaged =
+            fmt::format(R"({{{},"level":{},"exp":1,"rmb":1,"coin":2,"energy":3}})", uid, before.level);
+        server().replace("User.getUser", fmt::format(R"({{"code":11,"data":{}}})", damaged));
+        int failures = 0;
+        store.getUserInfo([&](auto) { ADD_FAILURE() << "A profile with " << uid << " was taken"; },
+                          [&](const Response&) { ++failures; });
+        untilIdle();
+        EXPECT_EQ(failures, 1) << uid;
+
+        server().replace("User.changeName", fmt::format(R"({{"code":11,"data":{{}},"sys":{{"user":{}}}}})", damaged));
+        store.ChangeName("Ann");
+        untilIdle();
+        EXPECT_EQ(std::tie(store.profile().uid, store.profile().rmb), std::tie(before.uid, before.rmb)) << uid;
+    }
+    expectLogged("of no player");
+}
+
 TEST_F(PlayerState, AListThatTheReplyDoesNotHoldLeavesTheOneBeforeIt) {
     // A changed byte in the reply's "data" left it without the list, which then read as empty: the main character went
     // missing and every screen that shows him failed, or the bag showed nothing, until the next login.
