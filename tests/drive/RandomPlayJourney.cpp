@@ -29,9 +29,9 @@ constexpr std::uint32_t kSeed = 2;
 /// game has come, and one more.
 constexpr int kRatingActions = 10000, kRatingSlice = 500;
 constexpr std::uint32_t kRatingSeed = 1;
-/// The sweep's slice, and how many shape faults it must at least try in it.
-constexpr int kSweepActions = 700, kSweepFaultsTried = 60;
-constexpr std::uint32_t kSweepSeed = 1;
+/// The sweep's slice, the logins it makes for the login's faults, and how many shape faults it must at least try in it.
+constexpr int kSweepActions = 600, kSweepLogins = 12, kSweepFaultsTried = 60;
+constexpr std::uint32_t kSweepSeed = 4;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
 /// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
@@ -140,13 +140,12 @@ TEST_F(SeasonedJourney, RandomPlayOfAVeteranOnABadLineFindsNoDeadEnd) {
     forgiveLogged();
 }
 
-// A slice of the sweep of shape faults: the actions that the veteran's first actions send are each answered with the
-// faults in turn, and none leaves a dead end, a loop of requests or holdings that are neither as they were nor as the
-// server keeps them. Spoilt replies are passed over and logged.
+// A slice of the sweep of shape faults: the actions of the login and of the veteran's first actions are each answered
+// with the faults in turn, and none leaves a dead end, a loop of requests or holdings that are neither as they were nor
+// as the server keeps them. Spoilt replies are passed over and logged.
 TEST_F(SeasonedJourney, ASweepOfShapeFaultsFindsNoDeadEndNoLoopAndNoHoldingsChanged) {
-    logIn();
     ShapeSweep sweep(*this, kSweepSeed);
-    sweep.play(kSweepActions);
+    sweep.play(kSweepActions, kSweepLogins);
     std::cout << sweep.summary();
     EXPECT_THAT(sweep.finds(), testing::IsEmpty());
     EXPECT_GE(sweep.faultsTried(), kSweepFaultsTried);

@@ -135,8 +135,9 @@ void misbehave(Call& call) {
 void sweepShapes(Call& call) {
     const int actions = parseInt(call.arguments.word());
     const auto seed = std::uint32_t(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
+    const int logins = call.arguments.empty() ? ShapeSweep::kLoginsAtOnce : parseInt(call.arguments.word());
     ShapeSweep sweep(call.driver, seed);
-    sweep.play(actions);
+    sweep.play(actions, logins);
     call.output = sweep.summary();
     if (!sweep.finds().empty()) throw DriveError(call.output);
 }
@@ -183,7 +184,7 @@ constexpr Command kCommands[] = {
     {"misbehave", "SHARE [SEED] [bytes|shape|all]", misbehave},
     {"store", "pays|fails|cancels|pays-twice|fails-to-start", store},
     {"random", "ACTIONS [SEED]", playAtRandom},
-    {"sweep", "ACTIONS [SEED]", sweepShapes},
+    {"sweep", "ACTIONS [SEED [LOGINS]]", sweepShapes},
     {"ledger", "", [](Call& c) { c.output = checkLedger(c.driver); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
 };

@@ -25,7 +25,6 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/host/Store.h"
-#include "platform/widgets/tween/Tweens.h"
 #include "screen/View.h"
 #include "screen/loading/LoadingController.h"
 #include "screen/loading/LoadingVL.h"
@@ -92,22 +91,6 @@ bool fillsTheLineUp(const SceneObject& object) {
     if (!card || !card->unit()) return false;
     FightParterModel& lineUp = FightParterModel::instance();
     return lineUp.selectHeros().size() < FightParterModel::kMaxUnits && !lineUp.Contains(*card->unit());
-}
-
-const SceneObject* childNamed(const SceneObject& parent, std::string_view name) {
-    for (const SceneObject* child : parent.childList())
-        if (child->name() == name) return child;
-    return nullptr;
-}
-
-/// Where a lesson's finger, drawn over the place of a touch, shows a drag going: a player drags along it.
-std::optional<Vec2> fingersDragFrom(const SceneObject& place) {
-    if (place.name() != "maskClick" || !place.parent()) return std::nullopt;
-    const SceneObject* pointer = childNamed(*place.parent(), "pointer");
-    const SceneObject* finger = pointer ? childNamed(*pointer, "clickEffect") : nullptr;
-    const TweenPosition* motion = finger && finger->isActive() ? finger->get<TweenPosition>() : nullptr;
-    if (!motion || motion->repeat != TweenStyle::Loop) return std::nullopt;
-    return pointer->localToWorld(motion->to).xy();
 }
 
 /// How many of the latest actions the summary tells for a screen that was left under the town.
@@ -332,7 +315,7 @@ void RandomPlayer::actOn(const std::vector<sceneQuery::Touch>& touchable) {
         // Mostly along one axis, as lists scroll, and now and then flung.
         const double angle = below(4) * 1.5707963 + between(-0.3, 0.3);
         const double length = between(40, 600);
-        const Vec2 to = fingersDragFrom(target).value_or(
+        const Vec2 to = sceneQuery::fingersDragTo(target).value_or(
             onScreen(point + Vec2{float(length * std::cos(angle)), float(length * std::sin(angle))}));
         if (below(4) == 0) {
             note("fling",

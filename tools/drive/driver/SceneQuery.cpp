@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/input/Pointer.h"
+#include "platform/widgets/tween/Tweens.h"
 
 namespace velmora::sceneQuery {
 namespace {
@@ -173,6 +174,24 @@ bool isWayBack(const SceneObject& object) {
     const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
     return name.starts_with("btn") &&
            (name.find("close") != name.npos || name.find("return") != name.npos || name.ends_with("_back"));
+}
+
+bool isLessonsFinger(const SceneObject& object) {
+    return object.name() == "maskClick";
+}
+
+std::optional<Vec2> fingersDragTo(const SceneObject& place) {
+    if (!isLessonsFinger(place) || !place.parent()) return std::nullopt;
+    const auto childNamed = [](const SceneObject& parent, std::string_view name) -> const SceneObject* {
+        for (const SceneObject* child : parent.childList())
+            if (child->name() == name) return child;
+        return nullptr;
+    };
+    const SceneObject* pointer = childNamed(*place.parent(), "pointer");
+    const SceneObject* finger = pointer ? childNamed(*pointer, "clickEffect") : nullptr;
+    const TweenPosition* motion = finger && finger->isActive() ? finger->get<TweenPosition>() : nullptr;
+    if (!motion || motion->repeat != TweenStyle::Loop) return std::nullopt;
+    return pointer->localToWorld(motion->to).xy();
 }
 
 std::vector<std::string> textsOf(const SceneObject& object) {

@@ -40,6 +40,11 @@ int objectsOnTheScreens();
 /// A button that closes its screen or goes back from it, by its name.
 bool isWayBack(const SceneObject& object);
 
+/// Whether it is the place that a lesson's finger points at, the only one that takes a touch during the lesson.
+bool isLessonsFinger(const SceneObject& object);
+/// Where a lesson's finger, drawn over the place of a touch, shows a drag going: a player drags along it.
+std::optional<Vec2> fingersDragTo(const SceneObject& place);
+
 /// The texts of the visible labels at and below the object, without markup.
 std::vector<std::string> textsOf(const SceneObject& object);
 /// One indented line for each visible object.

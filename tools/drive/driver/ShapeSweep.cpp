@@ -11,7 +11,8 @@
 #include "battle/scene/flow/FightPreferences.h"
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
-#include "net/PlayerIdentity.h"
+#include "foundation/config/GameConfig.h"
+#include "login/Login.h"
 #include "platform/base/Text.h"
 #include "platform/engine/SceneObject.h"
 #include "player/RoleMercenaryModel.h"
@@ -35,6 +36,8 @@ constexpr double kSettling = 2;
 constexpr double kLongestBusy = 60;
 /// How many steps a player may take back to the town: ways back, a box's buttons, the back key, any touch.
 constexpr int kStepsHome = 30;
+/// The steps that follow a lesson's finger do not count, up to so many.
+constexpr int kLessonSteps = 200;
 /// A fight that a trial began is sat out in waits of so long, up to the longest fight.
 constexpr double kFightWait = 10, kLongestFight = 300;
 /// A sweep that has had to start again so often is stuck.
@@ -47,8 +50,84 @@ constexpr std::string_view kBoxWords[] = {"cancel", "ok", "sure", "confirm", "ye
 
 constexpr const char* kCurrencies[] = {"coin", "rmb", "energy", "juanxianZhi"};
 
+/// After so many actions without a trial, the sweep goes where actions with faults left are sent.
+constexpr int kUntriedFor = 150;
+
+/// Where actions are sent from: the screen that the town's buttons open, tapped from the furthest that can be tapped
+/// (a tray or a folded rail opens first), or, with no buttons, the login's account forms.
+struct WayIn {
+    std::vector<std::string_view> actions;
+    std::vector<std::string_view> buttons;
+};
+
+const std::vector<WayIn>& waysIn() {
+    static const std::vector<WayIn> ways{
+        {{"UserPass.", "Login.loginWithUsernameAndPassword", "Spp.sdkregister", "Spp.loginandcheckAccount"}, {}},
+        {{"Arena.", "SkyArena.", "User.buyAreanTime", "UserArenaLiBao."}, {"btn_jjc"}},
+        {{"UserGuild."}, {"btn_group"}},
+        {{"Strength.", "UserRole.", "SetPoint.", "EmployRole.", "UserStar.", "UserEquip.", "UserGem."}, {"btn_role"}},
+        {{"UserHero.", "UserHeroComment.", "UserEvolveActivity."}, {"btn_zhaomu"}},
+        {{"UserRunes."}, {"btn_fuwen"}},
+        {{"UserBabel."}, {"btn_tower"}},
+        {{"UserKuangWar."}, {"btn_mine"}},
+        {{"UserForge.", "UserItem.composeEvolutionItem"}, {"btn_compose"}},
+        {{"UserFriend.", "UserInvite."}, {"btn_friends"}},
+        {{"UserMail."}, {"btn_cangKu"}},
+        {{"UserDungeon.", "UserWeiTuoTask."}, {"btn_fight"}},
+        {{"UserLuckyChest."}, {"btn_fold", "btn_luckbox"}},
+        {{"UserEquipShop.", "UserLuckyShop.", "UserMysteryShop."}, {"btn_fold", "btn_zhaHuoDian"}},
+        {{"UserBuyCoin.", "UserForge."}, {"btn_fold", "btn_lianjin"}},
+        {{"UserEquip."}, {"btn_fold", "btn_xilian"}},
+        {{"UserVip."}, {"btn_fold", "btn_vip"}},
+        {{"UserRank.", "UserGuild.getGuildRank"}, {"btn_fold", "btn_rank"}},
+        {{"Login.bindGuest"}, {"btn_fold", "btn_facebook_bind"}},
+        {{"UserActivity.getActivityScoreAward", "UserActivity.getActivityRankAward"}, {"btn_events", "btn_zhuanpan"}},
+        {{"UserActivity.getActivityRankAward"}, {"btn_events", "btn_xunbao"}},
+        {{"UserActivity.buyCardAct", "UserActivity.cardAct", "UserActivity.getUserCard", "UserActivity.refreshCardAct",
+          "UserActivity.useSpecialEffects"},
+         {"btn_events", "btn_card"}},
+        {{"UserActivity.doXianShiLottery"}, {"btn_events", "btn_xianshi"}},
+        {{"UserSevenDayActivity.", "UserSevenDayAward."}, {"btn_events", "btn_sevenDay"}},
+        {{"UserTimes.getLikeFBPageAward"}, {"btn_events", "btn_facebook"}},
+        {{"UserChengZhangJiJin.", "UserLevelUpAward.", "UserActivity.getDailyActivityAward",
+          "UserActivity.getRechargeActivityAward", "UserActivity.buyLevelGift", "UserSevenDayAward."},
+         {"btn_active"}},
+        {{"User.change", "UserInvite."}, {"btn_setting"}},
+    };
+    return ways;
+}
+
+/// The player whose holdings count: the one who posted last, as the server knows him, for a spoilt profile may tell
+/// the client another uid, and the account forms may have signed in another player.
+int playerUid(Driver& driver) {
+    try {
+        return json::parse(driver.server().saved("user", "/uid")).get<int>();
+    } catch (const std::exception&) {
+        // Nobody has logged in yet, or a new player has no character yet.
+        return 0;
+    }
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
 bool isInTheTown(const sceneQuery::Touch& touch) {
     return touch.object->path().find("/MainPage") != std::string::npos;
+}
+
+/// Whether the town is the frontmost screen, with a lesson's finger or a banner over it at most.
+bool isTownInFront() {
+    const SceneObject* root = SceneObject::findActive(GameConfig::AnchorMain);
+    if (!root) return false;
+    const auto& screens = root->childList();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (!(*screen)->isActive() || (*screen)->isDoomed()) continue;
+        const std::string name = text::replaceAll((*screen)->name(), "(Clone)", "");
+        if (name == "TutorialGuide" || name == "Panel_guangbo" || name.ends_with("(leaving)")) continue;
+        return name == "MainPage";
+    }
+    return false;
 }
 
 bool isVeil(const sceneQuery::Touch& touch) {
@@ -84,20 +163,19 @@ ShapeSweep::ShapeSweep(Driver& driver, std::uint32_t seed) : driver_(driver), pl
     player_.stopsAtFault = false;
     player_.betweenActions = [this] { return afterAction(); };
     driver_.server().sweepShapes(seed);
-    uid_ = int(PlayerIdentity::currentOrNobody().uid);
-    before_ = shownHoldings();
 }
 
-void ShapeSweep::play(int actions) {
+void ShapeSweep::play(int actions, int logins) {
+    logInArmed(logins);
     for (const int end = player_.played() + actions; player_.played() < end;) {
         try {
             player_.play(end - player_.played());
         } catch (const DriveError& error) {
             // A dead end that random play met on its own; the reply that led there is among the latest faults.
             const std::string what = error.what();
-            finds_.push_back("random play: " + what.substr(0, what.find('\n')));
+            finds_.push_back("random play: " + firstLine(what));
             if (++logins_ > kMostLogins) throw;
-            driver_.logIn();
+            if (!logInAgain()) throw;
             driver_.server().armSweep();
         }
     }
@@ -105,6 +183,8 @@ void ShapeSweep::play(int actions) {
 }
 
 void ShapeSweep::noteNews(const LocalServer::SweepNews& news) {
+    for (const auto& [action, count] : news.left)
+        left_[action] = count;
     for (const auto& [action, faults] : news.noPlaceFor)
         noPlaceFor_[action] = faults;
     for (const std::string& action : news.floods)
@@ -115,12 +195,24 @@ bool ShapeSweep::afterAction() {
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
     if (news.trials.empty()) {
-        before_ = shownHoldings();
-        return false;
+        if (++sinceTrial_ < kUntriedFor) {
+            before_ = shownHoldings();
+            return false;
+        }
+        goWhereFaultsAreLeft();
+        sinceTrial_ = 0;
+        // The way there may have met a fault already.
+        news = driver_.server().takeSweepNews();
+        noteNews(news);
+        if (news.trials.empty()) {
+            before_ = shownHoldings();
+            return true;
+        }
     }
+    sinceTrial_ = 0;
     for (const LocalServer::SweepNews::Trial& trial : news.trials) {
         tried_[trial.action].push_back(trial.fault);
-        check(trial);
+        Login::instance ? checkAtTheLogin(trial) : check(trial);
     }
     noteNews(driver_.server().takeSweepNews());
     before_ = shownHoldings();
@@ -128,17 +220,125 @@ bool ShapeSweep::afterAction() {
     return true;
 }
 
-void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial) {
+bool ShapeSweep::hasFaultsLeft(const std::string& action) const {
+    if (noPlaceFor_.contains(action)) return false;
+    const auto left = left_.find(action);
+    return left == left_.end() || left->second > 0;
+}
+
+bool ShapeSweep::logInAgain(std::string* failure) {
+    try {
+        // From the login's own screen too, which a fault may have left with a box over it.
+        driver_.skipLogin();
+        driver_.logIn();
+        return true;
+    } catch (const DriveError& error) {
+        if (failure) *failure = firstLine(error.what());
+        return false;
+    }
+}
+
+void ShapeSweep::logInArmed(int logins) {
+    for (int login = 0; login < logins; ++login) {
+        driver_.server().armSweep();
+        ++armedLogins_;
+        std::string failure;
+        const bool isIn = logInAgain(&failure);
+        LocalServer::SweepNews news = driver_.server().takeSweepNews();
+        noteNews(news);
+        if (news.trials.empty()) {
+            if (isIn) return;
+            finds_.push_back("a login with no fault of the sweep's failed: " + failure);
+            continue;
+        }
+        for (const LocalServer::SweepNews::Trial& trial : news.trials) {
+            tried_[trial.action].push_back(trial.fault);
+            isIn ? check(trial, false) : checkAtTheLogin(trial);
+        }
+    }
+    // The latest trial disarmed the sweep, so that this login is a clean one.
+    if (Login::instance && !logInAgain()) throw DriveError("the sweep could not log in");
+    driver_.server().armSweep();
+}
+
+void ShapeSweep::checkAtTheLogin(const LocalServer::SweepNews::Trial& trial, bool settles) {
+    if (settles) {
+        driver_.wait(kSettling);
+        try {
+            driver_.untilIdle(kLongestBusy);
+        } catch (const DriveError&) {
+            find(trial, fmt::format("the requests or the veil went on for {:.0f} s at the login", kLongestBusy));
+        }
+    }
+    if (std::ranges::none_of(sceneQuery::touchable(), std::not_fn(isVeil)))
+        find(trial, "nothing could be tapped at the login");
+    // As a player would, it starts the game again.
+    ++logins_;
+    if (!logInAgain()) find(trial, "the login failed again without a fault");
+}
+
+void ShapeSweep::goWhereFaultsAreLeft() {
+    const std::vector<std::string> served = driver_.server().actions();
+    const std::vector<WayIn>& ways = waysIn();
+    for (std::size_t tried = 0; tried < ways.size(); ++tried) {
+        const WayIn& way = ways[nextWay_];
+        nextWay_ = (nextWay_ + 1) % ways.size();
+        const bool leadsToSome = std::ranges::any_of(served, [&](const std::string& action) {
+            return hasFaultsLeft(action) &&
+                   std::ranges::any_of(way.actions, [&](std::string_view start) { return action.starts_with(start); });
+        });
+        if (!leadsToSome) continue;
+        if (way.buttons.empty()) {
+            // The account forms are on the login's screen, where the play goes on.
+            driver_.skipLogin();
+            driver_.showLogin();
+            ++waysTaken_;
+            return;
+        }
+        if (!goBackToTheTown().empty()) {
+            ++logins_;
+            if (!logInAgain()) throw DriveError("the sweep could not log in");
+        }
+        // From the furthest button that can be tapped: a tray or a folded rail opens first.
+        std::size_t first = 0;
+        for (std::size_t button = 0; button < way.buttons.size(); ++button)
+            if (driver_.canTap(way.buttons[button])) first = button;
+        for (std::size_t button = first; button < way.buttons.size(); ++button) {
+            if (!driver_.canTap(way.buttons[button])) break;
+            driver_.tap(way.buttons[button]);
+            driver_.wait(kSettling);
+        }
+        ++waysTaken_;
+        return;
+    }
+}
+
+void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings) {
     driver_.wait(kSettling);
     try {
         driver_.untilIdle(kLongestBusy);
     } catch (const DriveError&) {
         find(trial, fmt::format("the requests or the veil went on for {:.0f} s", kLongestBusy));
     }
+    // A reply that the loading refused sends the player back to the login.
+    if (Login::instance) return checkAtTheLogin(trial, false);
+    if (comparesHoldings) compareHoldings(trial);
 
-    // A new player has a uid once his character is made.
-    if (uid_ == 0) uid_ = int(PlayerIdentity::currentOrNobody().uid);
-    const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, uid_);
+    const int objects = sceneQuery::objectsOnTheScreens();
+    const std::string stuck =
+        objects > sceneQuery::kMostObjects ? fmt::format("the screens hold {} objects", objects) : goBackToTheTown();
+    // A box that tells of a failed loading may lead back to the login.
+    if (stuck.empty() && Login::instance) return checkAtTheLogin(trial, false);
+    if (!stuck.empty()) {
+        find(trial, stuck);
+        // As a player would, it starts the game again.
+        ++logins_;
+        if (!logInAgain()) throw DriveError("the sweep could not log in again after " + stuck);
+    }
+}
+
+void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
+    const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, playerUid(driver_));
     std::set<std::string> names;
     for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept})
         for (const auto& entry : *holdings)
@@ -159,23 +359,33 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial) {
         find(trial, fmt::format("the holdings changed ({} of {}): {}", told, disagreements.size(),
                                 fmt::join(disagreements.begin(), disagreements.begin() + std::ptrdiff_t(told), "; ")));
     }
-
-    const int objects = sceneQuery::objectsOnTheScreens();
-    const std::string stuck =
-        objects > sceneQuery::kMostObjects ? fmt::format("the screens hold {} objects", objects) : goBackToTheTown();
-    if (!stuck.empty()) {
-        find(trial, stuck);
-        // As a player would, it starts the game again.
-        ++logins_;
-        driver_.logIn();
-    }
 }
 
 std::string ShapeSweep::goBackToTheTown() {
     double foughtFor = 0;
+    int lessonSteps = 0;
     for (int step = 0; step < kStepsHome; ++step) {
         const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
-        if (std::ranges::any_of(touchable, isInTheTown)) return {};
+        if (std::ranges::any_of(touchable, isInTheTown) || isTownInFront() || Login::instance) return {};
+        // A lesson leads where its finger points, and nothing else takes a touch: the player follows it.
+        const auto finger = std::ranges::find_if(
+            touchable, [](const sceneQuery::Touch& touch) { return sceneQuery::isLessonsFinger(*touch.object); });
+        if (finger != touchable.end() && lessonSteps < kLessonSteps) {
+            ++lessonSteps;
+            --step;
+            if (const auto to = sceneQuery::fingersDragTo(*finger->object)) {
+                driver_.drag(finger->point, *to);
+            } else {
+                driver_.tap(finger->point);
+            }
+            driver_.wait(kSettling);
+            try {
+                driver_.untilIdle(kLongestBusy);
+            } catch (const DriveError&) {
+                return fmt::format("in a lesson, the requests or the veil went on for {:.0f} s", kLongestBusy);
+            }
+            continue;
+        }
         if (FightController::instance().isFighting() && foughtFor < kLongestFight) {
             // A fight on the player's own choices waits for them for ever: one who sits it out lets it fight itself.
             if (!fightPreference::kAutoUseSkill.isOn() && driver_.canTap("btn_autoFight")) driver_.tap("btn_autoFight");
@@ -285,8 +495,12 @@ std::string ShapeSweep::summary() const {
     std::vector<std::string> unreached;
     for (const std::string& action : served)
         if (!tried_.contains(action) && !noPlaceFor_.contains(action)) unreached.push_back(action);
-    lines += fmt::format("shape faults tried: {} on {} of the {} actions served, {} logins after a dead end\n",
-                         faultsTried(), tried_.size(), served.size(), logins_);
+    const auto whole = std::ranges::count_if(
+        served, [this](const std::string& action) { return tried_.contains(action) && !hasFaultsLeft(action); });
+    lines += fmt::format(
+        "shape faults tried: {} on {} of the {} actions served, {} of them with all their faults; {} "
+        "logins armed, {} after a dead end; {} ways taken to untried actions\n",
+        faultsTried(), tried_.size(), served.size(), whole, armedLogins_, logins_, waysTaken_);
     for (const auto& [action, tried] : tried_)
         lines += fmt::format("  {} ({}): {}\n", action, tried.size(), fmt::join(tried, " "));
     for (const auto& [action, faultsLeft] : noPlaceFor_)

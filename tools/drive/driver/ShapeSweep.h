@@ -19,14 +19,21 @@ class Driver;
 /// - an action asked for more than ten times within a second;
 /// - the player's characters, heroes, bag, pieces, runes or currencies shown other than they were before the action
 ///   and other than the server keeps them.
-/// It lists what it finds and plays on, from a fresh login when the player was stuck.
+/// It lists what it finds and plays on, from a fresh login when the player was stuck. It is armed from the login on,
+/// and logs in again after each login that a fault spoilt, until the login has had its faults. When the play has not
+/// met an action with faults left for a while, it goes where some are sent: to the login's account forms, or by the
+/// town's button to the screen that sends them.
 class ShapeSweep {
 public:
-    /// The player has logged in.
+    /// The player need not have logged in: the sweep starts the game afresh at the login.
     ShapeSweep(Driver& driver, std::uint32_t seed);
 
-    /// Plays so many actions of random play.
-    void play(int actions);
+    /// Logs in, with its faults, at most so many times, and plays so many actions of random play.
+    void play(int actions, int logins = kLoginsAtOnce);
+
+    /// How many logins at most a sweep makes at once for the login's faults: at its start, and whenever it comes back
+    /// to them.
+    static constexpr int kLoginsAtOnce = 40;
 
     /// What went wrong, one line each, with the action, the fault and where it was made.
     const std::vector<std::string>& finds() const { return finds_; }
@@ -44,7 +51,21 @@ public:
 private:
     /// After each action: a trial that came is checked, and the sweep armed again.
     bool afterAction();
-    void check(const LocalServer::SweepNews::Trial& trial);
+    /// The login loads the holdings afresh, and a spoilt entry in what it loads is left out until the next one: there
+    /// the holdings are not compared.
+    void check(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings = true);
+    void compareHoldings(const LocalServer::SweepNews::Trial& trial);
+    /// A trial that left the player at the login: anything but the veil must be there to touch. The sweep then logs in
+    /// again.
+    void checkAtTheLogin(const LocalServer::SweepNews::Trial& trial, bool settles = true);
+    /// Logs in with the sweep armed, and again after each login that a fault spoilt, up to so many times; it ends
+    /// logged in.
+    void logInArmed(int logins);
+    /// Starts the game again at the login, as a player who closed it, and logs in; false when the login failed.
+    bool logInAgain(std::string* failure = nullptr);
+    /// Goes where actions with faults left are sent, by the next way that leads to some.
+    void goWhereFaultsAreLeft();
+    bool hasFaultsLeft(const std::string& action) const;
     /// Empty when it is back in the town, else what kept it from it.
     std::string goBackToTheTown();
     void find(const LocalServer::SweepNews::Trial& trial, const std::string& what);
@@ -57,8 +78,13 @@ private:
     std::map<std::string, std::vector<std::string>> tried_, noPlaceFor_;
     std::vector<std::string> finds_;
     int logins_ = 0;
-    /// The player's, as the server knows him: a spoilt profile may tell the client otherwise.
-    int uid_ = 0;
+    /// The logins that the sweep made armed, and the ways it took to untried actions.
+    int armedLogins_ = 0, waysTaken_ = 0;
+    /// How many faults each action that came while armed has left; one that never came has them all.
+    std::map<std::string, int> left_;
+    /// The actions played since the latest trial, and the way to take next.
+    int sinceTrial_ = 0;
+    std::size_t nextWay_ = 0;
 };
 
 }  // namespace velmora
