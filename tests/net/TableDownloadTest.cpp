@@ -70,6 +70,17 @@ TEST_F(TableDownload, FetchesOnlyWhatChangedOrIsDamaged) {
     expectLogged("ct config_level parse error");
 }
 
+TEST_F(TableDownload, RowsThatAreNotTheListedOnesAreFetchedAgainAndNeverKept) {
+    runPass();
+    server().advance(60);
+    server().patchTable("config_item", R"({"62": {"rank": 4}})");
+    // The rows still read, but one of them went missing on the way.
+    server().reshape(kTable, "emptied-list");
+    EXPECT_THAT(runPass(), ElementsAre("config_item", "config_item"));
+    EXPECT_EQ(tables().itemDic.at(62)->rank, 4);
+    EXPECT_THAT(runPass(), IsEmpty());
+}
+
 TEST_F(TableDownload, SkipsNullsAndHostileNamesAndAlwaysFetchesATableWithoutDigest) {
     server().replace(kList, R"({"code":11,"data":{"../escape":"1","config_vip":null,"config_item":"1"}})", 2);
     EXPECT_THAT(runPass(), ElementsAre("config_item"));

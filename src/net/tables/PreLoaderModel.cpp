@@ -86,13 +86,21 @@ private:
     void realLoad2(const ConfigChangeTime& table, int attempts) {
         const auto received = [this, table, attempts](const Response& raw) {
             parse(raw.rawData, [this, table, attempts, bytes = raw.rawData](const std::optional<TableReply>& reply) {
-                if (reply) return takeDownload(table, *reply, bytes);
-                logParseError(table);
+                if (reply && isAsListed(table, *reply)) return takeDownload(table, *reply, bytes);
+                if (!reply) logParseError(table);
                 attempts > 1 ? realLoad2(table, attempts - 1) : stopAsDamaged();
             });
         };
         HttpClient::Instance().Request(urlOf(ActionConfig::CONFIGS_GETONETABLECONFIG),
                                        {{"table_name", table.configName}}, bind(this, received), true);
+    }
+
+    /// A reply that a bad line spoilt may still read, with rows other than those whose digest the list gave: they
+    /// would be installed and kept, and a row that they lack would fail every screen and fight that needs it.
+    static bool isAsListed(const ConfigChangeTime& table, const TableReply& reply) {
+        if (!reply.hasCode() || !Response{.code = reply.code()}.isSuccess() || reply.hasListedRows(table)) return true;
+        log::warning("The rows of {} are not those that the list gave", table.configName);
+        return false;
     }
 
     void takeDownload(const ConfigChangeTime& table, const TableReply& reply, std::string_view bytes) {

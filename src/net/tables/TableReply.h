@@ -22,6 +22,8 @@ public:
 
     /// Whether it has the change time and the digest that the server names.
     bool isCurrent(const ConfigChangeTime& table) const;
+    /// Whether its rows have the digest that the server names, when it names one.
+    bool hasListedRows(const ConfigChangeTime& table) const { return !table.si || digestOfRows() == table.si; }
 
 private:
     std::optional<std::string> digestOfRows() const;
