@@ -192,6 +192,7 @@ void ShapeSweep::noteNews(const LocalServer::SweepNews& news) {
 }
 
 bool ShapeSweep::afterAction() {
+    hasSeenTheTown_ = hasSeenTheTown_ || isTownInFront();
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
     if (news.trials.empty()) {
@@ -231,6 +232,7 @@ bool ShapeSweep::logInAgain(std::string* failure) {
         // From the login's own screen too, which a fault may have left with a box over it.
         driver_.skipLogin();
         driver_.logIn();
+        hasSeenTheTown_ = isTownInFront();
         return true;
     } catch (const DriveError& error) {
         if (failure) *failure = firstLine(error.what());
@@ -323,6 +325,15 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool compares
     // A reply that the loading refused sends the player back to the login.
     if (Login::instance) return checkAtTheLogin(trial, false);
     if (comparesHoldings) compareHoldings(trial);
+    // A new player's opening, its story and first fights, has no town to go back to: it must only go on.
+    if (!hasSeenTheTown_) {
+        if (std::ranges::none_of(sceneQuery::touchable(), std::not_fn(isVeil))) {
+            find(trial, "nothing could be tapped in the opening");
+            ++logins_;
+            if (!logInAgain()) throw DriveError("the sweep could not log in again after the opening");
+        }
+        return;
+    }
 
     const int objects = sceneQuery::objectsOnTheScreens();
     const std::string stuck =

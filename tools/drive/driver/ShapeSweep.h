@@ -85,6 +85,8 @@ private:
     /// The actions played since the latest trial, and the way to take next.
     int sinceTrial_ = 0;
     std::size_t nextWay_ = 0;
+    /// Whether the town has shown since the latest login: a new player's opening comes before it.
+    bool hasSeenTheTown_ = false;
 };
 
 }  // namespace velmora
