@@ -376,6 +376,9 @@ std::string ShapeSweep::goBackToTheTown() {
     double foughtFor = 0;
     int lessonSteps = 0;
     for (int step = 0; step < kStepsHome; ++step) {
+        // A list made 100,000 long may fill the screens on the way, once a fight has ended or a box has opened.
+        if (const int objects = sceneQuery::objectsOnTheScreens(); objects > sceneQuery::kMostObjects)
+            return fmt::format("on the way back to the town, the screens hold {} objects", objects);
         const std::vector<sceneQuery::Touch> touchable = sceneQuery::touchable();
         if (std::ranges::any_of(touchable, isInTheTown) || isTownInFront() || Login::instance) return {};
         // A lesson leads where its finger points, and nothing else takes a touch: the player follows it.
