@@ -408,12 +408,20 @@ std::string ShapeSweep::goBackToTheTown() {
             --step;
             continue;
         }
-        std::vector<const sceneQuery::Touch*> wayBack, box, any;
+        std::vector<const sceneQuery::Touch*> wayBack, box, any, giveUp, pause;
         for (const sceneQuery::Touch& touch : touchable) {
             if (isVeil(touch)) continue;
             any.push_back(&touch);
             if (sceneQuery::isWayBack(*touch.object)) wayBack.push_back(&touch);
             if (isBoxButton(*touch.object)) box.push_back(&touch);
+            if (touch.object->name() == "btn_giveUp") giveUp.push_back(&touch);
+            if (touch.object->name() == "btn_pause") pause.push_back(&touch);
+        }
+        // A fight that has gone on longer than any fight takes is given up from its pause, as a player gets out of it.
+        if (FightController::instance().isFighting() && (!giveUp.empty() || !pause.empty())) {
+            driver_.tap((giveUp.empty() ? pause : giveUp).front()->point);
+            driver_.wait(kSettling);
+            continue;
         }
         if (any.empty()) {
             driver_.wait(kLongestBusy);
