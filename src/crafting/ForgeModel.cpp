@@ -103,11 +103,17 @@ void ForgeModel::ForgeOneEquip(int forgeId, Callback cb) {
         // The reply holds every piece, the forged one among them: one that holds none is damaged, and the store keeps
         // its own. Those the store knows keep their records, which screens may be holding.
         UserModel& store = UserModel::instance();
-        EquipList pieces;
-        for (const auto& record : piecesOfKnownKinds(reply.data["equips"])) {
+        const JsonData& listed = reply.data["equips"];
+        const EquipList records = piecesOfKnownKinds(listed);
+        // An entry that does not read leaves the list short of a piece that the player has: then the store keeps its
+        // own, and takes only the new ones.
+        const bool isWhole = records.size() == std::size_t(listed.Count());
+        EquipList pieces = isWhole ? EquipList{} : store.userEquips;
+        for (const auto& record : records) {
             const auto known = std::ranges::find_if(store.userEquips,
                                                     [id = record->id](const auto& piece) { return piece->id == id; });
-            pieces.push_back(known != store.userEquips.end() ? *known : record);
+            if (isWhole || known == store.userEquips.end())
+                pieces.push_back(known != store.userEquips.end() ? *known : record);
         }
         if (!pieces.empty()) {
             store.userEquips = std::move(pieces);

@@ -18,6 +18,9 @@ using nlohmann::json;
 constexpr int kSuccess = 11;
 constexpr double kLongAgo = 600;
 
+/// How many pieces the player had before the forge's reply.
+std::size_t piecesBefore = 0;
+
 /// A reply that holds what the shape sweep found the client falling over, or keeping where it should not.
 struct SpoiltReply {
     const char* what;
@@ -86,6 +89,20 @@ const SpoiltReply kSpoiltReplies[] = {
              EXPECT_FALSE(pieces.empty());
              EXPECT_TRUE(std::ranges::all_of(pieces, [](const auto& piece) { return piece != nullptr; }));
          }},
+    {.what = "a null beside the pieces that the forge hands back",
+     .action = "UserForge.forgeOneEquip",
+     .data =
+         [](const json&) {
+             return json{{"userForge", json::object()},
+                         {"equips", {nullptr, {{"id", 990002}, {"uid", 10001}, {"equipType", 10001}, {"level", 1}}}}};
+         },
+     .send =
+         [] {
+             piecesBefore = UserModel::instance().userEquips.size();
+             ForgeModel::instance().ForgeOneEquip(1);
+         },
+     // The list is short of a piece that the player has: he keeps them all, and gets the new one.
+     .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userEquips.size(), piecesBefore + 1); }},
     {.what = "a null among the player's characters",
      .action = "UserRole.getUserRoles",
      .data = [](const json&) { return json::array({nullptr}); },
