@@ -50,6 +50,8 @@ constexpr std::string_view kBoxWords[] = {"cancel", "ok", "sure", "confirm", "ye
 
 constexpr const char* kCurrencies[] = {"coin", "rmb", "energy", "juanxianZhi"};
 
+/// After so many faults tried, the summary so far goes to the standard error.
+constexpr int kToldEvery = 100;
 /// After so many actions without a trial, the sweep goes where actions with faults left are sent.
 constexpr int kUntriedFor = 150;
 
@@ -214,6 +216,8 @@ bool ShapeSweep::afterAction() {
     for (const LocalServer::SweepNews::Trial& trial : news.trials) {
         tried_[trial.action].push_back(trial.fault);
         Login::instance ? checkAtTheLogin(trial) : check(trial);
+        // A screen that a long list stalls may hold the sweep for good: what it has tried so far is told now and then.
+        if (faultsTried() % kToldEvery == 0) fmt::print(stderr, "{}", summary());
     }
     noteNews(driver_.server().takeSweepNews());
     before_ = shownHoldings();
