@@ -144,8 +144,8 @@ bool UserModel::reinstallUserInfo(const UserVO& user) {
         log::warning("A profile of level {} was left out, and the one before it kept", user.level);
         return false;
     }
-    if (user.uid != userInfo_->uid) {
-        log::warning("A profile of uid {} was left out, and the player's own kept", user.uid);
+    if (user.uid <= 0) {
+        log::warning("A profile of no player, uid {}, was left out, and the one before it kept", user.uid);
         return false;
     }
     DiffUserInfo();

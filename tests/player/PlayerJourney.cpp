@@ -192,9 +192,9 @@ TEST_F(PlayerState, AProfileOfNoLevelIsLeftOutWhereItEnters) {
     EXPECT_EQ(store.profile().level, before.level);
 }
 
-TEST_F(PlayerState, AProfileOfNoPlayerOrOfAnotherIsLeftOutWhereItEnters) {
+TEST_F(PlayerState, AProfileOfNoPlayerIsLeftOutWhereItEnters) {
     // A member left out, or a count made negative, in the uid: the player's stores and the push socket's login would
-    // have been those of nobody, and a side channel's profile would have made him another.
+    // have been those of nobody, and a side channel's profile would have made him nobody.
     const UserVO before = store.profile();
     for (const std::string_view uid : {R"("uiZ":1)", R"("uid":0)", R"("uid":-10001)"}) {
         const std::string damaged =
