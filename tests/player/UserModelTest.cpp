@@ -143,7 +143,7 @@ TEST_F(Store, OnlyARiseOfOneLevelIsAnnounced) {
     std::vector<int> announced;
     PlayerHooks::levelGained = [&] { announced.push_back(held->level); };
     for (const int level : {4, 4, 6, 7})
-        store.reinstallUserInfo({.level = level});
+        store.reinstallUserInfo({.uid = 7, .level = level});
     EXPECT_THAT(announced, ElementsAre(4, 7));
     EXPECT_EQ(store.oldInfo->level, 6);
     EXPECT_EQ(std::ranges::count(host.callsOf("trackRichEvent"), "af_user", [](const auto& call) { return call[0]; }),
