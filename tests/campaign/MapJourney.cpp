@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/input/Pointer.h"
 #include "player/UserModel.h"
 #include "screen/Screens.h"
 #include "support/Journey.h"
@@ -99,6 +100,17 @@ TEST_F(MapJourney, TheDropListAsksForAProgressItLacks) {
     EXPECT_GT(passedRows(), 0);
     openDrops();
     EXPECT_EQ(asked(), 2u) << "Progress that has come is not asked for again.";
+}
+
+TEST_F(MapJourney, TheArrowsBetweenChaptersDoNothingOverTheWorld) {
+    openMap(FightType::Main);
+    ASSERT_TRUE(sees("chapter_root"));
+    // Sent as a touch that reached them, as a spoilt chapter list once let one.
+    SceneObject& map = find("DungeonMain2");
+    for (const char* arrow : {"btn_nextChapter", "btn_preChapter"})
+        Pointer::sendClick(*map.find(arrow));
+    wait(1);
+    EXPECT_TRUE(sees("chapter_root"));
 }
 
 TEST_F(MapJourney, TheWorldLeadsToChaptersAsFarAsThePlayerHasCome) {

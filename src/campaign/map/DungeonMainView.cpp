@@ -342,6 +342,8 @@ void DungeonMainView::PlayCloudEffect() {
 }
 
 void DungeonMainView::turnChapter(int step) {
+    // Over the world no chapter is shown to turn from.
+    if (!stages_.chapter) return;
     const Row<config_chapter> chapter = tables().chapterDic.find(stages_.chapter->id + step);
     if (_isPlayingCloudEffect || !chapter) return;
     UpdateHardData(chapter);
