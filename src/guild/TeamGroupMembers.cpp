@@ -1,6 +1,8 @@
 // The members of the guild screen: the member list, a member's pop-up with roles and friendship, and the management
 // pop-up with the requests to join, the conditions, the flag and the name; and the notice.
 
+#include <ranges>
+
 #include "common/HeadPortrait.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
@@ -36,6 +38,8 @@ namespace {
 constexpr int kRoundPortrait = 1, kMale = 1;
 constexpr int kLevelStep = 5;
 constexpr float kRequestHeadScale = 0.7f;
+/// The members that the list draws: a guild holds far fewer, and a list of a hundred thousand built as many rows.
+constexpr int kMostRows = 100;
 
 bool isOwner(int uid) {
     return myGuild().members["owner"].toInt() == uid;
@@ -60,7 +64,7 @@ void TeamGroupView::UpdateMembersList() {
     label("p2/label_14").setText(lan("UI_group_111"));
     SceneObject& list = object("p2/Scroll View/Grid");
     emptyGrid(list);
-    drawEach(myGuild().members["infos"].elements(), [&](const JsonData& entry) {
+    drawEach(myGuild().members["infos"].elements() | std::views::take(kMostRows), [&](const JsonData& entry) {
         const auto member = recordIn<UserVO>(entry);
         SceneObject& row = rowIn(list, "p2/render");
         showHead(findNamed(row, "head"), member->headIcon, member->useAchievement);

@@ -7,6 +7,7 @@
 #include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/time/TimeFormatUtil.h"
 #include "guild/TeamGroupModel.h"
 #include "lineup/FightParterModel.h"
@@ -414,6 +415,22 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     tap("BattleAreaAward/btn_return");
     untilGone("BattleAreaAward");
     EXPECT_TRUE(sees("p4/btn_challenge"));
+}
+
+// A list of members far longer than any guild's built as many rows on both pages that list them.
+TEST_F(GuildJourney, AListFarLongerThanAnyGuildsDrawsABoundedNumberOfMembers) {
+    enterAndFound();
+    ASSERT_EQ(model.guild->members["infos"].Count(), 1);
+    std::string entries = model.guild->members["infos"][0].ToJson();
+    for (int i = 1; i < 1000; ++i)
+        entries += "," + model.guild->members["infos"][0].ToJson();
+    model.guild->members.set("infos", JsonMapper::ToObject("[" + entries + "]"));
+    tap("page_0");
+    untilIdle();
+    EXPECT_EQ(count("page_view/p0/Grid/render"), 100);
+    tap("page_2");
+    untilIdle();
+    EXPECT_EQ(memberRows(), 100);
 }
 
 TEST_F(GuildJourney, RefusalsLeaveThePlayerOnAWorkingScreen) {
