@@ -84,6 +84,15 @@ TEST_F(RewardJourney, BannersAndPopUpsTakeTurnsSoThatNoneCoversAnothersTitle) {
     EXPECT_THAT(texts("Panel_Achievement/label_name"), ElementsAre(achievements[0]->name()));
 }
 
+// A list of awards far longer than any action's built as many icons under the pop-up's button.
+TEST_F(RewardJourney, APopUpShowsABoundedNumberOfAwardsAndStillCloses) {
+    GetSomethingView::showAwards(GoodsList(1000, ItemVO{.id = 4, .count = 1}));
+    wait(1);
+    EXPECT_EQ(count("items_drop/ItemPrefab"), 100);
+    dismiss();
+    EXPECT_FALSE(GetSomethingView::isShowing());
+}
+
 TEST_F(RewardJourney, APopUpWithTheWrongRecordsDoesNotHoldUpTheNext) {
     GetSomethingView::ShowView(Reward::HeroAdvance, {ItemVO{.id = 4}});
     expectLogged("was not given the records");

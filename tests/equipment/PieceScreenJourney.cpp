@@ -198,7 +198,8 @@ TEST_F(PieceScreen, TheGemsOfAUsedPieceComeBackOneByOneAndAHugeCountFillsNoMemor
     tap("btn_resonate");
     untilIdle();
     until(&GetSomethingView::isShowing);
-    EXPECT_EQ(count("items_drop/ItemPrefab"), 2 + GemStock::kMostListedAlike);
+    // One by one, 2 + GemStock::kMostListedAlike of them, of which the pop-up shows its first hundred.
+    EXPECT_EQ(count("items_drop/ItemPrefab"), 100);
     EXPECT_EQ(posted("UserGem.getUserGem"), asked + 1) << "the gems held are asked for again";
 }
 

@@ -1,5 +1,8 @@
 #include "common/rewards/RewardBlocks.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "battle/core/model/FightRoleModel.h"
 #include "common/CommonHooks.h"
 #include "common/figures/RoleCreate.h"
@@ -52,6 +55,9 @@ struct AwardLayout {
 };
 constexpr int kFewAwards = 10;
 constexpr AwardLayout kRoomy{130, 120, 5}, kTight{100, 120, 10};
+/// The awards that a pop-up shows, ten rows of the tight layout: an action brings far fewer, and a list of a hundred
+/// thousand built as many icons. Those past them still reach the store.
+constexpr std::size_t kMostAwards = 100;
 /// More rows than this are scaled down to fit.
 constexpr float kRowsInView = 2.5f;
 /// Room under an icon's frame: for the names, between the rows, and above the description.
@@ -192,14 +198,14 @@ void EquipUpBlock::showPiece(std::string_view iconName, const UserEquipVO& piece
 }
 
 void AwardsBlock::showAwards(const GoodsList& awards, std::string description) {
-    const int count = int(awards.size());
+    const int count = int(std::min(awards.size(), kMostAwards));
     const AwardLayout layout = count <= kFewAwards ? kRoomy : kTight;
     // Other languages' names are too long to stand under an icon.
     const bool showsNames = Lan::instance().getLannguage().starts_with("zh");
 
     std::vector<SceneObject*> cells;
     float namesReach = 0;
-    for (const Goods& award : awards) {
+    for (const Goods& award : awards | std::views::take(count)) {
         SceneObject& cell = addCopyOf("ItemPrefab");
         auto& icon = cell.require<ItemRender>();
         icon.showAward(award);
