@@ -29,7 +29,7 @@ void GemStock::add(const UserGemVO& gems) {
 }
 
 void GemStock::replace(const JsonData& stacks) {
-    const auto read = recordsOf<UserGemVO>(listIn(stacks));
+    const auto read = recordsIn<UserGemVO>(stacks);
     *this = {};
     for (const auto& stack : read)
         add(*stack);

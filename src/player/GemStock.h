@@ -23,7 +23,8 @@ struct GemStock {
     GemList userGemsList;
 
     void add(const UserGemVO& gems);
-    /// Takes an array of stacks in place of all that are held.
+    /// Takes an array of stacks in place of all that are held, all of them or none: throws `FormatError` on a stack
+    /// that does not read whole, and keeps those held.
     void replace(const JsonData& stacks);
 };
 

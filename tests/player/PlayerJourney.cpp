@@ -519,10 +519,16 @@ TEST_F(PlayerState, AListThatReplacesTheStacksOrTheRunesIsTakenWholeOrNotAtAll) 
     ASSERT_EQ(runes.myRune.size(), 1u);
     EXPECT_EQ(runes.rune(rune.at("i")), runes.myRune[0]);
 
+    // So is a list that replaces the gems, where the server keeps a stack of none as well.
     GemStock& gems = GemStock::instance();
-    gems.replace(JsonMapper::ToObject(R"([null,{"t":1,"l":2,"n":3}])"));
-    ASSERT_EQ(gems.userGems.size(), 1u);
-    EXPECT_EQ(gems.userGemsList.size(), 3u);
+    gems.replace(JsonMapper::ToObject(R"([{"t":1,"l":2,"n":3},{"t":1,"l":3,"n":0}])"));
+    for (const char* damagedGems : {R"([null,{"t":1,"l":2,"n":3}])", R"([{"t":1,"l":2}])", R"([{"l":2,"n":3}])",
+                                    R"([{"t":1,"l":2,"n":-3}])", R"({"t":1,"l":2,"n":3})"}) {
+        SCOPED_TRACE(damagedGems);
+        EXPECT_THROW(gems.replace(JsonMapper::ToObject(damagedGems)), FormatError);
+        EXPECT_EQ(gems.userGems.size(), 2u);
+        EXPECT_EQ(gems.userGemsList.size(), 3u);
+    }
 }
 
 TEST_F(PlayerState, AHugeStackOfGemsIsCountedWhole) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "foundation/json/JsonData.h"
 
@@ -11,6 +13,9 @@ struct UserGemVO {
     int t = 0;  ///< Its `config_gem` row.
     int l = 0;  ///< Level, from 1.
     int n = 1;  ///< Count.
+
+    static constexpr std::array<std::string_view, 3> kAlwaysSent{"t", "l", "n"};
+    static constexpr std::array<std::string_view, 1> kCounts{"n"};
 
     /// The attribute set of one gem.
     JsonData attributes() const;
