@@ -58,6 +58,24 @@ void showScriptRewards(const JsonData& finishData, const std::string& fromluaAwa
     }
 }
 
+/// The awards of stacks that raise what is held, the largest of each.
+ItemList raisedStacks(const ItemList& held, const ItemList& awarded) {
+    // Each award of a stack is the stack after it, so the largest is the last. The reply's side channel, read first,
+    // has brought the stack to its count after the whole action, which no award takes back: when the last award of a
+    // stack did not read, an earlier one left it short.
+    ItemList raised;
+    for (const auto& stack : awarded) {
+        if (const auto before = findById(held, stack->id); before != held.end() && (*before)->num >= stack->num)
+            continue;
+        if (const auto same = findById(raised, stack->id); same == raised.end()) {
+            raised.push_back(stack);
+        } else if ((*same)->num < stack->num) {
+            *same = stack;
+        }
+    }
+    return raised;
+}
+
 }  // namespace
 
 void showRewards(const JsonData& entries) {
@@ -244,7 +262,7 @@ bool UserModel::doWithAward(const JsonData& finishData, const std::string& froml
     }
     if (hasGems) PlayerHooks::reloadGemList();
     addEquips(pieces);
-    updateItems(stacks);
+    updateItems(raisedStacks(userItems, stacks));
     return true;
 }
 

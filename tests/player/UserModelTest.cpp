@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,32 @@ TEST_F(Store, AwardsReachEveryModelAndOnlyScriptsGetThePopUp) {
         JsonMapper::ToObject(R"({"awards":[{"type":0,"data":{"id":7,"itemType":31,"num":2}}]})"), "[{"));
     EXPECT_EQ(store.GetItemsCount(31), 2);
     EXPECT_THAT(popUps, ElementsAre(2, 1));
+}
+
+TEST_F(Store, AnAwardNeverTakesAStackBelowWhatTheSideChannelBroughtIt) {
+    // A reply's side channel, read first, brings a stack to its count after the whole action; each award of it is the
+    // stack after that award. When the last award of the stack did not read, an earlier one took it back.
+    const auto awardsOf = [](std::string_view entries) {
+        return JsonMapper::ToObject(fmt::format(R"({{"awards":[{}]}})", entries));
+    };
+    const std::string first = R"({"type":0,"data":{"id":1,"itemType":30,"num":6}})";
+    const std::string second = R"({"type":0,"data":{"id":1,"itemType":30,"num":7}})";
+    const struct {
+        int held;
+        std::string awards;
+        int after;
+    } cases[] = {
+        {5, first + "," + second, 7},  // without a side channel, the last award counts
+        {7, first + "," + second, 7},  // after it, the same
+        {7, first + ",null", 7},       // after it, with the last award spoilt
+        {5, second + "," + first, 7},  // a later award never takes back an earlier one
+    };
+    for (const auto& [held, awards, after] : cases) {
+        SCOPED_TRACE(awards);
+        store.updateItems(records<UserItemVO>(fmt::format(R"([{{"id":1,"itemType":30,"num":{}}}])", held)));
+        store.doWithAward(awardsOf(awards));
+        EXPECT_EQ(store.GetItemsCountById(1), after);
+    }
 }
 
 TEST_F(Store, OnlyTheFirstUnseenAchievementIsShown) {
