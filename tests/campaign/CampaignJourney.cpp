@@ -39,6 +39,16 @@ protected:
         fightPreference::kAutoUseSkill.set(true);
     }
 
+    /// Stage 1014, the next to clear, from the town through its story and line-up into the fight.
+    void fightTheNextStage() {
+        enter(R"({"dungeon": 1014, "stars": {}})");
+        tap(kCampaignButton);
+        tap("1014/sprite_bottom");
+        until("Story");
+        tap("btn_skip");
+        startFromLineUp();
+    }
+
     void startFromLineUp() {
         until("FightParter");
         wait(1);
@@ -110,12 +120,7 @@ TEST_F(CampaignJourney, AStageIsToldFoughtAndWonFromTheTownAndItsLineUpIsKept) {
 // Drops that a spoilt reply of the fight's start held (a number, a null, one of no item) are passed over, and the
 // result still offers its way back; before, the chest opened on nothing that could be tapped.
 TEST_F(CampaignJourney, AResultWhoseDropsDoNotReadStillLeadsBack) {
-    enter(R"({"dungeon": 1014, "stars": {}})");
-    tap(kCampaignButton);
-    tap("1014/sprite_bottom");
-    until("Story");
-    tap("btn_skip");
-    startFromLineUp();
+    fightTheNextStage();
     DungeonModel::instance().dungeonFightData.set(
         "commonAward", JsonMapper::ToObject(R"([7, null, {"type": 0, "id": 0, "count": 1}])"));
     openChest(*this);
@@ -125,12 +130,7 @@ TEST_F(CampaignJourney, AResultWhoseDropsDoNotReadStillLeadsBack) {
 
 // A list of drops far longer than any stage's covered the result's buttons, the only way out of the fight.
 TEST_F(CampaignJourney, AResultWithFarMoreDropsThanAStageBringsStillLeadsBack) {
-    enter(R"({"dungeon": 1014, "stars": {}})");
-    tap(kCampaignButton);
-    tap("1014/sprite_bottom");
-    until("Story");
-    tap("btn_skip");
-    startFromLineUp();
+    fightTheNextStage();
     std::string drops = R"({"type": 0, "id": 21, "count": 1})";
     for (int drop = 1; drop < 1000; ++drop)
         drops += R"(, {"type": 0, "id": 21, "count": 1})";
