@@ -27,6 +27,7 @@
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
 #include "screen/list/ListItem.h"
+#include "screen/list/MostRows.h"
 #include "screen/widgets/ChangePage.h"
 #include "social/friends/FriendsModel.h"
 #include "social/mail/MailController.h"
@@ -38,8 +39,6 @@ namespace {
 constexpr int kRoundPortrait = 1, kMale = 1;
 constexpr int kLevelStep = 5;
 constexpr float kRequestHeadScale = 0.7f;
-/// The members that the list draws: a guild holds far fewer, and a list of a hundred thousand built as many rows.
-constexpr int kMostRows = 100;
 
 bool isOwner(int uid) {
     return myGuild().members["owner"].toInt() == uid;
@@ -64,7 +63,7 @@ void TeamGroupView::UpdateMembersList() {
     label("p2/label_14").setText(lan("UI_group_111"));
     SceneObject& list = object("p2/Scroll View/Grid");
     emptyGrid(list);
-    drawEach(myGuild().members["infos"].elements() | std::views::take(kMostRows), [&](const JsonData& entry) {
+    drawEach(myGuild().members["infos"].elements() | std::views::take(kMostRowsDrawn), [&](const JsonData& entry) {
         const auto member = recordIn<UserVO>(entry);
         SceneObject& row = rowIn(list, "p2/render");
         showHead(findNamed(row, "head"), member->headIcon, member->useAchievement);

@@ -29,6 +29,7 @@
 #include "screen/ResUtil.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
+#include "screen/list/MostRows.h"
 #include "screen/widgets/PopUpSlide.h"
 
 namespace velmora {
@@ -37,9 +38,6 @@ namespace {
 constexpr int kRoundPortrait = 1, kMale = 1;
 constexpr int kDonationsPerDay = 1, kDonationRows = 4, kFirstDonationKey = 103;
 constexpr int kMedalledPlaces = 3;
-/// The members that the contribution ranking draws: a guild holds far fewer, and a list of a hundred thousand built as
-/// many rows.
-constexpr std::size_t kMostRanked = 100;
 constexpr float kRankHeadScale = 0.7f;
 constexpr int kBuffTipFontSize = 25, kBuffTipSpacing = 2;
 
@@ -108,7 +106,7 @@ void TeamGroupView::ToggleRank() {
 
     SceneObject& list = object("p0/Grid");
     emptyGrid(list);
-    for (std::size_t index = 0; index < std::min(members.size(), kMostRanked); ++index) {
+    for (std::size_t index = 0; index < std::min(members.size(), kMostRowsDrawn); ++index) {
         const int place = int(index) + 1;
         const JsonData& member = members[index];
         SceneObject& row = rowIn(list, "p0/render");

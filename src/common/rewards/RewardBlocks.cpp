@@ -21,6 +21,7 @@
 #include "player/records/AttributeSet.h"
 #include "player/records/RuneAttributes.h"
 #include "player/records/UserHeroVO.h"
+#include "screen/list/MostRows.h"
 
 namespace velmora {
 
@@ -55,9 +56,6 @@ struct AwardLayout {
 };
 constexpr int kFewAwards = 10;
 constexpr AwardLayout kRoomy{130, 120, 5}, kTight{100, 120, 10};
-/// The awards that a pop-up shows, ten rows of the tight layout: an action brings far fewer, and a list of a hundred
-/// thousand built as many icons. Those past them still reach the store.
-constexpr std::size_t kMostAwards = 100;
 /// More rows than this are scaled down to fit.
 constexpr float kRowsInView = 2.5f;
 /// Room under an icon's frame: for the names, between the rows, and above the description.
@@ -198,7 +196,8 @@ void EquipUpBlock::showPiece(std::string_view iconName, const UserEquipVO& piece
 }
 
 void AwardsBlock::showAwards(const GoodsList& awards, std::string description) {
-    const int count = int(std::min(awards.size(), kMostAwards));
+    // Those past the most that are drawn still reach the store.
+    const int count = int(std::min(awards.size(), kMostRowsDrawn));
     const AwardLayout layout = count <= kFewAwards ? kRoomy : kTight;
     // Other languages' names are too long to stand under an icon.
     const bool showsNames = Lan::instance().getLannguage().starts_with("zh");

@@ -23,14 +23,13 @@
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/arena/BattleAreaModel.h"
 #include "screen/ResUtil.h"
+#include "screen/list/MostRows.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::size_t kArenaFields = 8;
 constexpr int kSquarePortrait = 2;
-/// The records that the list draws: the server keeps twenty, and a list of a hundred thousand built as many rows.
-constexpr int kMostRows = 100;
 
 bool isArenaRecord(const JsonData& record) {
     return record.Contains("msg");
@@ -104,7 +103,7 @@ void BattleAreaRecords::Init(const JsonData& data) {
 void BattleAreaRecords::RecordList() {
     shown_.clear();
     for (const JsonData& record : _data.elements())
-        if (std::ssize(shown_) < kMostRows &&
+        if (shown_.size() < kMostRowsDrawn &&
             (!record.Contains("fightlog") || (record["fightlog"].isPresent() && !record["fightlog"].toText().empty())))
             shown_.push_back(record);
     show("label_none", shown_.empty());

@@ -24,6 +24,7 @@
 #include "pvp/arena/BattleAreaModel.h"
 #include "screen/dialogs/MessageBox.h"
 #include "screen/dialogs/MessageText.h"
+#include "screen/list/MostRows.h"
 #include "screen/widgets/PopUpSlide.h"
 #include "shop/ShopVO.h"
 #include "shop/VIPController.h"
@@ -33,8 +34,6 @@ namespace velmora {
 namespace {
 
 constexpr int kHour = 3600, kDay = 86400, kShownAttributes = 4;
-/// The goods that the shelf shows: the server offers a handful, and a list of a hundred thousand built as many places.
-constexpr std::size_t kMostGoods = 100;
 
 BattleAreaModel& model() {
     return BattleAreaModel::instance();
@@ -83,7 +82,7 @@ void BattleAreaShop::UpdateShopItems() {
     for (SceneObject* copy : grid.children())
         if (copy->name() != "render") copy->destroy();
     const auto& offered = model().shopItems;
-    for (const auto& goods : std::span(offered).first(std::min(offered.size(), kMostGoods))) {
+    for (const auto& goods : std::span(offered).first(std::min(offered.size(), kMostRowsDrawn))) {
         SceneObject& cell = addCopyOf("Grid/render");
         auto& icon = findNamed(cell, "item").require<ItemRender>();
         icon.initWithVO(ShopVO::ConvertItemVO(*goods));

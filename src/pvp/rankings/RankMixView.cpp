@@ -27,14 +27,12 @@
 #include "pvp/rankings/RankMixController.h"
 #include "pvp/rankings/RankMixModel.h"
 #include "screen/ResUtil.h"
+#include "screen/list/MostRows.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kGuild = 31, kStage = 11, kHardStage = 12, kTower = 21, kMedals = 3, kRoundPortrait = 1;
-/// The rows that a ranking draws: the server ranks far fewer, and a list of a hundred thousand would build as many
-/// rows.
-constexpr int kMostRows = 100;
 /// The emblems of guilds, by their icon number from 1.
 constexpr std::string_view kEmblems[] = {"trident", "lion",  "wolf",  "eagle", "dragon",
                                          "moon",    "flame", "crown", "oak",   "star"};
@@ -148,7 +146,7 @@ void RankMixView::showList(int kind) {
             found = true;
             fillOwnRow(entry);
         }
-        if (listed == kMostRows || !isListed(kind, entry, own)) continue;
+        if (std::size_t(listed) == kMostRowsDrawn || !isListed(kind, entry, own)) continue;
         fillCell(addCopyOf("UIListGrid/render"), entry);
         ++listed;
     }
