@@ -9,6 +9,7 @@
 
 #include "battle/scene/FightController.h"
 #include "battle/scene/flow/FightPreferences.h"
+#include "driver/Commands.h"
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
 #include "foundation/config/GameConfig.h"
@@ -56,10 +57,13 @@ constexpr int kToldEvery = 100;
 constexpr int kUntriedFor = 150;
 
 /// Where actions are sent from: the screen that the town's buttons open, tapped from the furthest that can be tapped
-/// (a tray or a folded rail opens first), or, with no buttons, the login's account forms.
+/// (a tray or a folded rail opens first), or, with no buttons, the login's account forms. Within that screen, the lines
+/// of the command language that follow lead on to where the actions are sent, the first that cannot be done ending the
+/// way there; the random play that follows sends what is within reach.
 struct WayIn {
     std::vector<std::string_view> actions;
     std::vector<std::string_view> buttons;
+    std::vector<std::string_view> then = {};
 };
 
 const std::vector<WayIn>& waysIn() {
@@ -313,6 +317,15 @@ void ShapeSweep::goWhereFaultsAreLeft() {
             if (!driver_.canTap(way.buttons[button])) break;
             driver_.tap(way.buttons[button]);
             driver_.wait(kSettling);
+        }
+        for (const std::string_view line : way.then) {
+            try {
+                runCommand(driver_, line);
+            } catch (const std::exception&) {
+                // The screen is not as the way expects (a spoilt reply, a lock not yet open): random play goes on
+                // from where it stands.
+                break;
+            }
         }
         ++waysTaken_;
         return;
