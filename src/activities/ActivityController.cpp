@@ -1,6 +1,7 @@
 #include "activities/ActivityController.h"
 
 #include "activities/ActivityModel.h"
+#include "activities/ActivityVL.h"
 #include "activities/TaskModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
@@ -140,8 +141,11 @@ void ActivityController::showActivity(int page) {
     const bool shown = callScript("showActivity", TimeFormatUtil::serverTime(),
                                   Callback([this] { readSevenDayData(); }), Callback([this] { onHidden(); }), page);
     if (shown) return;
-    // The script broke off before it had a screen to close: the town must not stay hidden. It comes back once the
-    // frame is over, when the town's own door has finished with the old one.
+    // The script broke off, before it had a screen or with one half drawn: what it made goes, and the town must not
+    // stay hidden. It comes back once the frame is over, when the town's own door has finished with the old one.
+    if (SceneObject* anchor = SceneObject::findActive("anchor_main"))
+        for (ActivityVL* screen : anchor->getAllInChildren<ActivityVL>())
+            screen->object().destroy();
     LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::PopMonthSuccess));
     TimeDelayUtil::instance().delaySeconds(0, [] {
         if (!MainPageController::instance().isShowing()) MainPageController::instance().showMainPage(true);

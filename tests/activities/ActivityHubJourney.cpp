@@ -178,6 +178,19 @@ TEST_F(ActivityHubJourney, AScriptThatCannotOpenTheScreenKeepsTheTown) {
     expectLogged("no screen today");
 }
 
+// A page that breaks once the screen is there: the half-drawn screen goes with the town back in front, and is not left
+// behind the town.
+TEST_F(ActivityHubJourney, AScreenThatBreaksWhileOpeningGoesWithTheTownBack) {
+    ScriptManager::instance().state().run(
+        R"(shipped = showActivity function showActivity(...) shipped(...) error("page torn") end)");
+    tap("btn_active");
+    step(2);
+    untilIdle();
+    EXPECT_FALSE(sees("ActivityVL"));
+    EXPECT_TRUE(canTap("btn_active"));
+    expectLogged("page torn");
+}
+
 // A script that runs on or grabs memory is stopped by a limit, whether it came with the game's content or was run
 // directly: the stop is logged, its screen closes and the town plays on.
 TEST_F(ActivityHubJourney, AScriptStoppedByALimitClosesItsScreen) {
