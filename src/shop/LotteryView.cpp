@@ -54,9 +54,6 @@ constexpr int kHeroQuality = 4;
 constexpr int kBurstZIndex = 3030;
 constexpr float kTintDelay = 0.1f, kBetweenItems = 0.2f;
 constexpr int kCell = 110, kPerLine = 5;
-/// The drawn awards that the reveal lays out, one at a time: a summon draws ten at most, and a list of a hundred
-/// thousand kept the reveal's mask over the screen for hours.
-constexpr int kMostShown = 4 * kPerLine;
 constexpr Vec2 kItemsOffset{-3, 88};
 constexpr Vec3 kBurstPlace{0, 63, 0}, kHeroEffectPlace{-25, 0, 0}, kGroupInResult{0, 26, 0};
 constexpr Vec3 kShortfallIconPlace{-172, 20, 0};
@@ -383,13 +380,7 @@ void LotteryView::onSummoned(const Response& reply) {
 
 void LotteryView::takeDrawn(const JsonData& data) {
     // An entry that is no award would stop the reveal halfway, with its mask over the screen.
-    awards = awardsThatRead(data["del"]);
-    if (awards.Count() > kMostShown) {
-        JsonData shown = JsonData::array();
-        for (int i = 0; i < kMostShown; ++i)
-            shown.Add(awards[i]);
-        awards = shown;
-    }
+    awards = drawnAwards(data["del"]);
     for (const JsonData& record : data["heros"].elements()) {
         const auto hero = entryRecord<UserHeroVO>(record);
         // The model has left out and named a hero of no known kind, on which the summon would stop halfway.

@@ -138,7 +138,7 @@ void RightPartVL::buy(int type) {
     TutorialGuideController::Instance().ToggleView(false);
     LotteryModel::instance().doLottery(_cl->id, type, bind(this, [this, type](const Response& reply) {
                                            if (!reply.isSuccess()) return;
-                                           awards = awardsThatRead(reply.data["del"]);
+                                           awards = drawnAwards(reply.data["del"]);
                                            onDrawn();
                                            PlayEffect(type);
                                        }));

@@ -212,12 +212,27 @@ TEST_F(Summons, ADrawFarLongerThanAnySummonsShowsABoundedRevealThatEnds) {
     std::string drawn = R"({"id": 21, "type": 0, "count": 3})";
     for (int entry = 1; entry < 1000; ++entry)
         drawn += R"(, {"id": 21, "type": 0, "count": 3})";
-    server().replace("UserLottery.doLottery",
-                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"del": [{}], "heros": []}}}})",
-                                 server().time(), drawn));
+    const auto drawsTooMany = [&] {
+        server().replace("UserLottery.doLottery",
+                         fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"del": [{}], "heros": []}}}})",
+                                     server().time(), drawn));
+    };
+    drawsTooMany();
     tap("gobj4/btn_lottery");
     untilTheResult();
     EXPECT_EQ(shownIcons(), 20);
+    tap("LotteryNew/btn_ok");
+    untilGone("LotteryNew/btn_ok");
+
+    // The featured forge's reveal too, which laid out one more every fifth of a second for as long as the list went.
+    tap("tab_featured");
+    drawsTooMany();
+    tap("btn_buyten");
+    untilIdle();
+    tap("RightPart/effectMask");
+    until([this] { return count("RightPart/items/light") == 20; });
+    wait(2);
+    EXPECT_EQ(count("RightPart/items/light"), 20);
 }
 
 TEST_F(Summons, AnEntryThatIsNoAwardIsLeftOutAndTheRevealEnds) {

@@ -26,6 +26,15 @@ JsonData awardsThatRead(const JsonData& entries) {
     return entriesThatRead<ItemVO>(entries);
 }
 
+JsonData drawnAwards(const JsonData& entries) {
+    JsonData drawn = awardsThatRead(entries);
+    if (drawn.Count() <= kMostDrawnShown) return drawn;
+    JsonData shown = JsonData::array();
+    for (int i = 0; i < kMostDrawnShown; ++i)
+        shown.Add(drawn[i]);
+    return shown;
+}
+
 GoodsList withoutPlayerExperience(const JsonData& entries) {
     GoodsList awards = awardEntries(entries);
     std::erase_if(awards, [](const Goods& award) { return award.type() == ItemType::item && award.rowId() == ID_EXP; });

@@ -12,6 +12,11 @@ GoodsList awardEntries(const JsonData& entries);
 /// that does not is named in the log and left out.
 JsonData awardsThatRead(const JsonData& entries);
 
+/// What a summon's reveal lays out of what it drew, one at a time: the entries that read, and at most so many of them.
+/// A summon draws ten at most, and a list of a hundred thousand kept the reveal's mask over the screen for hours.
+JsonData drawnAwards(const JsonData& entries);
+inline constexpr int kMostDrawnShown = 20;
+
 /// The same without the player's own experience.
 GoodsList withoutPlayerExperience(const JsonData& entries);
 
