@@ -29,10 +29,11 @@ BagModel& BagModel::instance() {
 void BagModel::UseItem(int itemId, int num, int heroId, Callback callback) {
     const WebForm fields{{"itemId", itemId}, {"num", num}, {"heroId", heroId}};
     post(ActionConfig::USERITEM_USEITEM, fields, kBagOptions, [callback](const Response& reply) {
+        // A hero of no known kind is passed over: every screen that showed it would fail on it.
+        const auto hero = reply.data.Contains("hero") ? heroOfKnownKind(reply.data["hero"]) : nullptr;
         UserModel::instance().doWithAward(reply.data);
         GetSomethingView::showAwards(mergeAwards(reply.data["del"], reply.data["awards"]));
-        if (const auto hero = reply.data["hero"].GetType<UserHeroVO>())
-            RoleMercenaryModel::instance().userHeros[hero->heroType] = hero;
+        if (hero) RoleMercenaryModel::instance().userHeros[hero->heroType] = hero;
         callback();
     });
 }

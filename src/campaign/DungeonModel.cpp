@@ -74,8 +74,7 @@ void takeChangedHeroes(const JsonData& records) {
     FightParterModel& lineUp = FightParterModel::instance();
     lineUp.DiffExp();
     for (const JsonData& record : records.elements())
-        if (const auto hero = record.GetType<UserHeroVO>())
-            RoleMercenaryModel::instance().userHeros[hero->heroType] = hero;
+        if (const auto hero = heroOfKnownKind(record)) RoleMercenaryModel::instance().userHeros[hero->heroType] = hero;
     lineUp.ftState = FightType::None;
 }
 

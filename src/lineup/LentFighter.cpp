@@ -65,7 +65,7 @@ std::shared_ptr<UserRoleVO> mainCharacterOf(const JsonData& lender) {
 }
 
 std::vector<std::shared_ptr<UserHeroVO>> heroesOf(const JsonData& lender) {
-    const auto heroes = recordsOf<UserHeroVO>(lender["roleData"]["heros"]);
+    const auto heroes = heroesOfKnownKinds(lender["roleData"]["heros"]);
     const RuneList runes = runesOf(lender);
     for (const auto& hero : heroes)
         hero->myRune = runes;

@@ -13,8 +13,7 @@ namespace {
 using HeroCallback = RoleMercenaryModel::HeroCallback;
 
 std::shared_ptr<UserHeroVO> store(const JsonData& record) {
-    const auto hero = record.GetType<UserHeroVO>();
-    if (!hero) throw NullError("The reply holds no hero");
+    const auto hero = heroIn(record);
     return RoleMercenaryModel::instance().userHeros.set(hero->heroType, hero);
 }
 

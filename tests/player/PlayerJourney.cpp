@@ -12,6 +12,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
+#include "player/records/RankVO.h"
 #include "player/records/RuneAttributes.h"
 #include "screen/badges/RedPointModel.h"
 #include "support/HostRecorder.h"
@@ -394,13 +395,36 @@ TEST_F(PlayerState, AHeroIsRecruitedAndGrown) {
     EXPECT_THAT(roster.hero(kSylvi)->getEquips(), ElementsAre(piece));
 
     const auto held = roster.hero(kPip);
-    server().replace("UserHero.backOneHero", R"({"code": 111, "data": {"hero": {"heroType": 1008, "lv": 1}}})", 2);
+    server().replace("UserHero.backOneHero",
+                     R"({"code": 111, "data": {"hero": {"heroType": 1008, "lv": 1, "star": 1}}})", 2);
     roster.BackOneHero(kPip, 0, 1);
     untilIdle();
     EXPECT_EQ(roster.hero(kPip), held);
     roster.BackOneHero(kPip, 0, 0);
     untilIdle();
     EXPECT_EQ(roster.hero(kPip)->lv, 1);
+}
+
+TEST_F(PlayerState, AHeroOfNoKnownKindIsLeftOutWhereItEnters) {
+    // A count made negative gave a hero the kind -1008: the roster took it, and the first screen that read its row
+    // through a null ended the game.
+    const auto held = roster.hero(kPip);
+    const std::size_t heroes = roster.userHeros.size();
+    server().replace("UserHero.addStar", R"({"code": 11, "data": {"heroType": -1008, "lv": 4, "star": 1.1}})");
+    roster.AddStar(kPip);
+    untilIdle();
+    expectLogged("The reply's hero is of no known kind");
+    EXPECT_EQ(roster.userHeros.size(), heroes);
+    EXPECT_EQ(roster.hero(kPip), held);
+
+    // Another player's heroes: the others are still shown.
+    RankVO rival;
+    rival.heros = JsonMapper::ToObject(R"([{"heroType": 1008, "lv": 3, "star": 1}, {"heroType": -1008, "lv": 3,
+                                            "star": 1}])");
+    LogCapture warnings{log::Level::Warning};
+    ASSERT_EQ(rival.GetUserHeros().size(), 1u);
+    EXPECT_EQ(rival.GetUserHeros()[0]->heroType, kPip);
+    EXPECT_EQ(warnings.countSaying("A hero of no known kind"), 1);
 }
 
 TEST_F(PlayerState, ARuneMovesFromTheMainCharacterToAHero) {

@@ -17,7 +17,7 @@ const SkillList& RankVO::GetUserSkills() const {
 }
 
 const RankVO::HeroList& RankVO::GetUserHeros() const {
-    return heros_ ? *heros_ : heros_.emplace(recordsOf<UserHeroVO>(heros));
+    return heros_ ? *heros_ : heros_.emplace(heroesOfKnownKinds(heros));
 }
 
 const RuneList& RankVO::GetAllRunes() const {

@@ -180,4 +180,15 @@ std::shared_ptr<UserHeroVO> heroOfKnownKind(const JsonData& record) {
     return recordOfKnownKind(record, tables().heroDic, &UserHeroVO::heroType, "A hero");
 }
 
+std::vector<std::shared_ptr<UserHeroVO>> heroesOfKnownKinds(const JsonData& records) {
+    return recordsOfKnownKinds(records, tables().heroDic, &UserHeroVO::heroType, "A hero");
+}
+
+std::shared_ptr<UserHeroVO> heroIn(const JsonData& record) {
+    auto hero = recordIn<UserHeroVO>(record);
+    if (!tables().heroDic.find(hero->heroType))
+        throw FormatError(fmt::format("The reply's hero is of no known kind: {}", record.ToJson()));
+    return hero;
+}
+
 }  // namespace velmora

@@ -173,7 +173,7 @@ const SkillList& player_pit_info::GetUserSkills() const {
 }
 
 const player_pit_info::HeroList& player_pit_info::GetUserHeros() const {
-    return heros_ ? *heros_ : heros_.emplace(recordsOf<UserHeroVO>(JsonMapper::ToObject(heros)));
+    return heros_ ? *heros_ : heros_.emplace(heroesOfKnownKinds(JsonMapper::ToObject(heros)));
 }
 
 const RuneList& player_pit_info::GetAllRunes() const {

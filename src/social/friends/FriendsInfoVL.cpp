@@ -50,7 +50,7 @@ constexpr float kSkillMarkScale = 0.5f;
 
 std::vector<std::shared_ptr<UserHeroVO>> heroesOf(const JsonData& userinfo) {
     try {
-        return recordsOf<UserHeroVO>(JsonMapper::ToObject(userinfo["hero"]["heros"].toText()));
+        return heroesOfKnownKinds(JsonMapper::ToObject(userinfo["hero"]["heros"].toText()));
     } catch (const std::exception& error) {
         log::warning("A player's heroes cannot be read: {}", error.what());
         return {};

@@ -161,7 +161,7 @@ std::shared_ptr<TeamModel> FightProxy::readTeamModel(const JsonData& team) {
     character.initRole(role, equips, false);
     character.headIcon = UserRoleVO::GetHeadIconStr(user->headIcon, role->sex, kSquarePortrait);
 
-    for (const auto& hero : recordsOf<UserHeroVO>(team["hero"])) {
+    for (const auto& hero : heroesOfKnownKinds(team["hero"])) {
         keepOnlyDeliveredRunes(*hero);
         addFighter().initHero(hero);
     }

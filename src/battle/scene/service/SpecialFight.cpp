@@ -43,7 +43,7 @@ std::shared_ptr<TeamModel> heroes() {
     const auto cast = ResUtil::getTextAsset(kCast);
     if (!cast) throw NullError("The opening show has no cast");
     auto team = std::make_shared<TeamModel>();
-    for (const auto& hero : recordsOf<UserHeroVO>(JsonMapper::ToObject(cast->text)))
+    for (const auto& hero : heroesOfKnownKinds(JsonMapper::ToObject(cast->text)))
         team->fightRoles.emplace_back(std::make_shared<FightRoleModel>())->initHero(hero);
     return team;
 }
