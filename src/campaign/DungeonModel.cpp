@@ -197,7 +197,7 @@ void DungeonModel::startStage(Row<config_dungeon> stage, int helpFriendUid, int 
                  currConfigDungeon = stage;
                  dungeonFightData = reply.data;
                  callback();
-                 DungeonController::instance().fightDungeon(stage->id);
+                 beginFight([stage] { DungeonController::instance().fightDungeon(stage->id); });
              });
     });
 }
@@ -221,7 +221,7 @@ void DungeonModel::StartFightActivity(int helpFriendUid, Callback callback) {
             [=, this](const Response& reply) {
                 dungeonFightData = reply.data;
                 callback();
-                DungeonController::instance().fightDungeon(id);
+                beginFight([id] { DungeonController::instance().fightDungeon(id); });
                 PlatformInterface::instance().trackUserDefineEvent(fmt::format(PlatformInterface::ACTIVITY_FROMAT, id));
             });
     });

@@ -237,6 +237,27 @@ TEST_F(ArenaJourney, RefusedStartsAndResultsLeaveThePlayerOnAWorkingScreen) {
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 
+TEST_F(ArenaJourney, AChallengeThatCannotBeginLeavesAWayOn) {
+    enter();
+    // A start whose fight key is no text is refused while the line-up is still open.
+    server().replace("Arena.startChallenge", R"({"code": 11, "data": {"text": "3f2a"}})");
+    tap("cell_0/btn_challage");
+    pickTwo();
+    tap("FightParter/btn_fight");
+    untilIdle();
+    expectLogged("The reply holds no fight key");
+    EXPECT_TRUE(sees("FightParter/btn_fight"));
+
+    // A fight that cannot be built once the line-up and the arena have closed, here from heroes whose skills a
+    // damaged reply spoilt, leads back to the arena: before, nothing could be touched.
+    for (const Unit& unit : FightParterModel::instance().selectHeros())
+        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    tap("FightParter/btn_fight");
+    until("BattleAreaSelect/cell_0/btn_challage");
+    expectLogged("999999");
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
 TEST_F(ArenaJourney, TheArenasOwnChallengeButtonWithNobodyChosenOnlyShowsTheRivals) {
     enter();
     model.challageTarget = nullptr;

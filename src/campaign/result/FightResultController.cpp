@@ -9,6 +9,7 @@
 #include "guild/TeamGroupController.h"
 #include "mainpage/MainPageController.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "platform/widgets/tween/Tweens.h"
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/mine/MineController.h"
@@ -72,6 +73,10 @@ void FightResultController::FightOverGotoNext() {
             return MineData::instance().GetPitInfoById(MineData::instance().Cur_Pit_Config().id);
         default: return MainPageController::instance().showMainPage(true);
     }
+}
+
+void beginFight(const Callback& begin) {
+    if (!log::guarded(begin)) FightResultController::instance().FightOverGotoNext();
 }
 
 PostOptions fightReportOptions() {

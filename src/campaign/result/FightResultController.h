@@ -28,6 +28,10 @@ private:
     Ref<FightResultDungeon> _dg_view;
 };
 
+/// Begins a fight whose way in has closed behind it. One that cannot begin, because a damaged reply gave its fighters
+/// what no fight is built from, leads where an unfinished fight leads, instead of leaving nothing to touch.
+void beginFight(const Callback& begin);
+
 /// For a refused report of a fight. It is over whatever the server says, so the refusal's box leads out of it.
 void leaveFightAfterRefusal(const Response& reply);
 /// For a report that is also sent with no fight open: a refusal leads out of an open fight, and is otherwise the usual

@@ -56,9 +56,12 @@ void BattleAreaModel::getFirstThreeMaster(Callback cb) {
 void BattleAreaModel::StartChallenge(Callback cb) {
     if (!challageTarget) return;
     post(ActionConfig::ARENA_STARTCHALLENGE, {{"targetId", challageTarget->id}}, [this, cb](const Response& reply) {
+        // The fight's key is sent back with its result: a reply without one is refused before the line-up closes.
+        if (!reply.data.IsString())
+            throw FormatError(fmt::format("The reply holds no fight key: {}", reply.data.ToJson()));
         fightMD5 = reply.data.toText();
         cb();
-        BattleAreaControl::instance().fightDungeon(challageTarget);
+        beginFight([this] { BattleAreaControl::instance().fightDungeon(challageTarget); });
     });
 }
 
