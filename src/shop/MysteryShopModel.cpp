@@ -92,6 +92,7 @@ void MysteryShopModel::GetLuckyShop(Callback callback, Callback onFailed) {
     post(ActionConfig::USERLUCKYSHOP_GETUSERLUCKYSHOP, {}, options, [this, callback, onFailed](const Response& reply) {
         // Goods that do not read fail like a refusal, so that the screen the shop was opened from comes back.
         ShopList goods;
+        int closesAt = 0;
         try {
             const JsonData shelf = shelfOf(reply.data);
             // The goods stay as they were while the shop is shut.
@@ -99,11 +100,12 @@ void MysteryShopModel::GetLuckyShop(Callback callback, Callback onFailed) {
                 goods = luckyItems;
             else
                 goods = ShopVO::listOf(shelf["items"]);
-        } catch (const JsonException& error) {
+            closesAt = reply.data["closeTime"].toInt();
+        } catch (const Error& error) {
             log::warning("The lucky shop's goods do not read: {}", error.what());
             return onFailed();
         }
-        closeTime = reply.data["closeTime"].toInt();
+        closeTime = closesAt;
         luckyItems = std::move(goods);
         callback();
     });

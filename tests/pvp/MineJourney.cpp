@@ -387,14 +387,18 @@ TEST_F(MineJourney, AShopThatDoesNotOpenLeavesTheMineStanding) {
 
 TEST_F(MineJourney, AShopWhoseGoodsDoNotReadLeavesTheMineStanding) {
     enter();
-    server().replace("UserLuckyShop.getUserLuckyShop",
-                     R"({"code": 11, "message": "", "data": {"closeTime": 0, "shopItems": "{\"items\": [{\"id\":"}})");
-    tap("TopBar/btn_mystery_shop");
-    untilIdle();
-    // Before, the mine had gone for the shop, and nothing was left on the screen.
-    until("UIMinePanel");
-    EXPECT_FALSE(sees("MysteryShop"));
-    EXPECT_TRUE(canTap("TopBar/btn_mystery_shop"));
+    // Goods that are no JSON, and a closing time past any integer.
+    for (const char* data : {R"({"closeTime": 0, "shopItems": "{\"items\": [{\"id\":"})",
+                             R"({"closeTime": 9007199254740992, "shopItems": "{\"items\": []}"})"}) {
+        server().replace("UserLuckyShop.getUserLuckyShop",
+                         fmt::format(R"({{"code": 11, "message": "", "data": {}}})", data));
+        tap("TopBar/btn_mystery_shop");
+        untilIdle();
+        // Before, the mine had gone for the shop, and nothing was left on the screen.
+        until("UIMinePanel");
+        EXPECT_FALSE(sees("MysteryShop")) << data;
+        EXPECT_TRUE(canTap("TopBar/btn_mystery_shop")) << data;
+    }
 }
 
 TEST_F(MineJourney, AFightWithoutAnOutcomeAndAHolderWithoutThePitOpenNothingThatHangs) {
