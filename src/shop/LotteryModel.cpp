@@ -5,6 +5,7 @@
 #include "foundation/time/TimeFormatUtil.h"
 #include "net/Post.h"
 #include "net/SideChannel.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "player/PlayerScope.h"
@@ -48,10 +49,16 @@ void LotteryModel::forgetPlayer() {
 }
 
 void LotteryModel::takeCounters(const JsonData& counters) {
-    lastFreeLotteryTime = counters["lastFreeLotteryTime"].toInt();
-    advancedLotteryTimes = counters["advancedLotteryTimes"].toInt();
-    superLotteryTimes = counters["superLotteryTimes"].toInt();
-    todayFreeTime = counters["todayFreeTime"].toInt();
+    // Counters that do not read leave all four as they were, and are logged: the summon or the screen goes on.
+    log::guarded([&] {
+        const int lastFree = counters["lastFreeLotteryTime"].toInt(),
+                  advanced = counters["advancedLotteryTimes"].toInt(), super = counters["superLotteryTimes"].toInt(),
+                  freeToday = counters["todayFreeTime"].toInt();
+        lastFreeLotteryTime = lastFree;
+        advancedLotteryTimes = advanced;
+        superLotteryTimes = super;
+        todayFreeTime = freeToday;
+    });
 }
 
 void LotteryModel::getUserLottery(Callback callback) {

@@ -134,6 +134,20 @@ TEST_F(Summons, TheFreeChestOpensAndItsClockStarts) {
     EXPECT_EQ(LotteryModel::instance().todayFreeTime, 1);
 }
 
+// Counters that do not read leave those the player had, and the summons still open, from the town or a drop's source.
+TEST_F(Summons, CountersThatDoNotReadLeaveThoseHeldAndTheScreenOpens) {
+    const int times = LotteryModel::instance().advancedLotteryTimes;
+    server().replace("UserLottery.getUserLottery",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"lastFreeLotteryTime": 5,
+                                 "advancedLotteryTimes": 9007199254740992, "superLotteryTimes": 0, "todayFreeTime": 0}}}})",
+                                 server().time()));
+    LotteryModel::instance().lastFreeLotteryTime = 0;
+    openSummons();
+    EXPECT_EQ(LotteryModel::instance().lastFreeLotteryTime, 0);
+    EXPECT_EQ(LotteryModel::instance().advancedLotteryTimes, times);
+    expectLogged("does not fit");
+}
+
 TEST_F(Summons, AHeroTenSummonYieldsTenAndShowsEachNewHero) {
     const std::size_t roster = RoleMercenaryModel::instance().userHeros.size();
     const int scrolls = held(kSummonScroll), tokens = held(kStarToken);
