@@ -15,7 +15,7 @@ std::string localised(std::string_view keyPrefix, std::string_view id, const std
 }
 
 JsonData ParsedOnce::of(const std::string& text) const {
-    if (parsed_.isAbsent()) parsed_ = JsonMapper::ToObject(text);
+    if (parsed_.isAbsent() && !text.empty()) parsed_ = JsonMapper::ToObject(text);
     return parsed_;
 }
 

@@ -28,4 +28,18 @@ private:
     mutable JsonData parsed_;
 };
 
+/// Keeps what is worked out once from a row's columns, which do not change.
+template <class T>
+class KeptOnce {
+public:
+    template <class Make>
+    const T& of(Make&& make) const {
+        if (!kept_) kept_ = std::make_shared<const T>(make());
+        return *kept_;
+    }
+
+private:
+    mutable std::shared_ptr<const T> kept_;
+};
+
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #include "player/records/Growth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Errors.h"
@@ -100,20 +102,96 @@ std::string_view ratioOf(std::string_view name) {
     return rest.substr(0, rest.find('_'));
 }
 
-/// Comes last, since the stars' ratios multiply all the health, attack and defence gathered so far.
-void addStars(JsonData& set, const GrowthColumns& row, double star) {
-    OrderedMap<std::string, double> ratios;
-    const JsonData growth = row.growth_Json();
-    // A step past the highest named star finds no key, so a walk within the common steps needs no bound.
-    const int reached = roundToInt(static_cast<float>(star * kStepsPerStar));
-    const int steps = reached <= kCommonSteps ? reached : std::min(reached, namedSteps(growth));
+}  // namespace
+
+/// The common steps of a `growth` column, in the order of their members: the ratios by the index of their attribute,
+/// and the increments by name.
+struct StarSteps {
+    /// What a ratio of a step adds, read once.
+    struct Amount {
+        JsonData value;
+        /// Absent where reading it throws: it is read again, to throw, when a walk reaches it.
+        std::optional<double> number;
+
+        double read() const { return number ? *number : attributeValue(value); }
+    };
+    struct Entry {
+        /// Of `ratioAttributes`, for a ratio.
+        std::optional<std::size_t> ratio;
+        /// For an increment.
+        std::string attribute;
+        Amount amount;
+    };
+
+    /// The attributes of the ratios, in the order in which the steps first name them.
+    std::vector<std::string> ratioAttributes;
+    std::vector<std::vector<Entry>> steps;
+};
+
+namespace {
+
+StarSteps::Amount amountOf(const JsonData& value) {
+    try {
+        return {value, attributeValue(value)};
+    } catch (const std::exception&) {
+        return {value, std::nullopt};
+    }
+}
+
+StarSteps stepsOf(const JsonData& growth) {
+    StarSteps laidOut;
     std::string beyond;
-    for (int step = 0; step < steps; ++step) {
+    for (int step = 0; step < kCommonSteps; ++step) {
+        auto& entries = laidOut.steps.emplace_back();
         for (const auto& [name, value] : growth[stepKey(step, beyond)].members()) {
             if (name.starts_with(kStarRatioPrefix)) {
-                ratios[std::string(ratioOf(name))] += attributeValue(value);
+                const std::string_view attribute = ratioOf(name);
+                const auto known = std::ranges::find(laidOut.ratioAttributes, attribute);
+                entries.push_back({.ratio = std::size_t(known - laidOut.ratioAttributes.begin()),
+                                   .attribute = {},
+                                   .amount = amountOf(value)});
+                if (known == laidOut.ratioAttributes.end()) laidOut.ratioAttributes.emplace_back(attribute);
             } else if (name != "num") {
-                addAttribute(set, name, value);
+                entries.push_back({.ratio = std::nullopt, .attribute = name, .amount = {value, std::nullopt}});
+            }
+        }
+    }
+    return laidOut;
+}
+
+/// Comes last, since the stars' ratios multiply all the health, attack and defence gathered so far.
+void addStars(JsonData& set, const GrowthColumns& row, double star) {
+    const StarSteps& common = row.starSteps.of([&] { return stepsOf(row.growth_Json()); });
+    // A step past the highest named star finds no key, so a walk within the common steps needs no bound.
+    const int reached = roundToInt(static_cast<float>(star * kStepsPerStar));
+    const int steps = reached <= kCommonSteps ? reached : std::min(reached, namedSteps(row.growth_Json()));
+
+    std::vector<double> sums(common.ratioAttributes.size());
+    std::vector<bool> summed(common.ratioAttributes.size());
+    for (int step = 0; step < std::min(steps, kCommonSteps); ++step) {
+        for (const StarSteps::Entry& entry : common.steps[static_cast<std::size_t>(step)]) {
+            if (entry.ratio) {
+                sums[*entry.ratio] += entry.amount.read();
+                summed[*entry.ratio] = true;
+            } else {
+                addAttribute(set, entry.attribute, entry.amount.value);
+            }
+        }
+    }
+    OrderedMap<std::string, double> ratios;
+    for (std::size_t attribute = 0; attribute < sums.size(); ++attribute)
+        if (summed[attribute]) ratios[common.ratioAttributes[attribute]] = sums[attribute];
+
+    if (steps > kCommonSteps) {
+        const JsonData growth = row.growth_Json();
+        std::string beyond;
+        for (int step = kCommonSteps; step < steps; ++step) {
+            for (const auto& [name, value] : growth[stepKey(step, beyond)].members()) {
+                if (name.starts_with(kStarRatioPrefix)) {
+                    ratios[std::string(ratioOf(name))] += attributeValue(value);
+                } else if (name != "num") {
+                    addAttribute(set, name, value);
+                }
             }
         }
     }

@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+namespace growth {
+struct StarSteps;
+}
+
 /// A block of attributes: a monster's base values, or any sum of bonuses. V is an amount and R a ratio.
 struct config_att {
     int id = 0;
@@ -65,6 +69,9 @@ struct GrowthColumns {
     JsonData sublimationAtt_Json() const { return _sublimationAtt_json.of(sublimationAtt); }
     JsonData breakThrough_Json() const { return _breakThrough_json.of(breakThrough); }
     static void describe(Members<GrowthColumns>& members);
+
+    /// The `growth` column's star steps, laid out for summing.
+    KeptOnce<growth::StarSteps> starSteps;
 
 private:
     ParsedOnce _attid_json, _growth_json, _advanced_json, _sublimation_json, _sublimationAtt_json, _breakThrough_json;
