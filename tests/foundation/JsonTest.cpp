@@ -109,7 +109,8 @@ TEST(Json, ReadsLenientlyAndWritesCompactly) {
         {R"({,"a":1 "b" : [1 2,,3,],}] trailing)", R"({"a":1,"b":[1,2,3]})"},
         {"\xef\xbb\xbf[\xc2\xa0tru3,Nope,FALSE]", "[true,null,false]"},
         {"[+7,007,-0,2147483648,2.0,1e2,.5,0.1234567890123456]", "[7,7,0,2147483648,2,100,0.5,0.123456789012346]"},
-        {R"("\q\/\n\"\\\u4e2d\ud83d\ude00")", R"("\\q/\n\"\\中😀")"}};
+        {R"("\q\/\n\"\\\u4e2d\ud83d\ude00")", R"("\\q/\n\"\\中😀")"},
+        {R"("ab\tc\"\\\b\f\r\nd")", R"("ab\tc\"\\\b\f\r\nd")"}};
     for (const auto& [text, written] : cases)
         EXPECT_EQ(decode(text).ToJson(), written);
     EXPECT_EQ(decode("2147483647").GetJsonType(), JsonType::Int);

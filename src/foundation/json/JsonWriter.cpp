@@ -25,19 +25,29 @@ private:
         return depth + 1;
     }
 
+    static bool isPlain(char c) {
+        return c != '\\' && c != '"' && c != '\b' && c != '\f' && c != '\n' && c != '\r' && c != '\t';
+    }
+
     void writeString(std::string_view text) {
         out += '"';
-        for (const char c : text) {
-            switch (c) {
+        // Most texts need no escape, and a record's Base64 runs to kilobytes: the plain stretches go in whole.
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = at;
+            while (end < text.size() && isPlain(text[end]))
+                ++end;
+            out.append(text.substr(at, end - at));
+            if (end == text.size()) break;
+            switch (text[end]) {
                 case '\\': out += "\\\\"; break;
                 case '\b': out += "\\b"; break;
                 case '\f': out += "\\f"; break;
                 case '\n': out += "\\n"; break;
                 case '\r': out += "\\r"; break;
                 case '\t': out += "\\t"; break;
-                case '"': out += "\\\""; break;
-                default: out += c;
+                default: out += "\\\""; break;
             }
+            at = end + 1;
         }
         out += '"';
     }
