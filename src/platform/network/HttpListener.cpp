@@ -258,9 +258,7 @@ private:
             if (polled[1].revents & POLLIN) accept(readings);
             std::size_t index = 2;
             for (auto reading = readings.begin(); reading != readings.end(); ++index) {
-                // A sender often has its request on the way before its connection is taken, so a new one is read at
-                // once rather than after another wait.
-                const bool readable = index >= polled.size() || polled[index].revents != 0;
+                const bool readable = index < polled.size() && polled[index].revents != 0;
                 reading = advance(*reading, readable) ? std::next(reading) : readings.erase(reading);
             }
         }
