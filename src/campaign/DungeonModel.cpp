@@ -254,7 +254,10 @@ void DungeonModel::FinishFightDungeon(int ret, int typeAtt, bool isUsedFriend, C
 
 void DungeonModel::takeFinish(const JsonData& data) {
     finishData = data;
-    if (const auto record = data["dungeon"].GetType<UserDungeonVO>()) {
+    // A progress that does not read is passed over and logged, and the progress stays as it was: the fight still leads
+    // on to its result and its awards.
+    const JsonData progress = data["dungeon"];
+    if (const auto record = progress.isPresent() ? entryRecord<UserDungeonVO>(progress) : nullptr) {
         // Without the progress from before the fight, there is no telling whether it moved on.
         if (userDungeonVO && record->dungeon > userDungeonVO->dungeon) {
             setFinishedStoryID(dungeonFightData["dungeonId"].toInt());
@@ -264,7 +267,8 @@ void DungeonModel::takeFinish(const JsonData& data) {
         if (data.Contains("newRandomDungeon")) isNewRandomDungeon = true;
     }
     if (data.Contains("changeHeros")) takeChangedHeroes(data["changeHeros"]);
-    if (data["changeRole"].isPresent()) takeChangedRole(data["changeRole"]);
+    // So does a changed character that does not read, which keeps the one the player had.
+    if (data["changeRole"].isPresent()) log::guarded([&] { takeChangedRole(data["changeRole"]); });
     UserModel::instance().doWithAward(finishData);
 }
 

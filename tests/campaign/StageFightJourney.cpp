@@ -21,6 +21,7 @@
 #include "pvp/arena/BattleAreaControl.h"
 #include "shop/MysteryShopController.h"
 #include "support/Journey.h"
+#include "support/LogCapture.h"
 #include "support/RewardsBox.h"
 
 namespace velmora {
@@ -162,6 +163,20 @@ TEST_F(StageFight, ALossShowsAdviceAndARefusedFinishLeadsOutOfTheFight) {
     tap("\"Close\"");
     step();
     EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+// A finish whose progress or changed character does not read still leads to the result, with the progress and the
+// character as they were; before, the fight's scene waited for ever.
+TEST_F(StageFight, AFinishThatDoesNotReadWholeStillEndsOnItsResult) {
+    enter(R"({"dungeon": 1022})");
+    const int hardBefore = campaign.userDungeonVO->dungeon_hard;
+    server().patchSave("campaign", R"({"dungeon_hard": 9007199254740992})");
+    prepare(1011);
+    LogCapture warnings{log::Level::Warning};
+    campaign.StartFightDungeon(0, 1);
+    untilResult();
+    EXPECT_EQ(campaign.userDungeonVO->dungeon_hard, hardBefore);
+    EXPECT_GE(warnings.countSaying("does not fit"), 1);
 }
 
 TEST_F(StageFight, AnActivityNeedsSomebodyWhoMayFightAndSendsItsRecord) {
