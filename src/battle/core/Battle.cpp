@@ -127,6 +127,7 @@ void Battle::placeFighters() {
 void Battle::placeSide(bool isLeft) {
     TeamModel& team = model.team(isLeft);
     Fighters& roles = isLeft ? left_ : right_;
+    model.noteChange();
     team.oldMemberNum = int(team.fightRoles.size());
     const auto slots = formation::getPos(team.oldMemberNum);
     for (const auto& frm : team.fightRoles) {
@@ -176,6 +177,7 @@ void Battle::nextWave() {
         observer_->fighterRemoved(*fighter);
         std::erase_if(machines_, [&](const auto& machine) { return machine.get() == fighter; });
     }
+    model.noteChange();
     TeamModel& enemies = *model.teamRight;
     enemies.fightRoles = std::move(enemies.others.front());
     enemies.others.erase(enemies.others.begin());
@@ -229,11 +231,18 @@ bool Battle::thisSceneFinish() const {
     return allDead(left_) || allDead(right_) || isBossDead(right_);
 }
 
-Battle::Verdict Battle::judge() const {
-    // When both sides have fallen, the challenger has lost.
-    for (const bool isLeft : model.sidesLeftFirst()) {
-        if (isBeaten(side(isLeft), !isLeft)) return isLeft ? Verdict::LeftLost : Verdict::LeftWon;
+Battle::Verdict Battle::judge() {
+    if (judgedAt_ != model.changes()) {
+        judgedAt_ = model.changes();
+        beaten_ = Verdict::Open;
+        // When both sides have fallen, the challenger has lost.
+        for (const bool isLeft : model.sidesLeftFirst()) {
+            if (!isBeaten(side(isLeft), !isLeft)) continue;
+            beaten_ = isLeft ? Verdict::LeftLost : Verdict::LeftWon;
+            break;
+        }
     }
+    if (beaten_ != Verdict::Open) return beaten_;
     if (totalRound < (model.fastAndHide ? kHiddenTurnLimit : MaxRound)) return Verdict::Open;
     return hpOfLiving(left_) > hpOfLiving(right_) ? Verdict::LeftWon : Verdict::LeftLost;
 }

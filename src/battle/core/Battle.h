@@ -156,7 +156,7 @@ private:
     void applyHeldChanges();
     bool isAboutToAct() const;
 
-    Verdict judge() const;
+    Verdict judge();
     void advanceBars();
     void windDown(bool leftWon);
     /// Tells whether the closing countdown may start.
@@ -180,6 +180,9 @@ private:
     /// Scratch space of `advanceBars`.
     std::vector<BarAdvance> barOrder_;
     std::vector<std::function<void()>> heldChanges_;
+    /// Whether a side was beaten, as of the scene's changes then: only a change of state can change it.
+    std::uint64_t judgedAt_ = UINT64_MAX;
+    Verdict beaten_ = Verdict::Open;
 
     Phase phase_ = Phase::Created;
     int realTime = 0;

@@ -44,16 +44,19 @@ void FightSceneModel::setAutlFightSelectTarget(RoleStateMachine* enemy) {
 void FightSceneModel::addActAtEnd(RoleStateMachine& fighter) {
     removeOneActRsm(fighter);
     if (!fighter.isDie()) _waitActRsm.push_back(&fighter);
+    noteChange();
 }
 
 void FightSceneModel::addActAtBegin(RoleStateMachine& fighter, bool remove) {
     if (remove) removeOneActRsm(fighter);
     if (!fighter.isDie()) _waitActRsm.insert(_waitActRsm.begin(), &fighter);
+    noteChange();
 }
 
 RoleStateMachine* FightSceneModel::getNextAct() {
     RoleStateMachine* first = actFirst();
     if (first) _waitActRsm.erase(_waitActRsm.begin());
+    noteChange();
     return first;
 }
 
@@ -61,6 +64,7 @@ bool FightSceneModel::removeOneActRsm(const RoleStateMachine& fighter) {
     const auto found = std::ranges::find(_waitActRsm, &fighter);
     if (found == _waitActRsm.end()) return false;
     _waitActRsm.erase(found);
+    noteChange();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,15 @@ public:
     bool removeOneActRsm(const RoleStateMachine& fighter);
     /// Calls off the extra actions that were aimed at this fighter.
     void removeInActAssistForRsm(const RoleStateMachine& fighter);
-    void clearAct() { _waitActRsm.clear(); }
+    void clearAct() {
+        _waitActRsm.clear();
+        noteChange();
+    }
+
+    /// Moves on whenever the queue, a fighter's state, the transitions of its state or the hits that it awaits change,
+    /// so that what was found of the fighters holds for as long as it stays.
+    std::uint64_t changes() const { return changes_; }
+    void noteChange() { ++changes_; }
 
     static void describe(Members<FightSceneModel>& members);
 
@@ -91,6 +100,7 @@ private:
     /// Everybody who has had a turn, for scripts.
     std::vector<Ref<RoleStateMachine>> _turnQueue;
     Ref<RoleStateMachine> _waittingfor, _autoFightSelectTarget;
+    std::uint64_t changes_ = 0;
     bool _isPause = true;
 };
 

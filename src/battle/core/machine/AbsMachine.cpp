@@ -5,11 +5,13 @@
 namespace velmora {
 
 void AbsState::addTranslation(const std::shared_ptr<AbsTranslation>& translation) {
-    if (translation && std::ranges::count(_translations, translation) == 0) _translations.push_back(translation);
+    if (!translation || std::ranges::count(_translations, translation) != 0) return;
+    _translations.push_back(translation);
+    _machine.changed();
 }
 
 void AbsState::removeTranslation(const std::shared_ptr<AbsTranslation>& translation) {
-    std::erase(_translations, translation);
+    if (std::erase(_translations, translation) != 0) _machine.changed();
 }
 
 void AbsState::tick(float deltime) {
@@ -45,6 +47,7 @@ void AbsMachine::translateTo(std::string_view stateName) {
     }
     ++changes_;
     _currentState = next;
+    changed();
     entering(*next);
     next->onEnter();
     entered(*next);

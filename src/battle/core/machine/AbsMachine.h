@@ -72,8 +72,12 @@ protected:
     /// Come before and after the new state's `onEnter`.
     virtual void entering(AbsState&) {}
     virtual void entered(AbsState&) {}
+    /// Comes whenever the current state or the transitions of a state change.
+    virtual void changed() {}
 
 private:
+    friend class AbsState;
+
     std::vector<std::unique_ptr<AbsState>> _states;
     AbsState* _currentState = nullptr;
     AbsState* _prevState = nullptr;

@@ -88,6 +88,10 @@ void RoleStateMachine::entered(AbsState& state) {
     battle.reportStateChange(*this, kindOf(state));
 }
 
+void RoleStateMachine::changed() {
+    battle.model.noteChange();
+}
+
 bool RoleStateMachine::awaitsPlayer() const {
     return state_ == RoleStateNames::selectSkill && battle.model.waitingfor() == this && frm->isLeft &&
            !frm->autoUseSkill() && !frm->cm() && !frm->isSummon;
@@ -173,6 +177,12 @@ void RoleStateMachine::ActionAgain() {
 void RoleStateMachine::delayTimeUseSkill(Cause hit) {
     hit->startTime = battle.time();
     _duses.push_back(std::move(hit));
+    battle.model.noteChange();
+}
+
+void RoleStateMachine::clearDus() {
+    _duses.clear();
+    battle.model.noteChange();
 }
 
 void RoleStateMachine::playFullScreenScreen(const DelayUseSkill& hit) {
@@ -187,6 +197,7 @@ void RoleStateMachine::landDueHits() {
         }
         const Cause hit = std::move(_duses[i]);
         _duses.erase(_duses.begin() + i);
+        battle.model.noteChange();
         doDus(hit);
     }
 }

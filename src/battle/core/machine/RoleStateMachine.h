@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,8 +58,14 @@ public:
     using AbsMachine::translateTo;
     void translateTo(RoleStateNames state) { translateTo(nameOf(state)); }
     void tick(float delTime) override;
-    /// Whether a tick would change nothing now, so that the fight's step may pass it over.
-    bool isIdle(const FightSceneModel& scene) const { return _duses.empty() && hasNothingDue(scene); }
+    /// Whether a tick would change nothing now, so that the fight's step may pass it over. What it found holds until
+    /// the scene's changes move on.
+    bool isIdle(const FightSceneModel& scene) {
+        if (idleAt_ == scene.changes()) return true;
+        if (!_duses.empty() || !hasNothingDue(scene)) return false;
+        idleAt_ = scene.changes();
+        return true;
+    }
 
     /// In line-up order, the dead included.
     const Fighters& getTeammate() const;
@@ -94,7 +101,7 @@ public:
     void playFullScreenScreen(const DelayUseSkill& hit);
     void doDus(const Cause& hit);
     int dusCount() const { return int(_duses.size()); }
-    void clearDus() { _duses.clear(); }
+    void clearDus();
 
     /// Runs the periodic effects that are due: of all its buffs, or of that one.
     void doBuff(const BufferModel* targetBm = nullptr);
@@ -115,6 +122,7 @@ public:
 private:
     void entering(AbsState& state) override;
     void entered(AbsState& state) override;
+    void changed() override;
     void landDueHits();
     /// Whether a tick of its state would change nothing: it waits, and it is not its turn, or it has fallen.
     bool hasNothingDue(const FightSceneModel& scene) const {
@@ -141,6 +149,8 @@ private:
     bool isTurnedRound_ = false;
     bool isPaused_ = false;
     std::vector<Cause> _duses;
+    /// The scene's changes when it was last found idle.
+    std::uint64_t idleAt_ = UINT64_MAX;
     /// The round in which each HP-threshold entry last fired.
     OrderedMap<std::string, int> hpAddBuffTime;
 };
