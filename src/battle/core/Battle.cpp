@@ -252,29 +252,48 @@ void Battle::advanceBars() {
     // Whoever needs the least time joins the queue first; among equals the earlier keeps its place.
     // A speed is asked for twice, for the queue and for the move; when no script can run in between, once does.
     bool areSpeedsSettled = true;
-    barOrder_.clear();
     for (const bool isLeft : model.sidesRightFirst()) {
         for (RoleStateMachine* fighter : side(isLeft))
             areSpeedsSettled = areSpeedsSettled && (fighter->isDie() || fighter->frm->areStatsSettled());
     }
+    if (areSpeedsSettled) return advanceSettledBars();
+
+    barOrder_.clear();
+    for (const bool isLeft : model.sidesRightFirst()) {
+        for (RoleStateMachine* fighter : side(isLeft)) {
+            if (!fighter->isDie()) queueForBar(*fighter, fighter->frm->speedV());
+        }
+    }
+    for (const BarAdvance& advance : barOrder_)
+        advance.fighter->frm->tick_atbPosition(kBarTimePerStep);
+}
+
+void Battle::advanceSettledBars() {
+    // Only a bar that fills touches the queue, so only those need their order; the others move on at once, as
+    // nothing that a speed is read from depends on a bar.
+    barOrder_.clear();
     for (const bool isLeft : model.sidesRightFirst()) {
         for (RoleStateMachine* fighter : side(isLeft)) {
             if (fighter->isDie()) continue;
-            const int speed = fighter->frm->speedV();
-            const int need = fighter->frm->atbNeedTimeWith(speed);
-            auto place = barOrder_.end();
-            while (place != barOrder_.begin() && (place - 1)->need > need)
-                --place;
-            barOrder_.insert(place, {need, fighter, speed});
+            FightRoleModel& frm = *fighter->frm;
+            const int speed = frm.speedV();
+            if (frm.fillsBarWith(kBarTimePerStep, speed)) {
+                queueForBar(*fighter, speed);
+            } else {
+                frm.tick_atbPositionWith(kBarTimePerStep, speed);
+            }
         }
     }
-    for (const BarAdvance& advance : barOrder_) {
-        if (areSpeedsSettled) {
-            advance.fighter->frm->tick_atbPositionWith(kBarTimePerStep, advance.speed);
-        } else {
-            advance.fighter->frm->tick_atbPosition(kBarTimePerStep);
-        }
-    }
+    for (const BarAdvance& advance : barOrder_)
+        advance.fighter->frm->tick_atbPositionWith(kBarTimePerStep, advance.speed);
+}
+
+void Battle::queueForBar(RoleStateMachine& fighter, int speed) {
+    const int need = fighter.frm->atbNeedTimeWith(speed);
+    auto place = barOrder_.end();
+    while (place != barOrder_.begin() && (place - 1)->need > need)
+        --place;
+    barOrder_.insert(place, {need, &fighter, speed});
 }
 
 void Battle::windDown(bool leftWon) {

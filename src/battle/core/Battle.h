@@ -158,6 +158,9 @@ private:
 
     Verdict judge();
     void advanceBars();
+    /// `advanceBars` when no speed can run a script.
+    void advanceSettledBars();
+    void queueForBar(RoleStateMachine& fighter, int speed);
     void windDown(bool leftWon);
     /// Tells whether the closing countdown may start.
     bool takeClosingPoses(bool leftWon);

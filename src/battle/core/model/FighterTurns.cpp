@@ -30,6 +30,10 @@ void FightRoleModel::advanceBar(int delTime, std::optional<int> speed) {
     if (currentPosition == kFullBar && !scene.isInAct(*rsm)) scene.addActAtEnd(*rsm);
 }
 
+bool FightRoleModel::fillsBarWith(int delTime, int speed) const {
+    return barPosition(currentPosition + std::int64_t{delTime} * speed) == kFullBar;
+}
+
 int FightRoleModel::atbNeedTimeWith(int speed) const {
     return speed == 0 ? 0 : (kFullBar - barPosition(currentPosition)) / speed;
 }
