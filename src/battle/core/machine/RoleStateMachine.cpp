@@ -181,6 +181,7 @@ void RoleStateMachine::delayTimeUseSkill(Cause hit) {
 }
 
 void RoleStateMachine::clearDus() {
+    if (_duses.empty()) return;
     _duses.clear();
     battle.model.noteChange();
 }
