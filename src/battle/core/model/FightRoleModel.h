@@ -252,7 +252,10 @@ public:
     /// The buffs with that action, oldest first. Asking for `ROUND_START_GET_MP` rolls for each and counts as its
     /// paying out; for `ADDBUFF_MOREBUFF` only those that answer to the buff group `morearg` are given.
     BuffList getBuffSpeicalAction(BuffSpecialAction bsa, int morearg = 0) const;
-    bool hasAction(BuffSpecialAction code) const;
+    bool hasAction(BuffSpecialAction code) const {
+        if (areActionsIndexed_ && std::size_t(code) < kIndexedActions) return actionCodes_.test(std::size_t(code));
+        return findsAction(code);
+    }
 
     /// Stunned or frozen.
     /// Stunned, frozen, or held still.
@@ -328,6 +331,8 @@ private:
     BufferModel* buffCausing(BuffStateChange state) const;
     /// The actions of the buffs in force, or null while one of them is still to be worked out.
     const ActionIndex* knownActions() const;
+    /// `hasAction` when the actions have not been indexed since the buffs last changed.
+    bool findsAction(BuffSpecialAction code) const;
     BuffList buffsWhere(const std::function<bool(const BufferModel&)>& test) const;
     bool isImmuneTo(const BufferModel& bm) const;
     void dispelFor(const BufferModel& bm);
@@ -348,6 +353,10 @@ private:
     /// What `knownActions` gives, made again after each change of `_buffers`.
     mutable ActionIndex actionCodes_;
     mutable bool areActionsIndexed_ = false;
+    /// The changes of state that `_buffers` cause, as bits from `BuffStateChange::StopAction` on, made again after each
+    /// change of `_buffers`.
+    mutable std::uint32_t stateChanges_ = 0;
+    mutable bool areStatesIndexed_ = false;
     std::vector<BufferFT> _tmpBuffs;
     /// The stats that the buffs in force set outright.
     OrderedMap<std::string, double> buffSetDic;

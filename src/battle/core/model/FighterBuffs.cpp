@@ -29,6 +29,12 @@ bool paysOutNow(BufferModel& buff, const FightRoleModel& carrier) {
     return true;
 }
 
+/// The bit of a change of state among those that a fighter's buffs cause; none for a value that names none.
+std::uint32_t stateChangeBit(int state) {
+    const int place = state - int(BuffStateChange::StopAction);
+    return place >= 0 && place < 32 ? std::uint32_t{1} << place : 0;
+}
+
 /// Whether the code has a place among the indexed actions; a script may ask for any number.
 bool isIndexed(BuffSpecialAction code) {
     return std::size_t(code) < kIndexedActions;
@@ -108,7 +114,7 @@ bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
 
 void FightRoleModel::putInForce(const BuffPtr& bm) {
     _buffers.push_back(bm);
-    areActionsIndexed_ = false;
+    areActionsIndexed_ = areStatesIndexed_ = false;
     bm->bufferAddTo = this;
     if (const config_att* att = bm->getAtt()) {
         addAtt(att, bm->attType);
@@ -144,7 +150,7 @@ void FightRoleModel::removeBuffer(BuffPtr bm, bool resetdic) {
     const auto found = std::ranges::find(_buffers, bm);
     if (found == _buffers.end()) return;
     _buffers.erase(found);
-    areActionsIndexed_ = false;
+    areActionsIndexed_ = areStatesIndexed_ = false;
     if (rsm) rsm->observer().buffRemoved(*rsm, *bm);
     delAtt(bm->getAtt(), bm->attType);
     if (resetdic) resetDic();
@@ -243,7 +249,7 @@ BuffList FightRoleModel::getBuffSpeicalAction(BuffSpecialAction bsa, int morearg
     return kept;
 }
 
-bool FightRoleModel::hasAction(BuffSpecialAction code) const {
+bool FightRoleModel::findsAction(BuffSpecialAction code) const {
     if (const auto* codes = knownActions(); codes && isIndexed(code)) return codes->test(std::size_t(code));
     for (std::size_t i = 0; i < _buffers.size(); ++i)
         if (_buffers[i]->has(code)) return true;
@@ -266,6 +272,13 @@ const ActionIndex* FightRoleModel::knownActions() const {
 }
 
 BufferModel* FightRoleModel::buffCausing(BuffStateChange state) const {
+    if (!areStatesIndexed_) {
+        stateChanges_ = 0;
+        for (const BuffPtr& buff : _buffers)
+            stateChanges_ |= stateChangeBit(buff->config().changeState);
+        areStatesIndexed_ = true;
+    }
+    if ((stateChanges_ & stateChangeBit(int(state))) == 0) return nullptr;
     const auto found = std::ranges::find_if(_buffers, [&](const BuffPtr& buff) { return buff->causes(state); });
     return found == _buffers.end() ? nullptr : found->get();
 }
