@@ -209,6 +209,8 @@ void RoleState_SkillAttack::tick(float deltime) {
 }
 
 void RoleState_SkillAttack::runTimeline(float from, float to) {
+    // Most steps of an animation fall between its events.
+    if (!timeline_.hasEventIn(from, to)) return;
     const auto dueIn = [&](const std::vector<SkillTimeline::Event>& events) {
         std::vector<int> ids;
         for (const auto& [time, id] : events)

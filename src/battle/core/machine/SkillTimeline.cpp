@@ -1,5 +1,7 @@
 #include "battle/core/machine/SkillTimeline.h"
 
+#include <algorithm>
+
 #include "battle/core/Battle.h"
 #include "battle/core/model/FightRoleModel.h"
 #include "platform/base/Numbers.h"
@@ -55,6 +57,16 @@ const RuleText& blowListOf(const config_skill& skill, const FightRoleModel& user
 SkillTimeline::SkillTimeline(const config_skill& skill, const FightRoleModel& user, int animationLength)
     : timeAndDisplayId(blowsOf(blowListOf(skill, user), animationLength)),
       timeAddBuff(buffEventsOf(skill.time_buffAdd)),
-      timeDelBuff(buffEventsOf(skill.time_buffDel)) {}
+      timeDelBuff(buffEventsOf(skill.time_buffDel)) {
+    for (const Events* events : {&timeAndDisplayId, &timeAddBuff, &timeDelBuff})
+        for (const Event& event : *events)
+            times_.push_back(float(event.time));
+    std::ranges::sort(times_);
+}
+
+bool SkillTimeline::hasEventIn(float from, float to) const {
+    const auto first = std::ranges::lower_bound(times_, from);
+    return first != times_.end() && *first < to;
+}
 
 }  // namespace velmora

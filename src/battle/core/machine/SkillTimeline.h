@@ -22,6 +22,13 @@ struct SkillTimeline {
 
     /// Display rows to fire, and buffs that the attacker gains and loses.
     std::vector<Event> timeAndDisplayId, timeAddBuff, timeDelBuff;
+
+    /// Whether any of the three lists has an event in [from, to), without going through them.
+    bool hasEventIn(float from, float to) const;
+
+private:
+    /// The times of all events, in order.
+    std::vector<float> times_;
 };
 
 }  // namespace velmora
