@@ -251,7 +251,10 @@ public:
 
     /// The buffs with that action, oldest first. Asking for `ROUND_START_GET_MP` rolls for each and counts as its
     /// paying out; for `ADDBUFF_MOREBUFF` only those that answer to the buff group `morearg` are given.
-    BuffList getBuffSpeicalAction(BuffSpecialAction bsa, int morearg = 0) const;
+    BuffList getBuffSpeicalAction(BuffSpecialAction bsa, int morearg = 0) const {
+        if (areActionsIndexed_ && std::size_t(bsa) < kIndexedActions && !actionCodes_.test(std::size_t(bsa))) return {};
+        return findBuffsWithAction(bsa, morearg);
+    }
     bool hasAction(BuffSpecialAction code) const {
         if (areActionsIndexed_ && std::size_t(code) < kIndexedActions) return actionCodes_.test(std::size_t(code));
         return findsAction(code);
@@ -333,6 +336,8 @@ private:
     const ActionIndex* knownActions() const;
     /// `hasAction` when the actions have not been indexed since the buffs last changed.
     bool findsAction(BuffSpecialAction code) const;
+    /// `getBuffSpeicalAction` when the buffs may carry the action.
+    BuffList findBuffsWithAction(BuffSpecialAction bsa, int morearg) const;
     BuffList buffsWhere(const std::function<bool(const BufferModel&)>& test) const;
     bool isImmuneTo(const BufferModel& bm) const;
     void dispelFor(const BufferModel& bm);

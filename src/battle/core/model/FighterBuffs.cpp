@@ -228,7 +228,7 @@ float FightRoleModel::getBuffMianYiGaiLv(int buffId) const {
     return 0;
 }
 
-BuffList FightRoleModel::getBuffSpeicalAction(BuffSpecialAction bsa, int morearg) const {
+BuffList FightRoleModel::findBuffsWithAction(BuffSpecialAction bsa, int morearg) const {
     if (const auto* codes = knownActions(); codes && isIndexed(bsa) && !codes->test(std::size_t(bsa))) return {};
     BuffList found;
     // By index, since a buff's script may change the list when it is first asked for its action.
