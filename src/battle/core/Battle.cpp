@@ -145,6 +145,11 @@ void Battle::placeSide(bool isLeft) {
         fighter->frm->initWithLua();
         fighter->doBuff();
     }
+
+    passOrder_.clear();
+    for (const bool side : model.sidesRightFirst())
+        std::ranges::copy(this->side(side), std::back_inserter(passOrder_));
+    quietAt_ = UINT64_MAX;
 }
 
 void Battle::runIn() {
@@ -213,9 +218,7 @@ void Battle::runToEnd(int stepLimit) {
 void Battle::step() {
     if (phase_ != Phase::Fighting || model.isPause()) return;
     motion.step();
-    for (const bool isLeft : model.sidesRightFirst())
-        for (RoleStateMachine* fighter : side(isLeft))
-            if (!fighter->isIdle(model)) fighter->tick(kStep);
+    tickFighters();
     realTime += kStep;
 
     if (const Verdict verdict = judge(); verdict != Verdict::Open) {
@@ -225,6 +228,33 @@ void Battle::step() {
         if (!model.waitingfor() && !model.actFirst()) advanceBars();
     }
     if (!heldChanges_.empty()) applyHeldChanges();
+}
+
+void Battle::tickFighters() {
+    const std::uint64_t atStart = model.changes();
+    if (atStart != quietAt_) return tickFightersFrom(0, atStart);
+    // Nothing has changed since a pass in which nothing changed, so only the fighters that it ticked may have anything
+    // due, until a tick changes something: from there on each is asked in place.
+    std::size_t kept = 0;
+    for (const std::size_t place : ticked_) {
+        RoleStateMachine& fighter = *passOrder_[place];
+        if (fighter.isIdle(model)) continue;
+        fighter.tick(kStep);
+        ticked_[kept++] = place;
+        if (model.changes() != atStart) return tickFightersFrom(place + 1, atStart);
+    }
+    ticked_.resize(kept);
+}
+
+void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {
+    if (first == 0) ticked_.clear();
+    for (std::size_t place = first; place < passOrder_.size(); ++place) {
+        RoleStateMachine& fighter = *passOrder_[place];
+        if (fighter.isIdle(model)) continue;
+        fighter.tick(kStep);
+        ticked_.push_back(place);
+    }
+    quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;
 }
 
 bool Battle::thisSceneFinish() const {

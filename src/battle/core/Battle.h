@@ -156,6 +156,9 @@ private:
     void applyHeldChanges();
     bool isAboutToAct() const;
 
+    /// Ticks the fighters that have anything due, in the order of the sides.
+    void tickFighters();
+    void tickFightersFrom(std::size_t first, std::uint64_t atStart);
     Verdict judge();
     void advanceBars();
     /// `advanceBars` when no speed can run a script.
@@ -183,6 +186,12 @@ private:
     /// Scratch space of `advanceBars`.
     std::vector<BarAdvance> barOrder_;
     std::vector<std::function<void()>> heldChanges_;
+    /// Both sides in the order in which a step ticks them.
+    Fighters passOrder_;
+    /// The places in `passOrder_` of those that the last pass ticked.
+    std::vector<std::size_t> ticked_;
+    /// The scene's changes after a pass that changed nothing, while they stay so.
+    std::uint64_t quietAt_ = UINT64_MAX;
     /// Whether a side was beaten, as of the scene's changes then: only a change of state can change it.
     std::uint64_t judgedAt_ = UINT64_MAX;
     Verdict beaten_ = Verdict::Open;
