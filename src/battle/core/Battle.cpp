@@ -305,13 +305,8 @@ void Battle::advanceSettledBars() {
     for (const bool isLeft : model.sidesRightFirst()) {
         for (RoleStateMachine* fighter : side(isLeft)) {
             if (fighter->isDie()) continue;
-            FightRoleModel& frm = *fighter->frm;
-            const int speed = frm.speedV();
-            if (frm.fillsBarWith(kBarTimePerStep, speed)) {
-                queueForBar(*fighter, speed);
-            } else {
-                frm.tick_atbPositionWith(kBarTimePerStep, speed);
-            }
+            const int speed = fighter->frm->speedV();
+            if (!fighter->frm->advanceBarUnlessFilled(kBarTimePerStep, speed)) queueForBar(*fighter, speed);
         }
     }
     for (const BarAdvance& advance : barOrder_)

@@ -259,7 +259,8 @@ void RoleState_SkillAttack::launch(const Row<config_skill_display>& display, con
 }
 
 void RoleState_SkillAttack::complete(int loopCount) {
-    const bool isAnyTargetAlive = !living(targetFighters()).empty();
+    const bool isAnyTargetAlive =
+        std::ranges::any_of(targets, [](const FightTarget& target) { return target.rsm && !target.rsm->isDie(); });
     if (isAnyTargetAlive && rollAnotherRun()) {
         ++_needAtkTime;
         fighter.floatWords("UI_fight_skill_special_4");

@@ -58,6 +58,7 @@ SkillTimeline::SkillTimeline(const config_skill& skill, const FightRoleModel& us
     : timeAndDisplayId(blowsOf(blowListOf(skill, user), animationLength)),
       timeAddBuff(buffEventsOf(skill.time_buffAdd)),
       timeDelBuff(buffEventsOf(skill.time_buffDel)) {
+    times_.reserve(timeAndDisplayId.size() + timeAddBuff.size() + timeDelBuff.size());
     for (const Events* events : {&timeAndDisplayId, &timeAddBuff, &timeDelBuff})
         for (const Event& event : *events)
             times_.push_back(float(event.time));

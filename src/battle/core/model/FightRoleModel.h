@@ -282,8 +282,9 @@ public:
     /// As the two above, with the speed that `speedV` gave.
     void tick_atbPositionWith(int delTime, int speed) { advanceBar(delTime, speed); }
     int atbNeedTimeWith(int speed) const;
-    /// Whether moving its bar on so far at that speed would fill it.
-    bool fillsBarWith(int delTime, int speed) const;
+    /// As `tick_atbPositionWith` while it is nobody's turn and the fighter lives, unless that fills its bar: then it
+    /// changes nothing, and gives false.
+    bool advanceBarUnlessFilled(int delTime, int speed);
     /// Whether reading its stats runs no script just now, and so gives the same until something changes.
     bool areStatsSettled() const { return knownActions() != nullptr; }
     /// Gives the change that was made.

@@ -30,8 +30,11 @@ void FightRoleModel::advanceBar(int delTime, std::optional<int> speed) {
     if (currentPosition == kFullBar && !scene.isInAct(*rsm)) scene.addActAtEnd(*rsm);
 }
 
-bool FightRoleModel::fillsBarWith(int delTime, int speed) const {
-    return barPosition(currentPosition + std::int64_t{delTime} * speed) == kFullBar;
+bool FightRoleModel::advanceBarUnlessFilled(int delTime, int speed) {
+    const int after = barPosition(currentPosition + std::int64_t{delTime} * speed);
+    if (after == kFullBar) return false;
+    currentPosition = after;
+    return true;
 }
 
 int FightRoleModel::atbNeedTimeWith(int speed) const {
