@@ -9,8 +9,10 @@
 namespace velmora {
 
 void RecordWriter::writeInt(int value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        writeByte(value >> shift);
+    const auto bits = static_cast<std::uint32_t>(value);
+    const char bytes[] = {static_cast<char>(bits), static_cast<char>(bits >> 8), static_cast<char>(bits >> 16),
+                          static_cast<char>(bits >> 24)};
+    bytes_.append(bytes, sizeof bytes);
 }
 
 void RecordWriter::writeFloat(float value) {
