@@ -58,16 +58,23 @@ SkillTimeline::SkillTimeline(const config_skill& skill, const FightRoleModel& us
     : timeAndDisplayId(blowsOf(blowListOf(skill, user), animationLength)),
       timeAddBuff(buffEventsOf(skill.time_buffAdd)),
       timeDelBuff(buffEventsOf(skill.time_buffDel)) {
-    times_.reserve(timeAndDisplayId.size() + timeAddBuff.size() + timeDelBuff.size());
-    for (const Events* events : {&timeAndDisplayId, &timeAddBuff, &timeDelBuff})
-        for (const Event& event : *events)
-            times_.push_back(float(event.time));
-    std::ranges::sort(times_);
+    for (const Events* events : {&timeAndDisplayId, &timeAddBuff, &timeDelBuff}) {
+        for (const Event& event : *events) {
+            if (timeCount_ == kIndexedTimes) {
+                areTimesIndexed_ = false;
+                return;
+            }
+            times_[timeCount_++] = float(event.time);
+        }
+    }
+    std::sort(times_.begin(), times_.begin() + std::ptrdiff_t(timeCount_));
 }
 
 bool SkillTimeline::hasEventIn(float from, float to) const {
-    const auto first = std::ranges::lower_bound(times_, from);
-    return first != times_.end() && *first < to;
+    if (!areTimesIndexed_) return true;
+    const auto end = times_.begin() + std::ptrdiff_t(timeCount_);
+    const auto first = std::lower_bound(times_.begin(), end, from);
+    return first != end && *first < to;
 }
 
 }  // namespace velmora

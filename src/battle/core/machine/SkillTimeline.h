@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/core/Forward.h"
@@ -23,12 +24,15 @@ struct SkillTimeline {
     /// Display rows to fire, and buffs that the attacker gains and loses.
     std::vector<Event> timeAndDisplayId, timeAddBuff, timeDelBuff;
 
-    /// Whether any of the three lists has an event in [from, to), without going through them.
+    /// Whether any of the three lists may have an event in [from, to); when it has few events, exactly so.
     bool hasEventIn(float from, float to) const;
 
 private:
-    /// The times of all events, in order.
-    std::vector<float> times_;
+    static constexpr std::size_t kIndexedTimes = 16;
+    /// The times of all events, in order, when there are no more than `kIndexedTimes`.
+    std::array<float, kIndexedTimes> times_{};
+    std::size_t timeCount_ = 0;
+    bool areTimesIndexed_ = true;
 };
 
 }  // namespace velmora
