@@ -88,6 +88,26 @@ TEST_F(FighterTicks, TransitionsAddedToAWaitingOrFallenFighterAreAskedAtEverySte
     EXPECT_EQ(fallen->asked, 3);
 }
 
+TEST_F(FighterTicks, ATransitionAddedOrRemovedBetweenStepsCountsFromTheNextStep) {
+    start(2, 2);
+    right(1).translateTo(RoleStateNames::die);
+    for (int step = 0; step < 2; ++step)
+        battle->step();  // both are passed over from here on
+    const auto waiting = std::make_shared<Always>("wait", false), fallen = std::make_shared<Always>("die", false);
+    left(1).getCurrentState()->addTranslation(waiting);
+    right(1).getCurrentState()->addTranslation(fallen);
+    for (int step = 0; step < 2; ++step)
+        battle->step();
+    EXPECT_EQ(waiting->asked, 2);
+    EXPECT_EQ(fallen->asked, 2);
+
+    left(1).getCurrentState()->removeTranslation(waiting);
+    right(1).getCurrentState()->removeTranslation(fallen);
+    battle->step();
+    EXPECT_EQ(waiting->asked, 2);
+    EXPECT_EQ(fallen->asked, 2);
+}
+
 class FighterPlaces : public Field {};
 
 TEST_F(FighterPlaces, WhereAttackersStandAndWhatAFighterLoadsBeforehand) {
