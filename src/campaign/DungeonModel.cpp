@@ -99,7 +99,7 @@ UserDungeonVO& DungeonModel::progress() const {
 }
 
 void DungeonModel::takeProgress(const JsonData& record) {
-    if (const auto read = record.GetType<UserDungeonVO>()) userDungeonVO = read;
+    if (const auto read = UserDungeonVO::readFrom(record)) userDungeonVO = read;
 }
 
 void DungeonModel::forgetProgress() {
@@ -154,7 +154,7 @@ void DungeonModel::GetUserDungeon(Callback callback, Callback onFailed) {
          [this, callback, onFailed](const Response& reply) {
              // The map cannot be drawn without the player's progress, so a reply that lacks it has failed, and
              // leaves the old progress as it was.
-             const auto record = reply.data["userDungeon"].GetType<UserDungeonVO>();
+             const auto record = UserDungeonVO::readFrom(reply.data["userDungeon"]);
              if (!record) {
                  log::warning("The campaign's progress was not in the reply");
                  return onFailed();
@@ -256,8 +256,7 @@ void DungeonModel::takeFinish(const JsonData& data) {
     finishData = data;
     // A progress that does not read is passed over and logged, and the progress stays as it was: the fight still leads
     // on to its result and its awards.
-    const JsonData progress = data["dungeon"];
-    if (const auto record = progress.isPresent() ? entryRecord<UserDungeonVO>(progress) : nullptr) {
+    if (const auto record = UserDungeonVO::readFrom(data["dungeon"])) {
         // Without the progress from before the fight, there is no telling whether it moved on.
         if (userDungeonVO && record->dungeon > userDungeonVO->dungeon) {
             setFinishedStoryID(dungeonFightData["dungeonId"].toInt());

@@ -81,6 +81,25 @@ int UserDungeonVO::randomId() const {
     return parsedOnce(random_dungeon, randomDungeon_)["dungeonId"].toInt();
 }
 
+std::shared_ptr<UserDungeonVO> UserDungeonVO::readFrom(const JsonData& json) {
+    if (json.isAbsent()) return nullptr;
+    auto record = entryRecord<UserDungeonVO>(json);
+    if (!record) return nullptr;
+    try {
+        // Read now, so that a text that does not read refuses the record instead of failing whatever screen asks.
+        record->specialDungeonJson();
+        record->dungeon_hard_fight_times_json();
+        parsedOnce(record->random_dungeon, record->randomDungeon_);
+        parsedOnce(record->dungeon_star, record->stars_);
+        parsedOnce(record->star_award, record->starAwards_);
+        parsedOnce(record->dungeon_finish_round, record->finishRounds_);
+    } catch (const Error& error) {
+        log::warning("The campaign's progress does not read: {}", error.what());
+        return nullptr;
+    }
+    return record;
+}
+
 void UserDungeonVO::describe(Members<UserDungeonVO>& members) {
     VELMORA_FIELDS(members, uid, dungeon, dungeon_hard, dungeon_hero, yiji, clean_up_times, specialDungeon,
                    dungeon_hard_fight_times, random_dungeon, dungeon_star, star_award, dungeon_finish_round);

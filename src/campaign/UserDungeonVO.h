@@ -53,6 +53,10 @@ public:
     /// 0 while there is no random stage.
     int randomId() const;
 
+    /// The progress that a reply holds there, or none when it holds none or one that does not read, JSON texts and
+    /// all (logged): the campaign then keeps the progress it had.
+    static std::shared_ptr<UserDungeonVO> readFrom(const JsonData& json);
+
     static void describe(Members<UserDungeonVO>& members);
 
 private:

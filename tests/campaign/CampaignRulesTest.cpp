@@ -25,6 +25,22 @@ TEST(CampaignRules, StarTextsBecomeCells) {
     EXPECT_FALSE(record.isGotAwards(3, 1, 15));
 }
 
+// A progress whose JSON texts do not read is refused whole, so that the campaign keeps the one it had: read later, the
+// text threw in whatever screen asked, a fight's scene among them.
+TEST(CampaignRules, AProgressWhoseTextsDoNotReadIsRefused) {
+    const auto progress = [](std::string_view member, std::string_view text) {
+        JsonData record = JsonMapper::ToObject(R"({"uid": 7, "dungeon": 1022, "dungeon_hard": 2014})");
+        if (!member.empty()) record.set(std::string(member), std::string(text));
+        return UserDungeonVO::readFrom(record);
+    };
+    EXPECT_TRUE(progress("", ""));
+    EXPECT_TRUE(progress("dungeon_star", R"({"1022": "3__1,2"})"));
+    for (const char* member : {"dungeon_star", "star_award", "dungeon_finish_round", "specialDungeon",
+                               "dungeon_hard_fight_times", "random_dungeon"})
+        EXPECT_FALSE(progress(member, R"(["3__1,2","2026":)")) << member;
+    EXPECT_FALSE(UserDungeonVO::readFrom(JsonData()));
+}
+
 TEST(CampaignRules, ConditionsAreJudgedInOrder) {
     const FightSummary fight{.fallen = 1, .rounds = 11, .units = {RoleAttackType::Fire, RoleAttackType::Fire}};
     const struct {
