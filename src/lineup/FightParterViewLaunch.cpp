@@ -4,6 +4,7 @@
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/result/FightResultController.h"
 #include "foundation/config/rows/CampaignRows.h"
 #include "foundation/text/Lan.h"
 #include "foundation/time/TimeFormatUtil.h"
@@ -130,9 +131,12 @@ void FightParterView::launch(FightType type) {
         case FightType::Battle:
             fightPreference::kAutoUseSkill.set(false);
             return BattleAreaModel::instance().StartChallenge(closeLineUpAndArena);
-        case FightType::SkyTower: closeLineUp(); return TrialHooks::fightInTower();
-        case FightType::Expedition: closeLineUp(); return TrialHooks::fightInExpedition();
-        case FightType::GuildBoss: closeLineUp(); return TeamGroupController::instance().fightGuildBoss();
+        // The line-up has closed before the fight is built: one that cannot be built leads back out.
+        case FightType::SkyTower: closeLineUp(); return beginFight(TrialHooks::fightInTower);
+        case FightType::Expedition: closeLineUp(); return beginFight(TrialHooks::fightInExpedition);
+        case FightType::GuildBoss:
+            closeLineUp();
+            return beginFight([] { TeamGroupController::instance().fightGuildBoss(); });
         case FightType::MineRob:
         case FightType::MineHold: return DialogPitController::instance().AttackMine(closeLineUp);
         case FightType::MineDefend:

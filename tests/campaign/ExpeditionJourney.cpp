@@ -5,6 +5,7 @@
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/expedition/ExpeditionModel.h"
 #include "common/rewards/GetSomethingView.h"
+#include "foundation/json/JsonMapper.h"
 #include "lineup/FightParterModel.h"
 #include "login/PreLoaderController.h"
 #include "platform/engine/Preferences.h"
@@ -137,6 +138,22 @@ TEST_F(ExpeditionJourney, ALostFightCostsTheHeroAndLeavesTheLevelStanding) {
     tap("ExpeditionSub/btn_fight");
     until("FightParter");
     EXPECT_EQ(count("grid/sprite_selected"), 1) << "nobody is chosen, and the dead hero is marked";
+}
+
+TEST_F(ExpeditionJourney, AFightThatCannotBeBuiltLeadsBackToTheMap) {
+    lineUp("1008");
+    resume(R"({"currentLv": 13})");
+    tapLevel(13);
+    tap("ExpeditionSub/btn_fight");
+    until("FightParter");
+    // Heroes whose skills a damaged reply spoilt build no fight, once the line-up has closed: before, nothing could be
+    // touched.
+    for (const Unit& unit : FightParterModel::instance().selectHeros())
+        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    tap("FightParter/btn_fight");
+    untilMap();
+    expectLogged("999999");
+    EXPECT_FALSE(FightController::instance().isFighting());
 }
 
 TEST_F(ExpeditionJourney, DeadEnemiesStayAwayAndARefusedReportLeadsBackToTheMap) {

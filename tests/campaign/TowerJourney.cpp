@@ -8,6 +8,7 @@
 #include "campaign/tower/SkyTowerModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/json/JsonMapper.h"
 #include "lineup/FightParterModel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Widget.h"
@@ -301,6 +302,19 @@ TEST_F(TowerJourney, TheTopGivesACardThenItsBoxThenTheNextLevel) {
     tap("FightParter/btn_return");
     tap("SkyTower/btn_return");
     until("btn_tower");
+}
+
+TEST_F(TowerJourney, AFightThatCannotBeBuiltLeadsBackToTheTower) {
+    enter();
+    openLineUpFor(2, {3013});
+    // Heroes whose skills a damaged reply spoilt build no fight, once the line-up has closed: before, nothing could be
+    // touched.
+    for (const Unit& unit : FightParterModel::instance().selectHeros())
+        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    tap("FightParter/btn_fight");
+    until("layer_root");
+    expectLogged("999999");
+    EXPECT_FALSE(FightController::instance().isFighting());
 }
 
 TEST_F(TowerJourney, ARefusedRecordLeadsBackToTheTown) {

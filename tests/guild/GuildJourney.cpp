@@ -417,6 +417,26 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     EXPECT_TRUE(sees("p4/btn_challenge"));
 }
 
+TEST_F(GuildJourney, ABossFightThatCannotBeBuiltLeadsBackToTheBoss) {
+    enterAndFound();
+    server().advance(22 * 3600);
+    reopen();
+    tap("page_4");
+    untilIdle();
+    wait(1.5);
+    tap("p4/btn_challenge");
+    until("FightParter");
+    fillLineUp();
+    // Heroes whose skills a damaged reply spoilt build no fight, once the line-up has closed: before, nothing could be
+    // touched.
+    for (const Unit& unit : FightParterModel::instance().selectHeros())
+        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    tap("FightParter/btn_fight");
+    until("page_view/p4");
+    expectLogged("999999");
+    EXPECT_FALSE(FightController::instance().isFighting());
+}
+
 // A list of members far longer than any guild's built as many rows on both pages that list them.
 TEST_F(GuildJourney, AListFarLongerThanAnyGuildsDrawsABoundedNumberOfMembers) {
     enterAndFound();

@@ -162,15 +162,16 @@ void DialogPitController::DoFightMine() {
     if (dialogPitType == kHeldByOther || dialogPitType == kFree) {
         // A record without the pit has nobody to fight: the map comes back, and asks for the state afresh.
         if (dialogPitType == kHeldByOther && !holderPit()) return MineController::instance().showMinePanel(true);
-        try {
-            dialogPitType == kHeldByOther ? DoFighting(*playerpitinfo) : fightMonster({});
-        } catch (...) {
-            // A team that cannot be built, of a hero or monster that the tables lack, brings the map back rather than
-            // a result dialog that waits for a fight with no way out.
-            DialogMineFightResultController::instance().HideFightResultDungeon();
-            MineController::instance().showMinePanel(true);
-            throw;
-        }
+        // A team that cannot be built, of a hero or monster that the tables lack, brings the map back rather than a
+        // result dialog that waits for a fight with no way out.
+        beginFight([this] {
+            try {
+                dialogPitType == kHeldByOther ? DoFighting(*playerpitinfo) : fightMonster({});
+            } catch (...) {
+                DialogMineFightResultController::instance().HideFightResultDungeon();
+                throw;
+            }
+        });
     } else {
         // The player's own pit has nobody to fight; the line-up has gone, so the map comes back with the pit.
         MineController::instance().showMinePanel(true);
