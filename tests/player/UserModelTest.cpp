@@ -51,6 +51,16 @@ TEST_F(Store, AStacksCountIsItsNewTotal) {
     EXPECT_THAT(notices, ElementsAre(items, items));
 }
 
+TEST_F(Store, AListThatNamesAStackTwiceTakesItsFirstCount) {
+    // The second entry has taken the id of another stack, whose count the list no longer holds.
+    store.updateItems(records<UserItemVO>(R"([{"id":1,"itemType":30,"num":5},{"id":2,"itemType":45,"num":4}])"));
+    const LogCapture logged(log::Level::Warning);
+    store.updateItems(records<UserItemVO>(R"([{"id":1,"itemType":30,"num":8},{"id":1,"itemType":45,"num":2}])"));
+    EXPECT_EQ(store.GetItemsCountById(1), 8);
+    EXPECT_EQ(store.GetItemsCountById(2), 4);
+    EXPECT_EQ(logged.countSaying("A second entry of stack 1"), 1);
+}
+
 TEST_F(Store, APieceThatIsNotHeldDoesNotStopTheOthersFromGoing) {
     store.userRoles = records<UserRoleVO>(R"([{"id":1}])");
     store.addEquips(records<UserEquipVO>(R"([{"id":1},{"id":3},{"id":4}])"));
