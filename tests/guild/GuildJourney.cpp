@@ -417,7 +417,7 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     EXPECT_TRUE(sees("p4/btn_challenge"));
 }
 
-TEST_F(GuildJourney, ABossFightThatCannotBeBuiltLeadsBackToTheBoss) {
+TEST_F(GuildJourney, ABossFightThatCannotBeBuiltLeadsBackToTheTown) {
     enterAndFound();
     server().advance(22 * 3600);
     reopen();
@@ -432,7 +432,7 @@ TEST_F(GuildJourney, ABossFightThatCannotBeBuiltLeadsBackToTheBoss) {
     for (const Unit& unit : FightParterModel::instance().selectHeros())
         unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
     tap("FightParter/btn_fight");
-    until("page_view/p4");
+    until("MainPage");
     expectLogged("999999");
     EXPECT_FALSE(FightController::instance().isFighting());
 }

@@ -66,7 +66,6 @@ void FightResultController::FightOverGotoNext() {
         case FightType::SkyTower: return SkyTowerController::instance().ShowTowerView();
         case FightType::Expedition: return ExpeditionController::instance().ShowView();
         case FightType::ChallengeHall: return TeamGroupController::instance().ShowView(TeamGroupController::kHomePage);
-        case FightType::GuildBoss: return TeamGroupController::instance().ShowView(TeamGroupController::kBossPage);
         case FightType::MineRob:
         case FightType::MineHold:
         case FightType::MineDefend:
