@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/core/model/FightRoleModel.h"
+#include "battle/core/model/TeamModel.h"
 #include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonMainModel.h"
@@ -123,6 +126,29 @@ TEST_F(StageFight, AFightStartedBeforeTheProgressIsKnownStillEndsOnItsResult) {
     campaign.forgetProgress();
     fightWithFive(1012);
     EXPECT_EQ(campaign.progress().dungeon, 1013);
+}
+
+TEST_F(StageFight, DropsFarMoreThanAnyStagesFallAsABoundedNumberAndTheFightEnds) {
+    enter(R"({"dungeon": 1030})");
+    // Each drop that the reply names falls from a monster as it dies: a hundred thousand held the fight for minutes.
+    server().reshape("UserDungeon.startFight", "long-list");
+    prepare(1025);
+    FightParterModel& lineUp = FightParterModel::instance();
+    lineUp.Add(lineUp.role2hero());
+    campaign.StartFightDungeon(0, 1);
+    const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+    until([&] { return scene && scene->hasBattle(); });
+    ASSERT_EQ(campaign.dungeonFightData["commonAward"].Count(), 100'000);
+    int dropping = 0;
+    scene->model().teamRight->forEachFighter([&](const FightRoleModel& fighter) { dropping += fighter.dropItems; });
+    EXPECT_GT(dropping, 0);
+    EXPECT_LE(dropping, 100);
+    untilResult();
+    openChest(*this);
+    for (untilIdle(); GetSomethingView::isShowing(); untilIdle())
+        GetSomethingView::HideView();
+    tap(kReturn);
+    until("DungeonMain2");
 }
 
 TEST_F(StageFight, ARefusedNextStageIsNotSkipped) {

@@ -1,5 +1,7 @@
 #include "battle/scene/FightController.h"
 
+#include <algorithm>
+
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/record/ReplayCheck.h"
@@ -27,6 +29,7 @@
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
+#include "screen/list/MostRows.h"
 #include "screen/loading/LoadingController.h"
 #include "screen/loading/LoadingVL.h"
 
@@ -156,7 +159,8 @@ void FightController::open(FightPlan plan, std::unique_ptr<ReplayCheck> replay) 
     BattleSetup setup = replay ? replay->setup() : setupOf(plan);
     FightRecord* record = plan.ftype != FightType::BattleRecord || plan.isrecording ? &record_ : nullptr;
     prepareFight(setup, record, plan.background, plan.sceneEffect);
-    spreadDrops(*setup.teamRight, plan.dropItems);
+    // Each drop falls on the field as its own sprite: a list of drops far longer than any stage's would fill it.
+    spreadDrops(*setup.teamRight, std::min(plan.dropItems, int(kMostRowsDrawn)));
 
     auto& scene = openScreen<FightSceneVL>(FightSceneVL::kTemplate);
     fsvl = scene;
