@@ -174,20 +174,20 @@ void UserModel::DiffRoleExp() {
 }
 
 bool UserModel::updateItems(const ItemList& items) {
-    std::vector<int> named;
+    ItemList named;
     for (const auto& stack : items) {
         // A null in a reply's list of stacks is no stack.
         if (!stack) continue;
         // A stack is named once in a list of its counts after an action. A second entry of it, with another count,
         // would take the stack to neither what it was nor what the server keeps, and leave the stack whose id it
         // lost where it was: it is passed over, as an entry that does not read.
-        if (std::ranges::find(named, stack->id) != named.end()) {
-            if (*findById(items, stack->id) != stack)
+        if (const auto first = findById(named, stack->id); first != named.end()) {
+            if (*first != stack)
                 log::warning("A second entry of stack {} was left out: {} of {}", stack->id, stack->num,
                              stack->itemType);
             continue;
         }
-        named.push_back(stack->id);
+        named.push_back(stack);
         if (const auto held = findById(userItems, stack->id); held != userItems.end()) {
             (*held)->num = stack->num;
         } else {

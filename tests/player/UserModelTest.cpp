@@ -52,10 +52,11 @@ TEST_F(Store, AStacksCountIsItsNewTotal) {
 }
 
 TEST_F(Store, AListThatNamesAStackTwiceTakesItsFirstCount) {
-    // The second entry has taken the id of another stack, whose count the list no longer holds.
+    // The second entry has taken the id of another stack, whose count the list no longer holds; nulls are no stacks.
     store.updateItems(records<UserItemVO>(R"([{"id":1,"itemType":30,"num":5},{"id":2,"itemType":45,"num":4}])"));
     const LogCapture logged(log::Level::Warning);
-    store.updateItems(records<UserItemVO>(R"([{"id":1,"itemType":30,"num":8},{"id":1,"itemType":45,"num":2}])"));
+    store.updateItems({nullptr, records<UserItemVO>(R"([{"id":1,"itemType":30,"num":8}])").at(0), nullptr,
+                       records<UserItemVO>(R"([{"id":1,"itemType":45,"num":2}])").at(0)});
     EXPECT_EQ(store.GetItemsCountById(1), 8);
     EXPECT_EQ(store.GetItemsCountById(2), 4);
     EXPECT_EQ(logged.countSaying("A second entry of stack 1"), 1);
