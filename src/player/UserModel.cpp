@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 #include <ranges>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
@@ -174,20 +176,21 @@ void UserModel::DiffRoleExp() {
 }
 
 bool UserModel::updateItems(const ItemList& items) {
-    ItemList named;
+    // A stack is named once in a list of its counts after an action. Two entries of it that disagree cannot both hold
+    // its count, and either may be one that took another stack's id: both are passed over, as entries that do not
+    // read, and the stack stays as it was rather than take a count that the server does not keep.
+    std::unordered_map<int, const UserItemVO*> firstOf;
+    std::unordered_set<int> doubtful;
+    for (const auto& stack : items) {
+        if (!stack) continue;
+        const auto [first, isFirst] = firstOf.try_emplace(stack->id, stack.get());
+        const bool agrees = isFirst || (first->second->itemType == stack->itemType && first->second->num == stack->num);
+        if (!agrees && doubtful.insert(stack->id).second)
+            log::warning("A stack named twice in one list was left out: {}", stack->id);
+    }
     for (const auto& stack : items) {
         // A null in a reply's list of stacks is no stack.
-        if (!stack) continue;
-        // A stack is named once in a list of its counts after an action. A second entry of it, with another count,
-        // would take the stack to neither what it was nor what the server keeps, and leave the stack whose id it
-        // lost where it was: it is passed over, as an entry that does not read.
-        if (const auto first = findById(named, stack->id); first != named.end()) {
-            if (*first != stack)
-                log::warning("A second entry of stack {} was left out: {} of {}", stack->id, stack->num,
-                             stack->itemType);
-            continue;
-        }
-        named.push_back(stack);
+        if (!stack || doubtful.contains(stack->id)) continue;
         if (const auto held = findById(userItems, stack->id); held != userItems.end()) {
             (*held)->num = stack->num;
         } else {

@@ -51,15 +51,19 @@ TEST_F(Store, AStacksCountIsItsNewTotal) {
     EXPECT_THAT(notices, ElementsAre(items, items));
 }
 
-TEST_F(Store, AListThatNamesAStackTwiceTakesItsFirstCount) {
-    // The second entry has taken the id of another stack, whose count the list no longer holds; nulls are no stacks.
+TEST_F(Store, AStackThatAListNamesTwiceStaysAsItWas) {
+    // One of the entries has taken the id of another stack, whose count the list no longer holds: which one cannot be
+    // told. Nulls are no stacks, and the same entry twice is one count.
     store.updateItems(records<UserItemVO>(R"([{"id":1,"itemType":30,"num":5},{"id":2,"itemType":45,"num":4}])"));
+    const auto entry = [](std::string_view json) { return JsonMapper::ToObject<std::shared_ptr<UserItemVO>>(json); };
+    const auto third = entry(R"({"id":3,"itemType":50,"num":6})");
     const LogCapture logged(log::Level::Warning);
-    store.updateItems({nullptr, records<UserItemVO>(R"([{"id":1,"itemType":30,"num":8}])").at(0), nullptr,
-                       records<UserItemVO>(R"([{"id":1,"itemType":45,"num":2}])").at(0)});
-    EXPECT_EQ(store.GetItemsCountById(1), 8);
+    store.updateItems({nullptr, entry(R"({"id":1,"itemType":45,"num":2})"), third, nullptr,
+                       entry(R"({"id":1,"itemType":30,"num":8})"), third});
+    EXPECT_EQ(store.GetItemsCountById(1), 5);
     EXPECT_EQ(store.GetItemsCountById(2), 4);
-    EXPECT_EQ(logged.countSaying("A second entry of stack 1"), 1);
+    EXPECT_EQ(store.GetItemsCountById(3), 6);
+    EXPECT_EQ(logged.countSaying("A stack named twice"), 1);
 }
 
 TEST_F(Store, APieceThatIsNotHeldDoesNotStopTheOthersFromGoing) {
