@@ -2,6 +2,7 @@
 // the hours in which it may be fought.
 
 #include <algorithm>
+#include <ranges>
 
 #include "battle/scene/FightController.h"
 #include "common/HeadPortrait.h"
@@ -217,7 +218,7 @@ void TeamGroupView::showRanking(bool ofGuilds) {
     const JsonData ranking = ofGuilds ? guildModel().allGuildRank : guildModel().allUserRank;
     SceneObject& list = object("p4/Grid");
     emptyGrid(list);
-    for (const JsonData& entry : ranking["list"].elements()) {
+    drawEach(ranking["list"].elements() | std::views::take(kMostRowsDrawn), [&](const JsonData& entry) {
         SceneObject& row = rowIn(list, "p4/render");
         // The first three places wear their medals, the others the plain badge.
         const int place = entry["rank"].toInt() + 1;
@@ -227,7 +228,7 @@ void TeamGroupView::showRanking(bool ofGuilds) {
         const std::string name = ofGuilds ? entry["name"].toText() : entry["userInfo"]["name"].toText();
         findNamed(row, "Label_1").require<Label>().setText(lan("UI_guild_rank", std::to_string(place)) + " : " + name);
         findNamed(row, "Label_2").require<Label>().setText(entry["damage"].toText());
-    }
+    });
     list.require<Grid>().reposition();
 
     const std::string own = ofGuilds ? myGuild().name : UserModel::instance().profile().name;

@@ -451,6 +451,13 @@ TEST_F(GuildJourney, AListFarLongerThanAnyGuildsDrawsABoundedNumberOfMembers) {
     tap("page_2");
     untilIdle();
     EXPECT_EQ(memberRows(), 100);
+
+    // The boss's ranking of the guilds too.
+    server().reshape("UserGuild.getGuildRank", "long-list");
+    tap("page_4");
+    untilIdle();
+    EXPECT_EQ(model.allGuildRank["list"].Count(), 100'000);
+    EXPECT_EQ(count("page_view/p4/Grid/render"), 100);
 }
 
 TEST_F(GuildJourney, RefusalsLeaveThePlayerOnAWorkingScreen) {
