@@ -156,6 +156,18 @@ TEST_F(ExpeditionJourney, AFightThatCannotBeBuiltLeadsBackToTheMap) {
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 
+TEST_F(ExpeditionJourney, AReportWhoseRecordDoesNotReadStillEndsOnTheResult) {
+    lineUp("1008");
+    resume(R"({"currentLv": 13})");
+    const int level = record().currentLv();
+    tapLevel(13);
+    server().replace(kFinish, R"({"code": 11, "data": {"userExpedition": {"data": {"text": ""}}}})");
+    startFight();
+    // Before, the fight's scene stayed with nothing that leads out.
+    leaveResult();
+    EXPECT_EQ(record().currentLv(), level);
+}
+
 TEST_F(ExpeditionJourney, DeadEnemiesStayAwayAndARefusedReportLeadsBackToTheMap) {
     lineUp("-1,3013,3007");
     resume(R"({"enemyHeros": " 20_0,21_0.5"})");

@@ -67,7 +67,10 @@ void ExpeditionModel::takeAwards(const JsonData& data) {
     SkyTowerModel& tower = SkyTowerModel::instance();
     tower.delAwards = data["del"];
     tower.runeAwards = data["awards"];
-    if (const auto later = data["userExpedition"].GetType<ExpeditionVO>()) record().advanceTo(*later);
+    // A run's record that does not read is passed over, and the run stays as it was: the fight is over all the same,
+    // and its result must still show.
+    if (const JsonData later = data["userExpedition"]; later.isPresent())
+        if (const auto taken = entryRecord<ExpeditionVO>(later)) record().advanceTo(*taken);
 }
 
 void ExpeditionModel::takeStatistics(const JsonData& data) {
