@@ -161,6 +161,8 @@ TEST_F(ServerFights, TwoPlayersInARoomTakeTurnsAndAgreeOnTheWinner) {
 
     ChatController::instance().showChat();
     until("Chat");
+    // A panel still sliding in is not hidden, as the room's fight would hide it: the fight begins once it is in place.
+    wait(1);
     FightProxy::instance().joinRoom();
     untilFighting();
     untilGone("Chat");
