@@ -28,12 +28,24 @@ struct LoadStep {
     /// What the veil shows while the request runs.
     float progress;
     void (UserModel::*load)(UserModel::Loaded, UserModel::Failed);
+    /// Whether the store lacks what the game cannot go on without, so that a failure gives up.
+    bool (*isLacking)() = [] { return false; };
 };
 
+bool hasNoMainCharacter() {
+    return UserModel::instance().userRoles.empty();
+}
+
+/// The main character acts in a fight only by its skills: without them a new player's first fight, which can be neither
+/// left nor played automatically, would wait for ever.
+bool hasNoSkills() {
+    return UserModel::instance().userSkills.empty();
+}
+
 constexpr float kProfileProgress = 0.85f;
-constexpr std::array<LoadStep, 4> kStepsAfterProfile{{{0.9f, &UserModel::getUserRoles},
+constexpr std::array<LoadStep, 4> kStepsAfterProfile{{{0.9f, &UserModel::getUserRoles, &hasNoMainCharacter},
                                                       {0.95f, &UserModel::getUserEquips},
-                                                      {0.95f, &UserModel::getUserSkills},
+                                                      {0.95f, &UserModel::getUserSkills, &hasNoSkills},
                                                       {0.99f, &UserModel::getUserItems}}};
 
 void giveUp(const Response& failure) {
@@ -47,9 +59,9 @@ void loadInTurn(std::span<const LoadStep> steps) {
     }
     const auto next = [steps] { loadInTurn(steps.subspan(1)); };
     // A kind that the server refuses keeps what the store held of it, and the town opens all the same; but not on a
-    // login that is lost or a reply that does not read, nor without a main character, which the town is built on.
-    const auto failed = [next](const Response& failure) {
-        if (failure.isLoginLost() || UserModel::instance().userRoles.empty()) return giveUp(failure);
+    // login that is lost, nor without a main character, which the town is built on, or without its skills.
+    const auto failed = [next, isLacking = steps.front().isLacking](const Response& failure) {
+        if (failure.isLoginLost() || isLacking()) return giveUp(failure);
         next();
     };
     LoadingController::instance().setPro(steps.front().progress);

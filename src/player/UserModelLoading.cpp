@@ -128,7 +128,10 @@ void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
 
 void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
-        userSkills = skillsOfKnownKinds(listIn(data));
+        // Every player has the main character's skills, which it fights by: a reply without any is a damaged one.
+        auto skills = skillsOfKnownKinds(listIn(data));
+        if (skills.empty()) throw FormatError("The reply holds none of the main character's skills");
+        userSkills = std::move(skills);
         installRoles();
     };
     load(ActionConfig::USERSKILL_GETUSERSKILLS, fill, callback, onFailure);

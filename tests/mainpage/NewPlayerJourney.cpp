@@ -118,6 +118,37 @@ TEST_F(NewPlayerJourney, AFirstFightThatTheServerRefusesLeavesThePlayerInTheTown
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 
+/// A way for the main character's skills to come to nothing as the player loads.
+struct LostSkills {
+    const char* name;
+    void (*arrange)(LocalServer&);
+    /// What the client logs of it, if anything.
+    const char* logged = nullptr;
+};
+
+constexpr LostSkills kLostSkills[] = {
+    {"Refused", [](LocalServer& server) { server.refuse("UserSkill.getUserSkills", 1, "The server is busy."); }},
+    {"Emptied", [](LocalServer& server) { server.reshape("UserSkill.getUserSkills", "emptied-list"); },
+     "none of the main character's skills"},
+};
+
+class NewPlayerWithoutSkills : public NewPlayerJourney, public testing::WithParamInterface<LostSkills> {};
+
+// The first fight can be neither left nor played automatically, and the main character strikes only by its skills.
+TEST_P(NewPlayerWithoutSkills, IsOfferedToLoadAgainAndThenWinsTheFirstFight) {
+    GetParam().arrange(server());
+    logIn();
+    playUntil([this] { return sees("MessageBox1/btn_ok"); });
+    EXPECT_FALSE(FightController::instance().isFighting());
+    tap("MessageBox1/btn_ok");
+    logIn();
+    playUntil([] { return campaignAccess::nextStage() == 1012; });
+    if (GetParam().logged) expectLogged(GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loading, NewPlayerWithoutSkills, testing::ValuesIn(kLostSkills),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(NewPlayerJourney, TheSecondChaptersPointerDoesNotOutliveTheRunThatFinishedTheFirst) {
     logIn();
     playUntil([] { return TutorialGuideController::Instance().bFinishFristChapter; });

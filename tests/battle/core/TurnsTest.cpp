@@ -145,6 +145,14 @@ TEST_F(FightTurns, ThePlayersChoiceIsAwaitedAndRecordedButASummonsIsNot) {
     EXPECT_THAT(heard, Not(Contains("11 picks 21")));
 }
 
+TEST_F(FightTurns, AFighterWithoutANormalAttackIsNotWaitedForButPlaysItsTurn) {
+    // Only a passive skill: nothing that a tap could strike with, and nothing to choose.
+    start({hero({skill(R"("type":3)")})}, {hero()});
+    beginTurn(left());
+    stepUntil([&] { return battle->model.waitingfor() != &left(); });
+    EXPECT_EQ(battle->totalRound, 1);
+}
+
 TEST_F(FightTurns, AStunnedFighterLosesItsTurn) {
     start();
     putBuff(left(), buff(R"("changeState":101)"), nullptr);

@@ -14,6 +14,9 @@ bool isLeftToTheFight(const RoleStateMachine& fighter) {
     const FightRoleModel& frm = *fighter.frm;
     if (frm.cm() || frm.isSummon) return true;
     if (fighter.battle.model.isOneLine) return false;
+    // Without a normal attack, a tap on an enemy has nothing to strike with, and a fight that cannot yet be left or
+    // played automatically would wait for ever.
+    if (!frm.firstNormalSkill()) return true;
     return frm.autoUseSkill() || !fighter.battle.isOfferingSkills();
 }
 
