@@ -5,6 +5,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "platform/base/Members.h"
 #include "platform/base/OrderedMap.h"
 #include "player/PlayerScope.h"
@@ -25,10 +26,19 @@ LuckBoxModel& LuckBoxModel::instance() {
 
 void LuckBoxModel::GetUserLuckyChest(Callback callback, Callback onFailed) {
     const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
-    post(ActionConfig::USERLUCKYCHEST_GETUSERLUCKYCHEST, {}, options, [this, callback](const Response& reply) {
-        myLuck = recordIn<LuckVO>(reply.data);
-        callback();
-    });
+    post(ActionConfig::USERLUCKYCHEST_GETUSERLUCKYCHEST, {}, options,
+         [this, callback, onFailed](const Response& reply) {
+             // A chest that does not read fails like a refusal, so that what the chest was opened from comes back.
+             std::shared_ptr<LuckVO> luck;
+             try {
+                 luck = recordIn<LuckVO>(reply.data);
+             } catch (const Error& error) {
+                 log::warning("The lucky chest does not read: {}", error.what());
+                 return onFailed();
+             }
+             myLuck = std::move(luck);
+             callback();
+         });
 }
 
 void LuckBoxModel::ResetChestUseRmb(Callback callback) {

@@ -16,6 +16,7 @@
 #include "battle/scene/service/FightProxy.h"
 #include "campaign/DungeonMainController.h"
 #include "campaign/DungeonModel.h"
+#include "campaign/WayBack.h"
 #include "campaign/activity/ChapterRenderVL.h"
 #include "campaign/expedition/ExpeditionController.h"
 #include "campaign/expedition/ExpeditionModel.h"
@@ -222,7 +223,13 @@ void wireDropList() {
     DropListHooks::leavingForSource.add(&clearTheWayToADropSource);
     DropListHooks::useItem = [](int stack, Callback done) { BagModel::instance().UseItem(stack, 1, 0, done); };
     DropListHooks::openSummons = [] { LotteryController::instance().ShowLotteryNew(); };
-    DropListHooks::openLuckyChest = [] { LuckBoxController::instance().ShowLuckBox(); };
+    // The chest is fetched before it opens, with the screen that the list lay on put away: when it cannot open, that
+    // screen or the town comes back.
+    DropListHooks::openLuckyChest = [] {
+        LuckBoxController::instance().ShowLuckBox([] {
+            if (!wayBack::showWaitingScreen()) MainPageController::instance().showMainPage(true);
+        });
+    };
     openFriendsPage = [] {
         MainPageController::instance().leaveFor([] { FriendsController::instance().ShowFriendsVL(1); });
     };

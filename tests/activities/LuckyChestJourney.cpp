@@ -167,5 +167,30 @@ TEST_F(LuckyChest, AnItemsSourcesLeadToTheChestAndAFailedFetchLeavesThePlayerWhe
     EXPECT_TRUE(sees("btn_luckbox")) << "the town is still there";
 }
 
+// The hero screen is put away before the chest is fetched: a chest that is refused or does not read brings it back.
+TEST_F(LuckyChest, AChestThatDoesNotComeBringsBackTheHeroScreenThatItsSourceLeft) {
+    tap("btn_back");
+    untilIdle();
+    tap("btn_zhaomu");
+    until("RoleMercenary");
+    untilIdle();
+    const auto refuse = [this] { server().refuse("UserLuckyChest.getUserLuckyChest", 1, "Not now."); };
+    const auto spoil = [this] {
+        server().replace("UserLuckyChest.getUserLuckyChest",
+                         fmt::format(R"({{"code": 11, "currentTime": {}, "data": [1]}})", server().time()));
+    };
+    for (const auto& arrange : {std::function<void()>(refuse), std::function<void()>(spoil)}) {
+        arrange();
+        ItemDropsView::ShowDrops({.id = 202, .count = 1});
+        until("btn_go");
+        tap("btn_go");
+        untilIdle();
+        if (sees("MessageBox1/btn_ok")) tap("MessageBox1/btn_ok");
+        untilIdle();
+        EXPECT_FALSE(sees("Grid_box"));
+        EXPECT_TRUE(canTap("RoleMercenary/btn_return")) << "the hero screen is back";
+    }
+}
+
 }  // namespace
 }  // namespace velmora
