@@ -235,6 +235,34 @@ TEST_F(MineReport, ItsLinkReplaysTheFightAndComesBackToTheMailbox) {
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 
+// The mailbox closed for the replay: mails that are refused or do not read as it comes back leave the player in the
+// town, not before nothing.
+TEST_F(MineReport, AMailboxThatCannotComeBackAfterTheReplayLeavesThePlayerInTheTown) {
+    const FightPlan plan = sampleFight("blade@40,1002@40", "bow@40,1006@40");
+    const std::string logName = keepRecord(computeFight({plan.teamLeft, plan.teamRight, 7, FightType::Battle}).record);
+    const std::function<void()> spoilings[] = {
+        [this] { server().refuse("UserMail.getUserMails", 1, "Not now."); },
+        [this] {
+            server().replace("UserMail.getUserMails",
+                             fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"id": 1}}}})", server().time()));
+        },
+    };
+    for (const auto& spoil : spoilings) {
+        receiveReport(logName);
+        tapLinkAtEnd("detail/label_content");
+        const Ref<FightSceneVL>& scene = FightController::instance().fsvl;
+        until([&] { return scene && scene->hasBattle(); });
+        until("btn_ok", 600);
+        spoil();
+        tap("btn_ok");
+        untilIdle();
+        if (sees("MessageBox1/btn_ok")) tap("MessageBox1/btn_ok");
+        until("btn_cangKu");
+        EXPECT_FALSE(sees("Mail"));
+        EXPECT_FALSE(FightController::instance().isFighting());
+    }
+}
+
 TEST_F(MineReport, ARecordOfAnotherVersionStopsAtItsBoxAndLeavesTheMailboxStanding) {
     receiveReport(keepRecord("not a record"));
     // The one line of words is lower than a thumb, which may land a little below it.

@@ -18,15 +18,17 @@ MailController& MailController::Instance() {
     return controller;
 }
 
-void MailController::ShowMail() {
-    MailModel::Instance().GetAllMails([this] {
-        MainPageController::instance().hideMainPage();
-        MailModel::Instance().newMail = false;
-        HideMail();
-        _view = openScreen<MailVL>("Mail/Mail");
-        _view->Init();
-        _view->ShowMailsList();
-    });
+void MailController::ShowMail(Callback whenNotOpened) {
+    MailModel::Instance().GetAllMails(
+        [this] {
+            MainPageController::instance().hideMainPage();
+            MailModel::Instance().newMail = false;
+            HideMail();
+            _view = openScreen<MailVL>("Mail/Mail");
+            _view->Init();
+            _view->ShowMailsList();
+        },
+        std::move(whenNotOpened));
 }
 
 void MailController::HideMail() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/base/Callback.h"
 #include "platform/base/Ref.h"
 
 namespace velmora {
@@ -15,8 +16,9 @@ class MailController {
 public:
     static MailController& Instance();
 
-    /// Fetches the mails, then shows them in place of the town. A refusal leaves the player in the town.
-    void ShowMail();
+    /// Fetches the mails, then shows them in place of the town. A refusal leaves the player in the town; when the town
+    /// has gone already, `whenNotOpened` brings back what the player came from.
+    void ShowMail(Callback whenNotOpened = {});
     void HideMail();
     /// Reads a private mail, or writes one to the player that a mail of time 0 names by `uid` and `title`.
     void ShowSecretMail(const std::shared_ptr<MailVO>& vo);

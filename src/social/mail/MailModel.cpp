@@ -2,6 +2,7 @@
 
 #include "foundation/json/JsonMapper.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Preferences.h"
 #include "player/PlayerScope.h"
@@ -26,9 +27,18 @@ MailModel& MailModel::Instance() {
     return perPlayer<MailModel>();
 }
 
-void MailModel::GetAllMails(Callback cb) {
-    post(ActionConfig::USERMAIL_GETUSERMAILS, {}, kMailOptions, [this, cb](const Response& reply) {
-        allMails = recordsOf<MailVO>(listIn(reply.data));
+void MailModel::GetAllMails(Callback cb, Callback onFailed) {
+    PostOptions options = kMailOptions;
+    options.onFailed = [onFailed](const Response&) { onFailed(); };
+    post(ActionConfig::USERMAIL_GETUSERMAILS, {}, options, [this, cb, onFailed](const Response& reply) {
+        std::vector<std::shared_ptr<MailVO>> mails;
+        try {
+            mails = recordsOf<MailVO>(listIn(reply.data));
+        } catch (const Error& error) {
+            log::warning("The mails do not read: {}", error.what());
+            return onFailed();
+        }
+        allMails = std::move(mails);
         cb();
     });
 }

@@ -17,7 +17,8 @@ public:
     /// Raised by a push, and lowered by the mail screen.
     bool newMail = false;
 
-    void GetAllMails(Callback cb = {});
+    /// A refusal, or mails that do not read, call `onFailed` and leave the mails as they were.
+    void GetAllMails(Callback cb = {}, Callback onFailed = {});
     /// Claims a mail's attachments, and calls back with the reply's data.
     void ReadOneMail(int id, CallbackOf<const JsonData&> cb = {});
     void SendOneMail(const std::string& title, const std::string& content, const std::string& items, int toUid,

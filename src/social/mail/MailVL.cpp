@@ -312,7 +312,8 @@ void MailUnderLine::handleClick() {
     BattleAreaModel::instance().getAreanFightLog(link, [](const std::string& record) {
         const bool begun = FightController::instance().showReplay(toBase64(record), [](FightOutcome) {
             FightController::instance().hideFight();
-            MailController::Instance().ShowMail();
+            // The mailbox closed for the replay: when it cannot come back, the town does.
+            MailController::Instance().ShowMail([] { MainPageController::instance().showMainPage(true); });
         });
         // A record that cannot be replayed has said so, and the mailbox stays.
         if (begun) MailController::Instance().HideMail();
