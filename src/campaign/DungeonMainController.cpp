@@ -59,8 +59,13 @@ void DungeonMainController::ShowDungeonMainVL(FightType type, int chapterId, int
             hasMap(type) ? ShowDungeonMainVL2(chapterId, dungeonId) : showActivityChapters(chapterId, dungeonId);
         };
         // The maps are drawn from the player's progress, which a failed request at the start may have left unknown.
+        // When it does not come either, the screen that led here has gone: the town comes back in its place.
+        const Callback backToTown = [] {
+            MainPageController& town = MainPageController::instance();
+            if (!town.isShowing()) town.showMainPage(true);
+        };
         DungeonModel& campaign = DungeonModel::instance();
-        campaign.userDungeonVO ? open() : campaign.GetUserDungeon(open);
+        campaign.userDungeonVO ? open() : campaign.GetUserDungeon(open, backToTown);
     });
 }
 

@@ -3,10 +3,12 @@
 #include "activities/TaskModel.h"
 #include "activities/tasks/TaskController.h"
 #include "activities/tasks/TaskView.h"
+#include "campaign/DungeonModel.h"
 #include "common/rewards/GetSomethingView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/text/Lan.h"
 #include "login/PreLoaderController.h"
+#include "mainpage/MainPageController.h"
 #include "mainpage/tutorial/TutorialGuideController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/controls/Toggle.h"
@@ -170,6 +172,34 @@ TEST_F(Tasks, ALinkOpensItsFeatureOrLeavesTheScreenWhenItLeadsNowhere) {
         logIn();
         // Once the clock has come to a meal, the events screen greets the login with it.
         if (sees("ActivityVL")) tap("ActivityVL/btn_close");
+        untilIdle();
+    }
+}
+
+// Without the campaign's progress, which a failed request at the start may have left unknown, a link to a stage or a
+// trial asks for it first: a refusal leaves the tasks standing, or brings the town back once they have gone.
+TEST_F(Tasks, ALinkWhoseProgressDoesNotComeLeavesTheTasksOrTheTown) {
+    struct Case {
+        int eventType;
+        std::string needCount;
+        bool keepsTasks;
+    };
+    for (const Case& link : {Case{8, "1015", true}, Case{12, "6", false}}) {
+        openTasks();
+        DungeonModel::instance().forgetProgress();
+        server().refuse("UserDungeon.gudarp", 1, "Not now.");
+        config_task row;
+        row.eventType = link.eventType;
+        row.needCount = link.needCount;
+        TaskController::Instance().TaskLink(row);
+        until("\"Not now.\"");
+        tap("MessageBox1/btn_ok");
+        untilIdle();
+        step(3);
+        EXPECT_EQ(TaskController::Instance().isShowing(), link.keepsTasks) << "event " << link.eventType;
+        EXPECT_NE(sees("btn_task"), link.keepsTasks) << "event " << link.eventType;
+        TaskController::Instance().HideTask();
+        if (!sees("btn_task")) MainPageController::instance().showMainPage(true);
         untilIdle();
     }
 }

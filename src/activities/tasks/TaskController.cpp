@@ -100,10 +100,11 @@ void TaskController::linkToStage(const config_task& cfg, bool isHard) {
     if (!chapter) return;
     if (UserModel::instance().profile().level < chapter->openLevel)
         return MessageText::AddMessageText(lan("UI_need_role_level", chapter->openLevel));
-    HideTask();
 
+    // The tasks stay until the progress is known, so that a fetch of it that fails leaves them.
     const FightType type = isHard ? FightType::Hard : FightType::Main;
-    const auto enter = [type, wanted, isHard] {
+    const auto enter = [this, type, wanted, isHard] {
+        HideTask();
         const UserDungeonVO& progress = *DungeonModel::instance().userDungeonVO;
         const int reached = isHard ? progress.dungeon_hard : progress.dungeon;
         const int dungeon = std::min(wanted, reached);
