@@ -4,6 +4,7 @@
 #include "heroes/RoleMercenaryAwards.h"
 #include "heroes/RoleMercenaryStars.h"
 #include "heroes/RoleMercenaryView.h"
+#include "mainpage/MainPageController.h"
 #include "platform/base/Numbers.h"
 #include "player/RoleMercenaryModel.h"
 #include "screen/Screens.h"
@@ -23,13 +24,20 @@ RoleMercenaryController& RoleMercenaryController::instance() {
 
 void RoleMercenaryController::ShowView(int specifiedId, int pageIndex) {
     HideView();
-    RoleMercenaryModel::instance().GetUserHeros([this, specifiedId, pageIndex](const auto&) {
-        // Another screen may have asked for it meanwhile.
-        HideView();
-        _view = openScreen<RoleMercenaryView>(kTemplate);
-        _view->Init(specifiedId, pageIndex);
-        SelfAnalyze::TrackBeginPage(kTemplate);
-    });
+    // The screen that led here may have gone already: when the heroes do not come, the town comes back.
+    const Callback backToTown = [] {
+        MainPageController& town = MainPageController::instance();
+        if (!town.isShowing()) town.showMainPage(true);
+    };
+    RoleMercenaryModel::instance().GetUserHeros(
+        [this, specifiedId, pageIndex](const auto&) {
+            // Another screen may have asked for it meanwhile.
+            HideView();
+            _view = openScreen<RoleMercenaryView>(kTemplate);
+            _view->Init(specifiedId, pageIndex);
+            SelfAnalyze::TrackBeginPage(kTemplate);
+        },
+        backToTown);
 }
 
 void RoleMercenaryController::HideView() {

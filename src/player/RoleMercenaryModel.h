@@ -35,7 +35,8 @@ public:
     std::shared_ptr<UserHeroVO> hero(int heroType) const { return userHeros.valueOr(heroType); }
     std::vector<int> powers() const;
 
-    void GetUserHeros(CallbackOf<const Roster&> callback = {});
+    /// A refusal, or a roster that does not read, calls `onFailed` and leaves the roster as it was.
+    void GetUserHeros(CallbackOf<const Roster&> callback = {}, Callback onFailed = {});
     /// Unlocks a hero from its shards.
     void ComposeOneHero(int heroId, HeroCallback callback = {});
     void AddStar(int heroId, Callback callback = {});

@@ -176,18 +176,24 @@ TEST_F(Tasks, ALinkOpensItsFeatureOrLeavesTheScreenWhenItLeadsNowhere) {
     }
 }
 
-// Without the campaign's progress, which a failed request at the start may have left unknown, a link to a stage or a
-// trial asks for it first: a refusal leaves the tasks standing, or brings the town back once they have gone.
-TEST_F(Tasks, ALinkWhoseProgressDoesNotComeLeavesTheTasksOrTheTown) {
+// A link whose screen must be fetched first: the campaign's progress, which a failed request at the start may have left
+// unknown, or the heroes. A refusal leaves the tasks standing, or brings the town back once they have gone.
+TEST_F(Tasks, ALinkWhoseScreenDoesNotComeLeavesTheTasksOrTheTown) {
     struct Case {
         int eventType;
         std::string needCount;
+        const char* fetched;
         bool keepsTasks;
     };
-    for (const Case& link : {Case{8, "1015", true}, Case{12, "6", false}}) {
+    const Case cases[] = {
+        {8, "1015", "UserDungeon.gudarp", true},
+        {12, "6", "UserDungeon.gudarp", false},
+        {29, "1", "UserHero.getUserHero", false},
+    };
+    for (const Case& link : cases) {
         openTasks();
         DungeonModel::instance().forgetProgress();
-        server().refuse("UserDungeon.gudarp", 1, "Not now.");
+        server().refuse(link.fetched, 1, "Not now.");
         config_task row;
         row.eventType = link.eventType;
         row.needCount = link.needCount;
