@@ -47,6 +47,9 @@ struct Feature {
     /// Handles the socket messages with that "id". Their "from" has been set to the true sender, and
     /// what the client wrote there is in "statedFrom".
     std::map<int, void (*)(const Player& sender, const Json& message)> messages;
+    /// The tests' controls that set up what a player needs first, by name, on the player who posted last
+    /// (wire/Controls).
+    std::map<std::string, PlayerHook> controls;
 
     static const std::vector<const Feature*>& all();
 };

@@ -229,6 +229,17 @@ void befriendCompanions(const Player& player) {
                                     {"type", index == 2 ? kHelpEnergy : kSentEnergy}});
 }
 
+/// A player whom the player has not met asks to be his friend, as one at a time may.
+void askFriendship(const Player& player) {
+    for (const Json& message : messages(player))
+        if (message.at("type") == kApplication) return;
+    const Player stranger = player.realm.reservePlayer();
+    stranger.create("Wynn", {{"sex", 2}});
+    stranger.profile()["level"] = std::max(1, player.level() - 3);
+    messages(player).push_back({{"id", player.newRecordId()}, {"fuid", stranger.uid}, {"type", kApplication}});
+    player.push(serverPush(kMessagesChanged));
+}
+
 const Registration registration({
     .name = "friends",
     .actions = {{"UserFriend.getFriendList", getFriends},
@@ -241,6 +252,7 @@ const Registration registration({
                 {"UserFriend.sendAllFriendEnergy", sendEnergyToAll},
                 {"UserFriend.deleteFriend", unfriend}},
     .seedVeteran = befriendCompanions,
+    .controls = {{"askFriendship", askFriendship}},
 });
 
 }  // namespace

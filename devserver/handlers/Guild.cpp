@@ -807,6 +807,7 @@ const Registration registration({
     .seedVeteran = seedVeteran,
     .seedRealm = [](const Realm& realm) { seedGuilds(realm, {}); },
     .beginDay = beginDay,
+    .controls = {{"gatherGuild", guild::gather}},
 });
 
 }  // namespace
@@ -831,6 +832,32 @@ void recruit(const Realm& realm, const std::vector<Player>& newcomers) {
     for (auto& [id, record] : allGuilds(realm).items())
         guilds.push_back(&record);
     shareOut(realm, newcomers, guilds);
+}
+
+void gather(const Player& player) {
+    if (guildIdOf(player) == 0) newGuild(player, "Lantern Keepers", 23);
+    Json& guild = ownGuild(player);
+    guild["owner"] = player.uid;
+    eraseAll(guild["managers"], player.uid);
+    const auto newcomer = [&](const char* name, int level) {
+        const Player other = player.realm.reservePlayer();
+        other.create(name, {{"sex", 1 + level % 2}});
+        // Met through the guild only, as the realm's own founders are.
+        eraseAll(player.realm.document("players", Json::array()), other.uid);
+        other.profile()["level"] = level;
+        other.profile()["lastLogin"] = player.realm.now();
+        return other;
+    };
+    // Somebody to appoint, somebody to dismiss or send away, and somebody's request to answer.
+    if (guild.at("members").size() < 3) {
+        const Player manager = newcomer("Odile", 31), member = newcomer("Pell", 24);
+        enrol(manager, guild);
+        enrol(member, guild);
+        guild["managers"].push_back(manager.uid);
+    }
+    if (guild.at("joinRequest").empty()) guild["joinRequest"].push_back(newcomer("Quill", 19).uid);
+    // Enough given to the guild for its science's next levels.
+    membership(player)["lastJuanXian"] = std::max(membership(player).at("lastJuanXian").get<int>(), 100'000);
 }
 
 }  // namespace guild

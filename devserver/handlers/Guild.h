@@ -19,5 +19,8 @@ std::vector<Summary> summaries(const Realm& realm);
 /// Shares players who have just come to the realm out among its guilds, each to the next guild that takes their level
 /// and has room.
 void recruit(const Realm& realm, const std::vector<Player>& newcomers);
+/// The player owns a guild, the one they are in or a new one, with a manager and a member beside them and a player's
+/// request to join: what a test needs to appoint, dismiss, hand over and answer.
+void gather(const Player& player);
 
 }  // namespace velmora::server::guild

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "game/Feature.h"
+
 namespace velmora::server {
 namespace {
 
@@ -34,6 +36,13 @@ std::string bytesOf(const std::vector<std::uint8_t>& numbers) {
 
 Json numbersOf(const std::string& bytes) {
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+/// A control that a feature offers for setting up what a player needs first.
+Feature::PlayerHook featureControl(const std::string& name) {
+    for (const Feature* feature : Feature::all())
+        if (const auto found = feature->controls.find(name); found != feature->controls.end()) return found->second;
+    return nullptr;
 }
 
 }  // namespace
@@ -97,6 +106,8 @@ Json Controls::runOnPlayer(const std::string& name, const Json& command) {
         grant(player, command.at("value"));
     } else if (name == "push") {
         player.push(command.at("value"));
+    } else if (const auto control = featureControl(name)) {
+        control(player);
     } else {
         throw std::invalid_argument("There is no command " + name);
     }

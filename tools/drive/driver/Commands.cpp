@@ -156,6 +156,13 @@ void store(Call& call) {
     LocalStore::instance().outcome = found->second;
 }
 
+/// One of the local server's controls, with its fields; what it answers is printed.
+void serverControl(Call& call) {
+    const std::string name = call.arguments.word(), fields = call.arguments.rest();
+    if (const std::string answer = call.driver.server().control(name, fields.empty() ? "{}" : fields); answer != "null")
+        call.output = answer + '\n';
+}
+
 struct Command {
     std::string_view name, arguments;
     void (*run)(Call&);
@@ -180,6 +187,7 @@ constexpr Command kCommands[] = {
     {"tree", "[TARGET]", [](Call& c) { c.output = c.driver.tree(c.arguments.rest()); }},
     {"grant", "JSON", [](Call& c) { c.driver.server().grant(c.arguments.rest()); }},
     {"push", "JSON", [](Call& c) { c.driver.server().push(c.arguments.rest()); }},
+    {"server", "CONTROL [JSON]", serverControl},
     {"refuse", "ACTION CODE MESSAGE", refuse},
     {"misbehave", "SHARE [SEED] [bytes|shape|all]", misbehave},
     {"store", "pays|fails|cancels|pays-twice|fails-to-start", store},

@@ -196,6 +196,10 @@ void LocalServer::patchSave(std::string_view document, std::string_view patch) {
     command("patchSave").send({{"name", document}, {"value", json::parse(patch)}});
 }
 
+std::string LocalServer::control(std::string_view name, std::string_view fields) {
+    return command(name).send(json::parse(fields)).dump();
+}
+
 void LocalServer::grant(std::string_view awards) {
     command("grant").send({{"value", json::parse(awards)}});
 }

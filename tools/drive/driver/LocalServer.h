@@ -125,6 +125,10 @@ public:
     /// frame.
     void push(std::string_view message);
 
+    /// Runs a control by name with these fields: one that a feature offers (`gatherGuild`) or one of those above
+    /// (`control("patchTable", R"({"name": "config_item", "text": "{}"})")`).
+    /// It gives what the control answers, as JSON text.
+    std::string control(std::string_view name, std::string_view fields = "{}");
     /// `patchTable("config_item", R"({"62": {"rank": 3}})")`
     void patchTable(std::string_view table, std::string_view rows);
     /// Adds or replaces a file named as below devserver/data/content; bundles and the manifest follow.

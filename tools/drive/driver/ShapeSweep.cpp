@@ -69,16 +69,113 @@ struct WayIn {
 const std::vector<WayIn>& waysIn() {
     static const std::vector<WayIn> ways{
         {{"UserPass.", "Login.loginWithUsernameAndPassword", "Spp.sdkregister", "Spp.loginandcheckAccount"}, {}},
+        // An account of the sweep's own: logged in with when the device remembers it, else registered.
+        {{"Spp.loginandcheckAccount", "Spp.sdkregister", "Create.createUser"},
+         {},
+         {"until loginPanel/btn_login 5", "tap loginPanel/btn_login", "wait 3", "tap loginPanel/btn_reg",
+          "tap regPanel/Label_user", "type sweeper", "tap regPanel/Label_pass", "type sweep1234",
+          "tap regPanel/Label_pass1", "type sweep1234", "tap regPanel/btn_reg", "wait 3"}},
+        // A table that has changed since the device downloaded it is downloaded again at the next login.
+        {{"Configs.getOneTableConfig"}, {}, {R"(server patchTable {"name": "config_inviteAward", "text": "{}"})"}},
         {{"Arena.", "SkyArena.", "User.buyAreanTime", "UserArenaLiBao."}, {"btn_jjc"}},
+        {{"Arena.getRankList"}, {"btn_jjc"}, {"until tog_rank 5", "tap tog_rank", "wait 2"}},
+        {{"Arena.buyItem"},
+         {"btn_jjc"},
+         {"until btn_shop 5", "tap btn_shop", "wait 2", "tap render[0]", "wait 1", "tap btn_buy", "wait 2"}},
+        {{"Arena.refreshShop"},
+         {"btn_jjc"},
+         {"until btn_shop 5", "tap btn_shop", "wait 2", "tap btn_refresh", "wait 1", "tap btn_ok", "wait 2"}},
+        {{"Arena.startChallenge", "Arena.commitChallengeResult"},
+         {"btn_jjc"},
+         {"until btn_challage 5", "tap list/btn_challage", "wait 3", "tap other[0]", "tap btn_fight", "wait 3"}},
+        {{"Arena.setDefence"},
+         {"btn_jjc"},
+         {"until btn_defend 5", "tap btn_defend", "wait 2", "tap other[0]", "tap btn_fight", "wait 2"}},
+        {{"User.buyAreanTime"}, {"btn_jjc"}, {"until btn_addCount 5", "tap btn_addCount", "wait 1", "tap btn_ok"}},
+        {{"SkyArena."}, {"btn_jjc"}, {"until btn_sky 5", "tap btn_sky", "wait 3"}},
         {{"UserGuild."}, {"btn_group"}},
+        // The guild's officers' actions want a guild of the player's own, with a manager, a member and a request.
+        {{"UserGuild.unsetManager", "UserGuild.setManager"},
+         {"btn_group"},
+         {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until render[1] 5", "tap render[1]",
+          "wait 1", "tap role_auth/btn_auth", "wait 2"}},
+        {{"UserGuild.kickOutGuild"},
+         {"btn_group"},
+         {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until render[2] 5", "tap render[2]",
+          "wait 1", "tap role_auth/btn_exit", "wait 2"}},
+        {{"UserGuild.setOwner"},
+         {"btn_group"},
+         {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until render[1] 5", "tap render[1]",
+          "wait 1", "tap role_auth/btn_changeAuth", "wait 2"}},
+        {{"UserGuild.doRequest", "UserGuild.setCondition", "UserGuild.cleanRequest"},
+         {"btn_group"},
+         {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until btn_manager 5", "tap btn_manager",
+          "wait 1", "tap manager/btn_sure", "wait 2", "tap manager/btn_left", "tap manager/btn_close", "wait 2"}},
+        {{"UserGuild.changeGuildName", "UserGuild.changeFlag"},
+         {"btn_group"},
+         {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until btn_manager 5", "tap btn_manager",
+          "wait 1", "tap manager/label_title", "type Lamplighters", "key enter", "wait 1", "tap btn_ok", "wait 2",
+          "tap manager/btn_refresh", "wait 2"}},
+        {{"UserGuild.levelUpOneScience"},
+         {"btn_group"},
+         {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until \"Science\" 5", "tap \"Science\"",
+          "wait 2", "tap btn_levelup", "wait 2"}},
+        {{"UserGuild.getUserRank", "UserGuild.getGuildRank"},
+         {"btn_group"},
+         {"until \"Ranking\" 5", "tap \"Ranking\"", "wait 2", "tap \"Boss\"", "wait 2"}},
         {{"Strength.", "UserRole.", "SetPoint.", "EmployRole.", "UserStar.", "UserEquip.", "UserGem."}, {"btn_role"}},
         {{"UserHero.", "UserHeroComment.", "UserEvolveActivity."}, {"btn_zhaomu"}},
         {{"UserRunes."}, {"btn_fuwen"}},
         {{"UserBabel."}, {"btn_tower"}},
+        {{"UserBabel.refreshBabel"},
+         {"btn_tower"},
+         {"until btn_reset 5", "tap btn_reset", "wait 1", "tap btn_ok", "wait 2"}},
+        // The lowest door of the floor, and what it offers: a fight, a healing or a hero.
+        {{"UserBabel.finishBabelFloor", "UserBabel.choseBuff"},
+         {"btn_tower"},
+         {"until bg 5", "tap bg[1]", "wait 2", "tap btn_select", "wait 2", "tap other[0]", "tap btn_fight", "wait 3"}},
+        {{"UserBabel.getLevelAward", "UserBabel.changeBabelLevel"},
+         {"btn_tower"},
+         {"until btn_next 5", "tap btn_next", "wait 2"}},
         {{"UserKuangWar."}, {"btn_mine"}},
+        // A pit that another player holds, robbed; one that nobody holds, held.
+        {{"UserKuangWar.doAttackKuang", "UserKuangWar.finishAttackKuang"},
+         {"btn_mine"},
+         {"until Txt_PlayerName 5", "tap Txt_PlayerName", "wait 2", "tap btn_fight", "wait 2", "tap other[0]",
+          "tap btn_fight", "wait 3"}},
+        {{"UserKuangWar.setHeroOnKuang", "UserKuangWar.finishKuang"},
+         {"btn_mine"},
+         {"until Con 5", "tap Con[0]", "wait 2", "tap btn_hold", "wait 2", "tap other[0]", "tap btn_fight", "wait 2",
+          "tap btn_award", "wait 2"}},
+        {{"UserKuangWar.buyOccupyNum"},
+         {"btn_mine"},
+         {"until btn_HoldaddTime 5", "tap btn_HoldaddTime", "wait 1", "tap btn_ok", "wait 2"}},
         {{"UserForge.", "UserItem.composeEvolutionItem"}, {"btn_compose"}},
         {{"UserFriend.", "UserInvite."}, {"btn_friends"}},
+        {{"UserFriend.receiveFriendHelpEnergy"}, {"btn_friends"}, {"until btn_sure 5", "tap btn_sure", "wait 2"}},
+        {{"UserFriend.doWithFriendApply"},
+         {"btn_friends"},
+         {"server askFriendship", "tap btn_close", "skip 400", "tap btn_friends", "until btn_cancel 5",
+          "tap render[-1]/btn_sure", "wait 2"}},
+        {{"UserFriend.sendAllFriendEnergy"},
+         {"btn_friends"},
+         {"until Sprite_1 5", "tap Sprite_1", "wait 2", "tap btn_all"}},
+        {{"UserFriend.deleteFriend"},
+         {"btn_friends"},
+         {"until Sprite_1 5", "tap Sprite_1", "wait 2", "tap btn_sure", "wait 2", "tap FriendInfo/btn_ok", "wait 1",
+          "tap btn_ok", "wait 2"}},
+        {{"UserFriend.presentFriendOneChip", "UserFriend.receiveFriendChip", "UserFriend.sendChipRequest"},
+         {"btn_friends"},
+         {"until btn_chipShare 5", "tap btn_chipShare", "wait 2"}},
+        {{"UserInvite."}, {"btn_friends"}, {"until btn_inviteFriends 5", "tap btn_inviteFriends", "wait 2"}},
         {{"UserMail."}, {"btn_cangKu"}},
+        // A letter with gifts is taken, one without is deleted.
+        {{"UserMail.readOneMail"},
+         {"btn_cangKu"},
+         {"until mail_list 5", "tap mail_list/render[1]", "wait 1", "tap btn_close", "wait 2"}},
+        {{"UserMail.delOneMail"},
+         {"btn_cangKu"},
+         {"until mail_list 5", "tap mail_list/render[2]", "wait 1", "tap btn_close", "wait 2"}},
         {{"UserDungeon.", "UserWeiTuoTask."}, {"btn_fight"}},
         {{"UserLuckyChest."}, {"btn_fold", "btn_luckbox"}},
         {{"UserEquipShop.", "UserLuckyShop.", "UserMysteryShop."}, {"btn_fold", "btn_zhaHuoDian"}},
@@ -302,6 +399,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
             // The account forms are on the login's screen, where the play goes on.
             driver_.skipLogin();
             driver_.showLogin();
+            leadOn(way.then);
             ++waysTaken_;
             return;
         }
@@ -318,17 +416,21 @@ void ShapeSweep::goWhereFaultsAreLeft() {
             driver_.tap(way.buttons[button]);
             driver_.wait(kSettling);
         }
-        for (const std::string_view line : way.then) {
-            try {
-                runCommand(driver_, line);
-            } catch (const std::exception&) {
-                // The screen is not as the way expects (a spoilt reply, a lock not yet open): random play goes on
-                // from where it stands.
-                break;
-            }
-        }
+        leadOn(way.then);
         ++waysTaken_;
         return;
+    }
+}
+
+void ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
+    for (const std::string_view line : lines) {
+        try {
+            runCommand(driver_, line);
+        } catch (const std::exception&) {
+            // The screen is not as the way expects (a spoilt reply, a lock not yet open): random play goes on from
+            // where it stands.
+            break;
+        }
     }
 }
 

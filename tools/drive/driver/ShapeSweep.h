@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/LocalServer.h"
@@ -65,6 +66,8 @@ private:
     bool logInAgain(std::string* failure = nullptr);
     /// Goes where actions with faults left are sent, by the next way that leads to some.
     void goWhereFaultsAreLeft();
+    /// Runs a way's lines of the command language, up to the first that cannot be done.
+    void leadOn(const std::vector<std::string_view>& lines);
     bool hasFaultsLeft(const std::string& action) const;
     /// Empty when it is back in the town, else what kept it from it.
     std::string goBackToTheTown();
