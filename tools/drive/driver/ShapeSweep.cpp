@@ -14,6 +14,7 @@
 #include "driver/SceneQuery.h"
 #include "foundation/config/GameConfig.h"
 #include "login/Login.h"
+#include "login/LoginModel.h"
 #include "platform/base/Text.h"
 #include "platform/engine/SceneObject.h"
 #include "player/RoleMercenaryModel.h"
@@ -56,19 +57,10 @@ constexpr int kToldEvery = 100;
 /// After so many actions without a trial, the sweep goes where actions with faults left are sent.
 constexpr int kUntriedFor = 150;
 
-/// Where actions are sent from: the screen that the town's buttons open, tapped from the furthest that can be tapped
-/// (a tray or a folded rail opens first), or, with no buttons, the login's account forms. Within that screen, the lines
-/// of the command language that follow lead on to where the actions are sent, the first that cannot be done ending the
-/// way there; the random play that follows sends what is within reach.
-struct WayIn {
-    std::vector<std::string_view> actions;
-    std::vector<std::string_view> buttons;
-    std::vector<std::string_view> then = {};
-};
+using WayIn = ShapeSweep::WayIn;
 
 const std::vector<WayIn>& waysIn() {
     static const std::vector<WayIn> ways{
-        {{"UserPass.", "Login.loginWithUsernameAndPassword", "Spp.sdkregister", "Spp.loginandcheckAccount"}, {}},
         // An account of the sweep's own: logged in with when the device remembers it, else registered.
         {{"Spp.loginandcheckAccount", "Spp.sdkregister", "Create.createUser"},
          {},
@@ -196,6 +188,14 @@ const std::vector<WayIn>& waysIn() {
           "UserActivity.getRechargeActivityAward", "UserActivity.buyLevelGift", "UserSevenDayAward."},
          {"btn_active"}},
         {{"User.change", "UserInvite."}, {"btn_setting"}},
+        // The player's own card: the name and the title.
+        {{"User.changeName"},
+         {"Sprite_zhiye"},
+         {"until btn_modify 5", "tap btn_modify", "wait 1", "tap label_sign[-1]", "type Rodrick", "tap btn_ok[-1]",
+          "wait 2"}},
+        {{"User.changeUseAchievement", "User.changeHeadIcon"},
+         {"Sprite_zhiye"},
+         {"until sprite_class 5", "tap sprite_class", "wait 1", "tap btn_2", "wait 1"}},
     };
     return ways;
 }
@@ -299,8 +299,9 @@ bool ShapeSweep::afterAction() {
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
     if (news.trials.empty()) {
-        if (++sinceTrial_ < kUntriedFor) {
-            before_ = shownHoldings();
+        // A way that has just led to one of its actions is taken again at once, while they have faults left.
+        if (++sinceTrial_ < (wayAgain_ ? 1 : kUntriedFor)) {
+            noteHoldings();
             return false;
         }
         goWhereFaultsAreLeft();
@@ -309,19 +310,21 @@ bool ShapeSweep::afterAction() {
         news = driver_.server().takeSweepNews();
         noteNews(news);
         if (news.trials.empty()) {
-            before_ = shownHoldings();
+            noteHoldings();
             return true;
         }
     }
     sinceTrial_ = 0;
     for (const LocalServer::SweepNews::Trial& trial : news.trials) {
+        if (player_.played() - wayTakenAt_ < kUntriedFor && leadsTo(waysIn()[lastWay_], trial.action))
+            wayAgain_ = lastWay_;
         tried_[trial.action].push_back(trial.fault);
         Login::instance ? checkAtTheLogin(trial) : check(trial);
         // A screen that a long list stalls may hold the sweep for good: what it has tried so far is told now and then.
         if (faultsTried() % kToldEvery == 0) fmt::print(stderr, "{}", summary());
     }
     noteNews(driver_.server().takeSweepNews());
-    before_ = shownHoldings();
+    noteHoldings();
     driver_.server().armSweep();
     return true;
 }
@@ -387,14 +390,15 @@ void ShapeSweep::checkAtTheLogin(const LocalServer::SweepNews::Trial& trial, boo
 void ShapeSweep::goWhereFaultsAreLeft() {
     const std::vector<std::string> served = driver_.server().actions();
     const std::vector<WayIn>& ways = waysIn();
+    if (wayAgain_) nextWay_ = *std::exchange(wayAgain_, std::nullopt);
     for (std::size_t tried = 0; tried < ways.size(); ++tried) {
         const WayIn& way = ways[nextWay_];
+        lastWay_ = nextWay_;
         nextWay_ = (nextWay_ + 1) % ways.size();
-        const bool leadsToSome = std::ranges::any_of(served, [&](const std::string& action) {
-            return hasFaultsLeft(action) &&
-                   std::ranges::any_of(way.actions, [&](std::string_view start) { return action.starts_with(start); });
-        });
+        const bool leadsToSome = std::ranges::any_of(
+            served, [&](const std::string& action) { return hasFaultsLeft(action) && leadsTo(way, action); });
         if (!leadsToSome) continue;
+        wayTakenAt_ = player_.played();
         if (way.buttons.empty()) {
             // The account forms are on the login's screen, where the play goes on.
             driver_.skipLogin();
@@ -420,6 +424,10 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         ++waysTaken_;
         return;
     }
+}
+
+bool ShapeSweep::leadsTo(const WayIn& way, const std::string& action) {
+    return std::ranges::any_of(way.actions, [&](std::string_view start) { return action.starts_with(start); });
 }
 
 void ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
@@ -467,7 +475,14 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool compares
     }
 }
 
+void ShapeSweep::noteHoldings() {
+    before_ = shownHoldings();
+    accountBefore_ = LoginModel::instance().loginData.token;
+}
+
 void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
+    // Another account's holdings are its own: the account forms' way may have signed in one.
+    if (LoginModel::instance().loginData.token != accountBefore_) return;
     const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, playerUid(driver_));
     std::set<std::string> names;
     for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept})

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -49,12 +50,24 @@ public:
     static Holdings shownHoldings();
     static Holdings keptHoldings(Driver& driver, int uid);
 
+    /// Where actions are sent from: the screen that the town's buttons open, tapped from the furthest that can be
+    /// tapped (a tray or a folded rail opens first), or, with no buttons, the login's account forms. Within that
+    /// screen, the lines of the command language that follow lead on to where the actions are sent, the first that
+    /// cannot be done ending the way there; the random play that follows sends what is within reach.
+    struct WayIn {
+        std::vector<std::string_view> actions;
+        std::vector<std::string_view> buttons;
+        std::vector<std::string_view> then = {};
+    };
+
 private:
     /// After each action: a trial that came is checked, and the sweep armed again.
     bool afterAction();
     /// The login loads the holdings afresh, and a spoilt entry in what it loads is left out until the next one: there
     /// the holdings are not compared.
     void check(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings = true);
+    /// What the player holds before the next action, and the account that holds it.
+    void noteHoldings();
     void compareHoldings(const LocalServer::SweepNews::Trial& trial);
     /// A trial that left the player at the login: anything but the veil must be there to touch. The sweep then logs in
     /// again.
@@ -66,6 +79,7 @@ private:
     bool logInAgain(std::string* failure = nullptr);
     /// Goes where actions with faults left are sent, by the next way that leads to some.
     void goWhereFaultsAreLeft();
+    static bool leadsTo(const WayIn& way, const std::string& action);
     /// Runs a way's lines of the command language, up to the first that cannot be done.
     void leadOn(const std::vector<std::string_view>& lines);
     bool hasFaultsLeft(const std::string& action) const;
@@ -78,6 +92,7 @@ private:
     RandomPlayer player_;
     std::mt19937 dice_;
     Holdings before_;
+    std::string accountBefore_;
     std::map<std::string, std::vector<std::string>> tried_, noPlaceFor_;
     std::vector<std::string> finds_;
     int logins_ = 0;
@@ -88,6 +103,10 @@ private:
     /// The actions played since the latest trial, and the way to take next.
     int sinceTrial_ = 0;
     std::size_t nextWay_ = 0;
+    /// The latest way taken, when, and whether it is to be taken again.
+    std::size_t lastWay_ = 0;
+    int wayTakenAt_ = 0;
+    std::optional<std::size_t> wayAgain_;
     /// Whether the town has shown since the latest login: a new player's opening comes before it.
     bool hasSeenTheTown_ = false;
 };
