@@ -261,6 +261,9 @@ std::string Controls::spoil(const std::string& subject, std::string text, const 
             isSweepArmed_ = false;
             return std::move(reshaped->text);
         }
+    // A refusal tells nothing of the shape of the action's replies.
+    const Json reply = Json::parse(text, nullptr, false);
+    if (reply.is_object() && reply.value("code", code::kSuccess) != code::kSuccess) return text;
     if (++shapeless_[subject] >= kShapelessReplies) {
         Json names = Json::array();
         for (const ShapeFault fault : left)

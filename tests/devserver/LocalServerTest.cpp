@@ -410,6 +410,22 @@ TEST(LocalServer, AShapeFaultChangesOnePlaceOfTheReplysMeaning) {
     }
 }
 
+// A refusal tells nothing of the shape of an action's replies: the sweep gives up an action's faults only after
+// replies that came through and had no place for them.
+TEST_F(LocalServerTest, ASweepOfShapeFaultsPassesOverRefusals) {
+    const WebForm account{{"account", "ann"}, {"password", "open sesame"}};
+    client.postToAccountServer("Spp.sdkregister", account);
+    server.sweepShapes(1);
+    for (int refused = 0; refused < 3; ++refused)
+        EXPECT_EQ(
+            client.postToAccountServer("Spp.loginandcheckAccount", {{"account", "ann"}, {"password", "x"}})["code"], 1);
+    client.postToAccountServer("Spp.loginandcheckAccount", account);
+    const LocalServer::SweepNews news = server.takeSweepNews();
+    EXPECT_THAT(news.noPlaceFor, testing::IsEmpty());
+    ASSERT_EQ(news.trials.size(), 1u);
+    EXPECT_EQ(news.trials[0].action, "Spp.loginandcheckAccount");
+}
+
 // A bad line changes bytes, as it always did, makes shape faults, or does either; it knows no other way.
 TEST(LocalServer, ABadLineSpoilsBytesOrShapesOrBoth) {
     const TemporaryFolder folder;
