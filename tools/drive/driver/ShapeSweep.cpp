@@ -303,7 +303,8 @@ void ShapeSweep::noteNews(const LocalServer::SweepNews& news) {
 }
 
 bool ShapeSweep::afterAction() {
-    hasSeenTheTown_ = hasSeenTheTown_ || isTownInFront();
+    // At the login the next town is to come: the account forms' way may lead to a new player's opening.
+    hasSeenTheTown_ = !Login::instance && (hasSeenTheTown_ || isTownInFront());
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
     if (news.trials.empty()) {
@@ -485,12 +486,13 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool compares
 
 void ShapeSweep::noteHoldings() {
     before_ = shownHoldings();
-    accountBefore_ = LoginModel::instance().loginData.token;
+    // At the login the client still shows what the latest player held, whoever logs in next.
+    accountBefore_ = Login::instance ? std::nullopt : std::optional(LoginModel::instance().loginData.token);
 }
 
 void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
     // Another account's holdings are its own: the account forms' way may have signed in one.
-    if (LoginModel::instance().loginData.token != accountBefore_) return;
+    if (accountBefore_ != LoginModel::instance().loginData.token) return;
     const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, playerUid(driver_));
     std::set<std::string> names;
     for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept})

@@ -66,7 +66,7 @@ private:
     /// The login loads the holdings afresh, and a spoilt entry in what it loads is left out until the next one: there
     /// the holdings are not compared.
     void check(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings = true);
-    /// What the player holds before the next action, and the account that holds it.
+    /// What the player holds before the next action, and the account that holds it, unknown at the login.
     void noteHoldings();
     void compareHoldings(const LocalServer::SweepNews::Trial& trial);
     /// A trial that left the player at the login: anything but the veil must be there to touch. The sweep then logs in
@@ -92,7 +92,7 @@ private:
     RandomPlayer player_;
     std::mt19937 dice_;
     Holdings before_;
-    std::string accountBefore_;
+    std::optional<std::string> accountBefore_;
     std::map<std::string, std::vector<std::string>> tried_, noPlaceFor_;
     std::vector<std::string> finds_;
     int logins_ = 0;
