@@ -84,7 +84,15 @@ const std::vector<WayIn>& waysIn() {
          {"btn_jjc"},
          {"until btn_defend 5", "tap btn_defend", "wait 2", "tap other[0]", "tap btn_fight", "wait 2"}},
         {{"User.buyAreanTime"}, {"btn_jjc"}, {"until btn_addCount 5", "tap btn_addCount", "wait 1", "tap btn_ok"}},
-        {{"SkyArena."}, {"btn_jjc"}, {"until btn_sky 5", "tap btn_sky", "wait 3"}},
+        // The sky arena's tournament, every day from midnight: its matches, their details, the stakes and the winnings.
+        {{"SkyArena."},
+         {"btn_jjc"},
+         {R"(server patchTable {"name": "config_base", "text": "{\"skybattleopenday\": {\"value\": )"
+          R"(\"0_3,1_3,2_3,3_3,4_3,5_3,6_3\"}, \"skybattleNewStarttime\": {\"value\": \"00:00:00\"}, )"
+          R"(\"skybattleNewGuesstime\": {\"value\": \"00:00:01\"}, \"skybattleStarttime\": {\"value\": )"
+          R"(\"00:00:02\"}}"})",
+          "until btn_sky 5", "tap btn_sky", "wait 3", "tap tog_guess", "wait 2", "tap btn_receive", "wait 2",
+          "tap btn_ok", "wait 1", "tap tog_schedule", "wait 2"}},
         {{"UserGuild."}, {"btn_group"}},
         // The guild's officers' actions want a guild of the player's own, with a manager, a member and a request.
         {{"UserGuild.unsetManager", "UserGuild.setManager"},
