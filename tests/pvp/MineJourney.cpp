@@ -204,6 +204,18 @@ TEST_F(MineJourney, ABotsPitIsRobbedAndTheLogLeadsBackToItWhileTheReplayRepeatsT
     EXPECT_EQ(text("DialogPitInfo/Txt_PlayerName"), "Rival Wenna");
 }
 
+// A fight's report whose reply holds pits that do not read (a count past what an integer holds) left the result
+// dialog waiting with no way out; it shows the result.
+TEST_F(MineJourney, AFightReportWhosePitsDoNotReadStillShowsTheResult) {
+    enter();
+    openPit(kWennasPit);
+    tap("btn_fight");
+    server().reshape("UserKuangWar.finishAttackKuang", "huge-count", 3);
+    chooseAndFight({3013, 3007, 2005, 3006, 3014});
+    EXPECT_TRUE(sees("DialogMineFightResult/btn_replay"));
+    forgiveLogged();
+}
+
 TEST_F(MineJourney, AFreePitsFightReplaysFromTheRecordThatStayedWithTheClient) {
     enter();
     openPit(kFreePit);

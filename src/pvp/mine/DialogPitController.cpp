@@ -329,11 +329,18 @@ void DialogPitController::FightResCommit(int fightres, Callback c) {
                          {"defence", lineUp.Mine_HeroIds_Skills()},
                          {"fightlog", dialogPitType == kFree ? std::string() : fightlog}};
     post(ActionConfig::USERMINE_FIGHTMINELOGUPLOAD, fields, toldInBox("OK", leaveResult), [c](const Response& reply) {
+        // The pits first: a reply whose pits do not read changes nothing, and the result shows all the same, with its
+        // way out.
+        try {
+            MineData::instance().RefreshMyPitInfo(reply.data, true);
+        } catch (...) {
+            c();
+            throw;
+        }
         SkyTowerModel& awards = SkyTowerModel::instance();
         awards.delAwards = reply.data["del"];
         awards.runeAwards = reply.data["awards"];
         UserModel::instance().doWithAward(reply.data, "");
-        MineData::instance().RefreshMyPitInfo(reply.data, true);
         c();
     });
 }
