@@ -64,7 +64,7 @@ const std::vector<WayIn>& waysIn() {
         // An account of the sweep's own: logged in with when the device remembers it, else registered.
         {{"Spp.loginandcheckAccount", "Spp.sdkregister", "Create.createUser"},
          {},
-         {"until loginPanel/btn_login 5", "tap loginPanel/btn_login", "wait 3", "tap loginPanel/btn_reg",
+         {"until loginPanel/btn_login 30", "tap loginPanel/btn_login", "wait 3", "tap loginPanel/btn_reg",
           "tap regPanel/Label_user", "type sweeper", "tap regPanel/Label_pass", "type sweep1234",
           "tap regPanel/Label_pass1", "type sweep1234", "tap regPanel/btn_reg", "wait 3"}},
         // A table that has changed since the device downloaded it is downloaded again at the next login.
