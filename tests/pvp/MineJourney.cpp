@@ -216,6 +216,20 @@ TEST_F(MineJourney, AFightReportWhosePitsDoNotReadStillShowsTheResult) {
     forgiveLogged();
 }
 
+// A fight's awards far more than any pit gives built an icon each: a hundred thousand of them.
+TEST_F(MineJourney, AFightsAwardsShowABoundedNumberOfIcons) {
+    enter();
+    openPit(kWennasPit);
+    tap("btn_fight");
+    server().reshape("UserKuangWar.finishAttackKuang", "long-list", 2);
+    chooseAndFight({3013, 3007, 2005, 3006, 3014});
+    tap(kTapArea);
+    tap(kTapArea);
+    step(2);
+    EXPECT_EQ(count("DialogMineFightResult/ItemPrefab"), 100);
+    forgiveLogged();
+}
+
 TEST_F(MineJourney, AFreePitsFightReplaysFromTheRecordThatStayedWithTheClient) {
     enter();
     openPit(kFreePit);

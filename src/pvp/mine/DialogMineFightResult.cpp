@@ -33,6 +33,7 @@
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
+#include "screen/list/MostRows.h"
 #include "screen/loading/LoadingController.h"
 
 namespace velmora {
@@ -306,7 +307,8 @@ void DialogMineFightResult::ShowBox() {
 
 void DialogMineFightResult::showAwards() {
     const GoodsList awards = SkyTowerModel::instance().takeAwards();
-    const int count = int(awards.size());
+    // Those past the most that are drawn still reach the store.
+    const int count = int(std::min(awards.size(), kMostRowsDrawn));
     for (int index = 0; index < count; ++index) {
         ItemRender& icon = ItemRender::CreateWithDepth(object(), kAwardStartDepth, awards[std::size_t(index)]);
         if (const auto entry = awards[std::size_t(index)].as<ItemVO>()) icon.SetLabel(std::to_string(entry->count));
