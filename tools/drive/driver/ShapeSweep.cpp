@@ -249,6 +249,13 @@ bool isTownInFront() {
     return false;
 }
 
+/// The account that the client has logged in by, and the player whose profile it shows: until a new account's profile
+/// has come, the client shows the player before it.
+std::string shownAccount() {
+    const auto& profile = UserModel::instance().userInfo();
+    return fmt::format("{} {}", LoginModel::instance().loginData.token, profile ? profile->uid : 0);
+}
+
 bool isVeil(const sceneQuery::Touch& touch) {
     return touch.object->getInParents<LoadingVL>() != nullptr;
 }
@@ -495,12 +502,12 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool compares
 void ShapeSweep::noteHoldings() {
     before_ = shownHoldings();
     // At the login the client still shows what the latest player held, whoever logs in next.
-    accountBefore_ = Login::instance ? std::nullopt : std::optional(LoginModel::instance().loginData.token);
+    accountBefore_ = Login::instance ? std::nullopt : std::optional(shownAccount());
 }
 
 void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
     // Another account's holdings are its own: the account forms' way may have signed in one.
-    if (accountBefore_ != LoginModel::instance().loginData.token) return;
+    if (accountBefore_ != shownAccount()) return;
     const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, playerUid(driver_));
     std::set<std::string> names;
     for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept})
