@@ -174,6 +174,23 @@ TEST_F(SkyArenaJourney, StakesOnTheFeaturedMatchPayOutAndTheBracketsFightsReplay
     EXPECT_EQ(text("panel_guess/Label_Num"), "0");
 }
 
+// A match's list of players far longer than its two sides drew the right side once for each, a hundred thousand times,
+// which held the game for minutes.
+TEST_F(SkyArenaJourney, AMatchsDetailWithAFarLongerListOfPlayersShowsItsTwoSides) {
+    enter();
+    computeTheBracket();
+    skip(kToReady + kReadyToStakes + kStakesToFights);
+    wait(2);
+    untilIdle();
+    tap("tog_schedule");
+    untilIdle();
+    server().reshape("SkyArena.getGameDetailInfo", "long-list", 7);
+    tap("Grid8/match_0/btn_replay");
+    until("DialogSkyAreaGuessInfo/SonItemLine(Clone)", 60);
+    EXPECT_TRUE(sees("DialogSkyAreaGuessInfo/btn_close"));
+    forgiveLogged();
+}
+
 TEST_F(SkyArenaJourney, MatchesOfThreeFightsShowThreeTeamsASideAndAPlayerWithOneTeamShowsEmptyCells) {
     enter();
     skip(kToReady + kReadyToStakes);

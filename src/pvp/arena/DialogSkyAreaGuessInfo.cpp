@@ -18,7 +18,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kHighestRound = 6, kThreeFights = 3;
+constexpr int kHighestRound = 6, kThreeFights = 3, kSides = 2;
 constexpr float kOneFightHeight = 210, kThreeFightsHeight = 420;
 /// Where the list's first block begins, in the list's own units.
 constexpr float kListTop = 215;
@@ -121,12 +121,15 @@ void DialogSkyAreaGuessInfo::InitReplayInfo() {
         SceneObject& block = addBlock();
         int left = 0;
         bool first = true;
+        // A match has two sides: a list of players far longer than that draws the right side once, not once each.
+        int sides = 0;
         for (const JsonData& uid : round->users.elements()) {
             const auto* player = round->dict_p_guess_info.tryGet(uid.toInt());
             if (!player) continue;
             if (first) left = uid.toInt();
             InitTeamGroup(findNamed(block, first ? "gridgroup_l" : "gridgroup_r"), **player, number, round->win, -1);
             first = false;
+            if (++sides == kSides) break;
         }
         addLines(block, *round, left);
     }
