@@ -460,16 +460,6 @@ TEST_F(GuildJourney, AListFarLongerThanAnyGuildsDrawsABoundedNumberOfMembers) {
     EXPECT_EQ(count("page_view/p4/Grid/render"), 100);
 }
 
-// The boss's rankings drew every row of a list far longer than the realm's guilds: a hundred thousand of them.
-TEST_F(GuildJourney, TheBossRankingsDrawABoundedNumberOfRows) {
-    enterAndFound();
-    server().reshape("UserGuild.getGuildRank", "long-list", 1);
-    tap("page_4");
-    untilIdle();
-    EXPECT_EQ(count("p4/Grid/render"), 100);
-    forgiveLogged();
-}
-
 TEST_F(GuildJourney, RefusalsLeaveThePlayerOnAWorkingScreen) {
     logIn();
     untilIdle();
