@@ -13,6 +13,8 @@ namespace {
 
 using HeroCallback = RoleMercenaryModel::HeroCallback;
 
+/// A hero that lacks what every hero holds, or is of no known kind, is refused, and the one held stays: it would read
+/// as a hero of level 1.
 std::shared_ptr<UserHeroVO> store(const JsonData& record) {
     const auto hero = heroIn(record);
     return RoleMercenaryModel::instance().userHeros.set(hero->heroType, hero);

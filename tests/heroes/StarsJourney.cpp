@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 #include "common/drops/ItemDropsView.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/FighterRows.h"
@@ -201,6 +203,40 @@ TEST_F(StarsJourney, ARefusalLeavesThePanelAsItWas) {
     EXPECT_EQ(held(kEmber), shards);
     EXPECT_TRUE(twinkles(9));
     EXPECT_EQ(whiteStars(), 2);
+    tap("RoleMercenaryStars/btn_close");
+    untilGone("RoleMercenaryStars");
+}
+
+// A reply whose hero lacks what every hero holds, or holds a count that is none, is refused: the hero keeps his level
+// and stars, where before one without his level came back at level 1.
+TEST_F(StarsJourney, AStarReplyWhoseHeroDoesNotReadLeavesTheHeroAsHeWas) {
+    logIn();
+    setStars(kEmber, 2.9);
+    const int level = ember()->lv;
+    ASSERT_GT(level, 1);
+    nlohmann::json saved;
+    for (const auto& hero : nlohmann::json::parse(server().saved("heroes")))
+        if (hero.at("heroType") == kEmber) saved = hero;
+    openOn(kEmber);
+    for (const auto& [member, value, fault] :
+         std::initializer_list<std::tuple<const char*, nlohmann::json, const char*>>{
+             {"lv", nullptr, R"(It has no "lv")"},
+             {"star", nullptr, R"(It has no "star")"},
+             {"lv", -3, R"(Its "lv" is no count: -3)"},
+             {"lv", std::int64_t(1) << 53, R"(Its "lv" is no count: 9007199254740992)"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", member, value.dump()));
+        nlohmann::json hero = saved;
+        hero["star"] = 3.0;
+        value.is_null() ? void(hero.erase(member)) : void(hero[member] = value);
+        server().replace("UserHero.addStar",
+                         fmt::format(R"({{"code": 11, "currentTime": {}, "data": {}}})", server().time(), hero.dump()));
+        tap("btn_star");
+        tap("\"OK\"");
+        untilIdle();
+        expectLogged(fault);
+        EXPECT_EQ(ember()->lv, level);
+        EXPECT_DOUBLE_EQ(ember()->star, 2.9);
+    }
     tap("RoleMercenaryStars/btn_close");
     untilGone("RoleMercenaryStars");
 }
