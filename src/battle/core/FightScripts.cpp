@@ -18,7 +18,6 @@ namespace {
 /// Puts a hook's name together without taking memory, since most names are looked for many times in a fight.
 class KeyBuffer {
 public:
-    KeyBuffer& add(char character) { return add(std::string_view(&character, 1)); }
     KeyBuffer& add(std::string_view piece) {
         if (piece.size() > kLongest - size_) throw ArgumentError(fmt::format("A hook's name is too long: {}", piece));
         size_ = std::size_t(std::ranges::copy(piece, text_.begin() + std::ptrdiff_t(size_)).out - text_.begin());
@@ -37,14 +36,18 @@ private:
     std::size_t size_ = 0;
 };
 
+const std::string& moduleOf(ScriptHook::Module module) {
+    static const std::string kDamages = "damages.damages", kBuffs = "damages.buff";
+    return module == ScriptHook::Module::Damages ? kDamages : kBuffs;
+}
+
 }  // namespace
 
 ScriptHook::ScriptHook(std::string_view name, Module module) {
-    static const std::string kDamages = "damages.damages", kBuffs = "damages.buff";
     ScriptManager& scripts = ScriptManager::instance();
     if (!scripts.reader) return;
     try {
-        scripts.DoFile(module == Module::Damages ? kDamages : kBuffs);
+        scripts.DoFile(moduleOf(module));
         function_ = scripts.GetLuaFunction(name);
     } catch (const ScriptError& error) {
         log::error("{}", error.what());
@@ -63,16 +66,47 @@ std::optional<Value> ScriptHook::operator()(std::initializer_list<Value> argumen
     }
 }
 
+FightScripts::Family& FightScripts::family(std::string_view prefix, ScriptHook::Module module) {
+    for (Family& known : families_)
+        if (known.module == module && known.prefix == prefix) return known;
+    return families_.emplace_back(Family{.prefix = std::string(prefix), .module = module});
+}
+
+ScriptHook FightScripts::lookUp(std::string_view name, ScriptHook::Module module) {
+    ScriptManager& scripts = ScriptManager::instance();
+    if (!scripts.reader) return ScriptHook();
+    // The hook's own look-up reads its module first, and so must this.
+    try {
+        scripts.DoFile(moduleOf(module));
+    } catch (const ScriptError& error) {
+        log::error("{}", error.what());
+        return ScriptHook();
+    }
+    if (globalsRead_ != scripts.revision()) {
+        globals_.clear();
+        try {
+            globalsArePlain_ =
+                scripts.state().forEachGlobal([&](std::string_view global) { globals_.emplace(global); });
+        } catch (const ScriptError&) {
+            globalsArePlain_ = false;
+        }
+        globalsRead_ = scripts.revision();
+    }
+    if (globalsArePlain_ && name.find('.') == std::string_view::npos && !globals_.contains(name)) return ScriptHook();
+    return ScriptHook(name, module);
+}
+
 const ScriptHook& FightScripts::hook(std::string_view name, ScriptHook::Module module) {
-    KeyBuffer key;
-    const std::string_view found = key.add(char('0' + int(module))).add(name).text();
-    if (const auto known = hooks_.find(found); known != hooks_.end()) return known->second;
-    return hooks_.emplace(std::string(found), ScriptHook(name, module)).first->second;
+    Family& named = family(name, module);
+    if (!named.whole) named.whole = lookUp(name, module);
+    return *named.whole;
 }
 
 const ScriptHook& FightScripts::hook(std::string_view prefix, int id, ScriptHook::Module module) {
+    Family& numbered = family(prefix, module);
+    if (const auto known = numbered.byId.find(id); known != numbered.byId.end()) return known->second;
     KeyBuffer name;
-    return hook(name.add(prefix).add(id).text(), module);
+    return numbered.byId.emplace(id, lookUp(name.add(prefix).add(id).text(), module)).first->second;
 }
 
 ScriptHook hookFor(const RoleStateMachine* fighter, std::string_view prefix, int id, ScriptHook::Module module) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/base/Value.h"
 
@@ -17,6 +20,8 @@ class ScriptHook {
 public:
     enum class Module { Damages, Buffs };
 
+    /// No hook.
+    ScriptHook() = default;
     explicit ScriptHook(std::string_view name, Module module = Module::Damages);
     /// The hook whose name ends in a row's id.
     ScriptHook(std::string_view prefix, int id, Module module = Module::Damages);
@@ -30,20 +35,36 @@ private:
 };
 
 /// The hooks that one fight has looked for, each name once: looking one up takes longer than most calls of it.
-/// Scripts keep no state of their own, so a hook that a fight has found, or not found, stays so while it lasts.
+/// Scripts keep no state of their own, so a hook that a fight has found, or not found, stays so while it lasts. For
+/// the same reason a name that no global holds is known to be no hook without asking the scripts: the fight reads the
+/// globals' names once, and again after a module has been read.
 class FightScripts {
 public:
     const ScriptHook& hook(std::string_view name, ScriptHook::Module module = ScriptHook::Module::Damages);
     const ScriptHook& hook(std::string_view prefix, int id, ScriptHook::Module module = ScriptHook::Module::Damages);
 
 private:
+    /// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
+    struct Family {
+        std::string prefix;
+        ScriptHook::Module module;
+        std::unordered_map<int, ScriptHook> byId;
+        std::optional<ScriptHook> whole;
+    };
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
-    /// By the module's number and the name.
-    std::unordered_map<std::string, ScriptHook, NameHash, std::equal_to<>> hooks_;
+    Family& family(std::string_view prefix, ScriptHook::Module module);
+    ScriptHook lookUp(std::string_view name, ScriptHook::Module module);
+
+    /// Few: a fight asks for some ten prefixes and names. Never shrinks, so that a family stays where it is.
+    std::deque<Family> families_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> globals_;
+    /// Of the scripts when `globals_` was read; absent while the names are unread or cannot be relied on.
+    std::optional<std::uint64_t> globalsRead_;
+    bool globalsArePlain_ = false;
 };
 
 /// The fight's hook for a fighter in a fight, and a hook looked up afresh for none: skills and buffs serve screens too.

@@ -12,6 +12,7 @@ ScriptManager& ScriptManager::instance() {
 void ScriptManager::DoFile(const std::string& module) {
     if (!readModules_.insert(module).second) return;
     state();
+    ++revision_;
     // The module may reload the game, and so restart the manager.
     const auto running = state_;
     running->runModule(module);
@@ -19,6 +20,7 @@ void ScriptManager::DoFile(const std::string& module) {
 
 ScriptState& ScriptManager::state() {
     if (!state_) {
+        ++revision_;
         state_ = std::make_shared<ScriptState>([this](const std::string& module) {
             markRead(module);
             return reader ? reader(module) : std::nullopt;
@@ -28,6 +30,7 @@ ScriptState& ScriptManager::state() {
 }
 
 void ScriptManager::restart() {
+    ++revision_;
     state_.reset();
     readModules_.clear();
 }

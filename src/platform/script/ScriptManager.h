@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 
 #include "platform/base/TypeInfo.h"
@@ -22,7 +23,13 @@ public:
     ScriptState& state();
     /// Drops the state, so that every module runs afresh in the next one.
     void restart();
-    void markRead(const std::string& module) { readModules_.insert(module); }
+    void markRead(const std::string& module) {
+        readModules_.insert(module);
+        ++revision_;
+    }
+    /// Changes whenever a module has been read or the state replaced, which may change what the globals hold; a
+    /// script's own assignments to a global do not change it.
+    std::uint64_t revision() const { return revision_; }
 
     /// Where modules come from. Without one there are none.
     ScriptState::ModuleReader reader;
@@ -34,6 +41,7 @@ private:
 
     std::shared_ptr<ScriptState> state_;
     std::set<std::string> readModules_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace velmora

@@ -53,6 +53,23 @@ Value::Function ScriptState::function(std::string_view path) const {
     return function ? *function : nullptr;
 }
 
+bool ScriptState::forEachGlobal(const std::function<void(std::string_view name)>& visit) const {
+    bool isPlain = true;
+    interpreter_->protect([&](lua_State* lua) {
+        if (lua_getmetatable(lua, LUA_GLOBALSINDEX)) {
+            isPlain = false;
+            return;
+        }
+        for (lua_pushnil(lua); lua_next(lua, LUA_GLOBALSINDEX); lua_pop(lua, 1)) {
+            if (lua_type(lua, -2) != LUA_TSTRING) continue;
+            std::size_t size = 0;
+            const char* name = lua_tolstring(lua, -2, &size);
+            visit({name, size});
+        }
+    });
+    return isPlain;
+}
+
 int ScriptState::limitStops() {
     return Interpreter::limitStops();
 }

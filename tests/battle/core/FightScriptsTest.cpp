@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "battle/core/FightScripts.h"
+#include "platform/script/ScriptManager.h"
+
+namespace velmora {
+namespace {
+
+using Module = ScriptHook::Module;
+
+/// A fight knows that a name is no hook without asking the scripts, and must still find every hook that they hold:
+/// one of a module read later, one of a module that a hook reads, and one that the globals' metatable gives.
+TEST(FightScripts, FindsEveryHookThatTheScriptsHold) {
+    ScriptManager& scripts = ScriptManager::instance();
+    scripts.restart();
+    scripts.reader = [](const std::string& module) -> std::optional<std::string> {
+        if (module == "damages.buff") return "function buff_special_3() return 'b' end";
+        if (module == "damages.later") return "function damage_4() return 4 end";
+        return R"(function damage_1() return 1 end
+                  function final_damage() require('damages.later') return 0 end)";
+    };
+    FightScripts fight;
+    EXPECT_TRUE(fight.hook("damage_", 1));
+    EXPECT_FALSE(fight.hook("damage_", 2));
+    EXPECT_FALSE(fight.hook("damage_damage"));
+    EXPECT_TRUE(fight.hook("buff_special_", 3, Module::Buffs));
+    EXPECT_TRUE(fight.hook("final_damage")({}));
+    EXPECT_TRUE(fight.hook("damage_", 4));
+
+    scripts.restart();
+    scripts.reader = [](const std::string&) -> std::optional<std::string> {
+        return R"(setmetatable(_G, {__index = function(_, name)
+                      if name == "damage_5" then return function() return 5 end end
+                  end}))";
+    };
+    FightScripts strict;
+    EXPECT_TRUE(strict.hook("damage_", 5));
+    EXPECT_FALSE(strict.hook("damage_", 6));
+    scripts.restart();
+    scripts.reader = {};
+}
+
+}  // namespace
+}  // namespace velmora
