@@ -99,6 +99,7 @@ void ConfigManager::install(std::string_view name, const JsonData& table) {
     if (!target || target->rules_.mapping != Mapping::AtInstall) return incache(name, std::move(rows));
 
     target->addRows(rows);
+    ++revision_;
     if (target == &baseDic) baseJson = table.ToJson();
     if (target == &monthAwardDic) monthDayAwardJson = table.ToJson();
     if (target == &sevenAwardDic) sevenDayAwardJson = table.ToJson();
@@ -113,6 +114,7 @@ void ConfigManager::clearDic() {
     const std::lock_guard lock(_cache.mutex);
     for (const auto& [name, table] : tables_)
         table->clear();
+    ++revision_;
     sevenDayAwardJson.clear();
     *derived_ = {};
     _cache.rows.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +114,9 @@ public:
     void incache(std::string_view key, JsonData data);
     /// Makes ready for the next loading of the tables.
     void clearDic();
+    /// Changes whenever the rows of a table mapped at install may have changed: what is derived from one of their rows
+    /// needs looking for that row again only then.
+    std::uint64_t revision() const { return revision_; }
     /// The rows of "config_module" by key. They are handed out once, and absent afterwards.
     JsonData getModuleConfigFromCache();
 
@@ -158,6 +163,7 @@ private:
     JsonData dropPlacesSoFar(StageKind kind);
 
     RawTables _cache;
+    std::atomic<std::uint64_t> revision_ = 0;
     OrderedMap<std::string, AnyTable*> tables_;
     std::unique_ptr<Derived> derived_;
     std::optional<ColorMatrices> _effectColorMatrix;

@@ -1,6 +1,8 @@
 #include "battle/core/rules/Targets.h"
 
+#include <array>
 #include <map>
+#include <optional>
 
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
@@ -125,17 +127,39 @@ Fighters SecondTargets(std::string_view secondTargets, RoleStateMachine& from, c
 }
 
 double keZhi(AtkType attacker, AtkType target) {
-    // Kept with the row that it was read from, so that it follows a reloading of the tables.
+    // Kept with the row that it was read from, so that it follows a reloading of the tables; the row is looked for
+    // again only once the tables have changed. The elements are small numbers, and are found in place.
+    constexpr int kElements = 8;
+    struct Edges {
+        std::array<std::array<std::optional<float>, kElements>, kElements> byElements;
+        std::map<std::pair<int, int>, float> others;
+    };
     static Row<config_base> source;
-    static std::map<std::pair<int, int>, float> _keyzhi;
-    if (auto row = tables().baseDic.find("kezhi"); row != source) {
-        _keyzhi.clear();
-        for (const RuleText& entry : RuleText::of(row ? row->value() : "").split(','))
-            if (entry.fieldCount() == 3) _keyzhi.insert({{entry[0].toInt(), entry[1].toInt()}, entry[2].toFloat()});
-        source = std::move(row);
+    static std::optional<std::uint64_t> readAt;
+    static Edges edges;
+    if (const std::uint64_t revision = tables().revision(); readAt != revision) {
+        if (auto row = tables().baseDic.find("kezhi"); row != source) {
+            edges = {};
+            for (const RuleText& entry : RuleText::of(row ? row->value() : "").split(',')) {
+                if (entry.fieldCount() != 3) continue;
+                const int from = entry[0].toInt(), to = entry[1].toInt();
+                const float edge = entry[2].toFloat();
+                const bool isSmall = from >= 0 && from < kElements && to >= 0 && to < kElements;
+                // The first entry for a pair holds.
+                if (!isSmall)
+                    edges.others.insert({{from, to}, edge});
+                else if (auto& known = edges.byElements[std::size_t(from)][std::size_t(to)]; !known)
+                    known = edge;
+            }
+            source = std::move(row);
+        }
+        readAt = revision;
     }
-    const auto found = _keyzhi.find({int(attacker), int(target)});
-    return found == _keyzhi.end() ? 0 : found->second;
+    const int from = int(attacker), to = int(target);
+    if (from >= 0 && from < kElements && to >= 0 && to < kElements)
+        return edges.byElements[std::size_t(from)][std::size_t(to)].value_or(0);
+    const auto found = edges.others.find({from, to});
+    return found == edges.others.end() ? 0 : found->second;
 }
 
 }  // namespace velmora
