@@ -22,17 +22,21 @@ constexpr std::size_t kFewArguments = 8;
 
 /// The registry's own entries are found by the address of these, which is cheaper than by a name.
 enum class Slot : char {
-    /// The metatable of every box.
+    /// The metatable of a box without a class, which only a game function has.
     BoxMetatable,
     /// Weak, by address: an object stays the same script value, so that it can be a table key.
     Boxes,
     /// The script function of each method, by its `Member`.
     Methods,
-    /// Per class, by its `TypeInfo`: what each name that a script has read denotes, a method's script function or the
-    /// address of a field or property's `Member`.
-    Names,
+    /// Per class, by its `TypeInfo`: the metatable of its boxes. Its reading and writing hold the class and the table
+    /// of
+    /// what each name that a script has read denotes (a method's script function or the address of a field or
+    /// property's `Member`) as upvalues.
+    ClassMetatables,
 };
-constexpr std::array kSlots{Slot::BoxMetatable, Slot::Boxes, Slot::Methods, Slot::Names};
+constexpr std::array kSlots{Slot::BoxMetatable, Slot::Boxes, Slot::Methods, Slot::ClassMetatables};
+/// The upvalues of a class's reading and writing.
+constexpr int kNamesUpvalue = 1, kTypeUpvalue = 2;
 
 /// What a script's userdata holds: an object, a class (an instance without an address) or a game function.
 struct Box {
@@ -85,18 +89,24 @@ Box& boxAt(lua_State* lua, int index) {
     throw std::logic_error("unreachable");
 }
 
+void pushMetatable(lua_State* lua, const TypeInfo* type);
+
 void pushBox(lua_State* lua, Box box) {
+    const TypeInfo* type = box.instance.type;
     new (lua_newuserdata(lua, sizeof(Box))) Box(std::move(box));
-    pushSlot(lua, Slot::BoxMetatable);
+    pushMetatable(lua, type);
     lua_setmetatable(lua, -2);
 }
 
-const Instance& objectAt(lua_State* lua, int index) {
-    const Box& box = boxAt(lua, index);
+const Instance& objectIn(lua_State* lua, const Box& box) {
     if (box.isClass()) throw MemberError("an object is needed here, not its class");
     if (box.isBorrowed() && box.visit != Interpreter::of(lua).visit())
         throw MemberError("this " + box.instance.type->name() + " was only lent for an earlier call");
     return box.instance;
+}
+
+const Instance& objectAt(lua_State* lua, int index) {
+    return objectIn(lua, boxAt(lua, index));
 }
 
 const TypeInfo& typeAt(lua_State* lua, int index) {
@@ -162,28 +172,13 @@ void pushMethod(lua_State* lua, const Member& member, const TypeInfo& type) {
     lua_remove(lua, -2);
 }
 
-/// Pushes the table of the names of `type` that scripts have read so far.
-void pushNames(lua_State* lua, const TypeInfo& type) {
-    pushSlot(lua, Slot::Names);
-    pushAddress(lua, &type);
-    lua_rawget(lua, -2);
-    if (lua_isnil(lua, -1)) {
-        lua_pop(lua, 1);
-        lua_newtable(lua);
-        pushAddress(lua, &type);
-        lua_pushvalue(lua, -2);
-        lua_rawset(lua, -4);
-    }
-    lua_remove(lua, -2);
-}
-
 /// Pushes what the key at index 2 names in `type`: its field or property's `Member` as a light userdata, else its
-/// method's script function, else nil. Each name is looked up in the class once per state.
-void pushMeaning(lua_State* lua, const TypeInfo& type) {
+/// method's script function, else nil. Each name is looked up in the class once per state, and kept in the table of
+/// its names at `names`.
+void pushMeaning(lua_State* lua, const TypeInfo& type, int names) {
     if (lua_type(lua, 2) != LUA_TSTRING) return lua_pushnil(lua);
-    pushNames(lua, type);
     lua_pushvalue(lua, 2);
-    lua_rawget(lua, -2);
+    lua_rawget(lua, names);
     if (lua_isnil(lua, -1)) {
         const std::string_view name = textAt(lua, 2);
         const Member* data = type.findData(name);
@@ -196,10 +191,9 @@ void pushMeaning(lua_State* lua, const TypeInfo& type) {
                 pushMethod(lua, *method, type);
             lua_pushvalue(lua, 2);
             lua_pushvalue(lua, -2);
-            lua_rawset(lua, -4);
+            lua_rawset(lua, names);
         }
     }
-    lua_remove(lua, -2);
 }
 
 std::string_view nameAt(lua_State* lua, int index) {
@@ -220,27 +214,51 @@ const Member* takeData(lua_State* lua) {
     return data;
 }
 
+/// The class of the box at index 1, and the table of its names, as its metatable's upvalues hold them.
+struct Reading {
+    Box& box;
+    const TypeInfo& type;
+    int names;
+};
+
+Reading readingOf(lua_State* lua) {
+    Box& box = boxAt(lua, 1);
+    if (!box.instance.type) throw DeadReference();
+    return {box, *static_cast<const TypeInfo*>(lua_touserdata(lua, lua_upvalueindex(kTypeUpvalue))),
+            lua_upvalueindex(kNamesUpvalue)};
+}
+
+void* selfIn(lua_State* lua, const Member& member, const Box& box, const TypeInfo& type) {
+    return member.isStatic ? nullptr : objectIn(lua, box).addressAs(type);
+}
+
 int readMember(lua_State* lua) {
-    const TypeInfo& type = typeAt(lua, 1);
-    pushMeaning(lua, type);
+    const Reading reading = readingOf(lua);
+    pushMeaning(lua, reading.type, reading.names);
     if (lua_isfunction(lua, -1)) return 1;
     if (const Member* data = takeData(lua)) {
-        push(lua, data->get(selfFor(lua, *data, type)), leaseFrom(*data));
+        push(lua, data->get(selfIn(lua, *data, reading.box, reading.type)), leaseFrom(*data));
     } else {
-        push(lua, callIndexer(lua, type, "getItem"));
+        push(lua, callIndexer(lua, reading.type, "getItem"));
     }
     return 1;
 }
 
 int writeMember(lua_State* lua) {
-    const TypeInfo& type = typeAt(lua, 1);
-    pushMeaning(lua, type);
+    const Reading reading = readingOf(lua);
+    pushMeaning(lua, reading.type, reading.names);
     if (const Member* data = takeData(lua)) {
-        if (!data->set) throw MemberError(fmt::format("{}.{} cannot be written", type.name(), data->name));
-        data->set(selfFor(lua, *data, type), valueAt(lua, 3));
+        if (!data->set) throw MemberError(fmt::format("{}.{} cannot be written", reading.type.name(), data->name));
+        data->set(selfIn(lua, *data, reading.box, reading.type), valueAt(lua, 3));
     } else {
-        callIndexer(lua, type, "setItem");
+        callIndexer(lua, reading.type, "setItem");
     }
+    return 0;
+}
+
+/// A box without a class, which only a game function has, names nothing.
+int readNothing(lua_State* lua) {
+    typeAt(lua, 1);
     return 0;
 }
 
@@ -355,15 +373,50 @@ Value convert(lua_State* lua, int index, int depth) {
     }
 }
 
-void installMetatables(lua_State* lua) {
-    const luaL_Reg events[] = {
-        {"__index", Interpreter::guarded<readMember>}, {"__newindex", Interpreter::guarded<writeMember>},
-        {"__call", Interpreter::guarded<construct>},   {"__tostring", Interpreter::guarded<describeBox>},
-        {"__gc", Interpreter::guarded<emptyBox>},      {}};
-    lua_newtable(lua);
+/// Sets the events of a box's metatable on the table on top of the stack; reading and writing are given.
+void setEvents(lua_State* lua) {
+    const luaL_Reg events[] = {{"__call", Interpreter::guarded<construct>},
+                               {"__tostring", Interpreter::guarded<describeBox>},
+                               {"__gc", Interpreter::guarded<emptyBox>},
+                               {}};
     luaL_register(lua, nullptr, events);
     lua_pushboolean(lua, false);
     lua_setfield(lua, -2, "__metatable");
+}
+
+void pushMetatable(lua_State* lua, const TypeInfo* type) {
+    if (!type) return pushSlot(lua, Slot::BoxMetatable);
+    pushSlot(lua, Slot::ClassMetatables);
+    pushAddress(lua, type);
+    lua_rawget(lua, -2);
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        lua_newtable(lua);
+        setEvents(lua);
+        lua_newtable(lua);
+        const luaL_Reg access[] = {{"__index", Interpreter::guarded<readMember>},
+                                   {"__newindex", Interpreter::guarded<writeMember>}};
+        for (const luaL_Reg& event : access) {
+            lua_pushvalue(lua, -1);
+            pushAddress(lua, type);
+            lua_pushcclosure(lua, event.func, 2);
+            lua_setfield(lua, -3, event.name);
+        }
+        lua_pop(lua, 1);
+        pushAddress(lua, type);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    lua_remove(lua, -2);
+}
+
+void installMetatables(lua_State* lua) {
+    lua_newtable(lua);
+    setEvents(lua);
+    lua_pushcfunction(lua, Interpreter::guarded<readNothing>);
+    lua_setfield(lua, -2, "__index");
+    lua_pushcfunction(lua, Interpreter::guarded<readNothing>);
+    lua_setfield(lua, -2, "__newindex");
     setSlot(lua, Slot::BoxMetatable);
 
     lua_newtable(lua);
@@ -376,7 +429,7 @@ void installMetatables(lua_State* lua) {
     lua_newtable(lua);
     setSlot(lua, Slot::Methods);
     lua_newtable(lua);
-    setSlot(lua, Slot::Names);
+    setSlot(lua, Slot::ClassMetatables);
 }
 
 void pushClass(lua_State* lua, const ScriptClass& known) {

@@ -204,11 +204,12 @@ void Interpreter::protect(const std::function<void(lua_State*)>& work) {
     }
     const bool failed = lua_pcall(lua, 1, 0, top + 1) != 0;
     --depth_;
-    const std::string message = failed && lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "script error";
+    if (!failed) return lua_settop(lua, top);
+    const std::string message = lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "script error";
     lua_settop(lua, top);
     // What the stopped call grabbed is mostly garbage now, and would stop the next call at once.
-    if (failed && depth_ == 0 && passed_ == Limit::Memory) lua_gc(lua, LUA_GCCOLLECT, 0);
-    if (failed) throwFailure(message);
+    if (depth_ == 0 && passed_ == Limit::Memory) lua_gc(lua, LUA_GCCOLLECT, 0);
+    throwFailure(message);
 }
 
 Value Interpreter::evaluate(const std::function<void(lua_State*)>& work) {
