@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
+
 #include "battle/core/rules/FightUtil.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -15,11 +18,29 @@ constexpr std::size_t kMaxCachedTexts = 50'000;
 /// Each key is a view of its entry's own text.
 std::unordered_map<std::string_view, std::shared_ptr<const RuleText>> cache;
 
+/// The texts read last, by where the text read lay: most are read again and again from the same row, and comparing
+/// the text there is cheaper than hashing it. Each entry is in `cache` too.
+struct Recent {
+    const char* place = nullptr;
+    const RuleText* text = nullptr;
+};
+constexpr std::size_t kRecent = 256;
+std::array<Recent, kRecent> recent;
+
 }  // namespace
 
 RuleText::RuleText(std::string text) : text_(std::move(text)), int_(tryParseInt(text_)), float_(tryParseFloat(text_)) {
     if (const std::size_t end = text_.find('_'); end != std::string::npos)
         code_ = tryParseInt(std::string_view(text_).substr(0, end)).value_or(0);
+}
+
+const RuleText& RuleText::of(std::string_view text) {
+    Recent& known = recent[(std::uintptr_t(text.data()) >> 3 ^ text.size()) % kRecent];
+    // The place may hold another text by now, so the text itself decides.
+    if (known.place == text.data() && known.text && known.text->text() == text) return *known.text;
+    const RuleText& found = *cached(text);
+    known = {text.data(), &found};
+    return found;
 }
 
 const std::shared_ptr<const RuleText>& RuleText::cached(std::string_view text) {
@@ -29,7 +50,9 @@ const std::shared_ptr<const RuleText>& RuleText::cached(std::string_view text) {
 }
 
 void RuleText::trimCache() {
-    if (cache.size() > kMaxCachedTexts) cache.clear();
+    if (cache.size() <= kMaxCachedTexts) return;
+    recent = {};
+    cache.clear();
 }
 
 int RuleText::notANumber() const {

@@ -17,7 +17,7 @@ public:
     explicit RuleText(std::string text);
 
     /// The one copy of that text. The reference holds until the next `trimCache`.
-    static const RuleText& of(std::string_view text) { return *cached(text); }
+    static const RuleText& of(std::string_view text);
     static std::shared_ptr<const RuleText> shared(std::string_view text) { return cached(text); }
     /// Bounds the memory of a long-running process. Not to be called from inside a fight's step.
     static void trimCache();
