@@ -68,19 +68,28 @@ std::optional<Value> ScriptHook::operator()(std::initializer_list<Value> argumen
 
 FightScripts::Family& FightScripts::family(std::string_view prefix, ScriptHook::Module module) {
     for (Family& known : families_)
-        if (known.module == module && known.prefix == prefix) return known;
-    return families_.emplace_back(Family{.prefix = std::string(prefix), .module = module});
+        if (known.askedFrom == prefix.data() && known.module == module && known.prefix == prefix) return known;
+    for (Family& known : families_) {
+        if (known.module == module && known.prefix == prefix) {
+            known.askedFrom = prefix.data();
+            return known;
+        }
+    }
+    return families_.emplace_back(Family{.prefix = std::string(prefix), .askedFrom = prefix.data(), .module = module});
 }
 
 ScriptHook FightScripts::lookUp(std::string_view name, ScriptHook::Module module) {
     ScriptManager& scripts = ScriptManager::instance();
     if (!scripts.reader) return ScriptHook();
     // The hook's own look-up reads its module first, and so must this.
-    try {
-        scripts.DoFile(moduleOf(module));
-    } catch (const ScriptError& error) {
-        log::error("{}", error.what());
-        return ScriptHook();
+    if (std::optional<std::uint64_t>& read = modulesRead_[std::size_t(module)]; read != scripts.revision()) {
+        try {
+            scripts.DoFile(moduleOf(module));
+        } catch (const ScriptError& error) {
+            log::error("{}", error.what());
+            return ScriptHook();
+        }
+        read = scripts.revision();
     }
     if (globalsRead_ != scripts.revision()) {
         globals_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -47,6 +48,8 @@ private:
     /// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
     struct Family {
         std::string prefix;
+        /// Where the prefix was last asked for from: most are the same text each time, which is then compared first.
+        const char* askedFrom = nullptr;
         ScriptHook::Module module;
         std::unordered_map<int, ScriptHook> byId;
         std::optional<ScriptHook> whole;
@@ -64,6 +67,8 @@ private:
     std::unordered_set<std::string, NameHash, std::equal_to<>> globals_;
     /// Of the scripts when `globals_` was read; absent while the names are unread or cannot be relied on.
     std::optional<std::uint64_t> globalsRead_;
+    /// Of the scripts when each module was last asked for: it need not be asked for again until they change.
+    std::array<std::optional<std::uint64_t>, 2> modulesRead_;
     bool globalsArePlain_ = false;
 };
 

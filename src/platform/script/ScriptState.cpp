@@ -61,7 +61,9 @@ bool ScriptState::forEachGlobal(const std::function<void(std::string_view name)>
             return;
         }
         for (lua_pushnil(lua); lua_next(lua, LUA_GLOBALSINDEX); lua_pop(lua, 1)) {
-            if (lua_type(lua, -2) != LUA_TSTRING) continue;
+            // Only a function can be a hook, and a class's box is an error when one is asked for.
+            const int kind = lua_type(lua, -1);
+            if (lua_type(lua, -2) != LUA_TSTRING || (kind != LUA_TFUNCTION && kind != LUA_TUSERDATA)) continue;
             std::size_t size = 0;
             const char* name = lua_tolstring(lua, -2, &size);
             visit({name, size});
