@@ -67,15 +67,17 @@ std::optional<Value> ScriptHook::operator()(std::initializer_list<Value> argumen
 }
 
 FightScripts::Family& FightScripts::family(std::string_view prefix, ScriptHook::Module module) {
-    for (Family& known : families_)
-        if (known.askedFrom == prefix.data() && known.module == module && known.prefix == prefix) return known;
-    for (Family& known : families_) {
-        if (known.module == module && known.prefix == prefix) {
-            known.askedFrom = prefix.data();
-            return known;
-        }
-    }
-    return families_.emplace_back(Family{.prefix = std::string(prefix), .askedFrom = prefix.data(), .module = module});
+    Family*& recent = recent_[(std::uintptr_t(prefix.data()) >> 3) % recent_.size()];
+    // Another text may lie there by now, so the text itself decides.
+    if (recent && recent->askedFrom == prefix.data() && recent->module == module && recent->prefix == prefix)
+        return *recent;
+    const auto known = std::ranges::find_if(
+        families_, [&](const Family& family) { return family.module == module && family.prefix == prefix; });
+    Family& found =
+        known != families_.end() ? *known : families_.emplace_back(Family{std::string(prefix), nullptr, module});
+    found.askedFrom = prefix.data();
+    recent = &found;
+    return found;
 }
 
 ScriptHook FightScripts::lookUp(std::string_view name, ScriptHook::Module module) {
@@ -95,7 +97,7 @@ ScriptHook FightScripts::lookUp(std::string_view name, ScriptHook::Module module
         globals_.clear();
         try {
             globalsArePlain_ =
-                scripts.state().forEachGlobal([&](std::string_view global) { globals_.emplace(global); });
+                scripts.state().forEachGlobalFunction([&](std::string_view global) { globals_.emplace(global); });
         } catch (const ScriptError&) {
             globalsArePlain_ = false;
         }

@@ -37,10 +37,17 @@ private:
 
 /// The hooks that one fight has looked for, each name once: looking one up takes longer than most calls of it.
 /// Scripts keep no state of their own, so a hook that a fight has found, or not found, stays so while it lasts. For
-/// the same reason a name that no global holds is known to be no hook without asking the scripts: the fight reads the
-/// globals' names once, and again after a module has been read.
+/// the same reason a name that no global function has is known to be no hook without asking the scripts: the fight
+/// reads the names of the global functions once, and again after a module has been read.
 class FightScripts {
 public:
+    FightScripts() = default;
+    /// A copy would remember the families of the original.
+    FightScripts(const FightScripts&) = delete;
+    FightScripts& operator=(const FightScripts&) = delete;
+    FightScripts(FightScripts&&) = default;
+    FightScripts& operator=(FightScripts&&) = default;
+
     const ScriptHook& hook(std::string_view name, ScriptHook::Module module = ScriptHook::Module::Damages);
     const ScriptHook& hook(std::string_view prefix, int id, ScriptHook::Module module = ScriptHook::Module::Damages);
 
@@ -48,7 +55,7 @@ private:
     /// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
     struct Family {
         std::string prefix;
-        /// Where the prefix was last asked for from: most are the same text each time, which is then compared first.
+        /// Where the prefix was last asked for from: most are asked for from the same text each time.
         const char* askedFrom = nullptr;
         ScriptHook::Module module;
         std::unordered_map<int, ScriptHook> byId;
@@ -64,6 +71,8 @@ private:
 
     /// Few: a fight asks for some ten prefixes and names. Never shrinks, so that a family stays where it is.
     std::deque<Family> families_;
+    /// The families last found, by where their prefix was asked for from.
+    std::array<Family*, 16> recent_{};
     std::unordered_set<std::string, NameHash, std::equal_to<>> globals_;
     /// Of the scripts when `globals_` was read; absent while the names are unread or cannot be relied on.
     std::optional<std::uint64_t> globalsRead_;

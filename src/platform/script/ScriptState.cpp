@@ -53,7 +53,7 @@ Value::Function ScriptState::function(std::string_view path) const {
     return function ? *function : nullptr;
 }
 
-bool ScriptState::forEachGlobal(const std::function<void(std::string_view name)>& visit) const {
+bool ScriptState::forEachGlobalFunction(const std::function<void(std::string_view name)>& visit) const {
     bool isPlain = true;
     interpreter_->protect([&](lua_State* lua) {
         if (lua_getmetatable(lua, LUA_GLOBALSINDEX)) {
@@ -61,9 +61,7 @@ bool ScriptState::forEachGlobal(const std::function<void(std::string_view name)>
             return;
         }
         for (lua_pushnil(lua); lua_next(lua, LUA_GLOBALSINDEX); lua_pop(lua, 1)) {
-            // Only a function can be a hook, and a class's box is an error when one is asked for.
-            const int kind = lua_type(lua, -1);
-            if (lua_type(lua, -2) != LUA_TSTRING || (kind != LUA_TFUNCTION && kind != LUA_TUSERDATA)) continue;
+            if (lua_type(lua, -1) != LUA_TFUNCTION || lua_type(lua, -2) != LUA_TSTRING) continue;
             std::size_t size = 0;
             const char* name = lua_tolstring(lua, -2, &size);
             visit({name, size});
