@@ -53,14 +53,20 @@ struct Box {
     bool isBorrowed() const { return lease == Lease::ThisVisit && !instance.owner && !instance.lifetime.isTracking(); }
 };
 
+int boxesAt(lua_State* lua, int boxes);
+void pushValue(lua_State* lua, const Value& value, Lease lease, int boxes);
+
 /// A script function as the game holds it.
 struct ScriptFunction {
     std::shared_ptr<ScriptHandle> handle;
 
     Value operator()(std::span<const Value> arguments) const {
         return handle->with([arguments](lua_State* lua) {
+            // The table of boxes is found once for all the arguments, and taken off before the call.
+            const int boxes = boxesAt(lua, 0);
             for (const Value& argument : arguments)
-                push(lua, argument);
+                pushValue(lua, argument, Lease::ThisVisit, boxes);
+            lua_remove(lua, boxes);
             lua_call(lua, int(arguments.size()), 1);
         });
     }
@@ -288,32 +294,47 @@ bool isSameObject(const Instance& left, const Instance& right) {
     return left.type == right.type && left.lifetime == right.lifetime && (!right.owner || left.owner == right.owner);
 }
 
-void pushObject(lua_State* lua, const Instance& instance, Lease lease) {
-    if (instance.type == &typeOf<ScriptTable>()) return static_cast<ScriptTable*>(instance.address)->push(lua);
+/// Pushes the table of boxes, unless it is at `boxes` already, and gives where it is.
+int boxesAt(lua_State* lua, int boxes) {
+    if (boxes) return boxes;
     pushSlot(lua, Slot::Boxes);
+    return lua_gettop(lua);
+}
+
+/// `boxes` is where the table of boxes is on the stack, or 0 to find it.
+void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes) {
+    if (instance.type == &typeOf<ScriptTable>()) return static_cast<ScriptTable*>(instance.address)->push(lua);
+    const int table = boxesAt(lua, boxes);
     pushAddress(lua, instance.address);
-    lua_rawget(lua, -2);
+    lua_rawget(lua, table);
     // That table holds nothing but boxes.
     if (lua_isnil(lua, -1) || !isSameObject(static_cast<Box*>(lua_touserdata(lua, -1))->instance, instance)) {
         lua_pop(lua, 1);
         pushBox(lua, {.instance = instance, .lease = lease});
         pushAddress(lua, instance.address);
         lua_pushvalue(lua, -2);
-        lua_rawset(lua, -4);
+        lua_rawset(lua, table);
     }
-    lua_remove(lua, -2);
+    if (!boxes) lua_remove(lua, table);
     Box& box = *static_cast<Box*>(lua_touserdata(lua, -1));
     box.visit = Interpreter::of(lua).visit();
     if (lease == Lease::Lasting) box.lease = lease;
 }
 
-void pushList(lua_State* lua, const Value::List& list) {
+/// Finds the table of boxes once for all the elements.
+void pushList(lua_State* lua, const Value::List& list, int boxes) {
     lua_createtable(lua, int(list.size()), 0);
+    const bool hasObjects = std::ranges::any_of(list, [](const Value& element) {
+        return element.kind() == Value::Kind::Instance || element.kind() == Value::Kind::List;
+    });
+    const int table = hasObjects ? boxesAt(lua, boxes) : boxes;
+    const int listAt = table == boxes ? -2 : -3;
     int position = 0;
     for (const Value& element : list) {
-        push(lua, element);
-        lua_rawseti(lua, -2, ++position);
+        pushValue(lua, element, Lease::ThisVisit, table);
+        lua_rawseti(lua, listAt, ++position);
     }
+    if (table != boxes) lua_pop(lua, 1);
 }
 
 void pushFunction(lua_State* lua, const Value::Function& function) {
@@ -321,6 +342,22 @@ void pushFunction(lua_State* lua, const Value::Function& function) {
     if (const auto* own = function->target<ScriptFunction>()) return own->handle->push(lua);
     pushBox(lua, {.function = function});
     lua_pushcclosure(lua, Interpreter::guarded<callFunction>, 1);
+}
+
+void pushValue(lua_State* lua, const Value& value, Lease lease, int boxes) {
+    luaL_checkstack(lua, LUA_MINSTACK, "passing a value");
+    switch (value.kind()) {
+        case Value::Kind::Absent: return lua_pushnil(lua);
+        case Value::Kind::Bool: return lua_pushboolean(lua, value.toBool());
+        case Value::Kind::Instance: return pushObject(lua, value.toInstance(), lease, boxes);
+        case Value::Kind::List: return pushList(lua, *value.getIf<Value::List>(), boxes);
+        case Value::Kind::Function: return pushFunction(lua, *value.getIf<Value::Function>());
+        case Value::Kind::Text: {
+            const std::string& text = *value.getIf<std::string>();
+            return lua_pushlstring(lua, text.data(), text.size());
+        }
+        default: return lua_pushnumber(lua, value.toDouble());
+    }
 }
 
 Value numberValue(double number) {
@@ -457,19 +494,7 @@ void install(lua_State* lua) {
 }
 
 void push(lua_State* lua, const Value& value, Lease lease) {
-    luaL_checkstack(lua, LUA_MINSTACK, "passing a value");
-    switch (value.kind()) {
-        case Value::Kind::Absent: return lua_pushnil(lua);
-        case Value::Kind::Bool: return lua_pushboolean(lua, value.toBool());
-        case Value::Kind::Instance: return pushObject(lua, value.toInstance(), lease);
-        case Value::Kind::List: return pushList(lua, *value.getIf<Value::List>());
-        case Value::Kind::Function: return pushFunction(lua, *value.getIf<Value::Function>());
-        case Value::Kind::Text: {
-            const std::string& text = *value.getIf<std::string>();
-            return lua_pushlstring(lua, text.data(), text.size());
-        }
-        default: return lua_pushnumber(lua, value.toDouble());
-    }
+    pushValue(lua, value, lease, 0);
 }
 
 Value valueAt(lua_State* lua, int index) {
