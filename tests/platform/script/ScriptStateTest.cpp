@@ -56,6 +56,11 @@ TEST(ScriptState, ScriptsUseMemberTables) {
     EXPECT_EQ(squire->hp, 31);
     EXPECT_EQ(squire->buffs, std::vector{1});
     EXPECT_TRUE(state.run("return ({[squire] = true})[same]").toBool());
+    // The objects of a list, and of a list within it, are the same script values as those handed over alone.
+    state.setGlobal("party", Value::List{1, toValue(squire), Value::List{toValue(squire), "flag"}});
+    EXPECT_EQ(
+        state.run("return party[2] == squire and party[3][1] == squire and party[3][2] == 'flag' and #party").toInt(),
+        3);
 
     for (const char* misuse : {"return squire.mp", "squire.hp = {}", "squire.heal(1)", "return Squire.hp", "squire()",
                                "squire.heal(Vec2(1, 2), 1)", "local l = {} l[1] = l squire.buffs = l"})
