@@ -7,6 +7,7 @@
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/layout/Grid.h"
 #include "platform/widgets/layout/TableLayout.h"
+#include "screen/list/MostRows.h"
 
 namespace velmora {
 
@@ -22,10 +23,10 @@ void ServerListView::fill(const JsonData& entries, const std::vector<std::string
     SceneObject& others = object("Grid_all");
     if (played.childCount() + others.childCount() > 0) return;
 
-    for (const JsonData& entry : entries.elements()) {
+    drawEach(entries.elements() | std::views::take(kMostRowsDrawn), [&](const JsonData& entry) {
         const std::string id = entry["sid"].toText();
         addCell(entry, std::ranges::count(recent, id) > 0 ? played : others, id == chosen);
-    }
+    });
     show("Label_before", played.childCount() > 0);
     show("Label_ls", others.childCount() > 0);
     grid("Grid_before").reposition();

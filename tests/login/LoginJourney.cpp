@@ -47,9 +47,9 @@ protected:
         untilGone("btn_guest");
         until("btn_guest");
     }
-    void answerListWith(std::string_view lastLogin, std::initializer_list<const char*> ids) {
+    void answerListWith(std::string_view lastLogin, const std::vector<std::string>& ids) {
         JsonData list = JsonData::array();
-        for (const char* id : ids)
+        for (const std::string& id : ids)
             list.Add(JsonData::object({{"sid", id}, {"name", id}, {"status", 1}, {"url", UrlConfig::SERVER_ROOT}}));
         const JsonData data = JsonData::object({{"serverList", list}, {"lastLogin", lastLogin}});
         server().replace(kServerList, JsonData::object({{"code", 11}, {"data", data}}).ToJson());
@@ -113,6 +113,15 @@ TEST_F(LoggingIn, ARegisteredAccountIsRememberedAndChoosesAnotherServer) {
     tap("btn_record");
     reload();
     EXPECT_EQ(find("Label_user").require<InputField>().value() + find("Label_pass").require<InputField>().value(), "");
+}
+
+// A list of servers far longer than any built as many rows.
+TEST_F(LoggingIn, AListOfServersFarLongerThanAnyDrawsABoundedNumberOfRows) {
+    answerListWith("s1", std::vector<std::string>(1000, "s1"));
+    tapAndWait("btn_guest");
+    tap("btn_change_svr");
+    EXPECT_EQ(count("Grid_before/render") + count("Grid_all/render"), 100);
+    tap("btn_close_list");
 }
 
 TEST_F(LoggingIn, TheListStartsOnTheLastServerOrElseItsLastEntry) {

@@ -475,6 +475,21 @@ TEST_F(ArenaJourney, AListOfRecordsFarLongerThanTheServerKeepsDrawsABoundedNumbe
 namespace velmora {
 namespace {
 
+// The server ranks twenty; a ranking far longer built as many rows.
+TEST_F(ArenaJourney, ARankingFarLongerThanTheServerListsDrawsABoundedNumberOfRows) {
+    enter();
+    std::string ranks =
+        R"({"rank": 1, "score": 1000, "win": 3, "roleTypes": [], "userInfo": {"name": "Ann", "level": 9}})";
+    for (int rank = 1; rank < 1000; ++rank)
+        ranks += R"(, {"rank": 1, "score": 1000, "win": 3, "roleTypes": [], "userInfo": {"name": "Ann", "level": 9}})";
+    server().replace("Arena.getRankList",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": [{}]}})", server().time(), ranks));
+    tap("tog_rank");
+    until("BattleAreaRank/row(Clone)");
+    EXPECT_EQ(count("BattleAreaRank/Grid/row(Clone)"), 100);
+    EXPECT_TRUE(canTap("BattleAreaRank/btn_return"));
+}
+
 TEST_F(ArenaJourney, AShelfFarLongerThanTheServerOffersShowsABoundedNumberOfGoods) {
     enter();
     std::string goods = R"({"changeID": 62, "consume": 30, "count": 1, "have": 3, "id": 1, "index": 0, "type": 0})";

@@ -13,6 +13,7 @@
 #include "pvp/arena/BattleAreaControl.h"
 #include "pvp/arena/BattleAreaModel.h"
 #include "pvp/arena/BattleAreaView.h"
+#include "screen/list/MostRows.h"
 
 namespace velmora {
 namespace {
@@ -58,9 +59,12 @@ void BattleAreaRank::Init() {
         BattleAreaControl::instance().HideRank();
         BattleAreaControl::instance().ShowSelect();
     });
+    std::size_t drawn = 0;
     for (const JsonData& entry : BattleAreaModel::instance().rankList.elements()) {
+        if (drawn == kMostRowsDrawn) break;
         if (entry.Contains("userInfo") && !entry["userInfo"].toBool()) continue;
         fillRow(addCopyOf("Grid/row"), entry);
+        ++drawn;
     }
     grid("Grid").reposition();
 
