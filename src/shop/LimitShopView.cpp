@@ -11,6 +11,7 @@
 #include "platform/widgets/controls/ScrollView.h"
 #include "platform/widgets/layout/Grid.h"
 #include "screen/dialogs/MessageBox.h"
+#include "screen/list/MostRows.h"
 #include "screen/list/UIList.h"
 #include "shop/LimitShopRender.h"
 #include "shop/LimitShopViewController.h"
@@ -67,7 +68,7 @@ void LimitShopView::ShowItem(const JsonData& jd) {
         icon->setParent(nullptr);
         icon->destroy();
     }
-    for (const auto& award : recordsOf<ItemVO>(jd["awards"])) {
+    for (const auto& award : recordsOf<ItemVO>(jd["awards"]) | std::views::take(kMostRowsDrawn)) {
         const ItemVO& entry = *award;
         ItemRender& icon = ItemRender::CreateWithDepth(grid, 0, entry);
         icon.SetLabel(" x" + std::to_string(entry.count));

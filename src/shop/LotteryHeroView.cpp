@@ -22,6 +22,7 @@
 #include "player/records/UserHeroVO.h"
 #include "screen/ResUtil.h"
 #include "screen/dialogs/MessageBox.h"
+#include "screen/list/MostRows.h"
 #include "shop/LotteryController.h"
 #include "shop/LotteryHeroController.h"
 #include "shop/LotteryHeroModel.h"
@@ -134,7 +135,7 @@ void LotteryHeroView::UpdatePopup(std::string_view level) {
 
     SceneObject& grid = object("PopUp_jifen/awards");
     grid.destroyChildren();
-    for (const auto& award : recordsOf<ItemVO>(chest["awards"])) {
+    for (const auto& award : recordsOf<ItemVO>(chest["awards"]) | std::views::take(kMostRowsDrawn)) {
         const ItemVO& entry = *award;
         ItemRender& icon = ItemRender::CreateWithDepth(grid, 0, entry);
         icon.SetLabel(std::to_string(entry.count));
