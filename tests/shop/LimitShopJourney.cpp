@@ -162,5 +162,22 @@ TEST_F(LimitShopJourney, AHerosOfferWaitsUntilTheLessonIsOver) {
     EXPECT_FALSE(LimitShopViewModel::Instance().simpleItemJD.isPresent());
 }
 
+// A pack's awards far more than any pack holds built as many icons in its pop-up.
+TEST_F(LimitShopJourney, APackWithFarMoreAwardsThanAnyShowsABoundedNumber) {
+    std::string awards = R"({"type": 0, "id": 191, "count": 20})";
+    for (int award = 1; award < 1000; ++award)
+        awards += R"(, {"type": 0, "id": 191, "count": 20})";
+    server().addSys("UserTimes.getUserTimes",
+                    fmt::format(R"({{"breakShopData": {{"heroid": 3014, "price": 450, "closetime": 1999999999,
+        "awards": [{}]}}}})",
+                                awards));
+    UserModel::instance().GetUserTimes();
+    untilIdle();
+    showHero();
+    until("LimitShop/PopUp");
+    EXPECT_EQ(find("PopUp/AwardsRoot/Grid").childCount(), 100);
+    tap("PopUp/btn_close");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -140,5 +140,18 @@ TEST_F(LotteryHeroJourney, ABannerNamedOutsideTheResourcesIsNotLoaded) {
     EXPECT_FALSE(find("Texture_heroIcon").require<Picture>().image());
 }
 
+// A chest's awards far more than any chest holds built as many icons in its pop-up.
+TEST_F(LotteryHeroJourney, AChestWithFarMoreAwardsThanAnyShowsABoundedNumber) {
+    openEvent();
+    JsonData& chest = LotteryHeroModel::instance().lhvo->low;
+    JsonData awards = JsonData::array();
+    for (int award = 0; award < 1000; ++award)
+        awards.Add(chest["awards"][0]);
+    chest.set("awards", awards);
+    tap("Box/btn_low");
+    EXPECT_EQ(find("PopUp_jifen/awards").childCount(), 100);
+    tap("PopUp_jifen/btn_close");
+}
+
 }  // namespace
 }  // namespace velmora
