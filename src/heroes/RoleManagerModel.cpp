@@ -28,8 +28,8 @@ void RoleManagerModel::EmployRole(int randomId, const std::string& name, Callbac
          [callback](const Response& reply) {
              UserModel& store = UserModel::instance();
              // The reply holds all the characters and pieces anew: one without them leaves those held.
-             EquipList pieces = piecesOfKnownKinds(listIn(reply.data["equips"]));
-             const RoleList hired = recordsOf<UserRoleVO>(listIn(reply.data["roles"]));
+             EquipList pieces = store.piecesInPlaceOfOwn(reply.data["equips"]);
+             const RoleList hired = wholeList(reply.data["roles"], recordsOf<UserRoleVO>(listIn(reply.data["roles"])));
              if (hired.empty()) throw FormatError("The reply holds no main character");
              store.userEquips = std::move(pieces);
              store.userRoles.clear();

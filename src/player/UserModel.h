@@ -96,6 +96,11 @@ public:
     void getUserEquips(Loaded callback = {}, Failed onFailure = {});
     void getUserSkills(Loaded callback = {}, Failed onFailure = {});
     void getUserItems(Loaded callback = {}, Failed onFailure = {});
+    /// The records of a reply's list that replaces the store's, all of them or none: each throws `FormatError` when an
+    /// entry does not read or is of no known kind, or when the list is empty where the player holds what the server
+    /// lists for good (the main character's weapon, a skill), so that the store keeps what it held.
+    EquipList piecesInPlaceOfOwn(const JsonData& list) const;
+    SkillList skillsInPlaceOfOwn(const JsonData& list) const;
 
     // Requests. They call back on success only, unless they say otherwise. The profile changes by the side channel.
     void GetUserTimes(Callback callback = {});

@@ -47,13 +47,10 @@ void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserMod
     });
 }
 
-/// Replaces one of the store's lists.
+/// Throws when `list`, which replaces one of the store's, is empty where the store holds what the server would list.
 template <class Record>
-CallbackOf<const JsonData&> into(std::vector<std::shared_ptr<Record>>& list) {
-    return [&list](const JsonData& data) {
-        list = recordsIn<Record>(data);
-        UserModel::instance().installRoles();
-    };
+void refuseEmptyInPlaceOf(const std::vector<std::shared_ptr<Record>>& list, bool holdsListed, std::string_view what) {
+    if (list.empty() && holdsListed) throw FormatError(fmt::format("The reply holds none of the player's {}", what));
 }
 
 bool wantsPushNotifications(int uid) {
@@ -109,7 +106,7 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
         // Every player has a main character, the first of the list: without it, another would take its place.
         if (listIn(data).Count() == 0 || !data[0].IsObject()) throw FormatError("The reply holds no main character");
-        auto roles = recordsOf<UserRoleVO>(data);
+        auto roles = wholeList(data, recordsOf<UserRoleVO>(data));
         if (roles.empty()) throw FormatError("The reply holds no main character");
         userRoles = std::move(roles);
         DiffRoleExp();
@@ -120,7 +117,7 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
 
 void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
-        userEquips = piecesOfKnownKinds(listIn(data));
+        userEquips = piecesInPlaceOfOwn(data);
         installRoles();
     };
     load(ActionConfig::USEREQUIP_GET_USER_EQUIPS, fill, callback, onFailure);
@@ -129,7 +126,7 @@ void UserModel::getUserEquips(Loaded callback, Failed onFailure) {
 void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
         // Every player has the main character's skills, which it fights by: a reply without any is a damaged one.
-        auto skills = skillsOfKnownKinds(listIn(data));
+        auto skills = skillsInPlaceOfOwn(data);
         if (skills.empty()) throw FormatError("The reply holds none of the main character's skills");
         userSkills = std::move(skills);
         installRoles();
@@ -138,7 +135,33 @@ void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
 }
 
 void UserModel::getUserItems(Loaded callback, Failed onFailure) {
-    load(ActionConfig::USERITEM_GETUSERITEMS, into(userItems), callback, onFailure);
+    const auto fill = [this](const JsonData& data) {
+        ItemList stacks = recordsIn<UserItemVO>(data);
+        // A player can use up every stack, and then the server lists none. A start-up or a reload takes that as it
+        // comes, since the store may have missed what used them up; during the play it has not, and a list emptied
+        // where it holds some would take them away until the next reload.
+        if (!LoadingController::instance().isLoading())
+            refuseEmptyInPlaceOf(
+                stacks, std::ranges::any_of(userItems, [](const auto& stack) { return stack->num > 0; }), "stacks");
+        userItems = std::move(stacks);
+        installRoles();
+    };
+    load(ActionConfig::USERITEM_GETUSERITEMS, fill, callback, onFailure);
+}
+
+EquipList UserModel::piecesInPlaceOfOwn(const JsonData& list) const {
+    EquipList pieces = wholeList(list, piecesOfKnownKinds(listIn(list)));
+    // The main character's weapon is never taken off, only changed for another, and a piece that is worn is never
+    // used up or sold: once he wears one, the server lists one for good.
+    refuseEmptyInPlaceOf(pieces, !userRoles.empty() && userRoles.front()->equipWeapon > 0, "pieces");
+    return pieces;
+}
+
+SkillList UserModel::skillsInPlaceOfOwn(const JsonData& list) const {
+    SkillList skills = wholeList(list, skillsOfKnownKinds(listIn(list)));
+    // Skills that are learnt are never taken away.
+    refuseEmptyInPlaceOf(skills, !userSkills.empty(), "skills");
+    return skills;
 }
 
 bool UserModel::reinstallUserInfo(const UserVO& user) {

@@ -122,7 +122,7 @@ void UserModel::LevelupOneSkill(int useItemType, CallbackOf<std::shared_ptr<User
     post(ActionConfig::USERROLE_LEVELUPONESKILL, {{"useItemType", useItemType}}, kOffersRestart,
          [this, callback](const Response& reply) {
              auto upSkill = recordIn<UserSkillVO>(reply.data["upSkill"]);
-             userSkills = skillsOfKnownKinds(listIn(reply.data["skills"]));
+             userSkills = skillsInPlaceOfOwn(reply.data["skills"]);
              mainRole().setSkills(userSkills);
              callback(std::move(upSkill));
          });

@@ -20,6 +20,15 @@ constexpr double kLongAgo = 600;
 
 /// How many pieces the player had before the forge's reply.
 std::size_t piecesBefore = 0;
+/// How many records the store held before the loading was asked again.
+std::size_t heldBefore = 0;
+
+template <class List>
+void reload(const List& held, void (UserModel::*loader)(UserModel::Loaded, UserModel::Failed)) {
+    ASSERT_FALSE(held.empty());
+    heldBefore = held.size();
+    (UserModel::instance().*loader)({}, {});
+}
 
 /// A reply that holds what the shape sweep found the client falling over, or keeping where it should not.
 struct SpoiltReply {
@@ -103,6 +112,23 @@ const SpoiltReply kSpoiltReplies[] = {
          },
      // The list is short of a piece that the player has: he keeps them all, and gets the new one.
      .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userEquips.size(), piecesBefore + 1); }},
+    // The loading, asked again during the play, left out an entry that did not read, or took an emptied list as all
+    // that the player holds, until the next reload.
+    {.what = "a null among the pieces of the loading",
+     .action = "UserEquip.getUserEquips",
+     .data = [](const json&) { return json::array({nullptr}); },
+     .send = [] { reload(UserModel::instance().userEquips, &UserModel::getUserEquips); },
+     .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userEquips.size(), heldBefore); }},
+    {.what = "the loading's pieces emptied",
+     .action = "UserEquip.getUserEquips",
+     .data = [](const json&) { return json::array(); },
+     .send = [] { reload(UserModel::instance().userEquips, &UserModel::getUserEquips); },
+     .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userEquips.size(), heldBefore); }},
+    {.what = "a number among the skills of the loading",
+     .action = "UserSkill.getUserSkills",
+     .data = [](const json&) { return json::array({7}); },
+     .send = [] { reload(UserModel::instance().userSkills, &UserModel::getUserSkills); },
+     .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userSkills.size(), heldBefore); }},
     {.what = "a null among the player's characters",
      .action = "UserRole.getUserRoles",
      .data = [](const json&) { return json::array({nullptr}); },

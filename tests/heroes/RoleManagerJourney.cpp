@@ -148,10 +148,10 @@ TEST_F(RoleManagerJourney, AHireReplyThatDoesNotReadLeavesTheCharactersAndTheBag
         std::string data;
         std::string_view logged;
     } replies[] = {
-        {fmt::format(R"({{"roles":[null,7,"x",{}],"equips":{}}})", listed, equips), ""},
+        {fmt::format(R"({{"roles":[null,7,"x",{}],"equips":{}}})", listed, equips), "entries do not read"},
         {fmt::format(R"({{"equips":{}}})", equips), "The reply holds no list"},
         {fmt::format(R"({{"roles":{}}})", roles), "The reply holds no list"},
-        {fmt::format(R"({{"roles":[null],"equips":{}}})", equips), "The reply holds no main character"},
+        {fmt::format(R"({{"roles":[null],"equips":{}}})", equips), "entries do not read"},
     };
     for (const auto& [data, logged] : replies) {
         SCOPED_TRACE(data);

@@ -255,16 +255,21 @@ TEST_F(PlayerState, AListThatTheReplyDoesNotHoldLeavesTheOneBeforeIt) {
     EXPECT_EQ(store.userSkills.size(), skillsBefore);
     EXPECT_NO_THROW(store.mainRole());
 
-    // An empty bag is a bag.
+    // During the play, a bag emptied where the player holds some took them all away until the next reload: the store
+    // keeps no stack that is used up, so the server lists some. A reload takes it, as the store may have missed what
+    // used them up.
     server().replace("UserItem.getUserItems", R"({"code":11,"data":[]})");
     store.getUserItems();
     untilIdle();
-    EXPECT_TRUE(store.userItems.empty());
+    EXPECT_EQ(store.userItems.size(), stacksBefore);
+    expectLogged("none of the player's stacks");
 }
 
 TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
-    // A changed byte in a member's name gives the piece the kind 0, which the hero screens would fail on each time.
-    const UserEquipVO& worn = *store.userEquips.at(0);
+    // A changed byte in a member's name gives the piece the kind 0, which the hero screens would fail on each time. The
+    // list is then short of a piece, and the store keeps those it held.
+    const UserEquipVO worn = *store.userEquips.at(0);
+    const std::size_t held = store.userEquips.size();
     server().replace("UserEquip.getUserEquips",
                      fmt::format(R"({{"code":11,"data":[{{"id":{0},"uid":{1},"equipType":{2},"level":3}},
                                  {{"id":{3},"uid":{1},"eq{{ipType":{2}}},{{"id":{4},"uid":{1},"equipType":999999}}]}})",
@@ -272,17 +277,20 @@ TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
     LogCapture warnings{log::Level::Warning};
     store.getUserEquips();
     untilIdle();
-    ASSERT_EQ(store.userEquips.size(), 1u);
-    EXPECT_EQ(store.userEquips[0]->level, 3);
+    ASSERT_EQ(store.userEquips.size(), held);
+    EXPECT_EQ(store.userEquips[0]->level, worn.level);
     EXPECT_EQ(warnings.countSaying("no known kind"), 2);
+    expectLogged("do not read");
     for (const auto& role : store.userRoles)
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
 
 TEST_F(PlayerState, APieceWhoseAttributesDoNotReadIsLeftOutWhereItEnters) {
     // A changed byte in the text of attributes of a piece that the main character wore, or in an attribute's number,
-    // made every fight of his fail to begin, and the line-up's veil then stayed.
+    // made every fight of his fail to begin, and the line-up's veil then stayed. The list is then short of pieces, and
+    // the store keeps those it held.
     const UserEquipVO worn = *store.userEquips.at(0);
+    const std::size_t held = store.userEquips.size();
     server().replace("UserEquip.getUserEquips",
                      fmt::format(R"({{"code":11,"data":[{{"id":{3},"uid":{1},"equipType":{2},"level":3}},
                                  {{"id":{0},"uid":{1},"equipType":{2},"baseAtt":"[{{\"id\":15,\"v\":15.0}},$,{{\"id\":8}}]"}},
@@ -292,16 +300,19 @@ TEST_F(PlayerState, APieceWhoseAttributesDoNotReadIsLeftOutWhereItEnters) {
     LogCapture warnings{log::Level::Warning};
     store.getUserEquips();
     untilIdle();
-    ASSERT_EQ(store.userEquips.size(), 1u);
-    EXPECT_EQ(store.userEquips[0]->id, worn.id + 1);
-    EXPECT_EQ(warnings.countSaying("do not read"), 3);
+    ASSERT_EQ(store.userEquips.size(), held);
+    EXPECT_EQ(store.userEquips[0]->id, worn.id);
+    EXPECT_EQ(warnings.countSaying("attributes do not read"), 3);
+    expectLogged("entries do not read");
     for (const auto& role : store.userRoles)
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
 }
 
 TEST_F(PlayerState, ASkillOfNoKnownKindIsLeftOutWhereItEnters) {
-    // A changed digit gives the skill the kind 0, on which every fight of the main character failed to begin.
-    const UserSkillVO& known = *store.userSkills.at(0);
+    // A changed digit gives the skill the kind 0, on which every fight of the main character failed to begin. The list
+    // is then short of a skill, and the store keeps those it held.
+    const UserSkillVO known = *store.userSkills.at(0);
+    const std::size_t held = store.userSkills.size();
     server().replace("UserSkill.getUserSkills",
                      fmt::format(R"({{"code":11,"data":[{{"id":{0},"uid":{1},"skillType":{2},"level":2}},
                                  {{"id":{3},"uid":{1},"skillType":0,"level":1}}]}})",
@@ -309,8 +320,9 @@ TEST_F(PlayerState, ASkillOfNoKnownKindIsLeftOutWhereItEnters) {
     LogCapture warnings{log::Level::Warning};
     store.getUserSkills();
     untilIdle();
-    ASSERT_EQ(store.userSkills.size(), 1u);
-    EXPECT_EQ(store.userSkills[0]->level, 2);
+    ASSERT_EQ(store.userSkills.size(), held);
+    EXPECT_EQ(store.userSkills[0]->level, known.level);
+    expectLogged("do not read");
     EXPECT_TRUE(std::ranges::any_of(warnings.messages(), [](const std::string& message) {
         return message.find("A skill of no known kind") != message.npos;
     }));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/json/JsonData.h"
@@ -167,6 +168,16 @@ std::vector<std::shared_ptr<Record>> recordsIn(const JsonData& data) {
     for (const JsonData& entry : listIn(data).elements())
         records.push_back(recordIn<Record>(entry));
     return records;
+}
+
+/// `read`, the records that a reader which passes over entries made of `data`, a list that replaces a store's, when it
+/// made one of every entry: throws `FormatError` when it passed one over, or when the reply holds no list, so that the
+/// store keeps what it held, as `recordsIn` does.
+template <class Record>
+std::vector<std::shared_ptr<Record>> wholeList(const JsonData& data, std::vector<std::shared_ptr<Record>> read) {
+    if (const int entries = listIn(data).Count(); std::cmp_not_equal(read.size(), entries))
+        throw FormatError(fmt::format("{} of the list's {} entries do not read", entries - std::ssize(read), entries));
+    return read;
 }
 
 }  // namespace velmora
