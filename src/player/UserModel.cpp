@@ -240,6 +240,8 @@ bool UserModel::addRole(std::shared_ptr<UserRoleVO> role) {
 bool UserModel::resetRoleInfo(int roleId, const JsonData& role) {
     const auto held = findById(userRoles, roleId);
     if (held == userRoles.end()) return false;
+    // A record without what every character's holds would take it from him: it throws, and he stays as he was.
+    recordIn<UserRoleVO>(role);
     (*held)->cloneAtt(role);
     notice(UserChangeType::roles);
     return true;

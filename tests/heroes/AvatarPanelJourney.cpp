@@ -10,6 +10,7 @@
 #include "foundation/config/rows/EconomyRows.h"
 #include "foundation/config/rows/ItemRows.h"
 #include "heroes/AvatarPanelController.h"
+#include "heroes/AvatarPanelModel.h"
 #include "heroes/AvatarPanelVL.h"
 #include "mainpage/MainPageController.h"
 #include "mainpage/MainPageVL.h"
@@ -296,6 +297,29 @@ TEST_F(AvatarPanelJourney, EveryRefusalLeavesAWorkingPanelAndTheStoreAsItWas) {
             if (sees(picker)) tap(fmt::format("{}/btn_close", picker));
         tap("btn_player1");
         EXPECT_TRUE(sees("base0/label_att_value1")) << action << ": the panel works on";
+    }
+}
+
+// A change of equipment answered with a record of the character without its level left him at level 0 until the next
+// login, and one without its stars or break-through without them.
+TEST_F(AvatarPanelJourney, AChangeOfEquipmentAnsweredWithAnIncompleteCharacterLeavesHimAsHeWas) {
+    logIn();
+    for (const char* member : {"level", "star", "breakThrough"}) {
+        SCOPED_TRACE(member);
+        json record = json::parse(server().saved("roles")).at(0);
+        record["runes"] = record["runes"].dump();
+        record["superStar"] = record["superStar"].dump();
+        record.erase(member);
+        server().replace("UserRole.changeEquip", json{{"code", 11}, {"message", ""}, {"data", record}}.dump());
+        const UserRoleVO before = role();
+        AvatarPanelModel::instance().changeEquip(role().id, "", std::to_string(role().equipHair),
+                                                 AvatarPanelModel::kOwnPlace, [] {});
+        untilIdle();
+        EXPECT_EQ(role().level, before.level);
+        EXPECT_EQ(role().star, before.star);
+        EXPECT_EQ(role().breakThrough, before.breakThrough);
+        EXPECT_EQ(role().equipHair, before.equipHair);
+        expectLogged(fmt::format("It has no \"{}\"", member));
     }
 }
 

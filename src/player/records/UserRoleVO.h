@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/config/Row.h"
@@ -38,6 +40,11 @@ SkillList skillsOfKnownKinds(const JsonData& records, RecordsIn where = RecordsI
 /// A main character: the player's own, another player's, or one read back from a fight record.
 class UserRoleVO : public INotice {
 public:
+    /// Every character's record holds these, the server's and a fight record's alike; a reply that replaced the player's
+    /// own without one of them left him at level 0, or without his stars.
+    static constexpr std::array<std::string_view, 4> kAlwaysSent{"id", "level", "star", "breakThrough"};
+    static constexpr std::array<std::string_view, 2> kCounts{"level", "breakThrough"};
+
     int id = 0;
     int uid = 0;
     std::string name;
