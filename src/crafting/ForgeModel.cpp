@@ -1,6 +1,7 @@
 #include "crafting/ForgeModel.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/rewards/GetSomethingView.h"
 #include "crafting/ForgeController.h"
@@ -105,15 +106,21 @@ void ForgeModel::ForgeOneEquip(int forgeId, Callback cb) {
         UserModel& store = UserModel::instance();
         const JsonData& listed = reply.data["equips"];
         const EquipList records = piecesOfKnownKinds(listed);
-        // An entry that does not read leaves the list short of a piece that the player has: then the store keeps its
-        // own, and takes only the new ones.
-        const bool isWhole = records.size() == std::size_t(listed.Count());
+        // An entry that does not read leaves the list short of a piece that the player has, and one listed twice (a
+        // hundred thousand times) says nothing of the others: then the store keeps its own, and takes only the new
+        // ones, each once.
+        std::set<int> ids;
+        const bool isWhole =
+            records.size() == std::size_t(listed.Count()) &&
+            std::ranges::all_of(records, [&ids](const auto& record) { return ids.insert(record->id).second; });
         EquipList pieces = isWhole ? EquipList{} : store.userEquips;
+        const auto byId = [](const EquipList& held, int id) {
+            return std::ranges::find_if(held, [id](const auto& piece) { return piece->id == id; });
+        };
         for (const auto& record : records) {
-            const auto known = std::ranges::find_if(store.userEquips,
-                                                    [id = record->id](const auto& piece) { return piece->id == id; });
-            if (isWhole || known == store.userEquips.end())
-                pieces.push_back(known != store.userEquips.end() ? *known : record);
+            if (byId(pieces, record->id) != pieces.end()) continue;
+            const auto known = byId(store.userEquips, record->id);
+            pieces.push_back(known != store.userEquips.end() ? *known : record);
         }
         if (!pieces.empty()) {
             store.userEquips = std::move(pieces);

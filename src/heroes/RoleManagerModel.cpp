@@ -29,7 +29,8 @@ void RoleManagerModel::EmployRole(int randomId, const std::string& name, Callbac
              UserModel& store = UserModel::instance();
              // The reply holds all the characters and pieces anew: one without them leaves those held.
              EquipList pieces = store.piecesInPlaceOfOwn(reply.data["equips"]);
-             const RoleList hired = wholeList(reply.data["roles"], recordsOf<UserRoleVO>(listIn(reply.data["roles"])));
+             const RoleList hired = onceEach(
+                 wholeList(reply.data["roles"], recordsOf<UserRoleVO>(listIn(reply.data["roles"]))), &UserRoleVO::id);
              if (hired.empty()) throw FormatError("The reply holds no main character");
              store.userEquips = std::move(pieces);
              store.userRoles.clear();

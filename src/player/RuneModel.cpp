@@ -44,7 +44,7 @@ std::shared_ptr<RuneVO> RuneModel::rune(int id) const {
 }
 
 void RuneModel::replaceRunes(const JsonData& runes) {
-    myRune = recordsIn<RuneVO>(runes);
+    myRune = onceEach(recordsIn<RuneVO>(runes), &RuneVO::i);
 }
 
 void RuneModel::addAwarded(std::shared_ptr<RuneVO> rune) {

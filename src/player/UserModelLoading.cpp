@@ -106,7 +106,7 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
         // Every player has a main character, the first of the list: without it, another would take its place.
         if (listIn(data).Count() == 0 || !data[0].IsObject()) throw FormatError("The reply holds no main character");
-        auto roles = wholeList(data, recordsOf<UserRoleVO>(data));
+        auto roles = onceEach(wholeList(data, recordsOf<UserRoleVO>(data)), &UserRoleVO::id);
         if (roles.empty()) throw FormatError("The reply holds no main character");
         userRoles = std::move(roles);
         DiffRoleExp();
@@ -136,7 +136,7 @@ void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
 
 void UserModel::getUserItems(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
-        ItemList stacks = recordsIn<UserItemVO>(data);
+        ItemList stacks = onceEach(recordsIn<UserItemVO>(data), &UserItemVO::id);
         // A player can use up every stack, and then the server lists none. A start-up or a reload takes that as it
         // comes, since the store may have missed what used them up; during the play it has not, and a list emptied
         // where it holds some would take them away until the next reload.
@@ -150,7 +150,7 @@ void UserModel::getUserItems(Loaded callback, Failed onFailure) {
 }
 
 EquipList UserModel::piecesInPlaceOfOwn(const JsonData& list) const {
-    EquipList pieces = wholeList(list, piecesOfKnownKinds(listIn(list)));
+    EquipList pieces = onceEach(wholeList(list, piecesOfKnownKinds(listIn(list))), &UserEquipVO::id);
     // The main character's weapon is never taken off, only changed for another, and a piece that is worn is never
     // used up or sold: once he wears one, the server lists one for good.
     refuseEmptyInPlaceOf(pieces, !userRoles.empty() && userRoles.front()->equipWeapon > 0, "pieces");
@@ -158,7 +158,7 @@ EquipList UserModel::piecesInPlaceOfOwn(const JsonData& list) const {
 }
 
 SkillList UserModel::skillsInPlaceOfOwn(const JsonData& list) const {
-    SkillList skills = wholeList(list, skillsOfKnownKinds(listIn(list)));
+    SkillList skills = onceEach(wholeList(list, skillsOfKnownKinds(listIn(list))), &UserSkillVO::id);
     // Skills that are learnt are never taken away.
     refuseEmptyInPlaceOf(skills, !userSkills.empty(), "skills");
     return skills;

@@ -129,6 +129,29 @@ const SpoiltReply kSpoiltReplies[] = {
      .data = [](const json&) { return json::array({7}); },
      .send = [] { reload(UserModel::instance().userSkills, &UserModel::getUserSkills); },
      .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userSkills.size(), heldBefore); }},
+    {.what = "a piece twice beside the pieces that the forge hands back",
+     .action = "UserForge.forgeOneEquip",
+     .data =
+         [](const json&) {
+             const json piece{{"id", 990002}, {"uid", 10001}, {"equipType", 10001}, {"level", 1}};
+             return json{{"userForge", json::object()}, {"equips", {piece, piece}}};
+         },
+     .send =
+         [] {
+             piecesBefore = UserModel::instance().userEquips.size();
+             ForgeModel::instance().ForgeOneEquip(1);
+         },
+     // The list says nothing of the others: he keeps them all, and gets the new one once.
+     .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userEquips.size(), piecesBefore + 1); }},
+    {.what = "a piece twice among the pieces of the loading",
+     .action = "UserEquip.getUserEquips",
+     .data =
+         [](const json&) {
+             const json piece{{"id", 990002}, {"uid", 10001}, {"equipType", 10001}, {"level", 1}};
+             return json::array({piece, piece});
+         },
+     .send = [] { reload(UserModel::instance().userEquips, &UserModel::getUserEquips); },
+     .holds = [](const json&) { EXPECT_EQ(UserModel::instance().userEquips.size(), heldBefore); }},
     {.what = "a null among the player's characters",
      .action = "UserRole.getUserRoles",
      .data = [](const json&) { return json::array({nullptr}); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -178,6 +179,17 @@ std::vector<std::shared_ptr<Record>> wholeList(const JsonData& data, std::vector
     if (const int entries = listIn(data).Count(); std::cmp_not_equal(read.size(), entries))
         throw FormatError(fmt::format("{} of the list's {} entries do not read", entries - std::ssize(read), entries));
     return read;
+}
+
+/// `records`, of a list that replaces a store's, when no two of them have one `id`: throws `FormatError` when two
+/// have, since the server lists each record once, and the store would hold it twice.
+template <class Record, class Id>
+std::vector<std::shared_ptr<Record>> onceEach(std::vector<std::shared_ptr<Record>> records, Id Record::*id) {
+    std::set<Id> seen;
+    for (const auto& record : records)
+        if (!seen.insert((*record).*id).second)
+            throw FormatError(fmt::format("The list names {} twice", (*record).*id));
+    return records;
 }
 
 }  // namespace velmora
