@@ -40,8 +40,8 @@ SkillList skillsOfKnownKinds(const JsonData& records, RecordsIn where = RecordsI
 /// A main character: the player's own, another player's, or one read back from a fight record.
 class UserRoleVO : public INotice {
 public:
-    /// Every character's record holds these, the server's and a fight record's alike; a reply that replaced the
-    /// player's own without one of them left him at level 0, or without his stars.
+    /// Every character's record that comes in holds these, also those that fights are built from; a reply that replaced
+    /// the player's own without one of them left him at level 0, or without his stars.
     static constexpr std::array<std::string_view, 4> kAlwaysSent{"id", "level", "star", "breakThrough"};
     static constexpr std::array<std::string_view, 2> kCounts{"level", "breakThrough"};
 
