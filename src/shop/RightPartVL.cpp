@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "common/items/ItemRender.h"
 #include "common/rewards/AwardList.h"
 #include "foundation/config/ConfigManager.h"
@@ -31,9 +29,6 @@ namespace {
 constexpr int kOne = 1, kTen = 2;
 constexpr int kTileDepth = 38, kCell = 110, kPerLine = 5, kPropertyRows = 4;
 constexpr float kBetweenTiles = 0.2f;
-/// The drawn awards that are laid out, one at a time, as the summon's reveal lays them out: a draw brings ten at most,
-/// and a list of a hundred thousand would keep the screen waiting for hours.
-constexpr int kMostShown = 4 * kPerLine;
 constexpr Vec2 kFirstOfMany{-216, 106}, kOnlyOne{0, 68};
 constexpr Vec3 kRevealPlace{0, 63, 0}, kQualityBadgePlace{0, 140, 0};
 constexpr int kReviewRow = 1;
@@ -195,7 +190,7 @@ void RightPartVL::PlayEffectBomb(int quality) {
 }
 
 Routine RightPartVL::ShowItem() {
-    const int count = std::min(awards.Count(), kMostShown);
+    const int count = awards.Count();
     const Vec2 start = count >= 2 ? kFirstOfMany : kOnlyOne;
     const std::string frames = "light_0", badges = "quality_0";
     for (int i = 0; i < count; ++i) {

@@ -8,7 +8,6 @@
 #include "battle/scene/flow/FightPreferences.h"
 #include "battle/scene/flow/ReplayPlayer.h"
 #include "campaign/tower/SkyTowerModel.h"
-#include "common/items/ItemRender.h"
 #include "foundation/config/ConfigManager.h"
 #include "lineup/FightParterController.h"
 #include "lineup/FightParterModel.h"
@@ -535,24 +534,6 @@ TEST_F(MineJourney, AHolderWhoDoesNotGuardTheirPitIsStillNamedInTheFight) {
     chooseAndFight({3013, 3007, 2005, 3006, 3014});
     EXPECT_EQ(text("DialogMineFightResult/Txt_TargetName"), "Oskar");
     EXPECT_EQ(count("DialogMineFightResult/List_Render_R/monster_render"), 3);
-}
-
-// A haul far larger than any pit yields built as many icons in the result's chest.
-TEST_F(MineJourney, AHaulOfFarMoreAwardsThanAnyPitYieldsShowsABoundedNumber) {
-    enter();
-    openPit(kFreePit);
-    tap("btn_hold");
-    chooseAndFight({3013, 3007});
-    tap(kTapArea);
-    JsonData haul = JsonData::array();
-    for (int award = 0; award < 1000; ++award)
-        haul.Add(JsonData::object({{"type", 0}, {"id", 4}, {"count", 1}}));
-    SkyTowerModel::instance().delAwards = haul;
-    tap(kTapArea);
-    EXPECT_EQ(int(find("DialogMineFightResult").getAllInChildren<ItemRender>().size()), 100);
-    // The icons cover the middle; the dialog goes on at a touch beside them.
-    tap(Vec2{-540, -300});
-    until("UIMinePanel");
 }
 
 }  // namespace

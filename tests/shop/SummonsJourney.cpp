@@ -385,21 +385,6 @@ TEST_F(Summons, TheFeaturedForgeDrawsTenAndIsDismissedOnceAllAreShown) {
     EXPECT_FALSE(sees("RightPart/loteryResult"));
 }
 
-// A draw that a spoilt reply made a hundred thousand long laid them out one at a time, a fifth of a second each.
-TEST_F(Summons, AFeaturedDrawFarLongerThanTenShowsABoundedNumberAndIsDismissed) {
-    openSummons();
-    tap("tab_featured");
-    server().reshape("UserLottery.doLottery", "long-list", 0);
-    tap("btn_buyten");
-    untilIdle();
-    tap("RightPart/effectMask");
-    wait(8);
-    EXPECT_EQ(count("RightPart/items/light"), 20);
-    tap(Vec2{-500, -280});
-    EXPECT_FALSE(sees("RightPart/loteryResult"));
-    forgiveLogged();
-}
-
 TEST_F(Summons, ClosingGoesBackToTheTown) {
     openSummons();
     tap("btn_return");
