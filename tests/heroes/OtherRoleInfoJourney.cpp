@@ -131,9 +131,12 @@ TEST_F(OtherRoleInfoJourney, ASignatureReachesTheCardThroughTheProfile) {
 
 TEST_F(OtherRoleInfoJourney, ReadsTheRecordAsTheServerWritesIt) {
     const JsonData roles = JsonMapper::ToObject(
-        R"([{"id": 9, "uid": 77, "position": 2}, {"id": 4, "uid": 77, "position": 1}, {"id": 6, "uid": 77, "position": 0}])");
+        R"([{"id": 9, "uid": 77, "position": 2, "level": 1, "star": 1, "breakThrough": 0},
+            {"id": 4, "uid": 77, "position": 1, "level": 1, "star": 1, "breakThrough": 0},
+            {"id": 6, "uid": 77, "position": 0, "level": 1, "star": 1, "breakThrough": 0}])");
     OtherRoleVO record;
     record.roles = roles;
+    ASSERT_TRUE(record.firstRole());
     EXPECT_EQ(record.firstRole()->id, 4) << "the smallest id, wherever it stands";
     std::vector<int> order;
     for (const auto& role : record.GetUserRoles())
