@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 #include "battle/scene/FightController.h"
@@ -60,7 +61,7 @@ constexpr int kUntriedFor = 150;
 using WayIn = ShapeSweep::WayIn;
 
 const std::vector<WayIn>& waysIn() {
-    static const std::vector<WayIn> ways{
+    static std::vector<WayIn> ways{
         // An account of the sweep's own: logged in with when the device remembers it, else registered.
         {{"Spp.loginandcheckAccount", "Spp.sdkregister", "Create.createUser"},
          {},
@@ -242,67 +243,6 @@ const std::vector<WayIn>& waysIn() {
         {{"UserMysteryShop.refreshShop"},
          {"btn_fold", "btn_zhaHuoDian"},
          {R"(grant [{"id": 5, "count": 100}])", "tap toggle_shop", "tap btn_refresh", "tap btn_ok"}},
-        // A ware that was bought is sold out until the shop's goods change: each row buys another.
-        {{"UserMysteryShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_shop", "tap render1/label_price",
-          "tap btn_ok"}},
-        {{"UserMysteryShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_shop", "tap render2/label_price",
-          "tap btn_ok"}},
-        {{"UserMysteryShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_shop", "tap render3/label_price",
-          "tap btn_ok"}},
-        {{"UserMysteryShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_shop", "tap render4/label_price",
-          "tap btn_ok"}},
-        {{"UserMysteryShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_shop", "tap render5/label_price",
-          "tap btn_ok"}},
-        {{"UserLuckyShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_lucky",
-          "tap render1/label_price", "tap btn_ok"}},
-        {{"UserLuckyShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_lucky",
-          "tap render2/label_price", "tap btn_ok"}},
-        {{"UserLuckyShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_lucky",
-          "tap render3/label_price", "tap btn_ok"}},
-        {{"UserLuckyShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_lucky",
-          "tap render4/label_price", "tap btn_ok"}},
-        {{"UserLuckyShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_lucky",
-          "tap render5/label_price", "tap btn_ok"}},
-        {{"UserEquipShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_equip",
-          "tap render1/label_price", "tap btn_ok"}},
-        {{"UserEquipShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_equip",
-          "tap render2/label_price", "tap btn_ok"}},
-        {{"UserEquipShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_equip",
-          "tap render3/label_price", "tap btn_ok"}},
-        {{"UserEquipShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_equip",
-          "tap render4/label_price", "tap btn_ok"}},
-        {{"UserEquipShop.buyOneItem"},
-         {"btn_fold", "btn_zhaHuoDian"},
-         {R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])", "tap toggle_equip",
-          "tap render5/label_price", "tap btn_ok"}},
         {{"UserEquipShop.refreshShop"},
          {"btn_fold", "btn_zhaHuoDian"},
          {R"(grant [{"id": 5, "count": 100}])", "tap toggle_equip", "tap btn_refresh", "tap btn_ok"}},
@@ -361,6 +301,23 @@ const std::vector<WayIn>& waysIn() {
          {"Sprite_zhiye"},
          {"until sprite_class 5", "tap sprite_class", "wait 1", "tap btn_2", "wait 1"}},
     };
+    // A ware that was bought is sold out until the shop's goods change: a way for each of the first five buys another.
+    [[maybe_unused]] static const bool purchases = [] {
+        constexpr std::string_view kMoney = R"(grant [{"id": 4, "count": 30000}, {"id": 5, "count": 300}])";
+        // The ways hold views of their lines, which live as long as they do.
+        static std::deque<std::string> lines;
+        const std::pair<std::string_view, std::string_view> shops[] = {{"UserMysteryShop.buyOneItem", "toggle_shop"},
+                                                                       {"UserLuckyShop.buyOneItem", "toggle_lucky"},
+                                                                       {"UserEquipShop.buyOneItem", "toggle_equip"}};
+        for (const auto& [action, toggle] : shops) {
+            for (int ware = 1; ware <= 5; ++ware) {
+                const std::string_view tab = lines.emplace_back(fmt::format("tap {}", toggle));
+                const std::string_view price = lines.emplace_back(fmt::format("tap render{}/label_price", ware));
+                ways.push_back({{action}, {"btn_fold", "btn_zhaHuoDian"}, {kMoney, tab, price, "tap btn_ok"}});
+            }
+        }
+        return true;
+    }();
     return ways;
 }
 
