@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/LineUpPlaces.h"
 
 namespace velmora {
 namespace {
@@ -148,11 +149,10 @@ TEST_F(ExpeditionJourney, AFightThatCannotBeBuiltLeadsBackToTheMap) {
     until("FightParter");
     // Heroes whose skills a damaged reply spoilt build no fight, once the line-up has closed: before, nothing could be
     // touched.
-    for (const Unit& unit : FightParterModel::instance().selectHeros())
-        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    lineup::spoilTheChosenHeroesSkills();
     tap("FightParter/btn_fight");
     untilMap();
-    expectLogged("999999");
+    expectLogged(lineup::kUnknownSkill);
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 

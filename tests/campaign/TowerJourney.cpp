@@ -15,6 +15,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/LineUpPlaces.h"
 
 namespace velmora {
 namespace {
@@ -309,11 +310,10 @@ TEST_F(TowerJourney, AFightThatCannotBeBuiltLeadsBackToTheTower) {
     openLineUpFor(2, {3013});
     // Heroes whose skills a damaged reply spoilt build no fight, once the line-up has closed: before, nothing could be
     // touched.
-    for (const Unit& unit : FightParterModel::instance().selectHeros())
-        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    lineup::spoilTheChosenHeroesSkills();
     tap("FightParter/btn_fight");
     until("layer_root");
-    expectLogged("999999");
+    expectLogged(lineup::kUnknownSkill);
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 

@@ -18,6 +18,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/LineUpPlaces.h"
 #include "support/WireClient.h"
 
 namespace velmora {
@@ -341,7 +342,7 @@ TEST_F(GuildJourney, ABossThatTheTablesLackIsFoughtAllTheSame) {
     tap("page_4");
     untilIdle();
     wait(1.5);
-    expectLogged("999999");
+    expectLogged(lineup::kUnknownSkill);
     EXPECT_EQ(count("p4/Grid_buff/render_buff"), known);
     EXPECT_TRUE(find("p4/btn_challenge").require<Button>().isInteractable());
     EXPECT_EQ(text("p4/btn_challenge"), "Challenge (2/2)");
@@ -429,11 +430,10 @@ TEST_F(GuildJourney, ABossFightThatCannotBeBuiltLeadsBackToTheTown) {
     fillLineUp();
     // Heroes whose skills a damaged reply spoilt build no fight, once the line-up has closed: before, nothing could be
     // touched.
-    for (const Unit& unit : FightParterModel::instance().selectHeros())
-        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    lineup::spoilTheChosenHeroesSkills();
     tap("FightParter/btn_fight");
     until("MainPage");
-    expectLogged("999999");
+    expectLogged(lineup::kUnknownSkill);
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 

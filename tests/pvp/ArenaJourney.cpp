@@ -250,11 +250,10 @@ TEST_F(ArenaJourney, AChallengeThatCannotBeginLeavesAWayOn) {
 
     // A fight that cannot be built once the line-up and the arena have closed, here from heroes whose skills a
     // damaged reply spoilt, leads back to the arena: before, nothing could be touched.
-    for (const Unit& unit : FightParterModel::instance().selectHeros())
-        unit->skills = JsonMapper::ToObject(R"({"999999": 1})");
+    lineup::spoilTheChosenHeroesSkills();
     tap("FightParter/btn_fight");
     until("BattleAreaSelect/cell_0/btn_challage");
-    expectLogged("999999");
+    expectLogged(lineup::kUnknownSkill);
     EXPECT_FALSE(FightController::instance().isFighting());
 }
 
