@@ -12,6 +12,7 @@
 #include "login/PreLoaderController.h"
 #include "net/Settings.h"
 #include "net/content/DynamicLoader.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Label.h"
 #include "screen/dialogs/MessageBox.h"
@@ -67,6 +68,8 @@ void runFightService(const Options& options) {
     for (const int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { isStopping = true; });
     const Client client(options, kScene);
+    // Each job would otherwise write its whole body, some kilobytes, on its way in.
+    if (!Settings::current().serviceDebugLog) log::setFileLevel(log::Level::Info);
     loadTablesAndScripts();
     if (!isStopping) serve(options.servicePort.value());
 }

@@ -36,7 +36,8 @@ void report(WebForm fields, std::string_view fileName, std::string reported) {
 }  // namespace
 
 void CrashReportLog::addExceptionLog() {
-    static const log::Hook hook([](const log::Entry& entry) { HandLog(entry.message, entry.stack, entry.level); });
+    static const log::Hook hook([](const log::Entry& entry) { HandLog(entry.message, entry.stack, entry.level); },
+                                log::Level::Exception);
 }
 
 void CrashReportLog::HandLog(std::string_view logString, std::string_view stackTrace, log::Level type) {

@@ -44,6 +44,7 @@ Settings fromJson(const JsonData& json) {
         .scriptHosts = texts(json["scriptHosts"]),
         .serviceAddress = json["serviceAddress"].toOptionalText().value_or("127.0.0.1"),
         .resultHosts = texts(json["resultHosts"]),
+        .serviceDebugLog = json["serviceDebugLog"].toBool(),
         .testServer = json["testServer"].toOptionalText().value_or(kTestServer),
         .storeUrl = json["storeUrl"].toText(),
         .socialPageUrl = json["socialPageUrl"].toText(),

@@ -29,6 +29,8 @@ struct Settings {
     std::string serviceAddress;
     /// Hosts, besides the game server's, to which a computed fight may be reported.
     std::vector<std::string> resultHosts;
+    /// The fight service's log takes debug entries too, the whole of every job among them.
+    bool serviceDebugLog = false;
 
     /// The game server on which the designers' checks typed into the chat work too.
     std::string testServer;

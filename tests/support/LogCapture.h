@@ -13,9 +13,7 @@ namespace velmora {
 class LogCapture {
 public:
     explicit LogCapture(log::Level lowest = log::Level::Missing)
-        : hook_([this, lowest](const log::Entry& entry) {
-              if (entry.level >= lowest) entries.push_back(entry);
-          }) {}
+        : hook_([this](const log::Entry& entry) { entries.push_back(entry); }, lowest) {}
 
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;

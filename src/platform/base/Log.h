@@ -35,22 +35,31 @@ void write(Entry entry);
 void openFile(const std::filesystem::path& file);
 /// Entries below this level stay off standard error. It starts at `Warning`.
 void setConsoleLevel(Level level);
+/// Entries below this level stay out of the file. It starts at `Debug`.
+void setFileLevel(Level level);
+/// Whether an entry of this level goes anywhere: to standard error, the file or a hook that hears it. One that goes
+/// nowhere is not even written out.
+bool isHeard(Level level);
 
-/// Hears every entry for as long as it lives, on the thread that wrote the entry.
+/// Hears every entry at or above its level for as long as it lives, on the thread that wrote the entry.
 class Hook {
 public:
-    explicit Hook(std::function<void(const Entry&)> listener);
+    explicit Hook(std::function<void(const Entry&)> listener, Level lowest = Level::Debug);
     ~Hook();
     Hook(const Hook&) = delete;
     Hook& operator=(const Hook&) = delete;
 
+    Level lowest() const { return lowest_; }
+
 private:
     friend void write(Entry entry);
     std::function<void(const Entry&)> listener_;
+    Level lowest_;
 };
 
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {
+    if (!isHeard(Level::Debug)) return;
     write({Level::Debug, fmt::format(format, std::forward<Args>(args)...)});
 }
 

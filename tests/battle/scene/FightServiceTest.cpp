@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,8 @@ using testing::HasSubstr;
 
 class FightService : public testing::Test {
 protected:
-    void start() { service.emplace(server.settingsFile(), folder.path() / "service"); }
+    void start(const std::filesystem::path& settings) { service.emplace(settings, folder.path() / "service"); }
+    void start() { start(server.settingsFile()); }
     LocalFightService::Exchange post(const std::string& body) { return service->post({body}).front(); }
     std::string jobWith(const char* pointer, json value) const {
         json changed = job;
@@ -117,6 +119,29 @@ TEST_F(FightService, PostsAResultOnlyToTheGameServersHost) {
         std::this_thread::yield();
     EXPECT_EQ(reports[0].at("fightlog"), answer["fl"]);
     EXPECT_EQ(reports[0].at("winner"), answer["w"].dump());
+}
+
+TEST_F(FightService, LogsALinePerJobAndTheJobItselfOnlyWhenDebugEntriesAreAskedFor) {
+    const std::string fought = jobWith("/seed", 41), refused = jobWith("/info/1/userInfo", json::object());
+    const std::filesystem::path settingsFile = folder.path() / "service.json",
+                                logFile = folder.path() / "service/velmora.log";
+    for (const bool debug : {false, true}) {
+        json settings = json::parse(files::read(server.settingsFile()));
+        settings["serviceDebugLog"] = debug;
+        files::write(settingsFile, settings.dump());
+        start(settingsFile);
+        post(fought);
+        post(refused);
+        EXPECT_TRUE(service->process.stop(SIGTERM));
+
+        const std::string logged = files::read(logFile);
+        EXPECT_THAT(logged, HasSubstr(fmt::format("info: A job of {} bytes with the seed 41 was answered with",
+                                                  fought.size())));
+        EXPECT_THAT(logged, HasSubstr(fmt::format("info: A job of {} bytes was refused with 400: each player needs a",
+                                                  refused.size())));
+        EXPECT_EQ(logged.find(fought) != std::string::npos, debug) << debug;
+        std::filesystem::remove(logFile);
+    }
 }
 
 TEST_F(FightService, DoesNotStartWithoutItsTables) {

@@ -17,7 +17,6 @@ constexpr int kBadRequest = 400;
 constexpr int kUnprocessable = 422;
 
 Answer refusal(int status, const std::string& reason) {
-    log::info("A job was refused: {}", reason);
     return {.status = status, .headers = {{"Content-type", "text/plain;charset=utf-8"}}, .body = reason + '\n'};
 }
 
@@ -26,15 +25,24 @@ Answer answerOf(const JobResult& result) {
     return {.headers = {{"Content-type", "text/html;charset=utf-8"}}, .body = body.ToJson()};
 }
 
+/// One line for every job, whatever became of it; the job itself only when debug entries are asked for.
 void queueJob(BRAVNAutoFight& runner, const HttpListener::Request& request, const HttpListener::Responder& respond) {
     log::debug("{}", request.body);
-    const auto onFailure = [respond](JobFailure failure, const std::string& reason) {
-        respond(refusal(failure == JobFailure::Unreadable ? kBadRequest : kUnprocessable, reason));
+    const std::size_t size = request.body.size();
+    const auto onFailure = [respond, size](JobFailure failure, const std::string& reason) {
+        const int status = failure == JobFailure::Unreadable ? kBadRequest : kUnprocessable;
+        log::info("A job of {} bytes was refused with {}: {}", size, status, reason);
+        respond(refusal(status, reason));
     };
     try {
-        runner.startFightQueueWithCallBack(
-            JsonParse::decode(request.body), [respond](const JobResult& result) { respond(answerOf(result)); },
-            onFailure);
+        JsonData job = JsonParse::decode(request.body);
+        const auto onAnswer = [respond, size, seed = job["seed"].ToJson()](const JobResult& result) {
+            Answer answer = answerOf(result);
+            log::info("A job of {} bytes with the seed {} was answered with {} bytes: {} beat {}", size, seed,
+                      answer.body.size(), result.winner, result.loser);
+            respond(std::move(answer));
+        };
+        runner.startFightQueueWithCallBack(std::move(job), onAnswer, onFailure);
     } catch (const Error& error) {
         onFailure(JobFailure::Unreadable, error.what());
     }
