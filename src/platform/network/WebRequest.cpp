@@ -159,6 +159,10 @@ std::shared_ptr<WebRequest> WebRequest::post(std::string url, std::string body, 
         new WebRequest(std::make_unique<Transfer>(std::move(url), std::move(body), headers)));
 }
 
+void WebRequest::waitForAny(std::chrono::milliseconds patience) {
+    curl_multi_poll(allTransfers(), nullptr, 0, int(patience.count()), nullptr);
+}
+
 bool WebRequest::isDone() const {
     if (!transfer_->done) Transfer::pollAll();
     return transfer_->done;

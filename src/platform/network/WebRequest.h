@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ public:
     static std::shared_ptr<WebRequest> post(std::string url, std::string body, const HttpHeaders& headers = {});
 
     ~WebRequest();
+
+    /// Waits until a transfer's line has something for it, or the patience is up, for a caller with nothing else to
+    /// do meanwhile.
+    static void waitForAny(std::chrono::milliseconds patience);
 
     /// Moves all transfers on, then tells whether this one has ended, well or badly.
     bool isDone() const;

@@ -1,7 +1,6 @@
 #include "driver/LocalFightService.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/base/Files.h"
 #include "platform/engine/Folders.h"
@@ -21,8 +20,9 @@ std::vector<LocalFightService::Exchange> LocalFightService::post(const std::vect
     std::vector<Exchange> exchanges;
     for (const std::string& body : bodies)
         exchanges.push_back(WebRequest::post(address, body));
+    // Waiting on the lines, not on the clock, each answer is taken as soon as it has come.
     while (!std::ranges::all_of(exchanges, &WebRequest::isDone))
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        WebRequest::waitForAny(std::chrono::milliseconds(100));
     return exchanges;
 }
 
