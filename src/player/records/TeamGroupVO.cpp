@@ -50,7 +50,7 @@ double scienceValue(const JsonData& rules, std::string_view attribute, int level
 }
 
 JsonData scienceAttributes(const JsonData& science) {
-    const JsonData rules = JsonMapper::ToObject(tables().guildDict.at(kGuildRow)->science);
+    const JsonData rules = tables().guildDict.at(kGuildRow)->science_Json();
     JsonData set = JsonData::object();
     for (const auto& [attribute, progress] : science.members()) {
         if (rules.Contains(attribute)) set.set(attribute, scienceValue(rules, attribute, progress["lv"].toInt()));

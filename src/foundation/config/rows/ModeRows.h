@@ -131,7 +131,12 @@ struct config_guild {
     std::string bosses;
     std::string levels;
 
+    JsonData science_Json() const { return _science_json.of(science); }
+
     static void describe(Members<config_guild>& members);
+
+private:
+    ParsedOnce _science_json;
 };
 
 }  // namespace velmora
