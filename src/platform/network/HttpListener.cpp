@@ -50,21 +50,40 @@ struct WaitingRoom {
     bool closed = false;
 };
 
+std::string responseText(const Answer& answer);
+
+/// What became of one open request; under the room's mutex.
+struct Outcome {
+    int socket = -1;
+    /// The whole response, once there is one.
+    std::optional<std::string> response;
+    /// Of the response, what the giver has sent already.
+    std::size_t sent = 0;
+};
+
 class OpenRequest {
 public:
-    OpenRequest(std::shared_ptr<WaitingRoom> room, std::shared_ptr<std::optional<Answer>> answer)
-        : room_(std::move(room)), answer_(std::move(answer)) {}
+    OpenRequest(std::shared_ptr<WaitingRoom> room, std::shared_ptr<Outcome> outcome)
+        : room_(std::move(room)), outcome_(std::move(outcome)) {}
     ~OpenRequest() { give({.status = kServerError}); }
 
+    /// The giver sends what the line takes at once, so that the sender need not wait until the listener's thread is
+    /// woken; that thread sends the rest and closes the line.
     void give(Answer answer) {
         const std::lock_guard lock(room_->mutex);
-        if (!*answer_) *answer_ = std::move(answer);
+        if (outcome_->response) return;
+        outcome_->response = responseText(answer);
+        if (!room_->closed) {
+            const ssize_t sent = ::send(outcome_->socket, outcome_->response->data(), outcome_->response->size(),
+                                        MSG_NOSIGNAL | MSG_DONTWAIT);
+            outcome_->sent = sent > 0 ? std::size_t(sent) : 0;
+        }
         room_->changed.notify_all();
     }
 
 private:
     std::shared_ptr<WaitingRoom> room_;
-    std::shared_ptr<std::optional<Answer>> answer_;
+    std::shared_ptr<Outcome> outcome_;
 };
 
 std::string_view reasonOf(int status) {
@@ -369,22 +388,25 @@ private:
             Ready ready = std::move(readyQueue_.front());
             readyQueue_.pop_front();
             lock.unlock();
-            const Answer given = answer(ready.request);
+            const auto [response, sent] = answer(ready.socket, ready.request);
             held_ -= ready.reserved;
-            writeAll(ready.socket, responseText(given));
+            writeAll(ready.socket, std::string_view(response).substr(sent));
             ::close(ready.socket);
         }
     }
 
-    Answer answer(const Request& request) {
-        const auto answer = std::make_shared<std::optional<Answer>>();
+    /// The response, and how much of it has been sent already.
+    std::pair<std::string, std::size_t> answer(int socket, const Request& request) {
+        const auto outcome = std::make_shared<Outcome>(Outcome{.socket = socket, .response = {}, .sent = 0});
         log::guarded([&] {
             const std::lock_guard lock(handlerMutex_);
-            handler_(request, std::bind_front(&OpenRequest::give, std::make_shared<OpenRequest>(room_, answer)));
+            handler_(request, std::bind_front(&OpenRequest::give, std::make_shared<OpenRequest>(room_, outcome)));
         });
         std::unique_lock lock(room_->mutex);
-        room_->changed.wait(lock, [&] { return *answer || room_->closed; });
-        return answer->value_or(Answer{.status = kUnavailable});
+        room_->changed.wait(lock, [&] { return outcome->response || room_->closed; });
+        // A responder that comes later finds it answered, and leaves the line alone.
+        if (!outcome->response) outcome->response = responseText({.status = kUnavailable});
+        return {std::move(*outcome->response), outcome->sent};
     }
 
     Handler handler_;
