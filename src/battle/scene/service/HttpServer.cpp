@@ -38,9 +38,11 @@ void queueJob(BRAVNAutoFight& runner, const HttpListener::Request& request, cons
         JsonData job = JsonParse::decode(request.body);
         const auto onAnswer = [respond, size, seed = job["seed"].ToJson()](const JobResult& result) {
             Answer answer = answerOf(result);
-            log::info("A job of {} bytes with the seed {} was answered with {} bytes: {} beat {}", size, seed,
-                      answer.body.size(), result.winner, result.loser);
+            const std::size_t answered = answer.body.size();
+            // Written once the answer is on its way, which this line would otherwise hold up.
             respond(std::move(answer));
+            log::info("A job of {} bytes with the seed {} was answered with {} bytes: {} beat {}", size, seed, answered,
+                      result.winner, result.loser);
         };
         runner.startFightQueueWithCallBack(std::move(job), onAnswer, onFailure);
     } catch (const Error& error) {
