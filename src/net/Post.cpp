@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "foundation/text/Lan.h"
 #include "net/UrlConfig.h"
 #include "net/http/HttpClient.h"
 #include "platform/base/Log.h"
+#include "platform/base/ThrowTrace.h"
 #include "screen/dialogs/MessageText.h"
 #include "screen/loading/LoadingController.h"
 
@@ -20,6 +23,31 @@ void tellOfRefusal(const Response& reply, const PostOptions& options) {
         case Refusal::FloatingMessage: MessageText::AddMessageText(reply.message); break;
         case Refusal::Silent: break;
     }
+}
+
+/// "?act=UserChest.open" is "UserChest.open".
+std::string_view nameOf(ActionConfig::Action action) {
+    return action.substr(action.find('=') + 1);
+}
+
+void refuse(const Response& reply, const PostOptions& options) {
+    tellOfRefusal(reply, options);
+    options.onRefused(reply);
+}
+
+/// A success whose step threw fails like a refusal: the player hears that the answer could not be read, and the failure
+/// steps run as for any other refusal. The step is never run again, since the server has acted.
+void failInPlaceOf(const Response& reply, std::string_view action, const std::exception& error,
+                   const PostOptions& options) {
+    log::write({log::Level::Exception,
+                fmt::format("The reply to {} could not be taken: {}: {}", action, readableName(typeid(error).name()),
+                            error.what()),
+                lastThrowTrace()});
+    Response refusal = reply;
+    refusal.code = Response::kNotTaken;
+    refusal.message = lan("UI_reply_not_taken");
+    refuse(refusal, options);
+    options.onFailed(refusal);
 }
 
 struct HeldQuestion {
@@ -51,11 +79,17 @@ RequestCallBack answeringAll(std::vector<RequestCallBack> askers) {
 void post(ActionConfig::Action action, WebForm fields, PostOptions options, RequestCallBack onSuccess) {
     const std::string url =
         (options.toAccountServer ? UrlConfig::SPP_ROOT : UrlConfig::SERVER_ROOT) + std::string(action);
-    HttpClient::Instance().Request(url, std::move(fields), [options, onSuccess](const Response& reply) {
-        if (options.veil) LoadingController::instance().hideLoading();
-        options.onAnyReply(reply);
-        (acceptReply(reply, options) ? onSuccess : options.onFailed)(reply);
-    });
+    HttpClient::Instance().Request(url, std::move(fields),
+                                   [action = std::string(nameOf(action)), options, onSuccess](const Response& reply) {
+                                       if (options.veil) LoadingController::instance().hideLoading();
+                                       options.onAnyReply(reply);
+                                       if (!acceptReply(reply, options)) return options.onFailed(reply);
+                                       try {
+                                           onSuccess(reply);
+                                       } catch (const std::exception& error) {
+                                           failInPlaceOf(reply, action, error, options);
+                                       }
+                                   });
     if (options.veil) LoadingController::instance().showLoading({.text = options.veilText});
 }
 
@@ -93,8 +127,7 @@ bool acceptReply(const Response& reply, const PostOptions& options) {
         return false;
     }
     if (reply.isSuccess() || reply.outcome() == options.alsoSuccess) return true;
-    tellOfRefusal(reply, options);
-    options.onRefused(reply);
+    refuse(reply, options);
     return false;
 }
 

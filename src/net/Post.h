@@ -39,7 +39,9 @@ struct PostOptions {
 inline const PostOptions kInBackground{.veil = false, .refusal = Refusal::Silent, .neverReloads = true};
 
 /// Posts an action under the veil. A lost login offers to log in again, a refusal shows the server's message, and only
-/// a success reaches `onSuccess`.
+/// a success reaches `onSuccess`. A success step that throws is logged with the action's name and then fails like a
+/// refusal (code `Response::kNotTaken`), told as the options tell one, with `onRefused` and `onFailed`; it is not run
+/// again. So a step reads all that it stores before it stores any of it, and calls back last.
 void post(ActionConfig::Action action, WebForm fields, PostOptions options, RequestCallBack onSuccess);
 void post(ActionConfig::Action action, WebForm fields, RequestCallBack onSuccess = {});
 

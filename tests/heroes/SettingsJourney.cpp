@@ -61,6 +61,7 @@ TEST_F(SettingsJourney, CountersThatDoNotComeLeaveTheTownAndAreAskedForOnce) {
     RoleSignController::instance().ShowView();
     untilIdle();
     expectLogged("The reply holds no record");
+    closeNotTaken();
     EXPECT_EQ(posted("UserTimes.getUserTimes"), asked + 1);
     EXPECT_FALSE(sees("RoleSign"));
     EXPECT_TRUE(canTap("btn_setting"));

@@ -234,6 +234,7 @@ TEST_F(StarsJourney, AStarReplyWhoseHeroDoesNotReadLeavesTheHeroAsHeWas) {
         tap("\"OK\"");
         untilIdle();
         expectLogged(fault);
+        closeNotTaken();
         EXPECT_EQ(ember()->lv, level);
         EXPECT_DOUBLE_EQ(ember()->star, 2.9);
     }

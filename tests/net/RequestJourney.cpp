@@ -295,6 +295,57 @@ TEST_F(Requests, AThrowingCallbackIsReportedAndNotRepeated) {
     EXPECT_THAT(server().received("CrashLog.reportCrash").at(1).at("msg"), HasSubstr("broken screen"));
 }
 
+// A success step that throws fails like a refusal: the veil goes, the player is told, the failure steps run once with
+// a code that is no success, and nothing is asked again. Before, the veil went and nothing else happened, so that a
+// screen that had left for the reply's was never brought back.
+TEST_F(Requests, ASuccessStepThatThrowsFailsLikeARefusal) {
+    struct Asker : Tracked {};
+    struct Case {
+        std::string_view name;
+        bool refused, throws, askerGone;
+        std::string shown, heard;
+    };
+    const std::string notTaken = lan("UI_reply_not_taken");
+    for (const Case& each :
+         {Case{"a refusal", true, false, false, "Not today", "refused 105, failed 105, the screen's failure"},
+          Case{"a throw before anything is stored", false, true, false, notTaken,
+               "refused 1, failed 1, the screen's failure"},
+          Case{"a throw once the screen has gone", false, true, true, notTaken, "refused 1, failed 1"}}) {
+        if (each.refused) server().refuse(kAction, 105, "Not today");
+        const std::size_t sent = server().received(kAction).size();
+        auto asker = std::make_unique<Asker>();
+        std::string heard;
+        bool stored = false;
+        const auto hear = [&heard](std::string_view what, int code) {
+            heard += fmt::format("{}{} {}", heard.empty() ? "" : ", ", what, code);
+        };
+        const Callback screensFailure = bind(asker.get(), [&heard] { heard += ", the screen's failure"; });
+        const Callback screensSuccess = bind(asker.get(), [&heard] { heard += "the screen's success"; });
+        post(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {},
+             {.onRefused = [&](const Response& reply) { hear("refused", reply.code); },
+              .onFailed =
+                  [&](const Response& reply) {
+                      hear("failed", reply.code);
+                      screensFailure();
+                  }},
+             [&](const Response&) {
+                 if (each.throws) throw FormatError("a number past any integer");
+                 stored = true;
+                 screensSuccess();
+             });
+        if (each.askerGone) asker.reset();
+        settle();
+        EXPECT_FALSE(isVeiled()) << each.name;
+        EXPECT_EQ(text("label_message"), each.shown) << each.name;
+        EXPECT_EQ(heard, each.heard) << each.name;
+        EXPECT_FALSE(stored) << each.name;
+        EXPECT_EQ(server().received(kAction).size(), sent + 1) << each.name << ": asked once";
+        if (each.throws) expectLogged("The reply to Configs.getTablesLastChangeTimes could not be taken");
+        tap("btn_ok");
+        untilGone("label_message");
+    }
+}
+
 TEST_F(Requests, ScriptsPostAndReadReplies) {
     ScriptState lua;
     server().replace(kAction, R"({"code":11,"data":{"list":[{"id":62}]}})");

@@ -246,6 +246,7 @@ TEST_F(ArenaJourney, AChallengeThatCannotBeginLeavesAWayOn) {
     tap("FightParter/btn_fight");
     untilIdle();
     expectLogged("The reply holds no fight key");
+    closeNotTaken();
     EXPECT_TRUE(sees("FightParter/btn_fight"));
 
     // A fight that cannot be built once the line-up and the arena have closed, here from heroes whose skills a

@@ -475,8 +475,9 @@ TEST_F(MineJourney, AFightWhoseTeamsCannotBeBuiltBringsBackTheMapAndNoDialogWith
         if (what != spoilt[0].what) PreLoaderController::instance().reloadGame();
         enter();
         openPit(kFreePit);
-        // The pit's own guards may not show either.
+        // The pit's own guards may not show either, and the player is told.
         forgiveLogged();
+        if (seesNotTaken()) closeNotTaken();
         tap("btn_hold");
         until("FightParter");
         FightParterModel& lineUp = FightParterModel::instance();

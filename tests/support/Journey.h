@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/Driver.h"
+#include "foundation/text/Lan.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -56,6 +57,17 @@ protected:
         if (sees("Tray_events")) return;
         until("btn_events", 3);
         tap("btn_events");
+    }
+
+    /// Whether the box is up that tells the player that an answer of the server could not be read.
+    bool seesNotTaken() { return sees("label_message") && text("label_message") == lan("UI_reply_not_taken"); }
+
+    /// Expects that box, and closes it.
+    void closeNotTaken() {
+        until("label_message");
+        EXPECT_EQ(text("label_message"), lan("UI_reply_not_taken"));
+        tap("MessageBox1/btn_ok");
+        untilGone("label_message");
     }
 
     /// Forgives whatever the client has logged so far.

@@ -14,6 +14,8 @@ class WebRequest;
 struct Response {
     /// What a code ends in.
     static constexpr int kSuccess = 11, kNewPlayer = 12, kClientTooOld = -99;
+    /// A refusal of no particular kind: what a request's failure steps hear of a success whose own step threw.
+    static constexpr int kNotTaken = 1;
 
     /// The last two digits of the code, with its sign.
     int outcome() const { return code % 100; }
