@@ -26,19 +26,11 @@ LuckBoxModel& LuckBoxModel::instance() {
 
 void LuckBoxModel::GetUserLuckyChest(Callback callback, Callback onFailed) {
     const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
-    post(ActionConfig::USERLUCKYCHEST_GETUSERLUCKYCHEST, {}, options,
-         [this, callback, onFailed](const Response& reply) {
-             // A chest that does not read fails like a refusal, so that what the chest was opened from comes back.
-             std::shared_ptr<LuckVO> luck;
-             try {
-                 luck = recordIn<LuckVO>(reply.data);
-             } catch (const Error& error) {
-                 log::warning("The lucky chest does not read: {}", error.what());
-                 return onFailed();
-             }
-             myLuck = std::move(luck);
-             callback();
-         });
+    // A chest that does not read throws, and so fails like a refusal: what the chest was opened from comes back.
+    post(ActionConfig::USERLUCKYCHEST_GETUSERLUCKYCHEST, {}, options, [this, callback](const Response& reply) {
+        myLuck = recordIn<LuckVO>(reply.data);
+        callback();
+    });
 }
 
 void LuckBoxModel::ResetChestUseRmb(Callback callback) {

@@ -167,7 +167,8 @@ TEST_F(LuckyChest, AnItemsSourcesLeadToTheChestAndAFailedFetchLeavesThePlayerWhe
     EXPECT_TRUE(sees("btn_luckbox")) << "the town is still there";
 }
 
-// The hero screen is put away before the chest is fetched: a chest that is refused or does not read brings it back.
+// The hero screen is put away before the chest is fetched: a chest that is refused or does not read brings it back, and
+// the player is told. A chest that does not read throws in the reply's step, which fails like a refusal.
 TEST_F(LuckyChest, AChestThatDoesNotComeBringsBackTheHeroScreenThatItsSourceLeft) {
     tap("btn_back");
     untilIdle();
@@ -179,14 +180,22 @@ TEST_F(LuckyChest, AChestThatDoesNotComeBringsBackTheHeroScreenThatItsSourceLeft
         server().replace("UserLuckyChest.getUserLuckyChest",
                          fmt::format(R"({{"code": 11, "currentTime": {}, "data": [1]}})", server().time()));
     };
-    for (const auto& arrange : {std::function<void()>(refuse), std::function<void()>(spoil)}) {
+    struct Case {
+        std::function<void()> arrange;
+        std::string told;
+        bool throws;
+    };
+    for (const auto& [arrange, told, throws] :
+         {Case{refuse, "Not now.", false}, Case{spoil, lan("UI_reply_not_taken"), true}}) {
         arrange();
         ItemDropsView::ShowDrops({.id = 202, .count = 1});
         until("btn_go");
         tap("btn_go");
+        until("label_message");
+        EXPECT_THAT(text("label_message"), testing::HasSubstr(told));
+        tap("MessageBox1/btn_ok");
         untilIdle();
-        if (sees("MessageBox1/btn_ok")) tap("MessageBox1/btn_ok");
-        untilIdle();
+        if (throws) expectLogged("The reply to UserLuckyChest.getUserLuckyChest could not be taken");
         EXPECT_FALSE(sees("Grid_box"));
         EXPECT_TRUE(canTap("RoleMercenary/btn_return")) << "the hero screen is back";
     }
