@@ -11,6 +11,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
+#include "player/records/PlainRecords.h"
 #include "player/records/RankVO.h"
 #include "pvp/arena/BattleAreaAward.h"
 #include "pvp/arena/BattleAreaControl.h"
@@ -423,6 +424,55 @@ namespace velmora {
 namespace {
 
 // A null, a number or a record without one of its members among the rivals or the goods fell the client.
+// The rankings, the records and the shop take the opponents' place only once they have come: a refused fetch leaves the
+// list of opponents, where before it was put away first and nothing came in its place.
+TEST_F(ArenaJourney, ARefusedRankingRecordsOrShopLeaveTheOpponents) {
+    enter();
+    for (const auto& [action, button, screen] :
+         {std::tuple{"Arena.getRankList", "AreaBattle/tog_rank", "BattleAreaRank"},
+          std::tuple{"Arena.getFightRecords", "AreaBattle/tog_record", "BattleAreaRecords"},
+          std::tuple{"Arena.getArenaShop", "AreaBattle/btn_shop", "BattleAreaShop"}}) {
+        SCOPED_TRACE(action);
+        server().refuse(action, 1, "Not now.");
+        tap(button);
+        until("\"Not now.\"");
+        tap("MessageBox1/btn_ok");
+        untilIdle();
+        EXPECT_FALSE(sees(screen));
+        EXPECT_TRUE(canTap("BattleAreaSelect/cell_0/btn_challage"));
+    }
+}
+
+// A purchase whose shop after it does not read takes nothing, and the player is told: before, the ware was added and
+// the shop that followed threw, half taken.
+TEST_F(ArenaJourney, APurchaseWhoseShopDoesNotReadTakesNothing) {
+    enter();
+    tap("btn_shop");
+    until("BattleAreaShop/render(Clone)");
+    untilIdle();
+    const auto& stacks = UserModel::instance().userItems;
+    ASSERT_FALSE(stacks.empty());
+    const UserItemVO stack = *stacks.front();
+    const auto held = [&stacks, id = stack.id] {
+        const auto found = std::ranges::find_if(stacks, [id](const auto& each) { return each->id == id; });
+        return found == stacks.end() ? -1 : (*found)->num;
+    };
+    const ShopList shelf = model.shopItems;
+    server().replace("Arena.buyItem",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"awards": [{{"type": 0, "data":
+                                 {{"id": {}, "uid": {}, "itemType": {}, "num": {}}}}}], "items": [], "coin": 9007199254740992}}}})",
+                                 server().time(), stack.id, stack.uid, stack.itemType, stack.num + 5));
+    tap("render(Clone)[1]");
+    until("want/btn_buy");
+    step(12);
+    tap("want/btn_buy");
+    closeNotTaken();
+    expectLogged("The reply to Arena.buyItem could not be taken");
+    EXPECT_EQ(held(), stack.num);
+    EXPECT_EQ(model.shopItems, shelf);
+    EXPECT_EQ(text("label_coin"), "600");
+}
+
 TEST_F(ArenaJourney, EveryShapeOfASpoiltListOfRivalsOrGoodsLeavesTheArenaWorking) {
     enter();
     for (const char* fault : {"null-element", "number-element", "missing-member", "number-as-text", "text-as-object",

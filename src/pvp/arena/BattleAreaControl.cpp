@@ -134,6 +134,7 @@ void BattleAreaControl::RefreshChallengeList() {
 
 void BattleAreaControl::ShowRank() {
     model().GetRankList([this] {
+        HideSelect();
         HideRank();
         _rank = openScreen<BattleAreaRank>("BattleArea/BattleAreaRank");
         _rank->Init();
@@ -158,6 +159,7 @@ void BattleAreaControl::HideAward() {
 
 void BattleAreaControl::ShowShop() {
     model().GetArenaShop([this] {
+        HideSelect();
         HideShop();
         _shop = openScreen<BattleAreaShop>("BattleArea/BattleAreaShop");
         _shop->Init();
@@ -170,7 +172,10 @@ void BattleAreaControl::HideShop() {
 }
 
 void BattleAreaControl::ShowRecords() {
-    model().getAreanFightRecords([this](const JsonData& data) { showRecordScreen(data); });
+    model().getAreanFightRecords([this](const JsonData& data) {
+        HideSelectPanel();
+        showRecordScreen(data);
+    });
 }
 
 void BattleAreaControl::ShowRecords(int dungeonId) {

@@ -36,6 +36,8 @@ public:
     void HideSelectPanel();
     /// Draws new opponents and shows them.
     void RefreshChallengeList();
+    /// The rankings, the shop and the records fetch what they show and then take the opponents' place, which a refused
+    /// or unreadable fetch leaves as it was.
     void ShowRank();
     void HideRank();
     void ShowAward();

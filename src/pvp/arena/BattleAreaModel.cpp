@@ -20,9 +20,10 @@ void BattleAreaModel::takeChallengeList(const JsonData& data) {
     auto offered = recordsOf<RankVO>(data["challengeList"]);
     if (std::ssize(offered) > kMaxOpponents) offered.resize(std::size_t(kMaxOpponents));
     const auto mine = data["myrank"].IsObject() ? recordIn<RankVO>(data["myrank"]) : myrank;
+    const int refreshesAt = data.Contains("nextRefreshTime") ? data["nextRefreshTime"].toInt() : nextRefreshTime;
     challengeList = std::move(offered);
     myrank = mine;
-    if (data.Contains("nextRefreshTime")) nextRefreshTime = data["nextRefreshTime"].toInt();
+    nextRefreshTime = refreshesAt;
 }
 
 void BattleAreaModel::takeResult(const JsonData& data) {
@@ -32,11 +33,16 @@ void BattleAreaModel::takeResult(const JsonData& data) {
     increaseScore = myrank->score - before;
 }
 
-void BattleAreaModel::takeShop(const JsonData& data) {
-    shopItems = ShopVO::listOf(data["items"]);
-    shopCoin = data["coin"].toInt();
-    shopNextRefreshTime = data["nextRefreshTime"].toInt();
-    rmb_refresh_times = data["rmb_refresh_times"].toInt();
+void BattleAreaModel::takeShop(const JsonData& data, const Callback& beforeKeeping) {
+    // Read whole before any of it is kept, so that a shop whose numbers do not read leaves the one shown as it was.
+    ShopList items = ShopVO::listOf(data["items"]);
+    const int coin = data["coin"].toInt(), refreshesAt = data["nextRefreshTime"].toInt(),
+              refreshes = data["rmb_refresh_times"].toInt();
+    beforeKeeping();
+    shopItems = std::move(items);
+    shopCoin = coin;
+    shopNextRefreshTime = refreshesAt;
+    rmb_refresh_times = refreshes;
 }
 
 void BattleAreaModel::GetChallengeList(Callback cb) {
@@ -117,8 +123,8 @@ void BattleAreaModel::RefreshShop(Callback cb) {
 
 void BattleAreaModel::BuyItem(int index, Callback cb) {
     post(ActionConfig::ARENA_BUYITEM, {{"index", index}}, [this, cb](const Response& reply) {
-        UserModel::instance().doWithAward(reply.data, "");
-        takeShop(reply.data);
+        // The ware is taken only once the shop after the purchase has read.
+        takeShop(reply.data, [&reply] { UserModel::instance().doWithAward(reply.data, ""); });
         cb();
     });
 }

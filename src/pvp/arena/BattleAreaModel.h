@@ -65,7 +65,8 @@ public:
     // What the replies bring, for the requests above and for tests.
     void takeChallengeList(const JsonData& data);
     void takeResult(const JsonData& data);
-    void takeShop(const JsonData& data);
+    /// `beforeKeeping` runs once the shop has read, before it is kept.
+    void takeShop(const JsonData& data, const Callback& beforeKeeping = {});
 };
 
 }  // namespace velmora

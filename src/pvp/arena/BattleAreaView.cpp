@@ -296,7 +296,6 @@ void BattleAreaView::OnBtnDefend() {
 
 void BattleAreaView::OnBtnShop() {
     control().ShowShop();
-    control().HideSelect();
 }
 
 void BattleAreaView::OnBtnRefresh() {
@@ -312,12 +311,10 @@ void BattleAreaView::OnBtnChangeClick() {
 void BattleAreaView::OnBtnRank() {
     MessageText::msgQueue.clear();
     control().ShowRank();
-    control().HideSelect();
 }
 
 void BattleAreaView::OnBtnRecord() {
     control().ShowRecords();
-    control().HideSelectPanel();
 }
 
 void BattleAreaView::OnBtnDesc() {
