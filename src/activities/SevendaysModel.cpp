@@ -64,8 +64,11 @@ std::optional<int> SevendaysModel::currentDay() const {
 
 void SevendaysModel::GetUserSevenDayActivity(Callback cb) {
     postOnce(ActionConfig::USERSEVENDAYACTIVITY_GETUSERSEVENDAYACTIVITY, {}, [this, cb](const Response& reply) {
-        sdv = recordIn<SevenDaysVO>(reply.data["userSevenDayActivity"]);
-        startTime = reply.data["startTime"].toInt();
+        // Read whole before any of it is kept: a start that does not fit an integer leaves the event as it was.
+        auto record = recordIn<SevenDaysVO>(reply.data["userSevenDayActivity"]);
+        const int start = reply.data["startTime"].toInt();
+        sdv = std::move(record);
+        startTime = start;
         RoleMercenaryModel::instance().evolveActData = reply.data["evolveActData"];
         limitShopJD = reply.data["breakShopData"];
         cb();
@@ -102,14 +105,18 @@ void SevendaysModel::GetProgressAward(int progress, Callback cb) {
 }
 
 void SevendaysModel::takePurchase(const Response& reply, bool alwaysTakesRecord) {
-    UserModel::instance().doWithAward(reply.data);
+    // What the pop-up shows and the event's record are read before the awards are taken, so that a reply that does not
+    // read takes nothing.
     GoodsList shown;
     for (const JsonData& entry : reply.data["del"].elements())
         if (entry["id"].toInt() != kPlayerExperience || entry["type"].toInt() != 0)
             if (auto item = entryRecord<ItemVO>(entry)) shown.emplace_back(std::move(item));
-    GetSomethingView::showAwards(shown);
     const JsonData record = reply.data["userSevenDayActivity"];
-    if (alwaysTakesRecord || record.isPresent()) sdvTime = record.GetType<SevenDaysVO>();
+    const bool takesRecord = alwaysTakesRecord || record.isPresent();
+    auto taken = takesRecord ? record.GetType<SevenDaysVO>() : sdvTime;
+    UserModel::instance().doWithAward(reply.data);
+    sdvTime = std::move(taken);
+    GetSomethingView::showAwards(shown);
 }
 
 bool SevendaysModel::HaveFinishedTask() {

@@ -9,9 +9,12 @@ namespace {
 
 RequestCallBack storeState(Callback cb) {
     return [cb](const Response& reply) {
+        // Both are read before either is kept.
+        JsonData stars = JsonParse::decode(reply.data["star"].toText());
+        const int total = reply.data["totalStar"].toInt();
         TalentModel& model = TalentModel::instance();
-        model.starData = JsonParse::decode(reply.data["star"].toText());
-        model.totalStar = reply.data["totalStar"].toInt();
+        model.starData = std::move(stars);
+        model.totalStar = total;
         cb();
     };
 }

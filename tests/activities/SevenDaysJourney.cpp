@@ -123,6 +123,27 @@ TEST_F(SevenDaysJourney, ATaskWhosePromiseDoesNotReadIsClaimedAllTheSame) {
     EXPECT_FALSE(GetSomethingView::isShowing());
 }
 
+// The event's record and its start are read before either is kept: a start past any integer leaves both as they were,
+// and the player, told so, stays in the town. Before, the new record was kept beside the old start.
+TEST_F(SevenDaysJourney, AStartPastAnyIntegerLeavesTheEventAsItWas) {
+    const SevendaysModel& model = SevendaysModel::instance();
+    ASSERT_TRUE(model.sdv);
+    const auto record = model.sdv;
+    const int start = model.startTime;
+    server().replace("UserSevenDayActivity.getUserSevenDayActivity",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"userSevenDayActivity": {{"uid": 1,
+                                 "data": {{}}}}, "startTime": 9007199254740992}}}})",
+                                 server().time()));
+    openTownEvents();
+    tap("btn_sevenDay");
+    closeNotTaken();
+    expectLogged("The reply to UserSevenDayActivity.getUserSevenDayActivity could not be taken");
+    EXPECT_EQ(model.sdv, record);
+    EXPECT_EQ(model.startTime, start);
+    EXPECT_FALSE(sees("SevenDaysActivity"));
+    EXPECT_TRUE(canTap("btn_sevenDay"));
+}
+
 TEST_F(SevenDaysJourney, TheEventsEndClosesTheScreenAndBringsTheTownBack) {
     openEvent();
     skip(7 * 24 * 3600);

@@ -89,6 +89,23 @@ TEST_F(TalentJourney, TheEffectCountsEveryLevelAndTheCostEndsWithTheList) {
     EXPECT_THAT(text("detail/label_detail2"), testing::HasSubstr("    0")) << "no price past the last level";
 }
 
+// The talents and their total are read before either is kept: a total past any integer leaves both as they were, and
+// the player is told. Before, the new talents were kept beside the old total.
+TEST_F(TalentJourney, TalentsWhoseTotalDoesNotReadLeaveThoseHeld) {
+    enter();
+    const TalentModel& model = TalentModel::instance();
+    const std::string held = model.starData.ToJson();
+    const int total = model.totalStar;
+    server().replace("UserStar.getUserStar", fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"star":
+                                                         "{{\"1\": 5}}", "totalStar": 9007199254740992}}}})",
+                                                         server().time()));
+    TalentModel::instance().GetUserStar();
+    closeNotTaken();
+    expectLogged("The reply to UserStar.getUserStar could not be taken");
+    EXPECT_EQ(model.starData.ToJson(), held);
+    EXPECT_EQ(model.totalStar, total);
+}
+
 TEST_F(TalentJourney, WhenTheTalentsCannotBeFetchedTheDetailsStay) {
     logIn();
     HeroInfoView::ShowHeroDetails(UserModel::instance().userRoles.at(0));

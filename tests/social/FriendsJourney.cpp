@@ -123,6 +123,37 @@ TEST_F(Friends, EnergyIsTakenUpToTheDaysLimit) {
     EXPECT_TRUE(sees("Friends/btn_close"));
 }
 
+// The messages and the day's energy are read before either is kept, and a message is taken away only once the energy
+// it brought has read: a count past any integer leaves the messages as they were, and the player is told. Before, the
+// messages were replaced, or the message taken away, and the count then threw.
+TEST_F(Friends, MessagesWhoseEnergyCountDoesNotReadLeaveThoseHeld) {
+    tap("btn_friends");
+    until("Friends/render");
+    untilIdle();
+    const std::vector<JsonData> held = model().friendsMessages;
+    const int count = model().totalCount;
+    ASSERT_FALSE(held.empty());
+    const auto spoil = [this](std::string_view action, std::string_view messages) {
+        server().replace(action, fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{{}"todayGotEnergy":
+                                             9007199254740992}}}})",
+                                             server().time(), messages));
+    };
+    spoil("UserFriend.getFriendMessages", R"("msg": [], )");
+    model().point_control.msg = 0;
+    model().GetFriendMessages();
+    closeNotTaken();
+    expectLogged("The reply to UserFriend.getFriendMessages could not be taken");
+    EXPECT_EQ(model().friendsMessages, held);
+    EXPECT_EQ(model().totalCount, count);
+
+    spoil("UserFriend.receiveFriendHelpEnergy", "");
+    tap("render[0]/btn_sure");
+    closeNotTaken();
+    expectLogged("The reply to UserFriend.receiveFriendHelpEnergy could not be taken");
+    EXPECT_EQ(model().friendsMessages, held);
+    EXPECT_EQ(model().totalCount, count);
+}
+
 TEST_F(Friends, TheSearchFindsAPlayerByIdAndIgnoresTheRest) {
     OtherPlayer other(server(), "other", "Ysolde");
     tap("btn_friends");

@@ -55,8 +55,11 @@ void FriendsModel::GetFriendsList(Callback cb) {
 void FriendsModel::GetFriendMessages(Callback cb) {
     if (isFresh(point_control.msg, kMessagesLifetime)) return cb();
     post(ActionConfig::USERFRIEND_GETFRIENDMESSAGES, {}, [this, cb](const Response& reply) {
-        friendsMessages = entriesNamingAPlayer(reply.data["msg"], "A friend's message");
-        totalCount = reply.data["todayGotEnergy"].toInt();
+        // Both are read before either is kept, and a reply that does not read is asked again next time.
+        auto messages = entriesNamingAPlayer(reply.data["msg"], "A friend's message");
+        const int gotToday = reply.data["todayGotEnergy"].toInt();
+        friendsMessages = std::move(messages);
+        totalCount = gotToday;
         point_control.msg = TimeFormatUtil::serverTime();
         cb();
     });
@@ -82,8 +85,10 @@ void FriendsModel::SendFriendApply(int targetUid, Callback cb) {
 void FriendsModel::DoWithFriendApply(const JsonData& jd, int isAccept, Callback cb) {
     post(ActionConfig::USERFRIEND_DOWITHFRIENDAPPLY, {{"targetUid", jd["fuid"].toInt()}, {"isAccept", isAccept}},
          [this, jd, cb](const Response& reply) {
+             auto friends =
+                 reply.data.Contains("friends") ? entriesNamingAPlayer(reply.data["friends"], "A friend") : friendsList;
              std::erase(friendsMessages, jd);
-             if (reply.data.Contains("friends")) friendsList = entriesNamingAPlayer(reply.data["friends"], "A friend");
+             friendsList = std::move(friends);
              cb();
          });
 }
@@ -91,8 +96,9 @@ void FriendsModel::DoWithFriendApply(const JsonData& jd, int isAccept, Callback 
 void FriendsModel::ReceiveFriendHelpEnergy(const JsonData& jd, Callback cb) {
     post(ActionConfig::USERFRIEND_RECEIVEFRIENDHELPENERGY, {{"id", jd["id"].toInt()}},
          [this, jd, cb](const Response& reply) {
+             const int gotToday = reply.data["todayGotEnergy"].toInt();
              std::erase(friendsMessages, jd);
-             totalCount = reply.data["todayGotEnergy"].toInt();
+             totalCount = gotToday;
              cb();
          });
 }
