@@ -73,10 +73,11 @@ void LuckyWheelModel::doLuckTurnLottery(int type, int actid, Callback callback) 
     post(ActionConfig::USERACTIVITY_DOACTIVITYLOTTERYDRAW, {{"type", type}, {"actid", actid}},
          [this, callback](const Response& reply) {
              logReply(reply);
+             const int drawn = reply.data["getawdidx"].toInt();
              UserModel::instance().doWithAward(reply.data);
              jd1 = reply.data["del"];
              awardsJD = jd1.isPresent() ? reply.data["awards"] : JsonData();
-             index = reply.data["getawdidx"].toInt();
+             index = drawn;
              takeWheelEntry(reply.data["userActivity"]);
              callback();
          });

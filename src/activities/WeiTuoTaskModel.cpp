@@ -53,11 +53,13 @@ void WeiTuoTaskModel::FinishWithRMB(int taskId, Callback cb) {
 
 void WeiTuoTaskModel::GetTaskAward(int taskId, Callback cb) {
     post(ActionConfig::USERWEITUOTASK_GETTASKAWARD, {{"taskId", taskId}}, [this, cb](const Response& reply) {
-        wttVO = recordIn<WeiTuoTaskVO>(reply.data["tasks"]);
-        UserModel::instance().doWithAward(reply.data);
-        GoodsList goods;
+        // The tasks and the coins are read before the awards are taken.
+        auto tasks = recordIn<WeiTuoTaskVO>(reply.data["tasks"]);
         ItemVO coins;
         coins.type = ItemType::item, coins.id = kCommissionCoins, coins.count = reply.data["gotCoin"].toInt();
+        wttVO = std::move(tasks);
+        UserModel::instance().doWithAward(reply.data);
+        GoodsList goods;
         goods.emplace_back(coins);
         // Entries of one kind come as one, where the first of them was.
         OrderedMap<int, std::shared_ptr<ItemVO>> merged;

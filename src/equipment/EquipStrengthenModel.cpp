@@ -42,9 +42,10 @@ void EquipStrengthenModel::LevelUpOneEquip(int equipId, const std::string& mater
     const EquipList materials = piecesNamed(materialIds);
     post(ActionConfig::USEREQUIP_LEVELUPONEEQUIP, {{"equipId", equipId}, {"materialIds", materialIds}}, kOptions,
          [equipId, materials, callback](const Response& reply) {
+             const int exp = reply.data["exp"].toInt(), level = reply.data["level"].toInt();
              for (const auto& piece : piecesNamed(std::to_string(equipId))) {
-                 piece->exp = reply.data["exp"].toInt();
-                 piece->level = reply.data["level"].toInt();
+                 piece->exp = exp;
+                 piece->level = level;
              }
              UserModel::instance().delEquips(materials);
              SelectStrength::selectDict.clear();

@@ -236,12 +236,22 @@ void StrengthModel::StarUp(int equipId, CallbackOf<Piece> callback) {
 void StrengthModel::InheritEquip(const Piece& equip, const Piece& material, CallbackOf<Piece> callback) {
     post(ActionConfig::USEREQUIP_INHERITEQUIP, {{"equipId", equip->id}, {"fromId", material->id}},
          [equip, material, callback](const Response& reply) {
+             // Both pieces are read before either changes.
+             struct Growth {
+                 Piece piece;
+                 int level, evolveLevel, star;
+             };
+             std::vector<Growth> grown;
              for (const Piece& piece : {equip, material}) {
                  const JsonData& record = reply.data[std::to_string(piece->id)];
                  if (record.isAbsent()) continue;
-                 piece->level = record["level"].toInt();
-                 piece->evolveLevel = record["evolveLevel"].toInt();
-                 piece->star = record["star"].toInt();
+                 grown.push_back(
+                     {piece, record["level"].toInt(), record["evolveLevel"].toInt(), record["star"].toInt()});
+             }
+             for (const Growth& each : grown) {
+                 each.piece->level = each.level;
+                 each.piece->evolveLevel = each.evolveLevel;
+                 each.piece->star = each.star;
              }
              announce();
              if (callback) callback(equip);

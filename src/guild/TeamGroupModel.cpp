@@ -177,9 +177,15 @@ void TeamGroupModel::CreateHongBao(Callback cb) {
 
 void TeamGroupModel::GetHongBao(int type, Callback cb) {
     post(ActionConfig::USERGUILD_GETHONGBAO, {{"type", type}}, [this, cb](const Response& reply) {
+        // The envelope and the member's record are read before the awards are taken.
+        const JsonData member = reply.data["userGuild"];
+        const auto membership = member.IsObject() ? member.GetType<TeamGroupUserVO>() : userGuild;
+        const bool bringsEnvelopes = reply.data.Contains("hongbao");
+        const JsonData envelopes = bringsEnvelopes ? parsedIfText(reply.data["hongbao"]) : JsonData();
+        TeamGroupVO* held = bringsEnvelopes ? &heldGuild() : nullptr;
         UserModel::instance().doWithAward(reply.data);
-        takeUserGuild(reply.data["userGuild"]);
-        if (reply.data.Contains("hongbao")) heldGuild().hongbao = parsedIfText(reply.data["hongbao"]);
+        userGuild = membership;
+        if (held) held->hongbao = envelopes;
         GetSomethingView::showAwardEntries(reply.data["del"]);
         cb();
     });

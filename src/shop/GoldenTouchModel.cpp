@@ -25,8 +25,9 @@ void GoldenTouchModel::GetUserBuyCoin(Callback callback) {
 
 void GoldenTouchModel::BuyCoin(int times, CallbackOf<const JsonData&> callback) {
     post(ActionConfig::USERBUYCOIN_BUYCOIN, {{"times", times}}, [this, callback](const Response& reply) {
+        auto record = recordIn<GoldVO>(JsonMapper::ToObject(reply.data["userBuyCoin"]["data"].toText()));
         UserModel::instance().doWithAward(reply.data, "");
-        goldVO = recordIn<GoldVO>(JsonMapper::ToObject(reply.data["userBuyCoin"]["data"].toText()));
+        goldVO = std::move(record);
         callback(reply.data["awards"]);
     });
 }

@@ -52,11 +52,12 @@ void TreasureHuntModel::getUserActivity(Callback callback) {
 void TreasureHuntModel::doActivityLotteryDraw(int type, int actid, Callback callback) {
     post(ActionConfig::USERACTIVITY_DOACTIVITYLOTTERYDRAW, {{"type", type}, {"actid", actid}},
          [this, callback](const Response& reply) {
+             const int drawn = reply.data["getawdidx"].toInt();
              UserModel::instance().doWithAward(reply.data);
              // A draw that shows nothing leaves no earlier prizes to be shown again.
              jd1 = reply.data["del"];
              awardsJD = jd1.isPresent() ? reply.data["awards"] : JsonData();
-             getawdidx = reply.data["getawdidx"].toInt();
+             getawdidx = drawn;
              takeEntries(reply.data["userActivity"]["activityData"], false);
              callback();
          });

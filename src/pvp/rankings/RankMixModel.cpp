@@ -38,10 +38,11 @@ void RankMixModel::getRank(int kind, Callback cb) {
 void RankMixModel::getRankAward(int id, Callback cb) {
     post(ActionConfig::USERRANK_GETRANKAWARD, {{"id", id}}, [this, cb](const Response& reply) {
         UserModel& store = UserModel::instance();
+        auto times = reply.data.Contains("userTimes") ? recordIn<UserTimesVO>(reply.data["userTimes"]) : store.timesVO;
         store.doWithAward(reply.data, "");
+        store.timesVO = std::move(times);
         getRank(type);
         GetSomethingView::showAwardEntries(reply.data["del"]);
-        if (reply.data.Contains("userTimes")) store.timesVO = recordIn<UserTimesVO>(reply.data["userTimes"]);
         cb();
     });
 }

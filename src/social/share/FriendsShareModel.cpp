@@ -49,9 +49,10 @@ void FriendsShareModel::SendChipRequest(int itemId, Callback cb) {
 void FriendsShareModel::PresentFriendOneChip(int firendUid, int itemId, Callback cb) {
     post(ActionConfig::USERFRIEND_PRESENTFRIENDONECHIP, {{"itemId", itemId}, {"firendUid", firendUid}},
          [this, cb](const Response& reply) {
+             const int presentedToday = reply.data["todayPresentTime"].toInt();
              UserModel::instance().doWithAward(reply.data);
+             todayPresentTime = presentedToday;
              GetSomethingView::showAwards(awardEntries(reply.data["del"]));
-             todayPresentTime = reply.data["todayPresentTime"].toInt();
              cb();
          });
 }
