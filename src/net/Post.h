@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "foundation/ActionConfig.h"
 #include "net/http/Response.h"
@@ -44,6 +46,17 @@ inline const PostOptions kInBackground{.veil = false, .refusal = Refusal::Silent
 /// again. So a step reads all that it stores before it stores any of it, and calls back last.
 void post(ActionConfig::Action action, WebForm fields, PostOptions options, RequestCallBack onSuccess);
 void post(ActionConfig::Action action, WebForm fields, RequestCallBack onSuccess = {});
+
+/// For a callback that an action's success step and its failure steps both call: it runs once at most, so that a
+/// success step that throws after calling back, or whose callback throws, is not followed by a second call from the
+/// failure steps.
+template <class... Args>
+CallbackOf<Args...> atMostOnce(CallbackOf<Args...> callback) {
+    if (!callback) return callback;
+    return [callback = std::move(callback), called = std::make_shared<bool>(false)](Args... args) {
+        if (!std::exchange(*called, true)) callback(args...);
+    };
+}
 
 /// `post` with the usual handling, for a question that several parts of the game may ask at the same moment: while an
 /// `AskingTogether` lives, the questions of one action and fields are held, and go as one request when it ends.

@@ -33,8 +33,9 @@ constexpr int kFirstLevel = 1;
 
 /// A loader tells nobody of a failure but its caller: given no `onFailure`, it calls back as after a success, and the
 /// store keeps what it held.
-void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserModel::Loaded callback,
+void load(ActionConfig::Action action, CallbackOf<const JsonData&> fill, UserModel::Loaded given,
           UserModel::Failed onFailure) {
+    const UserModel::Loaded callback = atMostOnce(std::move(given));
     if (!onFailure) onFailure = [callback](const Response&) { callback(UserModel::instance().userInfo()); };
     // Start-up has a veil of its own, with a progress bar.
     const PostOptions options{.veil = !LoadingController::instance().isLoading(),

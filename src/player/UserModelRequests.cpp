@@ -31,9 +31,11 @@ void growMainRole(ActionConfig::Action action, WebForm fields, Callback callback
 
 void UserModel::GetUserTimes(Callback callback) {
     post(ActionConfig::USERTIMES_GETUSERTIMES, {}, [this, callback](const Response& reply) {
-        timesVO = recordIn<UserTimesVO>(reply.data);
-        facebookLike = reply.data["facebookLike"].toInt();
-        firstRechargeAward = reply.data["firstRechargeAward"].toInt();
+        auto times = recordIn<UserTimesVO>(reply.data);
+        const int liked = reply.data["facebookLike"].toInt(), firstAward = reply.data["firstRechargeAward"].toInt();
+        timesVO = std::move(times);
+        facebookLike = liked;
+        firstRechargeAward = firstAward;
         callback();
     });
 }
@@ -82,9 +84,10 @@ void UserModel::addOnePosition(RequestCallBack callback) {
          callback);
 }
 
-void UserModel::changeRolePosition(RequestCallBack callback, std::shared_ptr<UserRoleVO> role1,
+void UserModel::changeRolePosition(RequestCallBack given, std::shared_ptr<UserRoleVO> role1,
                                    std::shared_ptr<UserRoleVO> role2) {
     if (!role1 || !role2) throw NullError("It takes two roles to change places");
+    const RequestCallBack callback = atMostOnce(std::move(given));
     post(ActionConfig::USERROLE_CHANGEROLEPOSTION, {{"roleId1", role1->id}, {"roleId2", role2->id}},
          {.reloadWord = kRestartGame, .onFailed = callback}, [=](const Response& reply) {
              std::swap(role1->position, role2->position);
@@ -138,13 +141,15 @@ void UserModel::ChangeRoleAtkType(int targetAtkType, Callback callback) {
          });
 }
 
-void UserModel::LevelUp(int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> callback) {
+void UserModel::LevelUp(int newLevel, int exp, int itemId, int itemNum, CallbackOf<int> given) {
+    const CallbackOf<int> callback = atMostOnce(std::move(given));
     post(ActionConfig::USERROLE_LEVELUP,
          {{"newLevel", newLevel}, {"exp", exp}, {"itemId", itemId}, {"itemNum", itemNum}},
          {.onRefused = [callback](const Response& reply) { callback(reply.code); }},
          [this, callback](const Response& reply) {
-             mainRole().level = reply.data["level"].toInt();
-             mainRole().exp = reply.data["exp"].toInt();
+             const int level = reply.data["level"].toInt(), exp = reply.data["exp"].toInt();
+             mainRole().level = level;
+             mainRole().exp = exp;
              callback(reply.code);
          });
 }

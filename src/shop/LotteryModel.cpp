@@ -61,7 +61,8 @@ void LotteryModel::takeCounters(const JsonData& counters) {
     });
 }
 
-void LotteryModel::getUserLottery(Callback callback) {
+void LotteryModel::getUserLottery(Callback given) {
+    const Callback callback = atMostOnce(std::move(given));
     const RequestCallBack callBack = [callback](const Response&) { callback(); };
     post(ActionConfig::USERLOTTERY_GETUSERLOTTERY, {}, reportingFailures(callBack),
          [this, callback](const Response& reply) {
@@ -82,7 +83,8 @@ void LotteryModel::takeSummon(const Response& reply) {
     if (reply.sys.Contains("breakShopData")) SideChannel::instance().breakShopData(reply.sys["breakShopData"]);
 }
 
-void LotteryModel::doLottery(int lotteryId, int type, CallbackOf<const Response&> callback) {
+void LotteryModel::doLottery(int lotteryId, int type, CallbackOf<const Response&> given) {
+    const auto callback = atMostOnce(std::move(given));
     post(ActionConfig::USERLOTTERY_DOLOTTERY, {{"lotteryId", lotteryId}, {"type", type}}, reportingFailures(callback),
          [this, callback](const Response& reply) {
              takeSummon(reply);

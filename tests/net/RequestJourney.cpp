@@ -346,6 +346,23 @@ TEST_F(Requests, ASuccessStepThatThrowsFailsLikeARefusal) {
     }
 }
 
+// A callback that the success step and the failure steps share, as a screen's "done" often is, runs once even when it
+// throws: the failure steps that follow do not call it a second time.
+TEST_F(Requests, ASharedCallbackThatThrowsIsNotCalledAgain) {
+    int calls = 0;
+    const Callback done = atMostOnce(Callback([&calls] {
+        ++calls;
+        throw StateError("a screen that breaks");
+    }));
+    post(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {}, {.onFailed = [done](const Response&) { done(); }},
+         [done](const Response&) { done(); });
+    settle();
+    EXPECT_EQ(calls, 1);
+    expectLogged("a screen that breaks");
+    tap("MessageBox1/btn_ok");
+    untilGone("label_message");
+}
+
 TEST_F(Requests, ScriptsPostAndReadReplies) {
     ScriptState lua;
     server().replace(kAction, R"({"code":11,"data":{"list":[{"id":62}]}})");

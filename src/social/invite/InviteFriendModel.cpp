@@ -31,6 +31,7 @@ InviteFriendModel& InviteFriendModel::instance() {
 }
 
 void InviteFriendModel::getUserInvite(Callback cb) {
+    cb = atMostOnce(std::move(cb));
     post(ActionConfig::USERINVITE_GETUSERINVITE, {}, answeringAlways(cb), [this, cb](const Response& reply) {
         userInvite = recordIn<UserInvite>(reply.data);
         cb();
@@ -38,6 +39,7 @@ void InviteFriendModel::getUserInvite(Callback cb) {
 }
 
 void InviteFriendModel::getUserFirstInviteAward(Callback cb) {
+    cb = atMostOnce(std::move(cb));
     post(ActionConfig::USERINVITE_GETFIRSTINVITEAWARD, {}, answeringAlways(cb), [this, cb](const Response& reply) {
         userInvite = recordIn<UserInvite>(reply.data);
         MessageText::AddMessageText(lan("UI_got_diamond_sucess"));
