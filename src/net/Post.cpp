@@ -43,9 +43,12 @@ void failInPlaceOf(const Response& reply, std::string_view action, const std::ex
                 fmt::format("The reply to {} could not be taken: {}: {}", action, readableName(typeid(error).name()),
                             error.what()),
                 lastThrowTrace()});
+    // Without the data, so that a failure step that takes a refusal's data as an answer does not run the step again.
     Response refusal = reply;
     refusal.code = Response::kNotTaken;
     refusal.message = lan("UI_reply_not_taken");
+    refusal.data = {};
+    refusal.sys = {};
     refuse(refusal, options);
     options.onFailed(refusal);
 }

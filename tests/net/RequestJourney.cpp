@@ -296,8 +296,8 @@ TEST_F(Requests, AThrowingCallbackIsReportedAndNotRepeated) {
 }
 
 // A success step that throws fails like a refusal: the veil goes, the player is told, the failure steps run once with
-// a code that is no success, and nothing is asked again. Before, the veil went and nothing else happened, so that a
-// screen that had left for the reply's was never brought back.
+// a code that is no success and without the data, and nothing is asked again. Before, the veil went and nothing else
+// happened, so that a screen that had left for the reply's was never brought back.
 TEST_F(Requests, ASuccessStepThatThrowsFailsLikeARefusal) {
     struct Asker : Tracked {};
     struct Case {
@@ -322,7 +322,10 @@ TEST_F(Requests, ASuccessStepThatThrowsFailsLikeARefusal) {
         const Callback screensFailure = bind(asker.get(), [&heard] { heard += ", the screen's failure"; });
         const Callback screensSuccess = bind(asker.get(), [&heard] { heard += "the screen's success"; });
         post(ActionConfig::CONFIGS_GETTABLESLASTCHANGETIMES, {},
-             {.onRefused = [&](const Response& reply) { hear("refused", reply.code); },
+             {.onRefused =
+                  [&](const Response& reply) {
+                      hear(reply.data.isPresent() ? "refused with data" : "refused", reply.code);
+                  },
               .onFailed =
                   [&](const Response& reply) {
                       hear("failed", reply.code);
