@@ -55,9 +55,11 @@ void LuckBoxModel::OpenAllBox(Callback callback) {
 }
 
 void LuckBoxModel::takeOpening(const JsonData& data, bool mergePieces) {
+    // The chest after the opening is read before its awards are taken.
+    auto luck = data.Contains("userLuckyChest") ? recordIn<LuckVO>(data["userLuckyChest"]) : myLuck;
     UserModel::instance().doWithAward(data);
+    myLuck = std::move(luck);
     if (const GoodsList goods = openedAwards(data, mergePieces); !goods.empty()) GetSomethingView::showAwards(goods);
-    if (data.Contains("userLuckyChest")) myLuck = recordIn<LuckVO>(data["userLuckyChest"]);
 }
 
 GoodsList LuckBoxModel::openedAwards(const JsonData& data, bool mergePieces) {

@@ -74,12 +74,16 @@ void ExpeditionModel::takeAwards(const JsonData& data) {
 }
 
 void ExpeditionModel::takeStatistics(const JsonData& data) {
-    rankArray.clear();
+    // Read whole before any of it is kept.
+    std::vector<int> ranks;
+    int level = myLevel;
     if (!data["empty"].toBool()) {
-        myLevel = data["myLevel"].toInt();
-        for (const auto& [level, players] : data["list"].members())
-            rankArray.push_back(players.toInt());
+        level = data["myLevel"].toInt();
+        for (const auto& [floor, players] : data["list"].members())
+            ranks.push_back(players.toInt());
     }
+    myLevel = level;
+    rankArray = std::move(ranks);
     tempArray = rankArray;
 }
 
