@@ -56,20 +56,15 @@ std::vector<int> RoleMercenaryModel::powers() const {
 
 void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback, Callback onFailed) {
     const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
-    post(ActionConfig::USERHERO_GETUSERHERO, {}, options, [this, callback, onFailed](const Response& reply) {
+    post(ActionConfig::USERHERO_GETUSERHERO, {}, options, [this, callback](const Response& reply) {
         // A reply without the list, with an entry that is no whole hero, or with no hero where the player has some
-        // (heroes are never taken away) leaves the roster as it was, instead of emptying it, dropping a hero or
+        // (heroes are never taken away) throws before the roster changes, instead of emptying it, dropping a hero or
         // showing one of level 1 until the next login. It fails like a refusal.
         Roster heroes;
-        try {
-            for (const JsonData& record : listIn(reply.data["heros"]).elements())
-                if (recordIn<UserHeroVO>(record); const auto hero = heroOfKnownKind(record))
-                    heroes.set(hero->heroType, hero);
-            if (heroes.empty() && !userHeros.empty()) throw FormatError("The reply holds none of the player's heroes");
-        } catch (const Error& error) {
-            log::error("The roster does not read: {}", error.what());
-            return onFailed();
-        }
+        for (const JsonData& record : listIn(reply.data["heros"]).elements())
+            if (recordIn<UserHeroVO>(record); const auto hero = heroOfKnownKind(record))
+                heroes.set(hero->heroType, hero);
+        if (heroes.empty() && !userHeros.empty()) throw FormatError("The reply holds none of the player's heroes");
         userHeros = std::move(heroes);
         hasRoster = true;
         callback(userHeros);

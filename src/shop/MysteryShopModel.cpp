@@ -89,22 +89,13 @@ void MysteryShopModel::BuyOneEquip(int index, Bought callback) {
 
 void MysteryShopModel::GetLuckyShop(Callback callback, Callback onFailed) {
     const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
-    post(ActionConfig::USERLUCKYSHOP_GETUSERLUCKYSHOP, {}, options, [this, callback, onFailed](const Response& reply) {
-        // Goods that do not read fail like a refusal, so that the screen the shop was opened from comes back.
-        ShopList goods;
-        int closesAt = 0;
-        try {
-            const JsonData shelf = shelfOf(reply.data);
-            // The goods stay as they were while the shop is shut.
-            if (shelf.isAbsent())
-                goods = luckyItems;
-            else
-                goods = ShopVO::listOf(shelf["items"]);
-            closesAt = reply.data["closeTime"].toInt();
-        } catch (const Error& error) {
-            log::warning("The lucky shop's goods do not read: {}", error.what());
-            return onFailed();
-        }
+    post(ActionConfig::USERLUCKYSHOP_GETUSERLUCKYSHOP, {}, options, [this, callback](const Response& reply) {
+        // Goods that do not read throw before anything is kept, and so fail like a refusal: the screen the shop was
+        // opened from comes back.
+        const JsonData shelf = shelfOf(reply.data);
+        // The goods stay as they were while the shop is shut.
+        ShopList goods = shelf.isAbsent() ? luckyItems : ShopVO::listOf(shelf["items"]);
+        const int closesAt = reply.data["closeTime"].toInt();
         closeTime = closesAt;
         luckyItems = std::move(goods);
         callback();

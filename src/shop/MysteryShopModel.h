@@ -31,7 +31,8 @@ public:
 
     ShopList luckyItems;
     int closeTime = 0;
-    /// `onFailed` runs once the player has been told that the server refused or that the login is lost.
+    /// `onFailed` runs once the player has been told that the server refused, that the login is lost or that the goods
+    /// do not read.
     void GetLuckyShop(Callback callback = {}, Callback onFailed = {});
     void BuyOneLuckyItem(int index, Bought callback = {});
     /// The side channel has opened the lucky shop with this array of goods.

@@ -186,7 +186,7 @@ TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {
             "UserHero.getUserHero",
             fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"heros": {}}}}})", server().time(), heros));
         roster.GetUserHeros();
-        untilIdle();
+        closeNotTaken();
         expectLogged(fault);
         EXPECT_EQ(roster.userHeros.size(), held);
         EXPECT_EQ(roster.userHeros.at(kFenn)->lv, level);

@@ -419,7 +419,8 @@ TEST_F(MineJourney, AShopWhoseGoodsDoNotReadLeavesTheMineStanding) {
         server().replace("UserLuckyShop.getUserLuckyShop",
                          fmt::format(R"({{"code": 11, "message": "", "data": {}}})", data));
         tap("TopBar/btn_mystery_shop");
-        untilIdle();
+        closeNotTaken();
+        expectLogged("The reply to UserLuckyShop.getUserLuckyShop could not be taken");
         // Before, the mine had gone for the shop, and nothing was left on the screen.
         until("UIMinePanel");
         EXPECT_FALSE(sees("MysteryShop")) << data;

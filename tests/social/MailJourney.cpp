@@ -255,8 +255,9 @@ TEST_F(MineReport, AMailboxThatCannotComeBackAfterTheReplayLeavesThePlayerInTheT
         until("btn_ok", 600);
         spoil();
         tap("btn_ok");
-        untilIdle();
-        if (sees("MessageBox1/btn_ok")) tap("MessageBox1/btn_ok");
+        until("MessageBox1/btn_ok");
+        if (seesNotTaken()) expectLogged("The reply to UserMail.getUserMails could not be taken");
+        tap("MessageBox1/btn_ok");
         until("btn_cangKu");
         EXPECT_FALSE(sees("Mail"));
         EXPECT_FALSE(FightController::instance().isFighting());

@@ -30,15 +30,9 @@ MailModel& MailModel::Instance() {
 void MailModel::GetAllMails(Callback cb, Callback onFailed) {
     PostOptions options = kMailOptions;
     options.onFailed = [onFailed](const Response&) { onFailed(); };
-    post(ActionConfig::USERMAIL_GETUSERMAILS, {}, options, [this, cb, onFailed](const Response& reply) {
-        std::vector<std::shared_ptr<MailVO>> mails;
-        try {
-            mails = recordsOf<MailVO>(listIn(reply.data));
-        } catch (const Error& error) {
-            log::warning("The mails do not read: {}", error.what());
-            return onFailed();
-        }
-        allMails = std::move(mails);
+    // Mails that do not read throw before any is kept, and so fail like a refusal.
+    post(ActionConfig::USERMAIL_GETUSERMAILS, {}, options, [this, cb](const Response& reply) {
+        allMails = recordsOf<MailVO>(listIn(reply.data));
         cb();
     });
 }
