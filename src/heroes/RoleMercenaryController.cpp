@@ -24,8 +24,10 @@ RoleMercenaryController& RoleMercenaryController::instance() {
 
 void RoleMercenaryController::ShowView(int specifiedId, int pageIndex) {
     HideView();
-    // The screen that led here may have gone already: when the heroes do not come, the town comes back.
-    const Callback backToTown = [] {
+    // The screen that led here may have gone already: when the heroes do not come, the town comes back. A screen that
+    // broke while it opened goes first, rather than lie beneath the town.
+    const Callback backToTown = [this] {
+        HideView();
         MainPageController& town = MainPageController::instance();
         if (!town.isShowing()) town.showMainPage(true);
     };

@@ -20,8 +20,12 @@ MysteryShopController& MysteryShopController::instance() {
 
 void MysteryShopController::ShowView(int toggleIndex, bool isLucky, Callback whenNotOpened) {
     HideView();
+    // A shop that broke while it opened goes before the screen it was opened from comes back.
     MysteryShopModel::instance().GetLuckyShop([this, toggleIndex, isLucky] { open(toggleIndex, isLucky); },
-                                              std::move(whenNotOpened));
+                                              [this, whenNotOpened] {
+                                                  HideView();
+                                                  whenNotOpened();
+                                              });
     PlatformInterface::instance().trackUserDefineEvent_Ex("store", "store_click");
 }
 

@@ -160,6 +160,23 @@ TEST_F(HeroScreenJourney, ARefusedRosterLeavesThePlayerInTheTown) {
     until("select_role");
 }
 
+// A hero screen that breaks as it opens, here on a hero whose runes a reply emptied, goes as the town comes back;
+// before, the town came back over it, and it stayed beneath.
+TEST_F(HeroScreenJourney, AHeroScreenThatBreaksAsItOpensGoesAsTheTownComesBack) {
+    logIn();
+    json hero = savedHero(kFenn);
+    hero["runes"] = json::array();
+    server().replace(
+        "UserHero.getUserHero",
+        fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"heros": [{}]}}}})", server().time(), hero.dump()));
+    tap("btn_zhaomu");
+    closeNotTaken();
+    expectLogged("The reply to UserHero.getUserHero could not be taken");
+    untilIdle();
+    EXPECT_FALSE(sees("RoleMercenary"));
+    EXPECT_TRUE(canTap("btn_zhaomu"));
+}
+
 TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {
     logIn();
     RoleMercenaryModel& roster = RoleMercenaryModel::instance();

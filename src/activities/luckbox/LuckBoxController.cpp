@@ -25,7 +25,11 @@ void LuckBoxController::ShowLuckBox(Callback whenNotOpened) {
             _view->Init();
             SelfAnalyze::TrackBeginPage(kTemplate);
         },
-        std::move(whenNotOpened));
+        // A chest that broke while it opened goes before the screen it was opened from comes back.
+        [this, whenNotOpened] {
+            HideView();
+            whenNotOpened();
+        });
 }
 
 void LuckBoxController::HideView() {

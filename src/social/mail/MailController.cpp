@@ -28,7 +28,11 @@ void MailController::ShowMail(Callback whenNotOpened) {
             _view->Init();
             _view->ShowMailsList();
         },
-        std::move(whenNotOpened));
+        // A mailbox that broke while it opened goes before the screen it was opened from comes back.
+        [this, whenNotOpened] {
+            HideMail();
+            whenNotOpened();
+        });
 }
 
 void MailController::HideMail() {
