@@ -36,7 +36,63 @@ enum class Slot : char {
 };
 constexpr std::array kSlots{Slot::BoxMetatable, Slot::Boxes, Slot::Methods, Slot::ClassMetatables};
 /// The upvalues of a class's reading and writing.
-constexpr int kNamesUpvalue = 1, kTypeUpvalue = 2;
+constexpr int kNamesUpvalue = 1, kTypeUpvalue = 2, kKnownUpvalue = 3;
+
+/// What the names that a script has read denote in one class, found by the address of the name's text. Lua keeps one
+/// text of each content, and the table of names holds every name kept here, so while the state lives an address
+/// stands for one name only. This spares a read of a known name the table of names, which is the larger part of it.
+class KnownNames {
+public:
+    struct Meaning {
+        const Member* data = nullptr;
+        /// Where the method's script function is in the table of names, by number; 0 for a field or property.
+        int method = 0;
+    };
+
+    /// The meaning of the key at index 2, when it is a name that is known.
+    const Meaning* find(lua_State* lua) const {
+        if (lua_type(lua, 2) != LUA_TSTRING) return nullptr;
+        const char* name = lua_tolstring(lua, 2, nullptr);
+        for (std::size_t at = slotOf(name);; at = (at + 1) & (entries_.size() - 1)) {
+            if (entries_[at].name == name) return &entries_[at].meaning;
+            if (!entries_[at].name) return nullptr;
+        }
+    }
+    /// The name must be held by the table of names, so that its text lives as long as the state.
+    void add(const char* name, Meaning meaning) {
+        if (2 * (count_ + 1) > entries_.size()) grow();
+        insert(name, meaning);
+    }
+    int methods() const { return methods_; }
+    int nextMethod() { return ++methods_; }
+
+private:
+    struct Entry {
+        const char* name = nullptr;
+        Meaning meaning;
+    };
+
+    std::size_t slotOf(const char* name) const {
+        return ((std::uintptr_t(name) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (entries_.size() - 1);
+    }
+    void insert(const char* name, Meaning meaning) {
+        std::size_t at = slotOf(name);
+        while (entries_[at].name && entries_[at].name != name)
+            at = (at + 1) & (entries_.size() - 1);
+        if (!entries_[at].name) ++count_;
+        entries_[at] = {name, meaning};
+    }
+    void grow() {
+        std::vector<Entry> old = std::exchange(entries_, std::vector<Entry>(entries_.size() * 2));
+        count_ = 0;
+        for (const Entry& entry : old)
+            if (entry.name) insert(entry.name, entry.meaning);
+    }
+
+    std::vector<Entry> entries_ = std::vector<Entry>(16);
+    std::size_t count_ = 0;
+    int methods_ = 0;
+};
 
 /// What a script's userdata holds: an object, a class (an instance without an address) or a game function.
 struct Box {
@@ -180,8 +236,8 @@ void pushMethod(lua_State* lua, const Member& member, const TypeInfo& type) {
 
 /// Pushes what the key at index 2 names in `type`: its field or property's `Member` as a light userdata, else its
 /// method's script function, else nil. Each name is looked up in the class once per state, and kept in the table of
-/// its names at `names`.
-void pushMeaning(lua_State* lua, const TypeInfo& type, int names) {
+/// its names at `names` and in `known`; a method's function is kept in that table by number as well.
+void pushMeaning(lua_State* lua, const TypeInfo& type, int names, KnownNames& known) {
     if (lua_type(lua, 2) != LUA_TSTRING) return lua_pushnil(lua);
     lua_pushvalue(lua, 2);
     lua_rawget(lua, names);
@@ -191,13 +247,19 @@ void pushMeaning(lua_State* lua, const TypeInfo& type, int names) {
         const Member* method = data ? nullptr : type.findMethod(name);
         if (data || method) {
             lua_pop(lua, 1);
-            if (data)
+            KnownNames::Meaning meaning{.data = data};
+            if (data) {
                 pushAddress(lua, data);
-            else
+            } else {
                 pushMethod(lua, *method, type);
+                meaning.method = known.nextMethod();
+                lua_pushvalue(lua, -1);
+                lua_rawseti(lua, names, meaning.method);
+            }
             lua_pushvalue(lua, 2);
             lua_pushvalue(lua, -2);
             lua_rawset(lua, names);
+            known.add(lua_tolstring(lua, 2, nullptr), meaning);
         }
     }
 }
@@ -220,18 +282,24 @@ const Member* takeData(lua_State* lua) {
     return data;
 }
 
-/// The class of the box at index 1, and the table of its names, as its metatable's upvalues hold them.
+/// The class of the box at index 1, the table of its names and what is known of them, as its metatable's upvalues hold
+/// them.
 struct Reading {
     Box& box;
     const TypeInfo& type;
     int names;
+    KnownNames& known;
 };
 
 Reading readingOf(lua_State* lua) {
-    Box& box = boxAt(lua, 1);
-    if (!box.instance.type) throw DeadReference();
-    return {box, *static_cast<const TypeInfo*>(lua_touserdata(lua, lua_upvalueindex(kTypeUpvalue))),
-            lua_upvalueindex(kNamesUpvalue)};
+    // Only a box of the class has this metatable, which scripts can neither read nor set, so that is what lies at 1;
+    // the tag is checked all the same.
+    auto* box = static_cast<Box*>(lua_touserdata(lua, 1));
+    if (!box || box->tag != Box::kTag) boxAt(lua, 1);
+    if (!box->instance.type) throw DeadReference();
+    return {*box, *static_cast<const TypeInfo*>(lua_touserdata(lua, lua_upvalueindex(kTypeUpvalue))),
+            lua_upvalueindex(kNamesUpvalue),
+            *static_cast<KnownNames*>(lua_touserdata(lua, lua_upvalueindex(kKnownUpvalue)))};
 }
 
 void* selfIn(lua_State* lua, const Member& member, const Box& box, const TypeInfo& type) {
@@ -240,7 +308,16 @@ void* selfIn(lua_State* lua, const Member& member, const Box& box, const TypeInf
 
 int readMember(lua_State* lua) {
     const Reading reading = readingOf(lua);
-    pushMeaning(lua, reading.type, reading.names);
+    if (const KnownNames::Meaning* meaning = reading.known.find(lua)) {
+        if (meaning->method) {
+            lua_rawgeti(lua, reading.names, meaning->method);
+        } else {
+            const Member& data = *meaning->data;
+            push(lua, data.get(selfIn(lua, data, reading.box, reading.type)), leaseFrom(data));
+        }
+        return 1;
+    }
+    pushMeaning(lua, reading.type, reading.names, reading.known);
     if (lua_isfunction(lua, -1)) return 1;
     if (const Member* data = takeData(lua)) {
         push(lua, data->get(selfIn(lua, *data, reading.box, reading.type)), leaseFrom(*data));
@@ -252,8 +329,9 @@ int readMember(lua_State* lua) {
 
 int writeMember(lua_State* lua) {
     const Reading reading = readingOf(lua);
-    pushMeaning(lua, reading.type, reading.names);
-    if (const Member* data = takeData(lua)) {
+    const KnownNames::Meaning* meaning = reading.known.find(lua);
+    if (!meaning || meaning->method) pushMeaning(lua, reading.type, reading.names, reading.known);
+    if (const Member* data = meaning && !meaning->method ? meaning->data : takeData(lua)) {
         if (!data->set) throw MemberError(fmt::format("{}.{} cannot be written", reading.type.name(), data->name));
         data->set(selfIn(lua, *data, reading.box, reading.type), valueAt(lua, 3));
     } else {
@@ -431,12 +509,14 @@ void pushMetatable(lua_State* lua, const TypeInfo* type) {
         lua_newtable(lua);
         setEvents(lua);
         lua_newtable(lua);
+        KnownNames& known = Interpreter::of(lua).keep(std::make_unique<KnownNames>());
         const luaL_Reg access[] = {{"__index", Interpreter::guarded<readMember>},
                                    {"__newindex", Interpreter::guarded<writeMember>}};
         for (const luaL_Reg& event : access) {
             lua_pushvalue(lua, -1);
             pushAddress(lua, type);
-            lua_pushcclosure(lua, event.func, 2);
+            pushAddress(lua, &known);
+            lua_pushcclosure(lua, event.func, 3);
             lua_setfield(lua, -3, event.name);
         }
         lua_pop(lua, 1);

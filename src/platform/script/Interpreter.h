@@ -47,6 +47,14 @@ public:
     /// How many of the game's calls a limit has stopped, in any state.
     static int limitStops();
 
+    /// Keeps what the binding made for this state until after the state is closed, and gives it back.
+    template <class T>
+    T& keep(std::unique_ptr<T> thing) {
+        T& kept = *thing;
+        kept_.push_back(std::shared_ptr<void>(std::move(thing)));
+        return kept;
+    }
+
 private:
     enum class Limit { None, Instructions, Memory };
 
@@ -57,6 +65,8 @@ private:
     [[noreturn]] void throwFailure(std::string message) const;
 
     ScriptState::ModuleReader reader_;
+    /// Declared before the state, so that it is freed after it.
+    std::vector<std::shared_ptr<void>> kept_;
     std::vector<int> released_;
     std::uint64_t visit_ = 0;
     int depth_ = 0;
