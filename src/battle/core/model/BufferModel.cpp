@@ -18,8 +18,11 @@ BufferModel::BufferModel(int id, Cause cause, int round)
 }
 
 const RuleText& BufferModel::findAction() const {
-    const ScriptHook hook =
-        hookFor(dus ? dus->from.get() : nullptr, "buff_special_", buffId, ScriptHook::Module::Buffs);
+    // A buff that no one cast, such as one that a fight starts with, finds its hook through the fight of its carrier.
+    const RoleStateMachine* fighter = dus && dus->from ? dus->from.get()
+                                      : bufferAddTo    ? bufferAddTo->rsm.get()
+                                                       : nullptr;
+    const ScriptHook hook = hookFor(fighter, "buff_special_", buffId, ScriptHook::Module::Buffs);
     return special_.resolve(hook, _config->specialAction, forScript(this));
 }
 

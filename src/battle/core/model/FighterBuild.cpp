@@ -1,3 +1,4 @@
+#include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/rules/SpecialActions.h"
@@ -208,7 +209,8 @@ void FightRoleModel::changeAtt(const config_att* att, AttSource type, double sig
 }
 
 void FightRoleModel::initWithLua() {
-    if (const ScriptHook hook("init_role"); hook) hook({forScript(this)});
+    if (const ScriptHook hook = rsm ? rsm->battle.scripts.hook("init_role") : ScriptHook("init_role"); hook)
+        hook({forScript(this)});
     if (isSummon && rsm) summonSpecialAction(*rsm);
 }
 
