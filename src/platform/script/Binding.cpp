@@ -20,7 +20,7 @@ constexpr double kLargestExactWhole = 0x1p53;
 /// How many arguments a call from a script passes without taking memory.
 constexpr std::size_t kFewArguments = 8;
 
-/// The registry's own entries are found by the address of these, which is cheaper than by a name.
+/// The binding's entries in the registry, which the interpreter keeps by number.
 enum class Slot : char {
     /// The metatable of a box without a class, which only a game function has.
     BoxMetatable,
@@ -34,7 +34,7 @@ enum class Slot : char {
     /// property's `Member`) as upvalues.
     ClassMetatables,
 };
-constexpr std::array kSlots{Slot::BoxMetatable, Slot::Boxes, Slot::Methods, Slot::ClassMetatables};
+static_assert(Interpreter::kOwnSlots + std::size_t(Slot::ClassMetatables) < Interpreter::kSlots);
 /// The upvalues of a class's reading and writing.
 constexpr int kNamesUpvalue = 1, kTypeUpvalue = 2, kKnownUpvalue = 3;
 
@@ -119,6 +119,7 @@ struct ScriptFunction {
     Value operator()(std::span<const Value> arguments) const {
         return handle->with([arguments](lua_State* lua) {
             // The table of boxes is found once for all the arguments, and taken off before the call.
+            luaL_checkstack(lua, int(arguments.size()) + LUA_MINSTACK, "passing the arguments");
             const int boxes = boxesAt(lua, 0);
             for (const Value& argument : arguments)
                 pushValue(lua, argument, Lease::ThisVisit, boxes);
@@ -132,15 +133,17 @@ void pushAddress(lua_State* lua, const void* address) {
     lua_pushlightuserdata(lua, const_cast<void*>(address));
 }
 
-void pushSlot(lua_State* lua, Slot slot) {
-    pushAddress(lua, &kSlots[std::size_t(slot)]);
-    lua_rawget(lua, LUA_REGISTRYINDEX);
+int& slotOf(lua_State* lua, Slot slot) {
+    return Interpreter::of(lua).slot(Interpreter::kOwnSlots + std::size_t(slot));
 }
 
+void pushSlot(lua_State* lua, Slot slot) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, slotOf(lua, slot));
+}
+
+/// Sets the value on top of the stack, and takes it off.
 void setSlot(lua_State* lua, Slot slot) {
-    pushAddress(lua, &kSlots[std::size_t(slot)]);
-    lua_insert(lua, -2);
-    lua_rawset(lua, LUA_REGISTRYINDEX);
+    slotOf(lua, slot) = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
 Box& boxAt(lua_State* lua, int index) {
@@ -401,6 +404,7 @@ void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes
 
 /// Finds the table of boxes once for all the elements.
 void pushList(lua_State* lua, const Value::List& list, int boxes) {
+    luaL_checkstack(lua, LUA_MINSTACK, "passing a list");
     lua_createtable(lua, int(list.size()), 0);
     const bool hasObjects = std::ranges::any_of(list, [](const Value& element) {
         return element.kind() == Value::Kind::Instance || element.kind() == Value::Kind::List;
@@ -422,8 +426,8 @@ void pushFunction(lua_State* lua, const Value::Function& function) {
     lua_pushcclosure(lua, Interpreter::guarded<callFunction>, 1);
 }
 
+/// The caller makes sure of room for the value and a few more: a list makes sure of it for its own values.
 void pushValue(lua_State* lua, const Value& value, Lease lease, int boxes) {
-    luaL_checkstack(lua, LUA_MINSTACK, "passing a value");
     switch (value.kind()) {
         case Value::Kind::Absent: return lua_pushnil(lua);
         case Value::Kind::Bool: return lua_pushboolean(lua, value.toBool());
@@ -574,6 +578,7 @@ void install(lua_State* lua) {
 }
 
 void push(lua_State* lua, const Value& value, Lease lease) {
+    luaL_checkstack(lua, LUA_MINSTACK, "passing a value");
     pushValue(lua, value, lease, 0);
 }
 

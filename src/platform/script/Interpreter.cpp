@@ -9,9 +9,8 @@
 namespace velmora {
 namespace {
 
-/// The registry keeps the traceback function, and the function that runs the game's work in a protected call, by the
-/// addresses of these.
-constexpr char kTracebackKey = 't', kRunnerKey = 'r';
+/// Where the registry keeps the traceback function, and the function that runs the game's work in a protected call.
+constexpr std::size_t kTracebackSlot = 0, kRunnerSlot = 1;
 
 /// What one of the game's calls into the scripts may take, with all the calls that it makes into them in turn, and what
 /// the state may hold. The built-in events script's heaviest call, opening its screen, runs some 21 thousand
@@ -85,15 +84,8 @@ int runWork(lua_State* lua) {
 }
 
 /// Sets the value on top of the stack, and takes it off.
-void setInRegistry(lua_State* lua, const char* key) {
-    lua_pushlightuserdata(lua, const_cast<char*>(key));
-    lua_insert(lua, -2);
-    lua_rawset(lua, LUA_REGISTRYINDEX);
-}
-
-void pushFromRegistry(lua_State* lua, const char* key) {
-    lua_pushlightuserdata(lua, const_cast<char*>(key));
-    lua_rawget(lua, LUA_REGISTRYINDEX);
+void setInRegistry(lua_State* lua, std::size_t slot) {
+    Interpreter::of(lua).slot(slot) = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
 int openLibraries(lua_State* lua) {
@@ -110,9 +102,9 @@ int openLibraries(lua_State* lua) {
     lua_pushcfunction(lua, Interpreter::guarded<findModule>);
     lua_pushcfunction(lua, Interpreter::guarded<writeLog>);
     lua_call(lua, 3, 1);
-    setInRegistry(lua, &kTracebackKey);
+    setInRegistry(lua, kTracebackSlot);
     lua_pushcfunction(lua, Interpreter::guarded<runWork>);
-    setInRegistry(lua, &kRunnerKey);
+    setInRegistry(lua, kRunnerSlot);
     return 0;
 }
 
@@ -193,8 +185,8 @@ void Interpreter::protect(const std::function<void(lua_State*)>& work) {
         luaL_unref(lua, LUA_REGISTRYINDEX, slot);
 
     const int top = lua_gettop(lua);
-    pushFromRegistry(lua, &kTracebackKey);
-    pushFromRegistry(lua, &kRunnerKey);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, slots_[kTracebackSlot]);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, slots_[kRunnerSlot]);
     lua_pushlightuserdata(lua, const_cast<void*>(static_cast<const void*>(&work)));
     if (depth_++ == 0) {
         ++visit_;

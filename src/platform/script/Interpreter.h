@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <array>
 #include <cstdint>
 
 #include "platform/script/ScriptState.h"
@@ -47,6 +48,11 @@ public:
     /// How many of the game's calls a limit has stopped, in any state.
     static int limitStops();
 
+    /// The registry's entries that are reached at every call are kept by number, the cheapest way to reach one: the
+    /// interpreter's own first, then the binding's.
+    static constexpr std::size_t kOwnSlots = 2, kSlots = kOwnSlots + 4;
+    int& slot(std::size_t which) { return slots_[which]; }
+
     /// Keeps what the binding made for this state until after the state is closed, and gives it back.
     template <class T>
     T& keep(std::unique_ptr<T> thing) {
@@ -68,6 +74,7 @@ private:
     /// Declared before the state, so that it is freed after it.
     std::vector<std::shared_ptr<void>> kept_;
     std::vector<int> released_;
+    std::array<int, kSlots> slots_{};
     std::uint64_t visit_ = 0;
     int depth_ = 0;
     std::size_t inUse_ = 0;
