@@ -24,7 +24,7 @@ struct Recent {
     const char* place = nullptr;
     const RuleText* text = nullptr;
 };
-constexpr std::size_t kRecent = 256;
+constexpr std::size_t kRecent = 2048;
 std::array<Recent, kRecent> recent;
 
 }  // namespace
