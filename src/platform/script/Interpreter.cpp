@@ -19,6 +19,10 @@ constexpr std::uint64_t kInstructionBudget = 20'000'000;
 constexpr std::size_t kMemoryCap = 64 << 20;
 /// How many instructions run between two looks at the budget.
 constexpr int kCountStep = 1000;
+/// The collector starts a round once the state holds this many hundredths of what it held after the last one. Lua's
+/// own 200 made the fights' scripts spend a twentieth of a fight collecting, most of it on boxes of fighters that are
+/// made again at the next call; a fight's scripts hold some 200 KB, so 600 keeps them within some 2 MB.
+constexpr int kCollectorPause = 600;
 
 int stopsSoFar = 0;
 
@@ -121,6 +125,7 @@ Interpreter::Interpreter(ScriptState::ModuleReader reader)
     lua_atpanic(lua_.get(), panic);
     if (lua_cpcall(lua_.get(), guarded<openLibraries>, nullptr) != 0)
         throw ScriptError("The script interpreter could not start");
+    lua_gc(lua_.get(), LUA_GCSETPAUSE, kCollectorPause);
 }
 
 int Interpreter::limitStops() {
