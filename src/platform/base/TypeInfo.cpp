@@ -1,5 +1,7 @@
 #include "platform/base/TypeInfo.h"
 
+#include <array>
+#include <cstdint>
 #include <mutex>
 #include <typeindex>
 
@@ -62,9 +64,21 @@ TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&)) : na
 }
 
 const TypeInfo* TypeInfo::known(const std::type_info& type) {
+    // Objects handed to scripts ask this for their class at every crossing; a class once known stays known, so each
+    // thread keeps the classes it found last by the address of their `type_info`, and asks the table only when that
+    // misses (a type may have more than one `type_info`, which only costs the table's answer).
+    struct Found {
+        const std::type_info* type = nullptr;
+        const TypeInfo* info = nullptr;
+    };
+    thread_local std::array<Found, 16> recent;
+    Found& last = recent[(std::uintptr_t(&type) >> 4) % recent.size()];
+    if (last.type == &type) return last.info;
     const std::lock_guard lock(knownTypes().mutex);
     const auto found = knownTypes().byClass.find(type);
-    return found == knownTypes().byClass.end() ? nullptr : found->second;
+    if (found == knownTypes().byClass.end()) return nullptr;
+    last = {&type, found->second};
+    return found->second;
 }
 
 bool TypeInfo::isA(const TypeInfo& other) const {
