@@ -33,8 +33,10 @@ enum class Slot : char {
     /// what each name that a script has read denotes (a method's script function or the address of a field or
     /// property's `Member`) as upvalues.
     ClassMetatables,
+    /// What runs a call of a script function that the game holds, in a protected call.
+    CallRunner,
 };
-static_assert(Interpreter::kOwnSlots + std::size_t(Slot::ClassMetatables) < Interpreter::kSlots);
+static_assert(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner) < Interpreter::kSlots);
 /// The upvalues of a class's reading and writing.
 constexpr int kNamesUpvalue = 1, kTypeUpvalue = 2, kKnownUpvalue = 3;
 
@@ -116,17 +118,7 @@ void pushValue(lua_State* lua, const Value& value, Lease lease, int boxes);
 struct ScriptFunction {
     std::shared_ptr<ScriptHandle> handle;
 
-    Value operator()(std::span<const Value> arguments) const {
-        return handle->with([arguments](lua_State* lua) {
-            // The table of boxes is found once for all the arguments, and taken off before the call.
-            luaL_checkstack(lua, int(arguments.size()) + LUA_MINSTACK, "passing the arguments");
-            const int boxes = boxesAt(lua, 0);
-            for (const Value& argument : arguments)
-                pushValue(lua, argument, Lease::ThisVisit, boxes);
-            lua_remove(lua, boxes);
-            lua_call(lua, int(arguments.size()), 1);
-        });
-    }
+    Value operator()(std::span<const Value> arguments) const { return handle->call(arguments); }
 };
 
 void pushAddress(lua_State* lua, const void* address) {
@@ -562,7 +554,35 @@ void pushClass(lua_State* lua, const ScriptClass& known) {
     }
 }
 
+/// A call of a script function that the registry holds, as `call` hands it to `runCall`.
+struct Call {
+    int function;
+    std::span<const Value> arguments;
+    Value result;
+};
+
+int runCall(lua_State* lua) {
+    Call& call = *static_cast<Call*>(lua_touserdata(lua, 1));
+    lua_pop(lua, 1);
+    luaL_checkstack(lua, int(call.arguments.size()) + LUA_MINSTACK, "passing the arguments");
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, call.function);
+    // The table of boxes is found once for all the arguments, and taken off before the call.
+    const int boxes = boxesAt(lua, 0);
+    for (const Value& argument : call.arguments)
+        pushValue(lua, argument, Lease::ThisVisit, boxes);
+    lua_remove(lua, boxes);
+    lua_call(lua, int(call.arguments.size()), 1);
+    call.result = valueAt(lua, lua_gettop(lua));
+    return 0;
+}
+
 }  // namespace
+
+Value call(Interpreter& interpreter, int function, std::span<const Value> arguments) {
+    Call call{function, arguments, {}};
+    interpreter.protect(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner), &call);
+    return std::move(call.result);
+}
 
 VELMORA_SCRIPT_CLASS(Vec2);
 VELMORA_SCRIPT_CLASS(Vec3);
@@ -570,6 +590,8 @@ VELMORA_SCRIPT_CLASS(Color);
 
 void install(lua_State* lua) {
     installMetatables(lua);
+    lua_pushcfunction(lua, Interpreter::guarded<runCall>);
+    setSlot(lua, Slot::CallRunner);
     lua_register(lua, "isAlive", Interpreter::guarded<isAlive>);
     for (const ScriptClass& known : ScriptClass::all()) {
         pushClass(lua, known);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/base/Value.h"
 
 struct lua_State;
+
+namespace velmora {
+class Interpreter;
+}
 
 // Carries values and objects between the member tables and a Lua stack. For this folder's source files only.
 namespace velmora::binding {
@@ -14,6 +19,10 @@ enum class Lease { ThisVisit, Lasting };
 
 /// Makes the metatables and a global for each script class.
 void install(lua_State* lua);
+
+/// Calls the script function that the registry holds at `function` with `arguments`, and gives its first result.
+/// Throws `ScriptError`.
+Value call(Interpreter& interpreter, int function, std::span<const Value> arguments);
 
 void push(lua_State* lua, const Value& value, Lease lease = Lease::ThisVisit);
 /// `index` counts from the bottom of the stack.

@@ -182,17 +182,22 @@ Interpreter& Interpreter::of(lua_State* lua) {
 }
 
 void Interpreter::protect(const std::function<void(lua_State*)>& work) {
+    protect(kRunnerSlot, const_cast<void*>(static_cast<const void*>(&work)));
+}
+
+void Interpreter::protect(std::size_t runner, void* data) {
     // A script may ask the game for a reload, which drops this state while it runs.
     const auto keptAlive = shared_from_this();
     lua_State* lua = lua_.get();
     if (!lua_checkstack(lua, LUA_MINSTACK)) throw ScriptError("Script calls are nested too deeply");
-    for (const int slot : std::exchange(released_, {}))
-        luaL_unref(lua, LUA_REGISTRYINDEX, slot);
+    if (!released_.empty())
+        for (const int slot : std::exchange(released_, {}))
+            luaL_unref(lua, LUA_REGISTRYINDEX, slot);
 
     const int top = lua_gettop(lua);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, slots_[kTracebackSlot]);
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, slots_[kRunnerSlot]);
-    lua_pushlightuserdata(lua, const_cast<void*>(static_cast<const void*>(&work)));
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, slots_[runner]);
+    lua_pushlightuserdata(lua, data);
     if (depth_++ == 0) {
         ++visit_;
         spent_ = 0;

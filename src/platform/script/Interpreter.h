@@ -20,6 +20,9 @@ public:
 
     /// The only way in. `work` gets an empty stack, and may raise Lua errors.
     void protect(const std::function<void(lua_State*)>& work);
+    /// The same for work of the binding's own: the function kept at `runner` among the slots below gets `data` as a
+    /// light userdata, its only argument, and takes it off.
+    void protect(std::size_t runner, void* data);
     /// Gives the value that `work` leaves on top of the stack.
     Value evaluate(const std::function<void(lua_State*)>& work);
 
@@ -50,7 +53,7 @@ public:
 
     /// The registry's entries that are reached at every call are kept by number, the cheapest way to reach one: the
     /// interpreter's own first, then the binding's.
-    static constexpr std::size_t kOwnSlots = 2, kSlots = kOwnSlots + 4;
+    static constexpr std::size_t kOwnSlots = 2, kSlots = kOwnSlots + 5;
     int& slot(std::size_t which) { return slots_[which]; }
 
     /// Keeps what the binding made for this state until after the state is closed, and gives it back.

@@ -29,6 +29,11 @@ Value ScriptHandle::with(const std::function<void(lua_State*)>& work) const {
     });
 }
 
+Value ScriptHandle::call(std::span<const Value> arguments) const {
+    const auto interpreter = interpreter_.lock();
+    return interpreter ? binding::call(*interpreter, slot_, arguments) : Value();
+}
+
 Value ScriptTable::get(const Value& key) const {
     return with([&](lua_State* lua) {
         binding::push(lua, key);

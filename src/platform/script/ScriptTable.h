@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "platform/base/TypeInfo.h"
 
@@ -23,6 +24,8 @@ public:
     void push(lua_State* lua) const;
     /// Runs `work` with the held value on the stack, and gives what it leaves on top; absent once the state is gone.
     Value with(const std::function<void(lua_State*)>& work) const;
+    /// Calls the held function with `arguments`, and gives its first result; absent once the state is gone.
+    Value call(std::span<const Value> arguments) const;
 
 private:
     std::weak_ptr<Interpreter> interpreter_;
