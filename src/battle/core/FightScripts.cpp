@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
@@ -58,15 +64,76 @@ ScriptHook::ScriptHook(std::string_view prefix, int id, Module module)
     : ScriptHook(std::string(prefix) + std::to_string(id), module) {}
 
 std::optional<Value> ScriptHook::operator()(std::initializer_list<Value> arguments) const {
+    // Held for the call: the book may take another answer in this one's place while it runs.
+    const Value::Function function = function_;
     try {
-        return (*function_)({arguments.begin(), arguments.size()});
+        return (*function)({arguments.begin(), arguments.size()});
     } catch (const ScriptError& error) {
         log::error("{}", error.what());
         return std::nullopt;
     }
 }
 
-FightScripts::Family& FightScripts::family(std::string_view prefix, ScriptHook::Module module) {
+/// What the process has learnt of the hooks. Answers and families are never dropped, so that what `hook` gives stays
+/// where it is; an answer of another epoch is looked up again in its place.
+struct FightScripts::Book {
+    struct Answer {
+        ScriptHook hook;
+        /// 0 while unknown.
+        std::uint64_t epoch = 0;
+        /// Set for a name with a dot, whose answer depends on more than the global functions: it holds for that fight
+        /// only.
+        std::uint64_t fight = 0;
+    };
+    /// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
+    struct Family {
+        std::string prefix;
+        /// Where the prefix was last asked for from: most are asked for from the same text each time.
+        const char* askedFrom = nullptr;
+        ScriptHook::Module module;
+        std::unordered_map<int, Answer> byId;
+        Answer whole;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    static Book& instance() {
+        // Never destroyed: its hooks may outlive the scripts' state at the process's end.
+        static Book& book = *new Book;
+        return book;
+    }
+
+    Family& family(std::string_view prefix, ScriptHook::Module module);
+    /// The epoch whose answers a fight that starts asking now may take.
+    std::uint64_t check();
+    const ScriptHook& answer(Answer& known, std::string_view name, ScriptHook::Module module, std::uint64_t epoch,
+                             std::uint64_t fight);
+
+private:
+    ScriptHook lookUp(std::string_view name, ScriptHook::Module module);
+    bool globalsAreAsSeen(ScriptManager& scripts);
+
+    /// Few: fights ask for some ten prefixes and names. Never shrinks, so that a family stays where it is.
+    std::deque<Family> families_;
+    /// The families last found, by where their prefix was asked for from.
+    std::array<Family*, 16> recent_{};
+    std::unordered_set<std::string, NameHash, std::equal_to<>> globals_;
+    /// The global functions when `globals_` was read, in the table's order, each with the function it held.
+    std::vector<std::pair<std::string, const void*>> seen_;
+    /// Of the scripts when `globals_` was read; absent while the names are unread or cannot be relied on.
+    std::optional<std::uint64_t> globalsRead_;
+    /// Of the scripts when each module was last asked for: it need not be asked for again until they change.
+    std::array<std::optional<std::uint64_t>, 2> modulesRead_;
+    bool globalsArePlain_ = false;
+    std::uint64_t epoch_ = 1;
+
+public:
+    std::uint64_t fights = 0;
+};
+
+FightScripts::Book::Family& FightScripts::Book::family(std::string_view prefix, ScriptHook::Module module) {
     Family*& recent = recent_[(std::uintptr_t(prefix.data()) >> 3) % recent_.size()];
     // Another text may lie there by now, so the text itself decides.
     if (recent && recent->askedFrom == prefix.data() && recent->module == module && recent->prefix == prefix)
@@ -80,7 +147,33 @@ FightScripts::Family& FightScripts::family(std::string_view prefix, ScriptHook::
     return found;
 }
 
-ScriptHook FightScripts::lookUp(std::string_view name, ScriptHook::Module module) {
+bool FightScripts::Book::globalsAreAsSeen(ScriptManager& scripts) {
+    std::size_t at = 0;
+    bool same = true;
+    try {
+        const bool plain = scripts.state().forEachGlobalFunction([&](std::string_view name, const void* function) {
+            same = same && at < seen_.size() && seen_[at].second == function && seen_[at].first == name;
+            ++at;
+        });
+        return plain && same && at == seen_.size();
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
+
+std::uint64_t FightScripts::Book::check() {
+    ScriptManager& scripts = ScriptManager::instance();
+    // Without a reader there are no hooks; once one is set, they are looked for afresh.
+    const bool holds =
+        scripts.reader && globalsArePlain_ && globalsRead_ == scripts.revision() && globalsAreAsSeen(scripts);
+    if (!holds) {
+        ++epoch_;
+        globalsRead_.reset();
+    }
+    return epoch_;
+}
+
+ScriptHook FightScripts::Book::lookUp(std::string_view name, ScriptHook::Module module) {
     ScriptManager& scripts = ScriptManager::instance();
     if (!scripts.reader) return ScriptHook();
     // The hook's own look-up reads its module first, and so must this.
@@ -94,10 +187,16 @@ ScriptHook FightScripts::lookUp(std::string_view name, ScriptHook::Module module
         read = scripts.revision();
     }
     if (globalsRead_ != scripts.revision()) {
+        // The scripts have changed since the names were read: what the next fights find must be found afresh.
+        if (globalsRead_) ++epoch_;
         globals_.clear();
+        seen_.clear();
         try {
             globalsArePlain_ =
-                scripts.state().forEachGlobalFunction([&](std::string_view global) { globals_.emplace(global); });
+                scripts.state().forEachGlobalFunction([&](std::string_view global, const void* function) {
+                    globals_.emplace(global);
+                    seen_.emplace_back(global, function);
+                });
         } catch (const ScriptError&) {
             globalsArePlain_ = false;
         }
@@ -107,17 +206,35 @@ ScriptHook FightScripts::lookUp(std::string_view name, ScriptHook::Module module
     return ScriptHook(name, module);
 }
 
+const ScriptHook& FightScripts::Book::answer(Answer& known, std::string_view name, ScriptHook::Module module,
+                                             std::uint64_t epoch, std::uint64_t fight) {
+    if (known.epoch == epoch && (!known.fight || known.fight == fight)) return known.hook;
+    known.hook = lookUp(name, module);
+    known.epoch = epoch;
+    known.fight = name.find('.') == std::string_view::npos ? 0 : fight;
+    return known.hook;
+}
+
 const ScriptHook& FightScripts::hook(std::string_view name, ScriptHook::Module module) {
-    Family& named = family(name, module);
-    if (!named.whole) named.whole = lookUp(name, module);
-    return *named.whole;
+    Book& book = Book::instance();
+    if (!epoch_) {
+        epoch_ = book.check();
+        fight_ = ++book.fights;
+    }
+    return book.answer(book.family(name, module).whole, name, module, epoch_, fight_);
 }
 
 const ScriptHook& FightScripts::hook(std::string_view prefix, int id, ScriptHook::Module module) {
-    Family& numbered = family(prefix, module);
-    if (const auto known = numbered.byId.find(id); known != numbered.byId.end()) return known->second;
+    Book& book = Book::instance();
+    if (!epoch_) {
+        epoch_ = book.check();
+        fight_ = ++book.fights;
+    }
+    Book::Family& numbered = book.family(prefix, module);
+    Book::Answer& known = numbered.byId[id];
+    if (known.epoch == epoch_ && !known.fight) return known.hook;
     KeyBuffer name;
-    return numbered.byId.emplace(id, lookUp(name.add(prefix).add(id).text(), module)).first->second;
+    return book.answer(known, name.add(prefix).add(id).text(), module, epoch_, fight_);
 }
 
 ScriptHook hookFor(const RoleStateMachine* fighter, std::string_view prefix, int id, ScriptHook::Module module) {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "platform/base/Value.h"
 
@@ -35,14 +30,16 @@ private:
     Value::Function function_;
 };
 
-/// The hooks that one fight has looked for, each name once: looking one up takes longer than most calls of it.
-/// Scripts keep no state of their own, so a hook that a fight has found, or not found, stays so while it lasts. For
-/// the same reason a name that no global function has is known to be no hook without asking the scripts: the fight
-/// reads the names of the global functions once, and again after a module has been read.
+/// The hooks that fights have looked for, each name once: looking one up takes longer than most calls of it. What the
+/// process has learnt is kept for every fight. A hook's answer depends only on the modules read and on the global
+/// functions, each name and the function it holds; so at its first ask a fight checks those against what they were
+/// when the answers were found, and while they are the same, takes the answers as they stand. For the same reason a
+/// name that no global function has is known to be no hook without asking the scripts: the names of the global
+/// functions are read once, and again after a module has been read or a global function has changed. While a fight
+/// lasts, what it found stays found, as the scripts keep no state of their own.
 class FightScripts {
 public:
     FightScripts() = default;
-    /// A copy would remember the families of the original.
     FightScripts(const FightScripts&) = delete;
     FightScripts& operator=(const FightScripts&) = delete;
     FightScripts(FightScripts&&) = default;
@@ -52,33 +49,12 @@ public:
     const ScriptHook& hook(std::string_view prefix, int id, ScriptHook::Module module = ScriptHook::Module::Damages);
 
 private:
-    /// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
-    struct Family {
-        std::string prefix;
-        /// Where the prefix was last asked for from: most are asked for from the same text each time.
-        const char* askedFrom = nullptr;
-        ScriptHook::Module module;
-        std::unordered_map<int, ScriptHook> byId;
-        std::optional<ScriptHook> whole;
-    };
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
+    struct Book;
 
-    Family& family(std::string_view prefix, ScriptHook::Module module);
-    ScriptHook lookUp(std::string_view name, ScriptHook::Module module);
-
-    /// Few: a fight asks for some ten prefixes and names. Never shrinks, so that a family stays where it is.
-    std::deque<Family> families_;
-    /// The families last found, by where their prefix was asked for from.
-    std::array<Family*, 16> recent_{};
-    std::unordered_set<std::string, NameHash, std::equal_to<>> globals_;
-    /// Of the scripts when `globals_` was read; absent while the names are unread or cannot be relied on.
-    std::optional<std::uint64_t> globalsRead_;
-    /// Of the scripts when each module was last asked for: it need not be asked for again until they change.
-    std::array<std::optional<std::uint64_t>, 2> modulesRead_;
-    bool globalsArePlain_ = false;
+    /// Of the answers in the book that this fight may take; 0 before its first ask.
+    std::uint64_t epoch_ = 0;
+    /// Which fight this is, for the answers that hold for one fight only.
+    std::uint64_t fight_ = 0;
 };
 
 /// The fight's hook for a fighter in a fight, and a hook looked up afresh for none: skills and buffs serve screens too.

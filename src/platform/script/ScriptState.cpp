@@ -53,7 +53,8 @@ Value::Function ScriptState::function(std::string_view path) const {
     return function ? *function : nullptr;
 }
 
-bool ScriptState::forEachGlobalFunction(const std::function<void(std::string_view name)>& visit) const {
+bool ScriptState::forEachGlobalFunction(
+    const std::function<void(std::string_view name, const void* function)>& visit) const {
     bool isPlain = true;
     interpreter_->protect([&](lua_State* lua) {
         if (lua_getmetatable(lua, LUA_GLOBALSINDEX)) {
@@ -64,7 +65,7 @@ bool ScriptState::forEachGlobalFunction(const std::function<void(std::string_vie
             if (lua_type(lua, -1) != LUA_TFUNCTION || lua_type(lua, -2) != LUA_TSTRING) continue;
             std::size_t size = 0;
             const char* name = lua_tolstring(lua, -2, &size);
-            visit({name, size});
+            visit({name, size}, lua_topointer(lua, -1));
         }
     });
     return isPlain;

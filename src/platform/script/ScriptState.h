@@ -46,9 +46,10 @@ public:
     /// Null unless that global is a function. Calling it may throw `ScriptError`. For a typed `Delegate`, use
     /// `fromValue` on `global`.
     Value::Function function(std::string_view path) const;
-    /// Hands `visit` the name of every global that holds a function, and gives true; gives false, and names none,
-    /// while the table of globals has a metatable, since a global's value may then come from elsewhere.
-    bool forEachGlobalFunction(const std::function<void(std::string_view name)>& visit) const;
+    /// Hands `visit` the name of every global that holds a function, and the function's identity, in the table's
+    /// order, and gives true; gives false, and names none, while the table of globals has a metatable, since a
+    /// global's value may then come from elsewhere.
+    bool forEachGlobalFunction(const std::function<void(std::string_view name, const void* function)>& visit) const;
 
     /// How many of the game's calls into scripts a limit has stopped so far, in any state.
     static int limitStops();

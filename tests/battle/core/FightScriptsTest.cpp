@@ -40,5 +40,30 @@ TEST(FightScripts, FindsEveryHookThatTheScriptsHold) {
     scripts.reader = {};
 }
 
+/// What one fight found is kept for the next, which must still see a global function that a script has replaced,
+/// moved or added since, though no module was read.
+TEST(FightScripts, ANewFightSeesTheFunctionsThatTheScriptsChanged) {
+    ScriptManager& scripts = ScriptManager::instance();
+    scripts.restart();
+    scripts.reader = [](const std::string& module) -> std::optional<std::string> {
+        if (module != "damages.damages") return std::nullopt;
+        return R"(function damage_1() return 1 end
+                  function final_damage() damage_2, damage_1 = damage_1, function() return 9 end return 0 end)";
+    };
+    {
+        FightScripts first;
+        EXPECT_EQ(first.hook("damage_", 1)({})->toInt(), 1);
+        EXPECT_FALSE(first.hook("damage_", 2));
+        first.hook("final_damage")({});
+        // While a fight lasts, what it found stays found.
+        EXPECT_EQ(first.hook("damage_", 1)({})->toInt(), 1);
+    }
+    FightScripts second;
+    EXPECT_EQ(second.hook("damage_", 1)({})->toInt(), 9);
+    EXPECT_EQ(second.hook("damage_", 2)({})->toInt(), 1);
+    scripts.restart();
+    scripts.reader = {};
+}
+
 }  // namespace
 }  // namespace velmora
