@@ -65,7 +65,6 @@ public:
         if (2 * (count_ + 1) > entries_.size()) grow();
         insert(name, meaning);
     }
-    int methods() const { return methods_; }
     int nextMethod() { return ++methods_; }
 
 private:

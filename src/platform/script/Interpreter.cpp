@@ -19,9 +19,10 @@ constexpr std::uint64_t kInstructionBudget = 20'000'000;
 constexpr std::size_t kMemoryCap = 64 << 20;
 /// How many instructions run between two looks at the budget.
 constexpr int kCountStep = 1000;
-/// The collector starts a round once the state holds this many hundredths of what it held after the last one. Lua's
-/// own 200 made the fights' scripts spend a twentieth of a fight collecting, most of it on boxes of fighters that are
-/// made again at the next call; a fight's scripts hold some 200 KB, so 600 keeps them within some 2 MB.
+/// The collector starts a round once the state holds this many hundredths of what it held after the last one. At Lua's
+/// own 200 a fight spent some 3% of its instructions collecting, most of it finalising the boxes of objects handed to
+/// its scripts, many of which the next call made again; a fight's scripts hold some 200 KB, so 600 keeps them within
+/// some 2 MB.
 constexpr int kCollectorPause = 600;
 
 int stopsSoFar = 0;
