@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -28,23 +30,24 @@ enum class Slot : char {
     Boxes,
     /// The script function of each method, by its `Member`.
     Methods,
-    /// Per class, by its `TypeInfo`: the metatable of its boxes. Its reading and writing hold the class and the table
-    /// of
+    /// Per class, by its `TypeInfo`: the metatable of its boxes. Its reading and writing hold as upvalues the table of
     /// what each name that a script has read denotes (a method's script function or the address of a field or
-    /// property's `Member`) as upvalues.
+    /// property's `Member`), and the `KnownNames` of the class, which knows the class.
     ClassMetatables,
     /// What runs a call of a script function that the game holds, in a protected call.
     CallRunner,
 };
 static_assert(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner) < Interpreter::kSlots);
 /// The upvalues of a class's reading and writing.
-constexpr int kNamesUpvalue = 1, kTypeUpvalue = 2, kKnownUpvalue = 3;
+constexpr int kNamesUpvalue = 1, kKnownUpvalue = 2;
 
 /// What the names that a script has read denote in one class, found by the address of the name's text. Lua keeps one
 /// text of each content, and the table of names holds every name kept here, so while the state lives an address
 /// stands for one name only. This spares a read of a known name the table of names, which is the larger part of it.
 class KnownNames {
 public:
+    explicit KnownNames(const TypeInfo& type) : type(type) {}
+
     struct Meaning {
         const Member* data = nullptr;
         /// Where the method's script function is in the table of names, by number; 0 for a field or property.
@@ -90,6 +93,10 @@ private:
             if (entry.name) insert(entry.name, entry.meaning);
     }
 
+public:
+    const TypeInfo& type;
+
+private:
     std::vector<Entry> entries_ = std::vector<Entry>(16);
     std::size_t count_ = 0;
     int methods_ = 0;
@@ -180,21 +187,41 @@ Lease leaseFrom(const Member& member) {
     return member.isStatic ? Lease::Lasting : Lease::ThisVisit;
 }
 
-/// The arguments of a call from a script, from `first` on. A few take no memory of their own.
+/// The arguments of a call from a script, from `first` on. A few take no memory of their own, and only those given are
+/// made.
 class Arguments {
 public:
     Arguments(lua_State* lua, int first) : count_(std::size_t(std::max(0, lua_gettop(lua) - first + 1))) {
-        if (count_ > few_.size()) many_.resize(count_);
-        Value* values = count_ > few_.size() ? many_.data() : few_.data();
-        for (std::size_t position = 0; position < count_; ++position)
-            values[position] = valueAt(lua, first + int(position));
+        if (count_ > kFewArguments) {
+            many_.reserve(count_);
+            for (std::size_t position = 0; position < count_; ++position)
+                many_.push_back(valueAt(lua, first + int(position)));
+            return;
+        }
+        try {
+            for (; made_ < count_; ++made_)
+                new (few() + made_) Value(valueAt(lua, first + int(made_)));
+        } catch (...) {
+            destroy();
+            throw;
+        }
     }
+    ~Arguments() { destroy(); }
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
 
-    operator std::span<const Value>() const { return {count_ > few_.size() ? many_.data() : few_.data(), count_}; }
+    operator std::span<const Value>() { return {count_ > kFewArguments ? many_.data() : few(), count_}; }
 
 private:
+    Value* few() { return std::launder(reinterpret_cast<Value*>(few_)); }
+    void destroy() {
+        for (; made_ > 0; --made_)
+            few()[made_ - 1].~Value();
+    }
+
     std::size_t count_;
-    std::array<Value, kFewArguments> few_;
+    std::size_t made_ = 0;
+    alignas(Value) std::byte few_[sizeof(Value) * kFewArguments];
     Value::List many_;
 };
 
@@ -291,9 +318,8 @@ Reading readingOf(lua_State* lua) {
     auto* box = static_cast<Box*>(lua_touserdata(lua, 1));
     if (!box || box->tag != Box::kTag) boxAt(lua, 1);
     if (!box->instance.type) throw DeadReference();
-    return {*box, *static_cast<const TypeInfo*>(lua_touserdata(lua, lua_upvalueindex(kTypeUpvalue))),
-            lua_upvalueindex(kNamesUpvalue),
-            *static_cast<KnownNames*>(lua_touserdata(lua, lua_upvalueindex(kKnownUpvalue)))};
+    auto& known = *static_cast<KnownNames*>(lua_touserdata(lua, lua_upvalueindex(kKnownUpvalue)));
+    return {*box, known.type, lua_upvalueindex(kNamesUpvalue), known};
 }
 
 void* selfIn(lua_State* lua, const Member& member, const Box& box, const TypeInfo& type) {
@@ -504,14 +530,13 @@ void pushMetatable(lua_State* lua, const TypeInfo* type) {
         lua_newtable(lua);
         setEvents(lua);
         lua_newtable(lua);
-        KnownNames& known = Interpreter::of(lua).keep(std::make_unique<KnownNames>());
+        KnownNames& known = Interpreter::of(lua).keep(std::make_unique<KnownNames>(*type));
         const luaL_Reg access[] = {{"__index", Interpreter::guarded<readMember>},
                                    {"__newindex", Interpreter::guarded<writeMember>}};
         for (const luaL_Reg& event : access) {
             lua_pushvalue(lua, -1);
-            pushAddress(lua, type);
             pushAddress(lua, &known);
-            lua_pushcclosure(lua, event.func, 3);
+            lua_pushcclosure(lua, event.func, 2);
             lua_setfield(lua, -3, event.name);
         }
         lua_pop(lua, 1);
