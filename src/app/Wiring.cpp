@@ -201,6 +201,8 @@ void wireSharedWidgets() {
         banners.showStrWithDelay(text, delay, 0, float(y));
     };
     MessageBox::anyClosed.add(&Tooltips::HideTips);
+    // What the game that is left behind had to tell is not told in the next.
+    PreLoaderController::instance().beforeReload.add(&GetSomethingView::forgetWaiting);
 }
 
 void wireBag() {

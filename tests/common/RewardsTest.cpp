@@ -93,6 +93,29 @@ TEST_F(RewardJourney, APopUpShowsABoundedNumberOfAwardsAndStillCloses) {
     EXPECT_FALSE(GetSomethingView::isShowing());
 }
 
+// A summon's list of new heroes made a hundred thousand long queued as many pop-ups, each waiting for two touches, and
+// every screen after it met them.
+TEST_F(RewardJourney, ANewHeroIsToldOnceHoweverOftenAReplyNamesHim) {
+    const auto rowan = RoleMercenaryModel::instance().hero(1001);
+    for (int i = 0; i < 1000; ++i)
+        GetSomethingView::ShowView(Reward::NewHero, {rowan});
+    GetSomethingView::showAwards({ItemVO{.id = 4, .count = 70}});
+    until("got_hero");
+    dismiss();
+    wait(1);
+    EXPECT_THAT(texts("items_drop"), testing::Contains("70"));
+    dismiss();
+    EXPECT_FALSE(GetSomethingView::isBusy());
+
+    // Once he has been told, a later reply may tell of him again, and those left waiting by a game that starts again
+    // are not told in the next.
+    GetSomethingView::holdWhileOpen(find("MainPage"));
+    GetSomethingView::ShowView(Reward::NewHero, {rowan});
+    EXPECT_TRUE(GetSomethingView::isBusy());
+    GetSomethingView::forgetWaiting();
+    EXPECT_FALSE(GetSomethingView::isBusy());
+}
+
 TEST_F(RewardJourney, APopUpWithTheWrongRecordsDoesNotHoldUpTheNext) {
     GetSomethingView::ShowView(Reward::HeroAdvance, {ItemVO{.id = 4}});
     expectLogged("was not given the records");

@@ -87,6 +87,10 @@ class RewardHold : public Component {
 VELMORA_SCRIPT_CLASS(GetSomethingView);
 
 void GetSomethingView::ShowView(Reward type, Objs objs) {
+    // A hero joins once: a reply that names him again, or a hundred thousand times, would queue as many pop-ups, each
+    // waiting for two touches, and hold every screen behind them.
+    if (const int heroType = newHeroType(type, objs); heroType != 0 && isNewHeroTold(heroType))
+        return log::warning("The pop-up of new hero {} was asked for again, and left out", heroType);
     RewardHooks::showTutorialOverlay(false);
     if (isShowing() || isHeld() || !popCache.empty()) {
         popCache.push_back({type, std::move(objs)});
@@ -95,10 +99,27 @@ void GetSomethingView::ShowView(Reward type, Objs objs) {
     open(type, objs);
 }
 
+int GetSomethingView::newHeroType(Reward type, const Objs& objs) {
+    const auto hero = type == Reward::NewHero ? recordAt<UserHeroVO>(objs, 0) : nullptr;
+    return hero ? hero->heroType : 0;
+}
+
+bool GetSomethingView::isNewHeroTold(int heroType) {
+    const auto isOfHero = [heroType](const GetObj& waiting) {
+        return newHeroType(waiting.type, waiting.objs) == heroType;
+    };
+    return (isShowing() && shownHeroType_ == heroType) || std::ranges::any_of(popCache, isOfHero);
+}
+
+void GetSomethingView::forgetWaiting() {
+    popCache.clear();
+}
+
 void GetSomethingView::open(Reward type, const Objs& objs) {
     beforeOpen();
     GetSomethingView& popUp = openScreen<GetSomethingView>("GetSomething/GetSomething");
     _this = popUp;
+    shownHeroType_ = newHeroType(type, objs);
     if (type != Reward::NewHero) return popUp.fill(type, objs);
 
     popUp.object().setActive(false);

@@ -43,6 +43,8 @@ public:
     static void showAwardEntries(const JsonData& entries);
     /// Goes on to the next that waits.
     static void HideView();
+    /// Drops those that wait, for a game that starts again.
+    static void forgetWaiting();
     static bool isShowing();
     /// Showing, or with some waiting their turn.
     static bool isBusy();
@@ -79,6 +81,10 @@ private:
 
     static void open(Reward type, const Objs& objs);
     static bool isHeld();
+    /// The kind of the hero that a `Reward::NewHero` tells of; 0 for any other.
+    static int newHeroType(Reward type, const Objs& objs);
+    /// Whether the pop-up of that new hero is showing or waits.
+    static bool isNewHeroTold(int heroType);
 
     void fill(Reward type, const Objs& objs);
     bool fillBlock(Reward type, const Objs& objs);
@@ -87,6 +93,7 @@ private:
 
     static inline Ref<GetSomethingView> _this;
     static inline Reward _type = Reward::Awards;
+    static inline int shownHeroType_ = 0;
     static inline std::deque<GetObj> popCache;
     static inline std::vector<Ref<Component>> holds_;
 };
