@@ -45,10 +45,11 @@ TEST(LuckyChestPrices, TheFreeOpeningsAndTheEndOfThePriceListCount) {
 TEST(LuckyChestAwards, OpeningAllHeapsThePiecesThatOnlyFeedOthers) {
     installTable("config_equip", R"([{"id": 90001, "sex": 3}, {"id": 90002, "sex": 3}, {"id": 80001, "sex": 1}])");
     const JsonData data = JsonMapper::ToObject(R"({"awards": [
-        {"type": 1, "data": {"id": 1, "equipType": 90001}}, {"type": 1, "data": {"id": 2, "equipType": 80001}},
-        {"type": 1, "data": {"id": 3, "equipType": 90001}}, {"type": 5, "data": {"t": 2, "l": 1, "n": 1}},
-        {"type": 1, "data": {"id": 4, "equipType": 90001}}, {"type": 1, "data": {"id": 5, "equipType": 90002}},
-        {"type": 0, "data": {"id": 9, "itemType": 4}}],
+        {"type": 1, "data": {"id": 1, "equipType": 90001, "level": 1}},
+        {"type": 1, "data": {"id": 2, "equipType": 80001, "level": 1}},
+        {"type": 1, "data": {"id": 3, "equipType": 90001, "level": 1}}, {"type": 5, "data": {"t": 2, "l": 1, "n": 1}},
+        {"type": 1, "data": {"id": 4, "equipType": 90001, "level": 1}},
+        {"type": 1, "data": {"id": 5, "equipType": 90002, "level": 1}}, {"type": 0, "data": {"id": 9, "itemType": 4}}],
         "del": [{"type": 0, "id": 4, "count": 500}, {"type": 1, "id": 90001, "count": 1}]})");
 
     const GoodsList shown = LuckBoxModel::openedAwards(data, true);

@@ -170,9 +170,10 @@ TEST_F(OtherRoleInfoJourney, ASkillOrPieceOfNoKnownKindIsLeftOutOfAnotherPlayers
     const JsonData skills = JsonMapper::ToObject(fmt::format(
         R"([{{"id": 1, "uid": 77, "skillType": {}, "level": 1}}, {{"id": 2, "uid": 77, "skillType": 0, "level": 1}}])",
         me.userSkills.at(0)->skillType));
-    const JsonData pieces = JsonMapper::ToObject(
-        fmt::format(R"([{{"id": 5, "uid": 77, "equipType": {}}}, {{"id": 6, "uid": 77, "equipType": 999999}}])",
-                    me.userEquips.at(0)->equipType));
+    const JsonData pieces = JsonMapper::ToObject(fmt::format(
+        R"([{{"id": 5, "uid": 77, "equipType": {}, "level": 1}},
+            {{"id": 6, "uid": 77, "equipType": 999999, "level": 1}}])",
+        me.userEquips.at(0)->equipType));
     LogCapture warnings{log::Level::Warning};
     OtherRoleVO card;
     card.skills = skills;

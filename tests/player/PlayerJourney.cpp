@@ -272,14 +272,16 @@ TEST_F(PlayerState, APieceOfNoKnownKindIsLeftOutWhereItEnters) {
     const std::size_t held = store.userEquips.size();
     server().replace("UserEquip.getUserEquips",
                      fmt::format(R"({{"code":11,"data":[{{"id":{0},"uid":{1},"equipType":{2},"level":3}},
-                                 {{"id":{3},"uid":{1},"eq{{ipType":{2}}},{{"id":{4},"uid":{1},"equipType":999999}}]}})",
+                                 {{"id":{3},"uid":{1},"eq{{ipType":{2}}},{{"id":{4},"uid":{1},"equipType":999999,"level":1}}]}})",
                                  worn.id, worn.uid, worn.equipType, worn.id + 1, worn.id + 2));
     LogCapture warnings{log::Level::Warning};
     store.getUserEquips();
     untilIdle();
     ASSERT_EQ(store.userEquips.size(), held);
     EXPECT_EQ(store.userEquips[0]->level, worn.level);
-    EXPECT_EQ(warnings.countSaying("no known kind"), 2);
+    // The one whose kind's name is spoilt lacks what every piece holds.
+    EXPECT_EQ(warnings.countSaying("no known kind"), 1);
+    EXPECT_EQ(warnings.countSaying("It has no \"equipType\""), 1);
     expectLogged("do not read");
     for (const auto& role : store.userRoles)
         EXPECT_NO_THROW(std::make_shared<FightRoleModel>()->initRole(role, store.userEquips, false));
@@ -293,9 +295,9 @@ TEST_F(PlayerState, APieceWhoseAttributesDoNotReadIsLeftOutWhereItEnters) {
     const std::size_t held = store.userEquips.size();
     server().replace("UserEquip.getUserEquips",
                      fmt::format(R"({{"code":11,"data":[{{"id":{3},"uid":{1},"equipType":{2},"level":3}},
-                                 {{"id":{0},"uid":{1},"equipType":{2},"baseAtt":"[{{\"id\":15,\"v\":15.0}},$,{{\"id\":8}}]"}},
-                                 {{"id":{4},"uid":{1},"equipType":{2},"randomAtt":"[{{\"i"}},
-                                 {{"id":{5},"uid":{1},"equipType":{2},"baseAtt":"[{{\"id\":145,\"v\":1}}]"}}]}})",
+                                 {{"id":{0},"uid":{1},"equipType":{2},"level":1,"baseAtt":"[{{\"id\":15,\"v\":15.0}},$,{{\"id\":8}}]"}},
+                                 {{"id":{4},"uid":{1},"equipType":{2},"level":1,"randomAtt":"[{{\"i"}},
+                                 {{"id":{5},"uid":{1},"equipType":{2},"level":1,"baseAtt":"[{{\"id\":145,\"v\":1}}]"}}]}})",
                                  worn.id, worn.uid, worn.equipType, worn.id + 1, worn.id + 2, worn.id + 3));
     LogCapture warnings{log::Level::Warning};
     store.getUserEquips();
@@ -565,6 +567,54 @@ TEST_F(PlayerState, AListThatReplacesTheStacksOrTheRunesIsTakenWholeOrNotAtAll) 
         EXPECT_EQ(gems.userGems.size(), 2u);
         EXPECT_EQ(gems.userGemsList.size(), 3u);
     }
+}
+
+TEST_F(PlayerState, APieceOrASkillWithoutWhatEachHoldsIsNotTakenWithItsDefaults) {
+    // A piece without its level read as a new one, with a negative advance as one that no screen can show, and a skill
+    // without its level as one of level 0; an equipment award without its id was added as a piece 0.
+    const nlohmann::json piece = nlohmann::json::parse(server().saved("equips")).at(0);
+    const nlohmann::json skill = nlohmann::json::parse(server().saved("skills")).at(0);
+    const auto changed = [](nlohmann::json record, std::string_view member, std::optional<nlohmann::json> value) {
+        value ? void(record[member] = *value) : void(record.erase(member));
+        return record;
+    };
+    const EquipList pieces = store.userEquips;
+    const SkillList skills = store.userSkills;
+    const struct {
+        const char* action;
+        nlohmann::json entry;
+        const char* fault;
+    } damaged[] = {
+        {"UserEquip.getUserEquips", changed(piece, "id", std::nullopt), "It has no \"id\""},
+        {"UserEquip.getUserEquips", changed(piece, "level", std::nullopt), "It has no \"level\""},
+        {"UserEquip.getUserEquips", changed(piece, "evolveLevel", -1), "\"evolveLevel\" is no count: -1"},
+        {"UserEquip.getUserEquips", changed(piece, "exp", std::int64_t(1) << 53), "\"exp\" is no count"},
+        {"UserSkill.getUserSkills", changed(skill, "level", std::nullopt), "It has no \"level\""},
+        {"UserSkill.getUserSkills", changed(skill, "level", -2), "\"level\" is no count: -2"},
+    };
+    for (const auto& [action, entry, fault] : damaged) {
+        SCOPED_TRACE(entry.dump());
+        server().replace(action, nlohmann::json{{"code", 11}, {"data", {entry}}}.dump());
+        LogCapture warnings{log::Level::Warning};
+        std::string_view(action) == "UserEquip.getUserEquips" ? store.getUserEquips() : store.getUserSkills();
+        untilIdle();
+        EXPECT_EQ(warnings.countSaying(fault), 1);
+        expectLogged("1 of the list's 1 entries do not read");
+        EXPECT_EQ(store.userEquips, pieces);
+        EXPECT_EQ(store.userSkills, skills);
+    }
+
+    // Among awards such a piece is passed over, and the others are taken.
+    nlohmann::json awarded = piece;
+    awarded["id"] = 900001;
+    const nlohmann::json awards{{"awards",
+                                 {{{"type", 1}, {"data", changed(piece, "id", std::nullopt)}},
+                                  {{"type", 1}, {"data", changed(awarded, "evolveLevel", -3)}},
+                                  {{"type", 1}, {"data", awarded}}}}};
+    store.doWithAward(JsonMapper::ToObject(awards.dump()), "");
+    ASSERT_EQ(store.userEquips.size(), pieces.size() + 1);
+    EXPECT_EQ(store.userEquips.back()->id, 900001);
+    EXPECT_EQ(std::ranges::count(store.userEquips, 0, [](const auto& held) { return held->id; }), 0);
 }
 
 TEST_F(PlayerState, AHugeStackOfGemsIsCountedWhole) {

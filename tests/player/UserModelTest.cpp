@@ -118,7 +118,7 @@ TEST_F(Store, AwardsReachEveryModelAndOnlyScriptsGetThePopUp) {
     // The second piece, of no kind, is a damaged record and is left out.
     tables().install("config_equip", JsonMapper::ToObject(R"({"8":{"id":8}})"));
     const JsonData data = JsonMapper::ToObject(R"({"del":[{"id":4},{"id":5}],"awards":[
-        {"type":0,"data":{"id":1,"itemType":30,"num":5}}, {"type":1,"data":{"id":2,"equipType":8}},
+        {"type":0,"data":{"id":1,"itemType":30,"num":5}}, {"type":1,"data":{"id":2,"equipType":8,"level":1}},
         {"type":1,"data":{"id":3}}, {"type":2,"data":{"id":9}},
         {"type":3,"data":{"i":3,"t":1,"l":0,"p":1,"s":1,"m":{}}}, {"type":3,"data":{"i":4,"t":1,"l":0,"p":2,"s":2,"m":{}}},
         {"type":5,"data":{"t":1,"l":2,"n":3}}, {"type":5,"data":{"t":1,"l":2,"n":1}}]})");

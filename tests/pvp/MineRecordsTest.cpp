@@ -83,8 +83,9 @@ TEST(MineRecords, TheOwnRecordTakesItsCountsAndPits) {
 TEST(MineRecords, AHoldersPiecesAndSkillsAreTheEntriesWithAnId) {
     installSampleTables();
     const auto holder = player_pit_info::from(JsonMapper::ToObject(R"({"uid": 7,
-        "equips": {"31": {"id": 31, "equipType": 1}, "x": {"pos": 2}, "32": {"id": 32, "equipType": 1}, "n": 5},
-        "skills": [{"id": 4, "skillType": 310010}, {"lv": 1}, 6]})"));
+        "equips": {"31": {"id": 31, "equipType": 1, "level": 1}, "x": {"pos": 2},
+                   "32": {"id": 32, "equipType": 1, "level": 1}, "n": 5},
+        "skills": [{"id": 4, "skillType": 310010, "level": 1}, {"lv": 1}, 6]})"));
     std::vector<int> pieces, skills;
     for (const auto& piece : holder->GetUserEquips())
         pieces.push_back(piece->id);

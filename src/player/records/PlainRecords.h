@@ -34,6 +34,10 @@ struct UserSkillVO : INotice {
     int havePoint = 0;
     int level = 0;
 
+    /// A skill without its level would read as one of level 0, which no skill is.
+    static constexpr std::array<std::string_view, 3> kAlwaysSent{"id", "skillType", "level"};
+    static constexpr std::array<std::string_view, 1> kCounts{"level"};
+
     static void describe(Members<UserSkillVO>& members);
 };
 

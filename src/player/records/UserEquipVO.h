@@ -29,6 +29,12 @@ public:
     /// The order of attribute lines.
     static const std::array<std::string_view, 49> atts_all_field;
 
+    /// Every piece that comes in holds these, also those that fights are built from; one among awards without its id
+    /// was added as a piece 0. The grades are counts where a piece has them: a fight's pieces come without the
+    /// experience, the stars and the advance.
+    static constexpr std::array<std::string_view, 3> kAlwaysSent{"id", "equipType", "level"};
+    static constexpr std::array<std::string_view, 4> kCounts{"level", "exp", "star", "evolveLevel"};
+
     int id = 0;
     int uid = 0;
     int equipType = 0;  ///< Its `config_equip` row.
