@@ -80,7 +80,7 @@ void takeChangedHeroes(const JsonData& records) {
 
 void takeChangedRole(const JsonData& record) {
     UserModel& store = UserModel::instance();
-    auto changed = recordIn<UserRoleVO>(record);
+    auto changed = ownCharacterIn(record);
     store.DiffRoleExp();
     store.userRoles.at(0) = std::move(changed);
     store.installRoles();

@@ -29,8 +29,7 @@ void RoleManagerModel::EmployRole(int randomId, const std::string& name, Callbac
              UserModel& store = UserModel::instance();
              // The reply holds all the characters and pieces anew: one without them leaves those held.
              EquipList pieces = store.piecesInPlaceOfOwn(reply.data["equips"]);
-             const RoleList hired = onceEach(
-                 wholeList(reply.data["roles"], recordsOf<UserRoleVO>(listIn(reply.data["roles"]))), &UserRoleVO::id);
+             const RoleList hired = ownCharactersIn(reply.data["roles"]);
              if (hired.empty()) throw FormatError("The reply holds no main character");
              store.userEquips = std::move(pieces);
              store.userRoles.clear();

@@ -241,7 +241,7 @@ bool UserModel::resetRoleInfo(int roleId, const JsonData& role) {
     const auto held = findById(userRoles, roleId);
     if (held == userRoles.end()) return false;
     // A record without what every character's holds would take it from him: it throws, and he stays as he was.
-    recordIn<UserRoleVO>(role);
+    ownCharacterIn(role);
     (*held)->cloneAtt(role);
     notice(UserChangeType::roles);
     return true;

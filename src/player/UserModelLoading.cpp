@@ -107,7 +107,7 @@ void UserModel::getUserRoles(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
         // Every player has a main character, the first of the list: without it, another would take its place.
         if (listIn(data).Count() == 0 || !data[0].IsObject()) throw FormatError("The reply holds no main character");
-        auto roles = onceEach(wholeList(data, recordsOf<UserRoleVO>(data)), &UserRoleVO::id);
+        auto roles = ownCharactersIn(data);
         if (roles.empty()) throw FormatError("The reply holds no main character");
         userRoles = std::move(roles);
         DiffRoleExp();

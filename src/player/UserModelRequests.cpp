@@ -21,7 +21,7 @@ RequestCallBack thenCall(Callback callback) {
 void growMainRole(ActionConfig::Action action, WebForm fields, Callback callback) {
     post(action, std::move(fields), kOffersRestart, [callback](const Response& reply) {
         // A record without what every character's holds would take it from him: it throws, and he stays as he was.
-        recordIn<UserRoleVO>(reply.data);
+        ownCharacterIn(reply.data);
         UserModel::instance().mainRole().cloneAtt(reply.data);
         callback();
     });

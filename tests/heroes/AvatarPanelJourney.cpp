@@ -301,10 +301,10 @@ TEST_F(AvatarPanelJourney, EveryRefusalLeavesAWorkingPanelAndTheStoreAsItWas) {
 }
 
 // A change of equipment answered with a record of the character without its level left him at level 0 until the next
-// login, and one without its stars or break-through without them.
+// login, and one without its stars, break-through, experience, evolve grade or runes without them.
 TEST_F(AvatarPanelJourney, AChangeOfEquipmentAnsweredWithAnIncompleteCharacterLeavesHimAsHeWas) {
     logIn();
-    for (const char* member : {"level", "star", "breakThrough"}) {
+    for (const char* member : {"level", "star", "breakThrough", "exp", "evolveLv", "runes"}) {
         SCOPED_TRACE(member);
         json record = json::parse(server().saved("roles")).at(0);
         record["runes"] = record["runes"].dump();
@@ -318,6 +318,9 @@ TEST_F(AvatarPanelJourney, AChangeOfEquipmentAnsweredWithAnIncompleteCharacterLe
         EXPECT_EQ(role().level, before.level);
         EXPECT_EQ(role().star, before.star);
         EXPECT_EQ(role().breakThrough, before.breakThrough);
+        EXPECT_EQ(role().exp, before.exp);
+        EXPECT_EQ(role().evolveLv, before.evolveLv);
+        EXPECT_EQ(role().runes, before.runes);
         EXPECT_EQ(role().equipHair, before.equipHair);
         expectLogged(fmt::format("It has no \"{}\"", member));
     }

@@ -113,6 +113,21 @@ std::shared_ptr<config_att> UserRoleVO::getRoleAtt() const {
     return toAttributeBlock(GetRoleAttJson());
 }
 
+std::shared_ptr<UserRoleVO> ownCharacterIn(const JsonData& json) {
+    try {
+        checkWhole<OwnCharacter>(json);
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("The reply's character does not read: {} ({})", json.ToJson(), error.what()));
+    }
+    return recordIn<UserRoleVO>(json);
+}
+
+std::vector<std::shared_ptr<UserRoleVO>> ownCharactersIn(const JsonData& list) {
+    for (const JsonData& entry : listIn(list).elements())
+        checkWhole<OwnCharacter>(entry);
+    return onceEach(wholeList(list, recordsOf<UserRoleVO>(list)), &UserRoleVO::id);
+}
+
 SkillList skillsOfKnownKinds(const JsonData& records, RecordsIn where) {
     return recordsOfKnownKinds(records, tables().skillDic, &UserSkillVO::skillType, "A skill", where);
 }

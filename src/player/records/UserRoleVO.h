@@ -43,7 +43,8 @@ public:
     /// Every character's record that comes in holds these, also those that fights are built from; a reply that replaced
     /// the player's own without one of them left him at level 0, or without his stars.
     static constexpr std::array<std::string_view, 4> kAlwaysSent{"id", "level", "star", "breakThrough"};
-    static constexpr std::array<std::string_view, 2> kCounts{"level", "breakThrough"};
+    /// Experience and the evolve grade are counts where a record has them: a fight's characters come without.
+    static constexpr std::array<std::string_view, 4> kCounts{"level", "breakThrough", "exp", "evolveLv"};
 
     int id = 0;
     int uid = 0;
@@ -138,6 +139,19 @@ private:
     OrderedMap<int, std::shared_ptr<UserSkillVO>> skills_;
     mutable std::optional<SkillList> useSkills_;
 };
+
+/// What a record that replaces one of the player's own characters holds besides what every character's does: without
+/// them he was left without his experience, his evolve grade or the runes he wears.
+struct OwnCharacter {
+    static constexpr std::array<std::string_view, 3> kAlwaysSent{"exp", "evolveLv", "runes"};
+    static constexpr std::array<std::string_view, 0> kCounts{};
+};
+
+/// The record that a reply holds in place of one of the player's own characters; throws `FormatError` when it holds
+/// none, or one that does not read or lacks what his own holds, so that he stays as he was.
+std::shared_ptr<UserRoleVO> ownCharacterIn(const JsonData& json);
+/// The same for a list that replaces them all, each named once, taken whole or not at all.
+std::vector<std::shared_ptr<UserRoleVO>> ownCharactersIn(const JsonData& list);
 
 /// The characters of another player's record: its `roles` list, or its single `role` where the list is absent, each
 /// wearing `equips` and knowing `skills`.
