@@ -116,6 +116,18 @@ TEST_F(RewardJourney, ANewHeroIsToldOnceHoweverOftenAReplyNamesHim) {
     EXPECT_FALSE(GetSomethingView::isBusy());
 }
 
+// An award of a kind that the tables lack threw as its icon was drawn, and the pop-up closed with none of the others.
+TEST_F(RewardJourney, AnAwardThatCannotBeDrawnLeavesTheOthers) {
+    GetSomethingView::showAwards({ItemVO{.id = 4, .count = 70}, ItemVO{.id = 999999, .count = 1},
+                                  ItemVO{.type = ItemType::equip, .id = 999999, .count = 1},
+                                  ItemVO{.id = 4, .count = 8}});
+    wait(1);
+    EXPECT_THAT(texts("items_drop"), testing::IsSupersetOf({"70", "8"}));
+    expectLogged("999999");
+    dismiss();
+    EXPECT_FALSE(GetSomethingView::isShowing());
+}
+
 TEST_F(RewardJourney, APopUpWithTheWrongRecordsDoesNotHoldUpTheNext) {
     GetSomethingView::ShowView(Reward::HeroAdvance, {ItemVO{.id = 4}});
     expectLogged("was not given the records");

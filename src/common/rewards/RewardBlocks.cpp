@@ -204,23 +204,32 @@ void AwardsBlock::showAwards(const GoodsList& awards, std::string description) {
 
     std::vector<SceneObject*> cells;
     float namesReach = 0;
-    for (const Goods& award : awards | std::views::take(count)) {
+    // An award that cannot be drawn, of a kind that the tables lack, leaves the others; its cell goes.
+    drawEach(awards | std::views::take(count), [&](const Goods& award) {
         SceneObject& cell = addCopyOf("ItemPrefab");
-        auto& icon = cell.require<ItemRender>();
-        icon.showAward(award);
-        Label& name = icon.caption("label_name");
-        name.setWidth(float(layout.cellWidth - kNameGap));
-        name.setText(showsNames ? icon.itemName : "");
-        if (!name.text().empty()) namesReach = std::max(namesReach, name.height() - name.object().localPosition().y);
+        try {
+            auto& icon = cell.require<ItemRender>();
+            icon.showAward(award);
+            Label& name = icon.caption("label_name");
+            name.setWidth(float(layout.cellWidth - kNameGap));
+            name.setText(showsNames ? icon.itemName : "");
+            if (!name.text().empty())
+                namesReach = std::max(namesReach, name.height() - name.object().localPosition().y);
+        } catch (...) {
+            cell.setActive(false);
+            cell.destroy();
+            throw;
+        }
         cells.push_back(&cell);
-    }
+    });
 
     // A name on two lines moves the next row down, rather than into its icons.
     const int rowPitch = std::max(layout.cellHeight, int(std::ceil(namesReach + kRowGap + kIconHalf)));
-    for (int i = 0; i < count; ++i)
+    const int drawn = int(cells.size());
+    for (int i = 0; i < drawn; ++i)
         cells[std::size_t(i)]->setLocalPosition(
-            CT::GetPosWithZero(layout.cellWidth, rowPitch, layout.perRow, count, i));
-    const int rows = (count + layout.perRow - 1) / layout.perRow;
+            CT::GetPosWithZero(layout.cellWidth, rowPitch, layout.perRow, drawn, i));
+    const int rows = (drawn + layout.perRow - 1) / layout.perRow;
     if (rows > kRowsInView) object("icons").setLocalScale(Vec3::all(kRowsInView / float(rows)));
 
     show("label_att_desc", !description.empty());
