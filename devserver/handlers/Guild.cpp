@@ -205,7 +205,8 @@ Json guildRecord(const Call& call, const Json& guild, bool forSearch = false) {
                 {"joinCondition", guild.at("joinCondition")},
                 {"joinRequest", requests},
                 {"science", guild.at("science")},
-                {"hongbao", Json::object()},
+                {"hongbao",
+                 guild.value("hongbaoDay", -1) == realm.today() ? guild.at("hongbao") : Json{{"list", Json::array()}}},
                 {"dailyExp", Json::object()},
                 {"members", forSearch ? Json{{"owner", guild.at("owner")}, {"members", guild.at("members")}}
                                       : membersRecord(realm, guild)}};
@@ -690,9 +691,135 @@ Json getUserRank(Call& call) {
     return ranking(entries, call.player().uid);
 }
 
-/// Offered by the client, but not by this server.
-Json notHere(Call&) {
-    throw Refusal("This guild service is not offered on this server.");
+// What members spend on the guild and on one another.
+
+int vipLevel(const Player& player) {
+    return player.document("vip").value("level", 0);
+}
+
+/// The price of the next of today's purchases in the column of `config_vip` for the player's level; refuses with
+/// `noneLeft` when the level allows no more today.
+int nextPrice(const Player& player, const char* column, int done, const char* noneLeft) {
+    const Json prices = parsed(player.realm.table("config_vip").row(vipLevel(player)).at(column));
+    require(done >= 0 && done < std::ssize(prices), noneLeft);
+    return prices.at(done);
+}
+
+Json refreshGuildShopByRmb(Call& call) {
+    const Player player = call.player();
+    ownGuild(player);
+    Json& member = membership(player);
+    const int done = member.value("todayRmbRefreshTimes", 0);
+    chargeDiamonds(player, nextPrice(player, "guild_shop_buy_time", done, "No refreshes are left today."));
+    member["todayRmbRefreshTimes"] = done + 1;
+    stockShop(player);
+    return memberRecord(player);
+}
+
+Json buyOneFightTime(Call& call) {
+    const Player player = call.player();
+    ownGuild(player);
+    Json& fights = membership(player)["boss"];
+    const int bought = fights.value("buyTime", 0);
+    chargeDiamonds(player, nextPrice(player, "guild_boss_buy_time", bought, "No more fights can be bought today."));
+    fights["buyTime"] = bought + 1;
+    addTo(fights["totalTime"], 1);
+    return memberRecord(player);
+}
+
+/// A manager gives every member of the guild today's boss fights back, once a day.
+Json refreshAllBoss(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    requireManager(guild, player);
+    require(guild.value("bossRefreshDay", -1) != player.realm.today(), "The guild's fights have been renewed today.");
+    chargeDiamonds(player, toInt(player.realm.constant("guildRefreshBossMoney")));
+    guild["bossRefreshDay"] = player.realm.today();
+    for (const int uid : guild.at("members"))
+        membership(player.realm.player(uid))["boss"]["fightTime"] = 0;
+    return Json::object();
+}
+
+/// How far each member has come today, in the order of the guild's members.
+Json getMemberProgress(Call& call) {
+    const Player player = call.player();
+    const Json& guild = ownGuild(player);
+    Json list = Json::array();
+    for (const int uid : guild.at("members")) {
+        const Player other = player.realm.player(uid);
+        const Json& member = membership(other);
+        list.push_back({{"uid", uid},
+                        {"name", other.profile().value("name", "")},
+                        {"todayJuanXian", member.at("todayJuanXian")},
+                        {"fightTime", member.at("boss").at("fightTime")},
+                        {"totalTime", member.at("boss").at("totalTime")},
+                        {"boss_damage", member.at("boss_damage")}});
+    }
+    return {{"list", list}};
+}
+
+/// The awards of today's contribution: each band once a day, once the member has given as much.
+Json getJiFenAward(Call& call) {
+    const Player player = call.player();
+    ownGuild(player);
+    Json& member = membership(player);
+    const int points = call.integer("jifen");
+    const Json bands = parsed(player.realm.constant("guildJiFenAwards"));
+    const auto band = std::ranges::find_if(bands, [&](const Json& each) { return each.at("jifen") == points; });
+    require(band != bands.end(), "There is no such award.");
+    require(member.at("todayJuanXian").get<int>() >= points, "You have not contributed enough for that.");
+    Json& taken = member["data"]["jifen"];
+    if (!taken.is_array()) taken = Json::array();
+    require(!holds(taken, points), "You have had that award today.");
+    taken.push_back(points);
+    return grant(player, band->at("award").get<std::vector<Award>>());
+}
+
+/// The red packets of the guild: what members put in today, and who has had a share.
+Json& packetsOf(const Realm& realm, Json& guild) {
+    if (guild.value("hongbaoDay", -1) != realm.today()) {
+        guild["hongbao"] = {{"list", Json::array()}};
+        guild["hongbaoDay"] = realm.today();
+    }
+    return guild["hongbao"];
+}
+
+/// A member puts diamonds into a red packet, once a day, for the others to share.
+Json createHongBao(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    Json& packets = packetsOf(player.realm, guild)["list"];
+    require(std::ranges::none_of(packets, [&](const Json& packet) { return packet.at("uid") == player.uid; }),
+            "You have given a red packet today.");
+    const Json rules = parsed(player.realm.constant("guildHongBao"));
+    chargeDiamonds(player, rules.at("price"));
+    packets.push_back({{"id", int(packets.size()) + 1},
+                       {"uid", player.uid},
+                       {"name", player.profile().value("name", "")},
+                       {"left", rules.at("shares")},
+                       {"takers", Json::array()}});
+    return Json::object();
+}
+
+/// A share of another member's red packet of today, `type` its id; each packet once.
+Json getHongBao(Call& call) {
+    const Player player = call.player();
+    Json& guild = ownGuild(player);
+    Json& hongbao = packetsOf(player.realm, guild);
+    const int id = call.integer("type");
+    Json& packets = hongbao["list"];
+    require(id >= 1 && id <= std::ssize(packets), "That red packet has gone.");
+    Json& packet = packets.at(id - 1);
+    require(packet.at("uid") != player.uid, "That red packet is your own.");
+    require(!holds(packet.at("takers"), player.uid), "You have had a share of that red packet.");
+    require(packet.at("left").get<int>() > 0, "That red packet is empty.");
+    addTo(packet["left"], -1);
+    packet["takers"].push_back(player.uid);
+    const Json rules = parsed(player.realm.constant("guildHongBao"));
+    Json reply = grant(player, {rules.at("share").get<Award>()});
+    reply["userGuild"] = memberRecord(player);
+    reply["hongbao"] = hongbao;
+    return reply;
 }
 
 void beginDay(const Player& player) {
@@ -797,13 +924,13 @@ const Registration registration({
                 {"UserGuild.getGuildRank", getGuildRank},
                 {"UserGuild.getUserRank", getUserRank},
                 {"UserGuild.finishBossFight", finishBossFight},
-                {"UserGuild.createHongBao", notHere},
-                {"UserGuild.getHongBao", notHere},
-                {"UserGuild.refreshGuildShopByRmb", notHere},
-                {"UserGuild.refreshAllBoss", notHere},
-                {"UserGuild.getMemberProgress", notHere},
-                {"UserGuild.getJiFenAward", notHere},
-                {"UserGuild.buyOneFightTime", notHere}},
+                {"UserGuild.createHongBao", createHongBao},
+                {"UserGuild.getHongBao", getHongBao},
+                {"UserGuild.refreshGuildShopByRmb", refreshGuildShopByRmb},
+                {"UserGuild.refreshAllBoss", refreshAllBoss},
+                {"UserGuild.getMemberProgress", getMemberProgress},
+                {"UserGuild.getJiFenAward", getJiFenAward},
+                {"UserGuild.buyOneFightTime", buyOneFightTime}},
     .seedVeteran = seedVeteran,
     .seedRealm = [](const Realm& realm) { seedGuilds(realm, {}); },
     .beginDay = beginDay,

@@ -153,15 +153,108 @@ TEST_F(GuildServer, TheArenasRivalsJoinTheRealmsGuildsWhenTheyArrive) {
     EXPECT_NE(ranked.dump().find("Silver Lances"), std::string::npos);
 }
 
-TEST_F(GuildServer, WhatNoScreenAsksForIsRefusedAndSaysSo) {
+TEST_F(GuildServer, PaidShopRefreshesAndBoughtFightsFollowTheVipPricesAndEndWithTheDaysAllowance) {
     foundAndJoin();
-    for (const char* action : {"UserGuild.createHongBao", "UserGuild.getHongBao", "UserGuild.refreshGuildShopByRmb",
-                               "UserGuild.refreshAllBoss", "UserGuild.getMemberProgress", "UserGuild.getJiFenAward",
-                               "UserGuild.buyOneFightTime"}) {
-        const json reply = post(owner, action);
-        EXPECT_EQ(reply["code"], 1) << action;
-        EXPECT_FALSE(reply["message"].get<std::string>().empty()) << action;
-    }
+    second.post("User.getUser");
+    server.patchSave("user", R"({"rmb": 1000})");
+    // A level 0 player may refresh once, and buy one fight, for 20 diamonds each.
+    const json refreshed = post(second, "UserGuild.refreshGuildShopByRmb");
+    ASSERT_EQ(refreshed["code"], 11) << refreshed;
+    EXPECT_EQ(refreshed["data"]["todayRmbRefreshTimes"], 1);
+    EXPECT_TRUE(refreshed["data"].contains("shopItems")) << "the whole record of the member";
+    EXPECT_EQ(post(second, "UserGuild.refreshGuildShopByRmb")["code"], 1);
+
+    const json bought = post(second, "UserGuild.buyOneFightTime");
+    ASSERT_EQ(bought["code"], 11) << bought;
+    EXPECT_EQ(bought["data"]["boss"]["totalTime"], 3);
+    EXPECT_EQ(post(second, "UserGuild.buyOneFightTime")["code"], 1);
+    EXPECT_EQ(server.saved("user", "/rmb"), "960");
+
+    // A new day brings back both, and the fights to their number.
+    server.advance(24 * 3600);
+    EXPECT_EQ(post(second, "UserGuild.getUserGuild")["data"]["boss"]["totalTime"], 2);
+    EXPECT_EQ(post(second, "UserGuild.buyOneFightTime")["code"], 11);
+    EXPECT_EQ(post(second, "UserGuild.refreshGuildShopByRmb")["code"], 11);
+    EXPECT_EQ(post(third, "UserGuild.buyOneFightTime")["code"], 1) << "nor outside a guild";
+}
+
+TEST_F(GuildServer, AManagerRenewsEveryMembersFightsOnceADay) {
+    const int id = foundAndJoin();
+    server.advance(10 * 3600);
+    const json guild = post(second, "UserGuild.getGuild", {{"guildId", std::to_string(id)}})["data"];
+    const std::map<std::string, std::string> fight{
+        {"bossid", std::to_string(guild["boss"]["bossId"].get<int>())}, {"damage", "100"}, {"fightlog", "eJw="}};
+    ASSERT_EQ(post(second, "UserGuild.finishBossFight", fight)["code"], 11);
+    EXPECT_EQ(post(second, "UserGuild.refreshAllBoss")["code"], 1) << "a member may not";
+
+    owner.post("User.getUser");
+    server.patchSave("user", R"({"rmb": 1000})");
+    const json renewed = post(owner, "UserGuild.refreshAllBoss");
+    ASSERT_EQ(renewed["code"], 11) << renewed;
+    EXPECT_EQ(server.saved("user", "/rmb"), "700");
+    EXPECT_EQ(post(second, "UserGuild.getUserGuild")["data"]["boss"]["fightTime"], 0);
+    EXPECT_EQ(post(owner, "UserGuild.refreshAllBoss")["code"], 1) << "once a day";
+}
+
+TEST_F(GuildServer, MembersProgressListsEveryMemberOfTheGuild) {
+    foundAndJoin();
+    server.patchSave("user", R"({"coin": 100000})");
+    ASSERT_EQ(post(second, "UserGuild.juanxian", {{"priceType", "1"}})["code"], 11);
+    const json progress = post(owner, "UserGuild.getMemberProgress");
+    ASSERT_EQ(progress["code"], 11) << progress;
+    const json& list = progress["data"]["list"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1]["uid"], uidOf(second));
+    EXPECT_EQ(list[1]["name"], "Tam");
+    EXPECT_EQ(list[1]["todayJuanXian"], 40);
+    EXPECT_EQ(list[1]["totalTime"], 2);
+    EXPECT_EQ(post(third, "UserGuild.getMemberProgress")["code"], 1);
+}
+
+TEST_F(GuildServer, TodaysContributionEarnsEachBandOnce) {
+    foundAndJoin();
+    server.patchSave("user", R"({"coin": 100000})");
+    ASSERT_EQ(post(second, "UserGuild.juanxian", {{"priceType", "1"}})["code"], 11);
+    const auto claim = [&](const char* points) { return post(second, "UserGuild.getJiFenAward", {{"jifen", points}}); };
+    const json first = claim("40");
+    ASSERT_EQ(first["code"], 11) << first;
+    EXPECT_EQ(first["data"]["del"][0]["id"], 63);
+    EXPECT_EQ(first["data"]["del"][0]["count"], 40);
+    EXPECT_EQ(claim("10")["code"], 11);
+    EXPECT_EQ(claim("40")["code"], 1) << "once a day";
+    EXPECT_EQ(claim("100")["code"], 1) << "more than was given";
+    EXPECT_EQ(claim("7")["code"], 1) << "no such band";
+    server.advance(24 * 3600);
+    ASSERT_EQ(post(second, "UserGuild.juanxian", {{"priceType", "1"}})["code"], 11);
+    EXPECT_EQ(claim("40")["code"], 11) << "again the next day";
+}
+
+TEST_F(GuildServer, ARedPacketIsSharedByTheOtherMembersOnceEach) {
+    const int id = foundAndJoin();
+    ASSERT_EQ(post(third, "UserGuild.joinGuild", {{"guildId", std::to_string(id)}})["code"], 11);
+    owner.post("User.getUser");
+    server.patchSave("user", R"({"rmb": 1000})");
+    const json given = post(owner, "UserGuild.createHongBao");
+    ASSERT_EQ(given["code"], 11) << given;
+    EXPECT_EQ(server.saved("user", "/rmb"), "900");
+    EXPECT_EQ(post(owner, "UserGuild.createHongBao")["code"], 1) << "once a day";
+    EXPECT_EQ(post(owner, "UserGuild.getHongBao", {{"type", "1"}})["code"], 1) << "not one's own";
+
+    const json shared = post(second, "UserGuild.getHongBao", {{"type", "1"}});
+    ASSERT_EQ(shared["code"], 11) << shared;
+    EXPECT_EQ(shared["data"]["del"][0]["id"], 5);
+    EXPECT_EQ(shared["data"]["userGuild"]["guildId"], id);
+    EXPECT_EQ(shared["data"]["hongbao"]["list"][0]["left"], 9);
+    EXPECT_EQ(post(second, "UserGuild.getHongBao", {{"type", "1"}})["code"], 1) << "one share each";
+    EXPECT_EQ(post(third, "UserGuild.getHongBao", {{"type", "2"}})["code"], 1) << "no such packet";
+    EXPECT_EQ(post(third, "UserGuild.getHongBao", {{"type", "1"}})["code"], 11);
+    EXPECT_EQ(
+        post(third, "UserGuild.getGuild", {{"guildId", std::to_string(id)}})["data"]["hongbao"]["list"][0]["left"], 8);
+
+    // Packets last the day.
+    server.advance(24 * 3600);
+    EXPECT_EQ(post(third, "UserGuild.getGuild", {{"guildId", std::to_string(id)}})["data"]["hongbao"]["list"].size(),
+              0u);
 }
 
 }  // namespace

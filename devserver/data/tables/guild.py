@@ -51,6 +51,15 @@ table("config_guild").add(
 )
 
 constant("createGuildMoney", 200)
+# A member's red packet of the day: its price in diamonds, how many members may share it, and each share.
+constant("guildHongBao", {"price": 100, "shares": 10, "share": award(DIAMONDS, 12)})
+# A manager gives every member today's boss fights back, once a day.
+constant("guildRefreshBossMoney", 300)
+# The awards of a day's contribution: each band once a day, when the member has given as much today.
+constant("guildJiFenAwards", [{"jifen": 10, "award": [award(GOLD, 10000)]},
+                              {"jifen": 40, "award": [award(GUILD_COIN, 40)]},
+                              {"jifen": 100, "award": [award(GUILD_COIN, 100), award(SKILL_BOOK, 1)]},
+                              {"jifen": 400, "award": [award(DIAMONDS, 50), award(SUMMON_SCROLL, 1)]}])
 constant("guildDesc", T(
     "Every day a boss camps outside the guild hall from 08:00 until midnight.\nEach member may fight it twice a day; "
     "the damage of all fights adds up.\nGuilds and members are ranked by their damage, and each rank has its awards.",
