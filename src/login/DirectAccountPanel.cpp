@@ -11,12 +11,22 @@ namespace velmora {
 VELMORA_COMPONENT(DirectAccountPanel);
 
 void DirectAccountPanel::onStart() {
+    instance = *this;
     Credentials::remembered().showIn(object("loginPanel"));
+    onClick("loginPanel/btn_close", [this] {
+        show("loginPanel", false);
+        if (back_) back_();
+    });
     onClick("btn_login", &DirectAccountPanel::logIn);
     onClick("btn_reg", [this] { showRegistration(true); });
     onClick("btn_return", [this] { showRegistration(false); });
     onClick("btn_create", &DirectAccountPanel::registerAccount);
     onClick("btn_testUserName", &DirectAccountPanel::checkName);
+}
+
+void DirectAccountPanel::open(Callback back) {
+    back_ = std::move(back);
+    showRegistration(false);
 }
 
 void DirectAccountPanel::showRegistration(bool shown) {

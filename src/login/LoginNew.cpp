@@ -1,6 +1,7 @@
 #include "login/LoginNew.h"
 
 #include "login/AccountForms.h"
+#include "login/DirectAccountPanel.h"
 #include "login/Login.h"
 #include "login/LoginModel.h"
 #include "login/SocialLogin.h"
@@ -40,6 +41,11 @@ void LoginNew::Init() {
     onClick("loginPanel/btn_reg", [this] { showRegistration(true); });
     onClick("regPanel/btn_close", [this] { showRegistration(false); });
     onClick("regPanel/btn_reg", &LoginNew::registerAccount);
+    onClick("btn_direct", [this] {
+        if (!DirectAccountPanel::instance) return;
+        show("go_root", false);
+        DirectAccountPanel::instance->open(bind(this, [this] { show("go_root", true); }));
+    });
 }
 
 void LoginNew::showRegistration(bool shown) {

@@ -225,9 +225,13 @@ TEST_F(LoggingIn, AReloadDuringAnUnseenFightCapsTheFrameRateAgain) {
     EXPECT_EQ(Display::instance().targetFrameRate, Display::kDefaultFrameRate);
 }
 
-TEST_F(LoggingIn, TheDirectPanelRegistersOnTheGameServer) {
-    until("btn_guest").getInParents<View>()->close();
-    Login::instance->show("loginPanel");
+TEST_F(LoggingIn, TheAccountPanelLeadsToTheDirectFormsWhichRegisterOnTheGameServer) {
+    tapAndWait("btn_direct");
+    EXPECT_FALSE(sees("btn_guest"));
+    tap("direct_account/loginPanel/btn_close");
+    until("btn_guest");
+    EXPECT_FALSE(sees("direct_account/loginPanel"));
+    tap("btn_direct");
     tap("btn_reg");
     fill("Label_user", "ann");
     tapAndWait("btn_testUserName");
