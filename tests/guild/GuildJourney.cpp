@@ -272,6 +272,42 @@ TEST_F(GuildJourney, DonationsSalaryScienceAndTheShopChangeWhatAMemberHas) {
     EXPECT_FLOAT_EQ(scene->model().teamLeft->guildSc["hpMaxR"].toFloat(), TeamGroupModel::GetScienceValue("hpMaxR", 2));
 }
 
+TEST_F(GuildJourney, TheModelsRequestsThatNoScreenSendsStoreWhatTheServerAnswers) {
+    enterAndFound();
+    WireClient& other = newcomer("Tam");
+    ASSERT_EQ(joinAs(other)["code"], 11);
+    server().grant(R"([{"id": 5, "count": 1000}])");
+    ASSERT_EQ(other.post("UserGuild.createHongBao")["code"], 11);
+
+    const int diamonds = UserModel::instance().profile().rmb;
+    model.BuyOneFightTime();
+    model.RefreshShop();
+    model.getMemberProgress();
+    model.RefreshAllBoss();
+    untilIdle();
+    EXPECT_EQ(model.userGuild->boss["totalTime"].toInt(), 3);
+    EXPECT_EQ(model.userGuild->todayRmbRefreshTimes, 1);
+    EXPECT_EQ(model.memberProgress["list"].Count(), 2);
+    EXPECT_EQ(UserModel::instance().profile().rmb, diamonds - 20 - 20 - 300);
+
+    model.GetHongBao(1);
+    untilIdle();
+    until(&GetSomethingView::isShowing);
+    GetSomethingView::HideView();
+    EXPECT_EQ(UserModel::instance().profile().rmb, diamonds - 340 + 12);
+    EXPECT_EQ(model.guild->hongbao["list"][0]["left"].toInt(), 9);
+
+    tap("p2/btn_donate");
+    until("Panel_popUp");
+    tap("Panel_popUp/grid/row_0/btn_juanxian");
+    untilIdle();
+    const std::size_t fetched = posts("UserGuild.getUserGuild");
+    model.GetJiFenAward(10);
+    untilIdle();
+    until(&GetSomethingView::isShowing);
+    EXPECT_EQ(posts("UserGuild.getUserGuild"), fetched + 1) << "fetched again after the award";
+}
+
 TEST_F(GuildJourney, ALevelBelowTheTablesShowsTheFirstRowAndAnEmptyBar) {
     enterAndFound();
     // A guild that reports level 0, a science at level 0, one past the last threshold, and one the guild lacks.
