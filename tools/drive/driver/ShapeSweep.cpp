@@ -245,8 +245,8 @@ const std::vector<WayIn>& waysIn() {
          {"btn_cangKu"},
          {"until mail_list 5", "tap mail_list/render[2]", "wait 1", "tap btn_close", "wait 2"}},
         {{"UserDungeon.", "UserWeiTuoTask."}, {"btn_fight"}},
-        // The talents open from the main character's details, held down in a stage's line-up, where he is the third;
-        // the stage is of the normal campaign, and fought with energy enough.
+        // The talents open from the main character's details, held down in a stage's line-up, where he is the one
+        // chosen at first; the stage is of the normal campaign, and fought with energy enough.
         {{"UserStar."},
          {"btn_fight"},
          {R"(grant [{"id": 6, "count": 60}])",
@@ -258,7 +258,7 @@ const std::vector<WayIn>& waysIn() {
           "wait 1",
           "tap DungeonPop/btn_fight",
           "until FightParter 5",
-          "press other[2]",
+          "press sprite_selected",
           "wait 1.5",
           "release",
           "wait 2",
