@@ -197,7 +197,8 @@ TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {
              {changed("lv", std::nullopt), R"(It has no "lv")"},
              {changed("lv", -30), R"(Its "lv" is no count: -30)"},
              {changed("lv", std::int64_t(1) << 53), R"(Its "lv" is no count: 9007199254740992)"},
-             {changed("exp", -1), R"(Its "exp" is no count)"}}) {
+             {changed("exp", -1), R"(Its "exp" is no count)"},
+             {"[" + savedHero(kFenn).dump() + "," + changed("heroType", -2009).substr(1), "of no known kind"}}) {
         SCOPED_TRACE(heros);
         server().replace(
             "UserHero.getUserHero",
