@@ -68,13 +68,20 @@ const std::vector<WayIn>& waysIn() {
          {"until loginPanel/btn_login 30", "tap loginPanel/btn_login", "wait 3", "tap loginPanel/btn_reg",
           "tap regPanel/Label_user", "type sweeper", "tap regPanel/Label_pass", "type sweep1234",
           "tap regPanel/Label_pass1", "type sweep1234", "tap regPanel/btn_reg", "wait 3"}},
-        // The login screen's own forms, for an account of the game server: a name checked, registered and logged in
-        // with, and when it is taken, logged in with alone.
-        {{"UserPass.checkUserName", "UserPass.regUser", "Login.loginWithUsernameAndPassword"},
+        // The login screen's own forms, for an account of the game server: a name checked, registered, and logged in
+        // with, each by a way of its own, so that each is the first request of its way.
+        {{"UserPass.checkUserName"},
          {},
          {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
-          "type gamesweeper", "tap btn_testUserName", "wait 2", "tap regPanel/Label_pass", "type sweep1234",
-          "tap regPanel/Label_pass1", "type sweep1234", "tap btn_create", "wait 3", "tap btn_return",
+          "type gamesweeper", "tap btn_testUserName", "wait 2"}},
+        {{"UserPass.regUser"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1", "type sweep1234",
+          "tap btn_create", "wait 3"}},
+        {{"Login.loginWithUsernameAndPassword"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap loginPanel/Label_user", "type gamesweeper",
           "tap loginPanel/Label_pass", "type sweep1234", "tap loginPanel/btn_login", "wait 3"}},
         // A table that has changed since the device downloaded it is downloaded again at the next login.
         {{"Configs.getOneTableConfig"}, {}, {R"(server patchTable {"name": "config_inviteAward", "text": "{}"})"}},
