@@ -564,7 +564,9 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         if (!leadsToSome) continue;
         wayTakenAt_ = player_.played();
         if (way.buttons.empty()) {
-            // The account forms are on the login's screen, where the play goes on.
+            // The account forms are on the login's screen, where the play goes on. Their login may lead straight
+            // into a new account's opening, before the sweep has looked at the login again.
+            hasSeenTheTown_ = false;
             driver_.skipLogin();
             driver_.showLogin();
             leadOn(way.then);
