@@ -15,6 +15,20 @@ int monsterSkillLevel(int monsterLevel) {
     return std::min((monsterLevel - kFirstGrowth) / kLevelsPerStep, kHighest);
 }
 
+/// Far more than the tables hold; the heroes that fights bring could pass it in time.
+constexpr std::size_t kMaxKeptSteps = 4'096;
+
+/// A row's level steps, parsed once for all rows with the same text. A hero brings its skills' rows in its record, so
+/// every fight has rows of its own, which would each parse their steps again.
+JsonData levelStepsOf(const config_skill& row) {
+    static std::unordered_map<std::string, JsonData> parsed;
+    if (row.levelMore.empty()) return row.levelMore_Json();
+    if (const auto found = parsed.find(row.levelMore); found != parsed.end()) return found->second;
+    JsonData steps = row.levelMore_Json();
+    if (parsed.size() >= kMaxKeptSteps) parsed.clear();
+    return parsed.emplace(row.levelMore, std::move(steps)).first->second;
+}
+
 }  // namespace
 
 void FightSkillModel::initHeroSkill(const UserHeroSkillVo& heroSkill) {
@@ -42,7 +56,7 @@ int FightSkillModel::level() const {
 
 template <class Number>
 Number FightSkillModel::levelSum(std::string_view key) const {
-    const JsonData steps = get_skill().levelMore_Json();
+    const JsonData steps = levelStepsOf(get_skill());
     Number sum = 0;
     for (int step = 0, count = std::min(level() - 1, steps.Count()); step < count; ++step) {
         const JsonData gain = steps[step][key];
