@@ -128,6 +128,7 @@ void Battle::placeSide(bool isLeft) {
     TeamModel& team = model.team(isLeft);
     Fighters& roles = isLeft ? left_ : right_;
     model.noteChange();
+    model.noteFallenChange();
     team.oldMemberNum = int(team.fightRoles.size());
     const auto slots = formation::getPos(team.oldMemberNum);
     for (const auto& frm : team.fightRoles) {
@@ -262,8 +263,8 @@ bool Battle::thisSceneFinish() const {
 }
 
 Battle::Verdict Battle::judge() {
-    if (judgedAt_ != model.changes()) {
-        judgedAt_ = model.changes();
+    if (judgedAt_ != model.fallenChanges()) {
+        judgedAt_ = model.fallenChanges();
         beaten_ = Verdict::Open;
         // When both sides have fallen, the challenger has lost.
         for (const bool isLeft : model.sidesLeftFirst()) {

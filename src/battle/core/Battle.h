@@ -192,7 +192,8 @@ private:
     std::vector<std::size_t> ticked_;
     /// The scene's changes after a pass that changed nothing, while they stay so.
     std::uint64_t quietAt_ = UINT64_MAX;
-    /// Whether a side was beaten, as of the scene's changes then: only a change of state can change it.
+    /// Whether a side was beaten, as of the scene's fallen changes then: only a fall, a rise or a new side can change
+    /// it.
     std::uint64_t judgedAt_ = UINT64_MAX;
     Verdict beaten_ = Verdict::Open;
 

@@ -91,6 +91,10 @@ public:
     /// so that what was found of the fighters holds for as long as it stays.
     std::uint64_t changes() const { return changes_; }
     void noteChange() { ++changes_; }
+    /// Moves on whenever a fighter falls or rises and whenever a side is placed, so that whether a side is beaten holds
+    /// for as long as it stays.
+    std::uint64_t fallenChanges() const { return fallenChanges_; }
+    void noteFallenChange() { ++fallenChanges_; }
 
     static void describe(Members<FightSceneModel>& members);
 
@@ -101,6 +105,7 @@ private:
     std::vector<Ref<RoleStateMachine>> _turnQueue;
     Ref<RoleStateMachine> _waittingfor, _autoFightSelectTarget;
     std::uint64_t changes_ = 0;
+    std::uint64_t fallenChanges_ = 0;
     bool _isPause = true;
 };
 

@@ -80,7 +80,9 @@ RoleStateNames RoleStateMachine::kindOf(const AbsState& state) const {
 }
 
 void RoleStateMachine::entering(AbsState& state) {
-    state_ = kindOf(state);
+    const RoleStateNames kind = kindOf(state);
+    if ((kind == RoleStateNames::die) != isDie()) battle.model.noteFallenChange();
+    state_ = kind;
     observer().stateEntered(*this, state_);
 }
 
