@@ -24,7 +24,7 @@ public:
     static inline double criRate = 0.2, blockRate = 0.14, missRate = 0.07;
     static void initParamRate();
 
-    explicit FightSceneModel(Battle& battle) : battle_(battle) {}
+    explicit FightSceneModel(Battle& battle) : battle_(battle) { _turnQueue.reserve(kTurnsKept); }
 
     std::shared_ptr<TeamModel> teamLeft, teamRight;
     FightType ftype = FightType::Main;
@@ -99,6 +99,9 @@ public:
     static void describe(Members<FightSceneModel>& members);
 
 private:
+    /// Room for the turns of most fights, so that the list seldom grows.
+    static constexpr std::size_t kTurnsKept = 256;
+
     Battle& battle_;
     Fighters _waitActRsm;
     /// Everybody who has had a turn, for scripts.

@@ -176,6 +176,8 @@ BuffPtr FightRoleModel::removeOneHelpfullOrHarmfullBuff(BuffKind type) {
 }
 
 void FightRoleModel::clearAllBuffs(bool fightend) {
+    // The fight's closing steps clear every fighter's buffs at each step.
+    if (_buffers.empty()) return;
     removeBuffers(buffsWhere([&](const BufferModel& buff) { return !fightend || buff.config().clearAtEnd != 1; }));
 }
 
