@@ -60,7 +60,7 @@ void RoleState_SkillAttack::resetAllTmp() {
     attackFinished = isStoped = isLeaving_ = false;
     animationTotalTime = -1;
     targets.clear();
-    timeline_ = {};
+    timeline_ = SkillTimeline::none();
 }
 
 void RoleState_SkillAttack::onEnter() {
@@ -149,7 +149,7 @@ void RoleState_SkillAttack::doRealAction() {
     const config_skill& row = skill_->get_skill();
     realAnimationName = animationLengths::animationFor(fighter.roleModel(), row.action);
     const int length = lengthOf(fighter.roleModel(), realAnimationName);
-    timeline_ = SkillTimeline(row, frm, length);
+    timeline_ = SkillTimeline::of(row, frm, length);
     animationTotalTime = float(length);
     atkTime = totalTime = 0;
 
@@ -210,21 +210,22 @@ void RoleState_SkillAttack::tick(float deltime) {
 
 void RoleState_SkillAttack::runTimeline(float from, float to) {
     // Most steps of an animation fall between its events.
-    if (!timeline_.hasEventIn(from, to)) return;
+    if (!timeline_->hasEventIn(from, to)) return;
     const auto dueIn = [&](const std::vector<SkillTimeline::Event>& events) {
         std::vector<int> ids;
         for (const auto& [time, id] : events)
             if (from <= float(time) && float(time) < to) ids.push_back(id);
         return ids;
     };
-    for (const int displayId : dueIn(timeline_.timeAndDisplayId))
+    // Each list is read from the timeline of the moment, as a blow may end the attack.
+    for (const int displayId : dueIn(timeline_->timeAndDisplayId))
         doDisplayId(tables().skill_displayDic.at(displayId));
-    for (const int buffId : dueIn(timeline_.timeAddBuff)) {
+    for (const int buffId : dueIn(timeline_->timeAddBuff)) {
         const Cause cause = causedBy(&fighter, &fighter, skill_);
         cause->decreasePara = 0;
         grantBuff(fighter, buffId, cause);
     }
-    if (const auto ended = dueIn(timeline_.timeDelBuff); !ended.empty()) fighter.frm->removeBuffById(ended);
+    if (const auto ended = dueIn(timeline_->timeDelBuff); !ended.empty()) fighter.frm->removeBuffById(ended);
 }
 
 void RoleState_SkillAttack::doDisplayId(const Row<config_skill_display>& display) {
@@ -290,7 +291,8 @@ bool RoleState_SkillAttack::turnToWeakest() {
 }
 
 void RoleState_SkillAttack::endAtk() {
-    for (const auto& [time, buffId] : std::exchange(timeline_, {}).timeDelBuff)
+    const std::shared_ptr<const SkillTimeline> ended = std::exchange(timeline_, SkillTimeline::none());
+    for (const auto& [time, buffId] : ended->timeDelBuff)
         fighter.frm->removeBuffById({buffId});
     fighter.observer().attackEnded(fighter);
     if (skill_->isMelee()) fighter.battle.motion.finishJinZhan(fighter);

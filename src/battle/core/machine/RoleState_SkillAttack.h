@@ -65,7 +65,7 @@ private:
     /// The fighter's `selectSkill` can be called off while the attack runs.
     SkillPtr skill_;
     std::string realAnimationName;
-    SkillTimeline timeline_;
+    std::shared_ptr<const SkillTimeline> timeline_ = SkillTimeline::none();
     /// The length of a run, or nothing above 0 while none is under way.
     float animationTotalTime = -1;
     /// Time in this run, and in all of them.

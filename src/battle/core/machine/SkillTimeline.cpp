@@ -1,6 +1,9 @@
 #include "battle/core/machine/SkillTimeline.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "battle/core/Battle.h"
 #include "battle/core/model/FightRoleModel.h"
@@ -52,7 +55,65 @@ const RuleText& blowListOf(const config_skill& skill, const FightRoleModel& user
     return lists.value(user.sex() == 1 || lists.split(';').size() == 1 ? 0 : 1);
 }
 
+/// Which of the blow lists a user reads: any that is not the main character reads them whole.
+int blowVariantOf(const FightRoleModel& user) {
+    return !user.role() ? 0 : user.sex() == 1 ? 1 : 2;
+}
+
+/// What a timeline is made of. A lookup's key views the row's texts; a kept one owns copies of them.
+template <class Text>
+struct TimelineKey {
+    Text blows, added, removed;
+    int variant, length;
+};
+using KeptKey = TimelineKey<std::string>;
+using LookupKey = TimelineKey<std::string_view>;
+
+struct TimelineKeyHash {
+    using is_transparent = void;
+    template <class Text>
+    std::size_t operator()(const TimelineKey<Text>& key) const {
+        const std::hash<std::string_view> hash;
+        std::size_t seed = hash(key.blows);
+        for (const std::size_t part :
+             {hash(key.added), hash(key.removed), std::size_t(key.variant), std::size_t(key.length)})
+            seed ^= part + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
+        return seed;
+    }
+};
+
+struct TimelineKeyEqual {
+    using is_transparent = void;
+    template <class Left, class Right>
+    bool operator()(const TimelineKey<Left>& left, const TimelineKey<Right>& right) const {
+        return left.length == right.length && left.variant == right.variant &&
+               std::string_view(left.blows) == std::string_view(right.blows) &&
+               std::string_view(left.added) == std::string_view(right.added) &&
+               std::string_view(left.removed) == std::string_view(right.removed);
+    }
+};
+
+/// Far more than the tables hold; the heroes that fights bring could pass it in time.
+constexpr std::size_t kMaxKeptTimelines = 4'096;
+
 }  // namespace
+
+std::shared_ptr<const SkillTimeline> SkillTimeline::of(const config_skill& skill, const FightRoleModel& user,
+                                                       int animationLength) {
+    static std::unordered_map<KeptKey, std::shared_ptr<const SkillTimeline>, TimelineKeyHash, TimelineKeyEqual> kept;
+    const int variant = blowVariantOf(user);
+    const LookupKey key{skill.displayId, skill.time_buffAdd, skill.time_buffDel, variant, animationLength};
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    auto made = std::make_shared<const SkillTimeline>(skill, user, animationLength);
+    if (kept.size() >= kMaxKeptTimelines) kept.clear();
+    kept.emplace(KeptKey{skill.displayId, skill.time_buffAdd, skill.time_buffDel, variant, animationLength}, made);
+    return made;
+}
+
+const std::shared_ptr<const SkillTimeline>& SkillTimeline::none() {
+    static const auto empty = std::make_shared<const SkillTimeline>();
+    return empty;
+}
 
 SkillTimeline::SkillTimeline(const config_skill& skill, const FightRoleModel& user, int animationLength)
     : timeAndDisplayId(blowsOf(blowListOf(skill, user), animationLength)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "battle/core/Forward.h"
@@ -20,6 +21,11 @@ struct SkillTimeline {
     SkillTimeline() = default;
     /// The main character's skills have one list of blows for a man and, after a ";", one for a woman.
     SkillTimeline(const config_skill& skill, const FightRoleModel& user, int animationLength);
+    /// The same, shared by every use with the same lists, the same kind of user and the same length.
+    static std::shared_ptr<const SkillTimeline> of(const config_skill& skill, const FightRoleModel& user,
+                                                   int animationLength);
+    /// No events at all.
+    static const std::shared_ptr<const SkillTimeline>& none();
 
     /// Display rows to fire, and buffs that the attacker gains and loses.
     std::vector<Event> timeAndDisplayId, timeAddBuff, timeDelBuff;
