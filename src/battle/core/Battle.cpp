@@ -262,7 +262,7 @@ bool Battle::thisSceneFinish() const {
     return allDead(left_) || allDead(right_) || isBossDead(right_);
 }
 
-Battle::Verdict Battle::judge() {
+Battle::Verdict Battle::judgeAfresh() {
     if (judgedAt_ != model.fallenChanges()) {
         judgedAt_ = model.fallenChanges();
         beaten_ = Verdict::Open;

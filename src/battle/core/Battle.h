@@ -159,7 +159,13 @@ private:
     /// Ticks the fighters that have anything due, in the order of the sides.
     void tickFighters();
     void tickFightersFrom(std::size_t first, std::uint64_t atStart);
-    Verdict judge();
+    /// At most steps nothing has fallen and the turn limit is far, which is answered in place.
+    Verdict judge() {
+        const bool isOpen = judgedAt_ == model.fallenChanges() && beaten_ == Verdict::Open &&
+                            totalRound < (model.fastAndHide ? kHiddenTurnLimit : MaxRound);
+        return isOpen ? Verdict::Open : judgeAfresh();
+    }
+    Verdict judgeAfresh();
     void advanceBars();
     /// `advanceBars` when no speed can run a script.
     void advanceSettledBars();
