@@ -1,5 +1,7 @@
 #include "battle/core/machine/RoleState_SkillAttack.h"
 
+#include <array>
+
 #include "battle/core/AnimationLengths.h"
 #include "battle/core/Battle.h"
 #include "battle/core/machine/AutomaticChoice.h"
@@ -29,6 +31,42 @@ int lengthOf(const std::string& skeleton, const std::string& animation) {
     log::missing("animation length", skeleton + '/' + animation);
     return kFallbackLength;
 }
+
+/// Up to `N` values in place and the rest on the heap: the blows due in a step, and the fighters that one blow strikes,
+/// are few.
+template <class T, std::size_t N>
+class FewValues {
+public:
+    void push_back(T value) {
+        if (size_ < N) {
+            inPlace_[size_] = value;
+        } else {
+            more_.push_back(value);
+        }
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T operator[](std::size_t index) const { return index < N ? inPlace_[index] : more_[index - N]; }
+    std::size_t count(T value) const {
+        std::size_t found = 0;
+        for (std::size_t index = 0; index < size_; ++index)
+            found += (*this)[index] == value;
+        return found;
+    }
+    std::vector<T> toVector() const {
+        std::vector<T> values;
+        values.reserve(size_);
+        for (std::size_t index = 0; index < size_; ++index)
+            values.push_back((*this)[index]);
+        return values;
+    }
+
+private:
+    std::array<T, N> inPlace_{};
+    std::vector<T> more_;
+    std::size_t size_ = 0;
+};
 
 std::string zoneNameOf(AtkType element) {
     const std::string_view name = nameOf(element);
@@ -212,20 +250,22 @@ void RoleState_SkillAttack::runTimeline(float from, float to) {
     // Most steps of an animation fall between its events.
     if (!timeline_->hasEventIn(from, to)) return;
     const auto dueIn = [&](const std::vector<SkillTimeline::Event>& events) {
-        std::vector<int> ids;
+        FewValues<int, 8> ids;
         for (const auto& [time, id] : events)
             if (from <= float(time) && float(time) < to) ids.push_back(id);
         return ids;
     };
     // Each list is read from the timeline of the moment, as a blow may end the attack.
-    for (const int displayId : dueIn(timeline_->timeAndDisplayId))
-        doDisplayId(tables().skill_displayDic.at(displayId));
-    for (const int buffId : dueIn(timeline_->timeAddBuff)) {
+    const auto blows = dueIn(timeline_->timeAndDisplayId);
+    for (std::size_t i = 0; i < blows.size(); ++i)
+        doDisplayId(tables().skill_displayDic.at(blows[i]));
+    const auto gains = dueIn(timeline_->timeAddBuff);
+    for (std::size_t i = 0; i < gains.size(); ++i) {
         const Cause cause = causedBy(&fighter, &fighter, skill_);
         cause->decreasePara = 0;
-        grantBuff(fighter, buffId, cause);
+        grantBuff(fighter, gains[i], cause);
     }
-    if (const auto ended = dueIn(timeline_->timeDelBuff); !ended.empty()) fighter.frm->removeBuffById(ended);
+    if (const auto ended = dueIn(timeline_->timeDelBuff); !ended.empty()) fighter.frm->removeBuffById(ended.toVector());
 }
 
 void RoleState_SkillAttack::doDisplayId(const Row<config_skill_display>& display) {
@@ -237,10 +277,10 @@ void RoleState_SkillAttack::doDisplayId(const Row<config_skill_display>& display
         return launch(display, target, 0, 0);
     }
 
-    Fighters struck;
+    FewValues<RoleStateMachine*, 8> struck;
     for (const FightTarget& target : targets) {
         if (!target.rsm || target.rsm->isDie()) continue;
-        const int ordinal = int(struck.size()), repeats = int(std::ranges::count(struck, target.rsm.get()));
+        const int ordinal = int(struck.size()), repeats = int(struck.count(target.rsm.get()));
         launch(display, target, ordinal, skill_->get_skill().decreaseType == kWeakensPerTarget ? repeats : ordinal);
         struck.push_back(target.rsm.get());
     }
