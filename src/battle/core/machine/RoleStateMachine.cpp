@@ -21,6 +21,8 @@ enum class Disappears {
     OneCopyWhenHit,
 };
 
+/// The states that every fighter has.
+constexpr std::size_t kStateKinds = 8;
 /// `config_skill_display::positionType`.
 constexpr int kFullScreen = 1;
 
@@ -57,6 +59,7 @@ RoleStateMachine::~RoleStateMachine() = default;
 
 void RoleStateMachine::initRole() {
     using enum RoleStateNameToByte;
+    kinds_.reserve(kStateKinds);
     const auto add = [this](RoleStateNames kind, std::unique_ptr<AbsState> state) {
         const AbsState* registered = state.get();
         addState(nameOf(kind), std::move(state));
