@@ -23,8 +23,6 @@ class ParsedOnce {
 public:
     /// Absent for the empty text. Malformed JSON throws at every read.
     JsonData of(const std::string& text) const;
-    /// Whether `of` has parsed the text, and so may have handed its result out.
-    bool isParsed() const { return parsed_.isPresent(); }
 
 private:
     mutable JsonData parsed_;

@@ -48,17 +48,6 @@ TEST_F(FightModels, ASkillsLevelSumsTheStepsThatItHasReached) {
     EXPECT_EQ(own.level(), 1) << "never below 1";
 }
 
-TEST_F(FightModels, RowsWithTheSameLevelStepsShareThemUntilARowsOwnStepsAreChanged) {
-    const std::string_view columns = R"("type":2,"mpMax":5,"levelMore":[{"mp":1},{"mp":1}])";
-    const int changed = skill(columns), untouched = skill(columns);
-    EXPECT_EQ(learnt(untouched, 3)->mpMax(), 3);
-    EXPECT_EQ(learnt(changed, 3)->mpMax(), 3);
-    // A script that has been handed a row's steps may change them, for that row alone.
-    tables().skillDic.at(changed)->levelMore_Json()[0].set("mp", 4);
-    EXPECT_EQ(learnt(changed, 3)->mpMax(), 0);
-    EXPECT_EQ(learnt(untouched, 3)->mpMax(), 3);
-}
-
 TEST_F(FightModels, AMonstersSkillsGrowOneLevelInFiveFromLevelTen) {
     const auto kind = monster()->cm();
     for (const auto& [monsterLevel, skillLevel] :

@@ -3,7 +3,6 @@
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/rules/ForEachAction.h"
 #include "foundation/config/ConfigManager.h"
-#include "foundation/json/JsonMapper.h"
 #include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Numbers.h"
@@ -14,21 +13,6 @@ namespace {
 int monsterSkillLevel(int monsterLevel) {
     constexpr int kFirstGrowth = 10, kLevelsPerStep = 5, kHighest = 9;
     return std::min((monsterLevel - kFirstGrowth) / kLevelsPerStep, kHighest);
-}
-
-/// Far more than the tables hold; the heroes that fights bring could pass it in time.
-constexpr std::size_t kMaxKeptSteps = 4'096;
-
-/// A row's level steps, parsed once for all rows with the same text: a hero brings its skills' rows in its record, so
-/// every fight has rows of its own, which would each parse their steps again. Once a row has parsed its own steps, a
-/// script may hold and change them, so those count for it.
-JsonData levelStepsOf(const config_skill& row) {
-    static std::unordered_map<std::string, JsonData> parsed;
-    if (row.levelMore.empty() || row.isLevelMoreParsed()) return row.levelMore_Json();
-    if (const auto found = parsed.find(row.levelMore); found != parsed.end()) return found->second;
-    JsonData steps = JsonMapper::ToObject(row.levelMore);
-    if (parsed.size() >= kMaxKeptSteps) parsed.clear();
-    return parsed.emplace(row.levelMore, std::move(steps)).first->second;
 }
 
 }  // namespace
@@ -58,7 +42,7 @@ int FightSkillModel::level() const {
 
 template <class Number>
 Number FightSkillModel::levelSum(std::string_view key) const {
-    const JsonData steps = levelStepsOf(get_skill());
+    const JsonData steps = get_skill().levelMore_Json();
     Number sum = 0;
     for (int step = 0, count = std::min(level() - 1, steps.Count()); step < count; ++step) {
         const JsonData gain = steps[step][key];

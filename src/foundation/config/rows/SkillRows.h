@@ -44,7 +44,6 @@ struct config_skill {
     std::string str() const { return localised("config_skill__str__", id, _str); }
     std::string lvDesc() const { return localised("config_skill__lvDesc__", id, _lvDesc); }
     JsonData levelMore_Json() const { return _levelMore_json.of(levelMore); }
-    bool isLevelMoreParsed() const { return _levelMore_json.isParsed(); }
     JsonData passiveAttId_Json() const { return _passiveAttId_json.of(passiveAttId); }
     static void describe(Members<config_skill>& members);
 
