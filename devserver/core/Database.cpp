@@ -163,6 +163,37 @@ void Database::write(const std::map<std::string, std::string>& texts) {
     }
 }
 
+std::map<std::string, std::string> Database::everything() {
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(connection_.get(), "SELECT key, json FROM documents", -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(prepared, sqlite3_finalize);
+    std::map<std::string, std::string> texts;
+    int status = SQLITE_ROW;
+    while (prepared && (status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(prepared, column)),
+                               std::size_t(sqlite3_column_bytes(prepared, column)));
+        };
+        texts.emplace(text(0), text(1));
+    }
+    if (status != SQLITE_DONE)
+        throw std::runtime_error(std::string("The save failed: ") + sqlite3_errmsg(connection_.get()));
+    return texts;
+}
+
+void Database::replaceEverything(const std::map<std::string, std::string>& texts) {
+    run("BEGIN");
+    try {
+        run("DELETE FROM documents");
+        for (const auto& [key, text] : texts)
+            run("INSERT INTO documents VALUES (?, ?)", {key, text});
+        run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void Database::copyTo(const fs::path& file) {
     writeWhole(connection_.get(), file);
 }

@@ -31,6 +31,10 @@ public:
     std::optional<std::string> read(const std::string& key);
     /// All or nothing.
     void write(const std::map<std::string, std::string>& texts);
+    /// Every document by its key.
+    std::map<std::string, std::string> everything();
+    /// Every document becomes one of these, and those that are not among them go: all or nothing.
+    void replaceEverything(const std::map<std::string, std::string>& texts);
 
     /// Writes a copy of the save to that file, in place of any that was there, whole or not at all.
     void copyTo(const std::filesystem::path& file);

@@ -69,6 +69,10 @@ Json Controls::run(const Json& command) {
         sweepShapes(command);
     } else if (name == "armSweep") {
         isSweepArmed_ = isSweeping_;
+    } else if (name == "keepSave") {
+        keptSave_.keep(world_);
+    } else if (name == "putSaveBack") {
+        keptSave_.putBack(world_);
     } else if (name == "arrange") {
         arrange(command);
     } else if (name == "release") {
@@ -263,7 +267,11 @@ std::string Controls::spoil(const std::string& subject, std::string text, const 
         }
     // A refusal tells nothing of the shape of the action's replies.
     const Json reply = Json::parse(text, nullptr, false);
-    if (reply.is_object() && reply.value("code", code::kSuccess) != code::kSuccess) return text;
+    if (reply.is_object() && reply.value("code", code::kSuccess) != code::kSuccess) {
+        // Told, for an award taken or a ware sold out is refused until the save is put back.
+        sweepNews_.push_back({{"subject", subject}, {"refused", reply.at("code")}});
+        return text;
+    }
     if (++shapeless_[subject] >= kShapelessReplies) {
         Json names = Json::array();
         for (const ShapeFault fault : left)

@@ -8,6 +8,7 @@
 
 #include "game/Dispatcher.h"
 #include "wire/Content.h"
+#include "wire/KeptSave.h"
 #include "wire/PushServer.h"
 #include "wire/ShapeFaults.h"
 
@@ -102,6 +103,8 @@ private:
     std::map<std::string, std::vector<ShapeFault>> faultsLeft_;
     /// How many replies of each action had no place for the faults that it had left.
     std::map<std::string, int> shapeless_;
+    /// The save as a test kept it, to be put back.
+    KeptSave keptSave_;
     Json sweepNews_ = Json::array();
     /// Requests by subject in the current second of the server's clock, and those that came too often.
     int countedSecond_ = 0;

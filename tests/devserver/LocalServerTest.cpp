@@ -422,8 +422,29 @@ TEST_F(LocalServerTest, ASweepOfShapeFaultsPassesOverRefusals) {
     client.postToAccountServer("Spp.loginandcheckAccount", account);
     const LocalServer::SweepNews news = server.takeSweepNews();
     EXPECT_THAT(news.noPlaceFor, testing::IsEmpty());
+    EXPECT_THAT(news.refused, ElementsAre("Spp.loginandcheckAccount", "Spp.loginandcheckAccount",
+                                          "Spp.loginandcheckAccount"));
     ASSERT_EQ(news.trials.size(), 1u);
     EXPECT_EQ(news.trials[0].action, "Spp.loginandcheckAccount");
+}
+
+// What was done once since the save was kept, and is now refused, can be done again once it is put back; what was
+// written since goes, and the next request reads the save as it was.
+TEST_F(LocalServerTest, ASaveKeptIsPutBackWhole) {
+    EXPECT_THROW(server.putSaveBack(), IoError);
+    client.logIn();
+    const WebForm user{{"userName", "bo"}, {"passWord", "secret"}};
+    const std::string profile = server.saved("user");
+    server.keepSave();
+    EXPECT_EQ(client.post("UserPass.regUser", user)["code"], 11);
+    EXPECT_EQ(client.post("UserPass.regUser", user)["code"], 1);
+    server.patchSave("user", R"({"coin": 5})");
+    server.patchSave("notes", R"({"taken": true})");
+
+    server.putSaveBack();
+    EXPECT_EQ(server.saved("user"), profile);
+    EXPECT_EQ(server.saved("notes"), "null");
+    EXPECT_EQ(client.post("UserPass.regUser", user)["code"], 11);
 }
 
 // A bad line changes bytes, as it always did, makes shape faults, or does either; it knows no other way.

@@ -144,12 +144,22 @@ void LocalServer::armSweep() {
     command("armSweep").send();
 }
 
+void LocalServer::keepSave() {
+    command("keepSave").send();
+}
+
+void LocalServer::putSaveBack() {
+    command("putSaveBack").send();
+}
+
 LocalServer::SweepNews LocalServer::takeSweepNews() {
     const json sent = command("sweepNews").send();
     SweepNews news;
     for (const json& entry : sent.at("faults")) {
         if (entry.contains("noPlaceFor"))
             news.noPlaceFor[entry.at("subject")] = entry.at("noPlaceFor");
+        else if (entry.contains("refused"))
+            news.refused.push_back(entry.at("subject"));
         else
             news.trials.push_back({entry.at("subject"), entry.at("fault"), entry.at("place")});
     }

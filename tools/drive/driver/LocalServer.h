@@ -89,6 +89,8 @@ public:
         std::map<std::string, std::vector<std::string>> noPlaceFor;
         /// The actions that came more than ten times within one second of the server's clock.
         std::vector<std::string> floods;
+        /// The actions with faults left that were refused while the sweep was armed, as an award already taken is.
+        std::vector<std::string> refused;
         /// How many faults each action that came while the sweep was armed has left.
         std::map<std::string, int> left;
     };
@@ -97,6 +99,10 @@ public:
     void sweepShapes(unsigned seed);
     void armSweep();
     SweepNews takeSweepNews();
+    /// Keeps the whole save as it is now, in place of any copy kept before; `putSaveBack` puts that copy in its place,
+    /// so that what has been taken, bought or done once since can be done again. The client learns of it when it asks.
+    void keepSave();
+    void putSaveBack();
     /// Every action that the server serves.
     std::vector<std::string> actions();
     /// Whether a reply may be waiting on the server's side, by `hold`, `delay` or `misbehave`.

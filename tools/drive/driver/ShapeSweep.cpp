@@ -57,8 +57,25 @@ constexpr const char* kCurrencies[] = {"coin", "rmb", "energy", "juanxianZhi"};
 constexpr int kToldEvery = 100;
 /// After so many actions without a trial, the sweep goes where actions with faults left are sent.
 constexpr int kUntriedFor = 150;
+/// The save is put back for a refused action at most so many times in a row without a fault of it: beyond that, what
+/// it wants is not in the kept save, nor on its way.
+constexpr int kPutBacksInARow = 2;
 
 using WayIn = ShapeSweep::WayIn;
+
+/// The sky arena's tournament every day, at its first round from midnight to the end of the day: getting ready until
+/// `guess`, taking stakes until `start`, then fighting its rounds.
+std::string_view skyArenaDay(std::string_view guess, std::string_view start) {
+    // The ways hold views of their lines, which live as long as they do.
+    static std::deque<std::string> lines;
+    const json day{{"skybattleopenday", {{"value", "0_3,1_3,2_3,3_3,4_3,5_3,6_3"}}},
+                   {"skybattleNewStarttime", {{"value", "00:00:00"}}},
+                   {"skybattleNewGuesstime", {{"value", guess}}},
+                   {"skybattleStarttime", {{"value", start}}},
+                   {"skybattleEndtime", {{"value", "23:59:59"}}}};
+    return lines.emplace_back(
+        fmt::format("server patchTable {}", json{{"name", "config_base"}, {"text", day.dump()}}.dump()));
+}
 
 const std::vector<WayIn>& waysIn() {
     static std::vector<WayIn> ways{
@@ -109,6 +126,17 @@ const std::vector<WayIn>& waysIn() {
           R"(\"00:00:02\"}}"})",
           "until btn_sky 5", "tap btn_sky", "wait 3", "tap tog_guess", "wait 2", "tap btn_receive", "wait 2",
           "tap btn_ok", "wait 1", "tap tog_schedule", "wait 2"}},
+        // Its first round all day: getting ready, when the team is changed, or taking stakes, when they are laid and,
+        // once the rounds have begun, a right one's winnings claimed.
+        {{"SkyArena.changeSkyArenaTeam"},
+         {"btn_jjc"},
+         {skyArenaDay("23:59:58", "23:59:59"), "until btn_sky 5", "tap btn_sky", "wait 3", "tap btn_formation",
+          "wait 3", "tap other[0]", "tap other[1]", "tap btn_fight", "wait 2", "tap btn_return", "wait 2"}},
+        {{"SkyArena.doGuessing", "SkyArena.getGuessAward"},
+         {"btn_jjc"},
+         {skyArenaDay("00:00:01", "23:59:58"), "until btn_sky 5", "tap btn_sky", "wait 3", "tap tog_guess", "wait 2",
+          "tap btn_bet", "wait 1", "tap \"OK\"", "wait 2", skyArenaDay("00:00:01", "00:00:02"), "tap tog_schedule",
+          "wait 2", "tap tog_guess", "wait 2", "tap btn_receive", "wait 2"}},
         {{"UserGuild."}, {"btn_group"}},
         // The guild's officers' actions want a guild of the player's own, with a manager, a member and a request.
         {{"UserGuild.unsetManager", "UserGuild.setManager"},
@@ -460,11 +488,17 @@ void ShapeSweep::noteNews(const LocalServer::SweepNews& news) {
 bool ShapeSweep::afterAction() {
     // At the login the next town is to come: the account forms' way may lead to a new player's opening.
     hasSeenTheTown_ = !Login::instance && (hasSeenTheTown_ || isTownInFront());
+    // The save that the ways start from: the player's, once the opening is over.
+    if (!hasKeptTheSave_ && hasSeenTheTown_) {
+        driver_.server().keepSave();
+        hasKeptTheSave_ = true;
+    }
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
     if (news.trials.empty()) {
-        // A way that has just led to one of its actions is taken again at once, while they have faults left.
-        if (++sinceTrial_ < (wayAgain_ ? 1 : kUntriedFor)) {
+        // A way that has just led to one of its actions is taken again at once, while they have faults left; so is
+        // the way to one that was refused, once the save is put back.
+        if (!putSaveBackFor(news.refused) && ++sinceTrial_ < (wayAgain_ ? 1 : kUntriedFor)) {
             noteHoldings();
             return false;
         }
@@ -483,6 +517,7 @@ bool ShapeSweep::afterAction() {
         if (player_.played() - wayTakenAt_ < kUntriedFor && leadsTo(waysIn()[lastWay_], trial.action))
             wayAgain_ = lastWay_;
         tried_[trial.action].push_back(trial.fault);
+        putBacks_.erase(trial.action);
         Login::instance ? checkAtTheLogin(trial) : check(trial);
         // A screen that a long list stalls may hold the sweep for good: what it has tried so far is told now and then.
         if (faultsTried() % kToldEvery == 0) fmt::print(stderr, "{}", summary());
@@ -563,6 +598,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
             served, [&](const std::string& action) { return hasFaultsLeft(action) && leadsTo(way, action); });
         if (!leadsToSome) continue;
         wayTakenAt_ = player_.played();
+        fmt::print(stderr, "sweep: the way to {} at action {}\n", way.actions.front(), wayTakenAt_);
         if (way.buttons.empty()) {
             // The account forms are on the login's screen, where the play goes on. Their login may lead straight
             // into a new account's opening, before the sweep has looked at the login again.
@@ -596,13 +632,44 @@ bool ShapeSweep::leadsTo(const WayIn& way, const std::string& action) {
     return std::ranges::any_of(way.actions, [&](std::string_view start) { return action.starts_with(start); });
 }
 
+std::optional<std::size_t> ShapeSweep::wayTo(const std::string& action) {
+    std::optional<std::size_t> nearest;
+    std::size_t longest = 0;
+    const std::vector<WayIn>& ways = waysIn();
+    for (std::size_t way = 0; way < ways.size(); ++way)
+        for (const std::string_view start : ways[way].actions)
+            if (action.starts_with(start) && start.size() > longest) {
+                longest = start.size();
+                nearest = way;
+            }
+    return nearest;
+}
+
+bool ShapeSweep::putSaveBackFor(const std::vector<std::string>& refused) {
+    if (!hasKeptTheSave_) return false;
+    const auto action = std::ranges::find_if(refused, [this](const std::string& action) {
+        return hasFaultsLeft(action) && putBacks_[action] < kPutBacksInARow && wayTo(action);
+    });
+    if (action == refused.end()) return false;
+    ++putBacks_[*action];
+    ++savesPutBack_;
+    driver_.server().putSaveBack();
+    // The client still shows what the player held before: it learns of the save as put back at the next login.
+    if (!logInAgain()) throw DriveError("the sweep could not log in after putting the save back");
+    noteHoldings();
+    wayAgain_ = wayTo(*action);
+    return true;
+}
+
 void ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
     for (const std::string_view line : lines) {
         try {
             runCommand(driver_, line);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // The screen is not as the way expects (a spoilt reply, a lock not yet open): random play goes on from
-            // where it stands.
+            // where it stands. Told, for a way that always stops early leads nowhere.
+            fmt::print(stderr, "sweep: the way to {} stopped at \"{}\": {}\n", waysIn()[lastWay_].actions.front(), line,
+                       firstLine(error.what()));
             break;
         }
     }
@@ -822,8 +889,8 @@ std::string ShapeSweep::summary() const {
         served, [this](const std::string& action) { return tried_.contains(action) && !hasFaultsLeft(action); });
     lines += fmt::format(
         "shape faults tried: {} on {} of the {} actions served, {} of them with all their faults; {} "
-        "logins armed, {} after a dead end; {} ways taken to untried actions\n",
-        faultsTried(), tried_.size(), served.size(), whole, armedLogins_, logins_, waysTaken_);
+        "logins armed, {} after a dead end; {} ways taken to untried actions; the save put back {} times\n",
+        faultsTried(), tried_.size(), served.size(), whole, armedLogins_, logins_, waysTaken_, savesPutBack_);
     for (const auto& [action, tried] : tried_)
         lines += fmt::format("  {} ({}): {}\n", action, tried.size(), fmt::join(tried, " "));
     for (const auto& [action, faultsLeft] : noPlaceFor_)

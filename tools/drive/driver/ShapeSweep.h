@@ -80,6 +80,12 @@ private:
     /// Goes where actions with faults left are sent, by the next way that leads to some.
     void goWhereFaultsAreLeft();
     static bool leadsTo(const WayIn& way, const std::string& action);
+    /// The way that leads to the action most nearly: the one that names the longest start of its name.
+    static std::optional<std::size_t> wayTo(const std::string& action);
+    /// An action with faults left that the server refused, as it refuses an award already taken, a ware sold out or
+    /// what is spent: the save is put back as it was kept, the player logs in again, and the way to the action is taken
+    /// next. False where none of them is to be tried so.
+    bool putSaveBackFor(const std::vector<std::string>& refused);
     /// Runs a way's lines of the command language, up to the first that cannot be done.
     void leadOn(const std::vector<std::string_view>& lines);
     bool hasFaultsLeft(const std::string& action) const;
@@ -109,6 +115,11 @@ private:
     std::optional<std::size_t> wayAgain_;
     /// Whether the town has shown since the latest login: a new player's opening comes before it.
     bool hasSeenTheTown_ = false;
+    /// Whether the server keeps the save as it was when the town first showed, and how often it was put back: in all,
+    /// and for each action since its latest fault.
+    bool hasKeptTheSave_ = false;
+    int savesPutBack_ = 0;
+    std::map<std::string, int> putBacks_;
 };
 
 }  // namespace velmora
