@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "battle/scene/FightController.h"
+#include "battle/scene/flow/FightPreferences.h"
 #include "driver/Driver.h"
 #include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
@@ -112,6 +114,24 @@ void fight(Call& call) {
     call.driver.fight(std::move(plan));
 }
 
+/// The fight under way fights itself to its end, as a player who turns its automatic play on and waits: until its
+/// result covers its pause, or it has closed.
+void fightItOut(Call& call) {
+    constexpr double kLongestFight = 300, kStep = 1;
+    const double longest = call.arguments.empty() ? kLongestFight : call.arguments.number();
+    if (!FightController::instance().isFighting()) throw DriveError("no fight is under way");
+    bool hasBegun = false;
+    for (double fought = 0; FightController::instance().isFighting(); fought += kStep) {
+        const bool canPause = call.driver.canTap("btn_pause");
+        if (hasBegun && !canPause) return;
+        hasBegun |= canPause;
+        if (fought >= longest) throw DriveError(fmt::format("the fight went on for {:.0f} s", longest));
+        if (!fightPreference::kAutoUseSkill.isOn() && call.driver.canTap("btn_autoFight"))
+            call.driver.tap("btn_autoFight");
+        call.driver.wait(kStep);
+    }
+}
+
 void playAtRandom(Call& call) {
     const int actions = parseInt(call.arguments.word());
     const auto seed = std::uint32_t(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
@@ -183,6 +203,7 @@ constexpr Command kCommands[] = {
     {"gone", "TARGET [SECONDS]", gone},
     {"open", "TEMPLATE", [](Call& c) { c.driver.open(c.arguments.word()); }},
     {"fight", "LEFT RIGHT [KIND [SEED]]", fight},
+    {"autofight", "[SECONDS]", fightItOut},
     {"text", "TARGET", [](Call& c) { c.output = c.driver.text(c.arguments.word()) + '\n'; }},
     {"tree", "[TARGET]", [](Call& c) { c.output = c.driver.tree(c.arguments.rest()); }},
     {"grant", "JSON", [](Call& c) { c.driver.server().grant(c.arguments.rest()); }},

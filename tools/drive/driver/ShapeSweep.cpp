@@ -57,6 +57,8 @@ constexpr const char* kCurrencies[] = {"coin", "rmb", "energy", "juanxianZhi"};
 constexpr int kToldEvery = 100;
 /// After so many actions without a trial, the sweep goes where actions with faults left are sent.
 constexpr int kUntriedFor = 150;
+/// A way whose faults went to actions on its way, not to its own, is taken again at most so many times in a row.
+constexpr int kWayAgainForOthers = 10;
 /// The save is put back for a refused action at most so many times in a row without a fault of it: beyond that, what
 /// it wants is not in the kept save, nor on its way.
 constexpr int kPutBacksInARow = 2;
@@ -138,6 +140,12 @@ const std::vector<WayIn>& waysIn() {
           "tap btn_bet", "wait 1", "tap \"OK\"", "wait 2", skyArenaDay("00:00:01", "00:00:02"), "tap tog_schedule",
           "wait 2", "tap tog_guess", "wait 2", "tap btn_receive", "wait 2"}},
         {{"UserGuild."}, {"btn_group"}},
+        // A player in no guild founds one, or asks to join one.
+        {{"UserGuild.createGuild"},
+         {"btn_group"},
+         {"until btn_create 5", "tap btn_create", "wait 1", "tap label_input_name", "type Lanterns", "tap btn_sure",
+          "wait 3"}},
+        {{"UserGuild.joinGuild"}, {"btn_group"}, {"until btn_enter 5", "tap btn_enter", "wait 2"}},
         // The guild's officers' actions want a guild of the player's own, with a manager, a member and a request.
         {{"UserGuild.unsetManager", "UserGuild.setManager"},
          {"btn_group"},
@@ -170,7 +178,7 @@ const std::vector<WayIn>& waysIn() {
         {{"UserGuild.finishBossFight"},
          {"btn_group"},
          {"until page_4 5", "tap page_4", "wait 2", "tap btn_challenge", "wait 2", "tap other[0]", "tap btn_fight",
-          "wait 3"}},
+          "wait 3", "autofight"}},
         // A member leaves; an owner with members is refused.
         {{"UserGuild.leaveGuild"},
          {"btn_group"},
@@ -234,16 +242,23 @@ const std::vector<WayIn>& waysIn() {
         // The lowest door of the floor, and what it offers: a fight, a healing or a hero.
         {{"UserBabel.finishBabelFloor", "UserBabel.choseBuff"},
          {"btn_tower"},
-         {"until bg 5", "tap bg[1]", "wait 2", "tap btn_select", "wait 2", "tap other[0]", "tap btn_fight", "wait 3"}},
+         {"until bg 5", "tap bg[1]", "wait 2", "tap btn_select", "wait 2", "tap other[0]", "tap btn_fight", "wait 3",
+          "autofight", "tap 0 -250", "wait 3", "tap btn_select", "wait 2"}},
+        // The box at the top of the level, opened, and the way to the next level.
         {{"UserBabel.getLevelAward", "UserBabel.changeBabelLevel"},
          {"btn_tower"},
-         {"until btn_next 5", "tap btn_next", "wait 2"}},
+         {"wait 2",
+          R"(server patchSave {"name": "tower", "value": {"climb": {"status": 2, "floor": 10, "boxid": 0, )"
+          R"("history": ["1_0_0", "1_10_0"]}}})",
+          "tap btn_return", "wait 1", "tap btn_tower", "wait 3", "drag 0 0 by 0 -900", "drag 0 0 by 0 -900",
+          "drag 0 0 by 0 -900", "drag 0 0 by 0 -900", "drag 0 0 by 0 -900", "wait 1", "tap btn_next", "wait 2",
+          "tap \"Collect\"", "wait 1", "tap btn_next", "wait 2"}},
         {{"UserKuangWar."}, {"btn_mine"}},
         // A pit that another player holds, robbed; one that nobody holds, held.
         {{"UserKuangWar.doAttackKuang", "UserKuangWar.finishAttackKuang"},
          {"btn_mine"},
          {"until Txt_PlayerName 5", "tap Txt_PlayerName", "wait 2", "tap btn_fight", "wait 2", "tap other[0]",
-          "tap btn_fight", "wait 3"}},
+          "tap btn_fight", "wait 3", "autofight"}},
         {{"UserKuangWar.setHeroOnKuang", "UserKuangWar.finishKuang"},
          {"btn_mine"},
          {"until Con 5", "tap Con[0]", "wait 2", "tap btn_hold", "wait 2", "tap other[0]", "tap btn_fight", "wait 2",
@@ -495,6 +510,7 @@ bool ShapeSweep::afterAction() {
     }
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
+    bool isOnTheWay = false;
     if (news.trials.empty()) {
         // A way that has just led to one of its actions is taken again at once, while they have faults left; so is
         // the way to one that was refused, once the save is put back.
@@ -508,14 +524,24 @@ bool ShapeSweep::afterAction() {
         news = driver_.server().takeSweepNews();
         noteNews(news);
         if (news.trials.empty()) {
+            putSaveBackForTheWay();
             noteHoldings();
             return true;
         }
+        isOnTheWay = true;
     }
     sinceTrial_ = 0;
     for (const LocalServer::SweepNews::Trial& trial : news.trials) {
-        if (player_.played() - wayTakenAt_ < kUntriedFor && leadsTo(waysIn()[lastWay_], trial.action))
+        if (player_.played() - wayTakenAt_ < kUntriedFor && leadsTo(waysIn()[lastWay_], trial.action)) {
             wayAgain_ = lastWay_;
+            wayAgainForOthers_ = 0;
+            waysThatLed_[lastWay_] = 0;
+        } else if (isOnTheWay && wayAgainForOthers_ < kWayAgainForOthers) {
+            // An action that the way passes through, such as the screen's own list, took the fault: the way is taken
+            // again, for its own actions come after it.
+            wayAgain_ = lastWay_;
+            ++wayAgainForOthers_;
+        }
         tried_[trial.action].push_back(trial.fault);
         putBacks_.erase(trial.action);
         Login::instance ? checkAtTheLogin(trial) : check(trial);
@@ -605,7 +631,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
             hasSeenTheTown_ = false;
             driver_.skipLogin();
             driver_.showLogin();
-            leadOn(way.then);
+            hasWayStopped_ = !leadOn(way.then);
             ++waysTaken_;
             return;
         }
@@ -622,7 +648,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
             driver_.tap(way.buttons[button]);
             driver_.wait(kSettling);
         }
-        leadOn(way.then);
+        hasWayStopped_ = !leadOn(way.then);
         ++waysTaken_;
         return;
     }
@@ -645,6 +671,16 @@ std::optional<std::size_t> ShapeSweep::wayTo(const std::string& action) {
     return nearest;
 }
 
+void ShapeSweep::putSaveBackForTheWay() {
+    const auto led = waysThatLed_.find(lastWay_);
+    if (!hasKeptTheSave_ || !hasWayStopped_ || led == waysThatLed_.end() || led->second >= kPutBacksInARow) return;
+    ++led->second;
+    ++savesPutBack_;
+    driver_.server().putSaveBack();
+    if (!logInAgain()) throw DriveError("the sweep could not log in after putting the save back");
+    wayAgain_ = lastWay_;
+}
+
 bool ShapeSweep::putSaveBackFor(const std::vector<std::string>& refused) {
     if (!hasKeptTheSave_) return false;
     const auto action = std::ranges::find_if(refused, [this](const std::string& action) {
@@ -661,7 +697,7 @@ bool ShapeSweep::putSaveBackFor(const std::vector<std::string>& refused) {
     return true;
 }
 
-void ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
+bool ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
     for (const std::string_view line : lines) {
         try {
             runCommand(driver_, line);
@@ -670,9 +706,10 @@ void ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
             // where it stands. Told, for a way that always stops early leads nowhere.
             fmt::print(stderr, "sweep: the way to {} stopped at \"{}\": {}\n", waysIn()[lastWay_].actions.front(), line,
                        firstLine(error.what()));
-            break;
+            return false;
         }
     }
+    return true;
 }
 
 void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings) {

@@ -86,8 +86,11 @@ private:
     /// what is spent: the save is put back as it was kept, the player logs in again, and the way to the action is taken
     /// next. False where none of them is to be tried so.
     bool putSaveBackFor(const std::vector<std::string>& refused);
-    /// Runs a way's lines of the command language, up to the first that cannot be done.
-    void leadOn(const std::vector<std::string_view>& lines);
+    /// Runs a way's lines of the command language, up to the first that cannot be done; false when one could not.
+    bool leadOn(const std::vector<std::string_view>& lines);
+    /// A way that led to its actions before and stopped now, with no fault on its way: what it went through is done
+    /// once (a guild founded, a floor climbed), and the save is put back for it to be taken again.
+    void putSaveBackForTheWay();
     bool hasFaultsLeft(const std::string& action) const;
     /// Empty when it is back in the town, else what kept it from it.
     std::string goBackToTheTown();
@@ -113,6 +116,12 @@ private:
     std::size_t lastWay_ = 0;
     int wayTakenAt_ = 0;
     std::optional<std::size_t> wayAgain_;
+    /// How often in a row the latest way was taken again for faults that went to actions on its way.
+    int wayAgainForOthers_ = 0;
+    /// Whether the latest way stopped before its last line, and the ways that led to their own actions, with how
+    /// often the save was put back for each since.
+    bool hasWayStopped_ = false;
+    std::map<std::size_t, int> waysThatLed_;
     /// Whether the town has shown since the latest login: a new player's opening comes before it.
     bool hasSeenTheTown_ = false;
     /// Whether the server keeps the save as it was when the town first showed, and how often it was put back: in all,
