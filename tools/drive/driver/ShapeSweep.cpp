@@ -263,6 +263,9 @@ const std::vector<WayIn>& waysIn() {
          {"btn_mine"},
          {"until Con 5", "tap Con[0]", "wait 2", "tap btn_hold", "wait 2", "tap other[0]", "tap btn_fight", "wait 2",
           "tap btn_award", "wait 2"}},
+        {{"UserKuangWar.unlockKuangKeng"},
+         {"btn_mine"},
+         {"until \"Locked\" 5", "tap \"Locked\"", "wait 1", "tap \"OK\"", "wait 2"}},
         {{"UserKuangWar.buyOccupyNum"},
          {"btn_mine"},
          {"until btn_HoldaddTime 5", "tap btn_HoldaddTime", "wait 1", "tap btn_ok", "wait 2"}},
@@ -285,7 +288,9 @@ const std::vector<WayIn>& waysIn() {
         {{"UserFriend.presentFriendOneChip", "UserFriend.receiveFriendChip", "UserFriend.sendChipRequest"},
          {"btn_friends"},
          {"until btn_chipShare 5", "tap btn_chipShare", "wait 3", "tap btn_ret", "wait 2", "tap btn_give", "wait 2"}},
-        {{"UserInvite."}, {"btn_friends"}, {"until btn_inviteFriends 5", "tap btn_inviteFriends", "wait 2"}},
+        {{"UserInvite."},
+         {"btn_friends"},
+         {"until btn_inviteFriends 5", "tap btn_inviteFriends", "wait 2", "tap btn_gotAward", "wait 2"}},
         {{"UserMail."}, {"btn_cangKu"}},
         // A letter with gifts is taken, one without is deleted.
         {{"UserMail.readOneMail"},
@@ -310,6 +315,38 @@ const std::vector<WayIn>& waysIn() {
           "tap 1038/sprite_bottom", "wait 1", "tap DungeonPop/btn_fight", "until FightParter 5",
           "press sprite_selected", "wait 1.5", "release", "wait 2", "tap btn_talent", "wait 2", "tap btn_reset",
           "tap btn_ok", "wait 2"}},
+        // The march's first town fought for, and the march started again.
+        {{"UserExpedition.finishOneLevel"},
+         {"btn_expediton"},
+         {"wait 2", "tap sprite_bottom[0]", "wait 2", "tap btn_fight", "wait 3", "tap other[0]", "tap btn_fight",
+          "wait 3", "autofight", "wait 2"}},
+        {{"UserExpedition.resetUserExpedition"},
+         {"btn_expediton"},
+         {"until btn_reset 5", "tap btn_reset", "wait 1", "tap btn_ok", "wait 2"}},
+        // A commission sent with the first pieces that fit, finished at once for diamonds, and its award taken.
+        {{"UserWeiTuoTask."},
+         {"btn_fight"},
+         {"until btn_weituo 5",
+          "tap btn_weituo",
+          "wait 3",
+          "tap slot[0]",
+          "wait 2",
+          "tap grid_change_equip/render[0]",
+          "tap btn_select",
+          "wait 2",
+          "tap slot[1]",
+          "wait 2",
+          "tap grid_change_equip/render[0]",
+          "tap btn_select",
+          "wait 2",
+          "tap btn_do",
+          "wait 3",
+          "tap btn_do",
+          "wait 2",
+          "tap btn_ok",
+          "wait 2",
+          "tap btn_do",
+          "wait 2"}},
         {{"UserLuckyChest."}, {"btn_fold", "btn_luckbox"}},
         {{"UserLuckyChest.openAllBox"},
          {"btn_fold", "btn_luckbox"},
@@ -370,6 +407,20 @@ const std::vector<WayIn>& waysIn() {
           "UserActivity.getRechargeActivityAward", "UserActivity.buyLevelGift", "UserSevenDayAward."},
          {"btn_active"}},
         {{"User.change", "UserInvite."}, {"btn_setting"}},
+        // The arena's gifts, open to a player of a high rank.
+        {{"UserArenaLiBao.getArenaLiBao"},
+         {"btn_active"},
+         {"wait 1",          R"(server patchSave {"name": "arena", "value": {"rank": 5}})",
+          "tap btn_close",   "wait 2",
+          "tap btn_active",  "wait 3",
+          "tap tab_3",       "wait 2",
+          "tap btn_get",     "wait 2",
+          "tap \"Collect\"", "wait 1",
+          "tap btn_get",     "wait 2",
+          "tap \"Collect\"", "wait 1",
+          "tap btn_get",     "wait 2",
+          "tap \"Collect\"", "wait 1",
+          "tap btn_get",     "wait 2"}},
         // The player's own card: the name and the title.
         {{"User.changeName"},
          {"Sprite_zhiye"},
@@ -535,7 +586,7 @@ bool ShapeSweep::afterAction() {
         if (player_.played() - wayTakenAt_ < kUntriedFor && leadsTo(waysIn()[lastWay_], trial.action)) {
             wayAgain_ = lastWay_;
             wayAgainForOthers_ = 0;
-            waysThatLed_[lastWay_] = 0;
+            wayPutBacks_[lastWay_] = 0;
         } else if (isOnTheWay && wayAgainForOthers_ < kWayAgainForOthers) {
             // An action that the way passes through, such as the screen's own list, took the fault: the way is taken
             // again, for its own actions come after it.
@@ -672,9 +723,9 @@ std::optional<std::size_t> ShapeSweep::wayTo(const std::string& action) {
 }
 
 void ShapeSweep::putSaveBackForTheWay() {
-    const auto led = waysThatLed_.find(lastWay_);
-    if (!hasKeptTheSave_ || !hasWayStopped_ || led == waysThatLed_.end() || led->second >= kPutBacksInARow) return;
-    ++led->second;
+    int& putBacks = wayPutBacks_[lastWay_];
+    if (!hasKeptTheSave_ || !hasWayStopped_ || putBacks >= kPutBacksInARow) return;
+    ++putBacks;
     ++savesPutBack_;
     driver_.server().putSaveBack();
     if (!logInAgain()) throw DriveError("the sweep could not log in after putting the save back");

@@ -88,8 +88,8 @@ private:
     bool putSaveBackFor(const std::vector<std::string>& refused);
     /// Runs a way's lines of the command language, up to the first that cannot be done; false when one could not.
     bool leadOn(const std::vector<std::string_view>& lines);
-    /// A way that led to its actions before and stopped now, with no fault on its way: what it went through is done
-    /// once (a guild founded, a floor climbed), and the save is put back for it to be taken again.
+    /// A way that stopped, with no fault on its way: what it went through may be done once (a guild founded, a ware
+    /// bought), or what it needs spent, and the save is put back for it to be taken again.
     void putSaveBackForTheWay();
     bool hasFaultsLeft(const std::string& action) const;
     /// Empty when it is back in the town, else what kept it from it.
@@ -118,10 +118,10 @@ private:
     std::optional<std::size_t> wayAgain_;
     /// How often in a row the latest way was taken again for faults that went to actions on its way.
     int wayAgainForOthers_ = 0;
-    /// Whether the latest way stopped before its last line, and the ways that led to their own actions, with how
-    /// often the save was put back for each since.
+    /// Whether the latest way stopped before its last line, and how often the save was put back for each way since it
+    /// last led to one of its own actions.
     bool hasWayStopped_ = false;
-    std::map<std::size_t, int> waysThatLed_;
+    std::map<std::size_t, int> wayPutBacks_;
     /// Whether the town has shown since the latest login: a new player's opening comes before it.
     bool hasSeenTheTown_ = false;
     /// Whether the server keeps the save as it was when the town first showed, and how often it was put back: in all,
