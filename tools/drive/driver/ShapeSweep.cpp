@@ -864,10 +864,11 @@ std::string ShapeSweep::goBackToTheTown() {
             --step;
             continue;
         }
-        std::vector<const sceneQuery::Touch*> wayBack, box, any, giveUp, pause;
+        std::vector<const sceneQuery::Touch*> wayBack, box, buttons, any, giveUp, pause;
         for (const sceneQuery::Touch& touch : touchable) {
             if (isVeil(touch)) continue;
             any.push_back(&touch);
+            if (text::toLower(touch.object->name()).starts_with("btn")) buttons.push_back(&touch);
             if (sceneQuery::isWayBack(*touch.object)) wayBack.push_back(&touch);
             if (isBoxButton(*touch.object)) box.push_back(&touch);
             if (touch.object->name() == "btn_giveUp") giveUp.push_back(&touch);
@@ -885,8 +886,12 @@ std::string ShapeSweep::goBackToTheTown() {
                 return fmt::format("nothing could be tapped for {:.0f} s", kLongestBusy);
             continue;
         }
-        // The way back first, then a box's buttons, the back key now and then, and last whatever is there.
-        const auto& choices = !wayBack.empty() ? wayBack : !box.empty() && step % 3 != 2 ? box : any;
+        // The way back first, then a box's buttons, the back key now and then, then any button (a won stage's chest
+        // may hold many awards, each of which shows its tip), and last whatever is there.
+        const auto& choices = !wayBack.empty()                    ? wayBack
+                              : !box.empty() && step % 3 != 2     ? box
+                              : !buttons.empty() && step % 3 != 2 ? buttons
+                                                                  : any;
         if (step % 4 == 3) {
             driver_.key(Key::Escape);
         } else {
@@ -900,6 +905,8 @@ std::string ShapeSweep::goBackToTheTown() {
                                kLongestBusy);
         }
     }
+    // The last step may have been the one that led there.
+    if (std::ranges::any_of(sceneQuery::touchable(), isInTheTown) || isTownInFront() || Login::instance) return {};
     return fmt::format("no way led back to the town in {} steps from {}", kStepsHome, screensShown());
 }
 
