@@ -126,6 +126,29 @@ TEST_F(SettingsJourney, RenamingCostsTheNextPriceEachTime) {
     EXPECT_FALSE(sees("RoleChangeName"));
 }
 
+// The player's own card, from the town's portrait, opens the editors of the name and of the portrait over itself.
+TEST_F(SettingsJourney, TheOwnCardsEditorsOpenOverIt) {
+    struct Editor {
+        std::string_view button, choice, typed, confirm, action, closing;
+    };
+    for (const Editor& editor : {Editor{"FriendInfo/btn_modify", "RoleChangeName/label_sign", "Roderick",
+                                        "RoleChangeName/btn_ok", "User.changeName", "RoleChangeName/btn_cancel"},
+                                 Editor{"FriendInfo/sprite_class", "RoleHeadIcon/grid/3", "", "RoleHeadIcon/btn_ok",
+                                        "User.changeHeadIcon", ""}}) {
+        answer("Sprite_zhiye");
+        until("FriendInfo/btn_modify");
+        answer(editor.button);
+        tap(editor.choice);
+        if (!editor.typed.empty()) type(std::string(editor.typed));
+        answer(editor.confirm);
+        EXPECT_EQ(posted(editor.action), 1u) << editor.button;
+        // The name's editor stays, with the price of the next change.
+        if (!editor.closing.empty()) tap(editor.closing);
+        tap("FriendInfo/btn_return");
+        untilIdle();
+    }
+}
+
 TEST_F(SettingsJourney, APortraitAndAFrameAreChosen) {
     openSettings();
     answer("btn_head");
