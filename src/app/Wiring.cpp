@@ -100,9 +100,6 @@
 namespace velmora {
 namespace {
 
-/// The members of every profile: a side channel's profile comes whole, and one that lacks any of them is damaged.
-constexpr std::string_view kProfileMembers[] = {"uid", "level", "exp", "coin", "rmb", "energy"};
-
 void wirePlatform() {
     Scene::instance().frameBegins.add(bind(&Input::instance(), &Input::beginFrame));
     Input::instance().onFrame.add(bind(&Pointer::instance(), &Pointer::route));
@@ -170,8 +167,8 @@ void wireSideChannelToStore() {
 
     channel.beforeLevelUp = bind(&store, &UserModel::DiffUserInfo);
     channel.user = [&](const JsonData& json) {
-        const auto isMissing = [&json](std::string_view member) { return !json.Contains(member); };
-        if (const auto missing = std::ranges::find_if(kProfileMembers, isMissing); missing != std::end(kProfileMembers))
+        // A side channel's profile comes whole, and one that lacks any of what every profile holds is damaged.
+        if (const auto missing = UserModel::missingFromProfile(json))
             return log::warning("A profile without its {} was left out, and the one before it kept", *missing);
         if (const auto user = json.GetType<UserVO>()) store.reinstallUserInfo(*user);
     };

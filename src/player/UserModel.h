@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Callback.h"
@@ -88,6 +90,10 @@ public:
     void DiffRoleExp();
     /// Shows the first achievement that this device has not seen the player hold.
     void DiffAchievement();
+
+    /// The first that a profile of the player's own lacks of the members that every one holds (its uid, level,
+    /// experience and currencies), if any: taken as it stands, it would show 0 there.
+    static std::optional<std::string_view> missingFromProfile(const JsonData& profile);
 
     // The loaders, in the order of start-up. None shows a box: one that fails calls `onFailure`, or without it calls
     // back as if it had loaded, and leaves the store as it was.

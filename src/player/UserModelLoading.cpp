@@ -89,12 +89,22 @@ void UserModel::getUserInfo(Loaded callback, Failed onFailure) {
     load(ActionConfig::USER_GETUSER, bind(this, &UserModel::takeProfile), callback, onFailure);
 }
 
+std::optional<std::string_view> UserModel::missingFromProfile(const JsonData& profile) {
+    static constexpr std::string_view kMembers[] = {"uid", "level", "exp", "coin", "rmb", "energy"};
+    const auto missing =
+        std::ranges::find_if(kMembers, [&](std::string_view member) { return !profile.Contains(member); });
+    return missing == std::end(kMembers) ? std::nullopt : std::optional(*missing);
+}
+
 void UserModel::takeProfile(const JsonData& data) {
     const auto user = data.GetType<UserVO>();
     if (!user) throw NullError("The reply holds no profile");
     if (user->level < kFirstLevel) throw FormatError(fmt::format("The reply's profile is of level {}", user->level));
     // Without a player's uid the stores of the player, and the push socket's login, would be nobody's.
     if (user->uid <= 0) throw FormatError(fmt::format("The reply's profile is of no player: uid {}", user->uid));
+    // Without a currency, it would show none of it.
+    if (const auto missing = missingFromProfile(data))
+        throw FormatError(fmt::format("The reply's profile is without its {}", *missing));
     PlayerScope::enter(UrlConfig::server, user->uid);
     setUserInfo(user);
     PlatformInterface::instance().setPlayerInfo(std::to_string(user->uid), user->name, UrlConfig::server);

@@ -193,13 +193,15 @@ TEST_F(PlayerState, AProfileOfNoLevelIsLeftOutWhereItEnters) {
     EXPECT_EQ(store.profile().level, before.level);
 }
 
-TEST_F(PlayerState, AProfileOfNoPlayerIsLeftOutWhereItEnters) {
+TEST_F(PlayerState, AProfileOfNoPlayerOrWithoutItsDiamondsIsLeftOutWhereItEnters) {
     // A member left out, or a count made negative, in the uid: the player's stores and the push socket's login would
-    // have been those of nobody, and a side channel's profile would have made him nobody.
+    // have been those of nobody, and a side channel's profile would have made him nobody. Without its diamonds, the
+    // loading's profile showed none.
     const UserVO before = store.profile();
-    for (const std::string_view uid : {R"("uiZ":1)", R"("uid":0)", R"("uid":-10001)"}) {
-        const std::string damaged =
-            fmt::format(R"({{{},"level":{},"exp":1,"rmb":1,"coin":2,"energy":3}})", uid, before.level);
+    const std::string own = fmt::format(R"("uid":{})", before.uid);
+    for (const std::string& uid : {std::string(R"("uiZ":1,"rmb":1)"), std::string(R"("uid":0,"rmb":1)"),
+                                   std::string(R"("uid":-10001,"rmb":1)"), own}) {
+        const std::string damaged = fmt::format(R"({{{},"level":{},"exp":1,"coin":2,"energy":3}})", uid, before.level);
         server().replace("User.getUser", fmt::format(R"({{"code":11,"data":{}}})", damaged));
         int failures = 0;
         store.getUserInfo([&](auto) { ADD_FAILURE() << "A profile with " << uid << " was taken"; },
@@ -213,6 +215,7 @@ TEST_F(PlayerState, AProfileOfNoPlayerIsLeftOutWhereItEnters) {
         EXPECT_EQ(std::tie(store.profile().uid, store.profile().rmb), std::tie(before.uid, before.rmb)) << uid;
     }
     expectLogged("of no player");
+    expectLogged("without its rmb");
 }
 
 TEST_F(PlayerState, AListThatTheReplyDoesNotHoldLeavesTheOneBeforeIt) {
