@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "driver/Driver.h"
 #include "driver/Ledger.h"
@@ -115,16 +116,17 @@ void fight(Call& call) {
 }
 
 /// The fight under way fights itself to its end, as a player who turns its automatic play on and waits: until its
-/// result covers its pause, or it has closed.
+/// battle is over and its result shows, or it has closed.
 void fightItOut(Call& call) {
     constexpr double kLongestFight = 300, kStep = 1;
     const double longest = call.arguments.empty() ? kLongestFight : call.arguments.number();
-    if (!FightController::instance().isFighting()) throw DriveError("no fight is under way");
+    FightController& fights = FightController::instance();
+    if (!fights.isFighting()) throw DriveError("no fight is under way");
     bool hasBegun = false;
-    for (double fought = 0; FightController::instance().isFighting(); fought += kStep) {
-        const bool canPause = call.driver.canTap("btn_pause");
-        if (hasBegun && !canPause) return;
-        hasBegun |= canPause;
+    for (double fought = 0; fights.isFighting(); fought += kStep) {
+        const bool isBattling = fights.fsvl && fights.fsvl->isFighting();
+        if (hasBegun && !isBattling) return;
+        hasBegun |= isBattling;
         if (fought >= longest) throw DriveError(fmt::format("the fight went on for {:.0f} s", longest));
         if (!fightPreference::kAutoUseSkill.isOn() && call.driver.canTap("btn_autoFight"))
             call.driver.tap("btn_autoFight");
