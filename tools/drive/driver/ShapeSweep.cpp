@@ -597,7 +597,8 @@ bool ShapeSweep::afterAction() {
         }
         tried_[trial.action].push_back(trial.fault);
         putBacks_.erase(trial.action);
-        Login::instance ? checkAtTheLogin(trial) : check(trial);
+        // What the way's controls gave or took on its way is not yet shown, nor as it was before.
+        Login::instance ? checkAtTheLogin(trial) : check(trial, !(isOnTheWay && hasWayChangedTheSave_));
         // A screen that a long list stalls may hold the sweep for good: what it has tried so far is told now and then.
         if (faultsTried() % kToldEvery == 0) fmt::print(stderr, "{}", summary());
     }
@@ -751,8 +752,13 @@ bool ShapeSweep::putSaveBackFor(const std::vector<std::string>& refused) {
 }
 
 bool ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
+    hasWayChangedTheSave_ = false;
     for (const std::string_view line : lines) {
         try {
+            // The local server's controls that set up what the actions need, but its tables', give or change holdings
+            // that the client learns of only when it asks.
+            hasWayChangedTheSave_ |=
+                line.starts_with("grant ") || (line.starts_with("server ") && !line.starts_with("server patchTable"));
             runCommand(driver_, line);
         } catch (const std::exception& error) {
             // The screen is not as the way expects (a spoilt reply, a lock not yet open): random play goes on from

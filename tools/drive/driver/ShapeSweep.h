@@ -121,6 +121,8 @@ private:
     /// Whether the latest way stopped before its last line, and how often the save was put back for each way since it
     /// last led to one of its own actions.
     bool hasWayStopped_ = false;
+    /// Whether the latest way ran a control of the local server that may change the player's holdings.
+    bool hasWayChangedTheSave_ = false;
     std::map<std::size_t, int> wayPutBacks_;
     /// Whether the town has shown since the latest login: a new player's opening comes before it.
     bool hasSeenTheTown_ = false;
