@@ -8,6 +8,7 @@
 #include "foundation/json/JsonMapper.h"
 #include "guild/TeamGroupController.h"
 #include "net/Post.h"
+#include "platform/base/Log.h"
 #include "player/PlayerScope.h"
 #include "player/UserModel.h"
 
@@ -272,8 +273,10 @@ void TeamGroupModel::FinishBossFight(int bossid, const std::string& damage, Call
     post(ActionConfig::USERGUILD_FINISHBOSSFIGHT,
          {{"bossid", bossid}, {"damage", damage}, {"fightlog", FightController::instance().takeFightLog()}},
          {.refusal = Refusal::Silent, .onRefused = leaveTheFight}, [this, cb](const Response& reply) {
-             takeGuild(reply.data["guildInfo"]);
-             takeUserGuild(reply.data["userGuild"]);
+             // The server has taken the report: a record that does not read is named in the log and the one before it
+             // kept, and the fight goes on to its result, which would otherwise wait for ever.
+             log::guarded([&] { takeGuild(reply.data["guildInfo"]); });
+             log::guarded([&] { takeUserGuild(reply.data["userGuild"]); });
              cb();
          });
 }

@@ -386,6 +386,28 @@ TEST_F(GuildJourney, ABossThatTheTablesLackIsFoughtAllTheSame) {
     until("FightParter");
 }
 
+// A fight's report that the server took, answered with records of the guild that do not read: they are named in the
+// log and the ones before them kept, and the fight still ends on its result, where it waited for ever.
+TEST_F(GuildJourney, ABossFightWhoseAnswerDoesNotReadStillEnds) {
+    enterAndFound();
+    server().advance(22 * 3600);
+    reopen();
+    tap("page_4");
+    untilIdle();
+    wait(1.5);
+    const int guildId = model.userGuild->guildId;
+    server().replace("UserGuild.finishBossFight",
+                     R"({"code":11,"data":{"userGuild":{"todayRmbRefreshTimes":9007199254740992}}})");
+    fightPreference::kAutoUseSkill.set(true);
+    tap("p4/btn_challenge");
+    until("FightParter");
+    fillLineUp();
+    tap("FightParter/btn_fight");
+    until("TeamGroupFightResult", kLongFight);
+    EXPECT_EQ(model.userGuild->guildId, guildId) << "the record before it is kept";
+    expectLogged("does not fit an integer");
+}
+
 TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     enterAndFound();
     // From noon to seven in the morning the boss rests; at ten it may be fought. A new day brings a new boss.
