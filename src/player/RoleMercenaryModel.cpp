@@ -57,14 +57,14 @@ std::vector<int> RoleMercenaryModel::powers() const {
 void RoleMercenaryModel::GetUserHeros(CallbackOf<const Roster&> callback, Callback onFailed) {
     const PostOptions options{.onFailed = [onFailed](const Response&) { onFailed(); }};
     post(ActionConfig::USERHERO_GETUSERHERO, {}, options, [this, callback](const Response& reply) {
-        // A reply without the list, with an entry that is no whole hero or of no known kind, or with no hero where
-        // the player has some (heroes are never taken away) throws before the roster changes, instead of emptying it,
-        // dropping a hero or showing one of level 1 until the next login. It fails like a refusal.
+        // A reply without the list, with an entry that is no whole hero or of no known kind, with a hero named twice
+        // (the others would be missing), or with no hero where the player has some (heroes are never taken away)
+        // throws before the roster changes, instead of emptying it, dropping a hero or showing one of level 1 until
+        // the next login. It fails like a refusal.
+        std::vector<std::shared_ptr<UserHeroVO>> read;
+        for (const JsonData& record : listIn(reply.data["heros"]).elements()) read.push_back(heroIn(record));
         Roster heroes;
-        for (const JsonData& record : listIn(reply.data["heros"]).elements()) {
-            const auto hero = heroIn(record);
-            heroes.set(hero->heroType, hero);
-        }
+        for (const auto& hero : onceEach(std::move(read), &UserHeroVO::heroType)) heroes.set(hero->heroType, hero);
         if (heroes.empty() && !userHeros.empty()) throw FormatError("The reply holds none of the player's heroes");
         userHeros = std::move(heroes);
         hasRoster = true;

@@ -194,6 +194,8 @@ TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {
              {"[7]", "does not read: 7"},
              {"[null]", "The reply holds no record"},
              {"[]", "The reply holds none of the player's heroes"},
+             {"[" + savedHero(kFenn).dump() + "," + savedHero(kFenn).dump() + "]",
+              fmt::format("The list names {} twice", kFenn)},
              {changed("lv", std::nullopt), R"(It has no "lv")"},
              {changed("lv", -30), R"(Its "lv" is no count: -30)"},
              {changed("lv", std::int64_t(1) << 53), R"(Its "lv" is no count: 9007199254740992)"},
