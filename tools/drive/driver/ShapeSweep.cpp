@@ -226,6 +226,11 @@ const std::vector<WayIn>& waysIn() {
         {{"UserEquip.decomposeOneEquip"},
          {"btn_bag"},
          {"tap toggle4", "tap Grid/render[0]", "tap btn_sell", "tap btn_ok"}},
+        // Two pieces marked and salvaged at once.
+        {{"UserEquip.decomposeManyEquip"},
+         {"btn_bag"},
+         {"tap toggle4", "wait 1", "tap Grid/render[0]/sprite_bg", "tap Grid/render[1]/sprite_bg", "tap btn_sellMany",
+          "wait 1", "tap btn_ok", "wait 2"}},
         {{"UserEquip.levelUpOneEquip"},
          {"btn_role"},
          {"tap ItemPrefab_7", "tap btn_strengthen", "tap btn_quick_eat", "tap btn_jinjie"}},
@@ -482,6 +487,16 @@ const std::vector<WayIn>& waysIn() {
         {{"UserEquipShop.refreshShop"},
          {"btn_fold", "btn_zhaHuoDian"},
          {R"(grant [{"id": 5, "count": 100}])", "tap toggle_equip", "tap btn_refresh", "tap btn_ok"}},
+        // The diamond shop's wares, each sold out once bought.
+        {{"UserLuckyShop.buyDiamondShopItem"},
+         {"btn_fold", "btn_zhaHuoDian"},
+         {"tap toggle_diamond", "wait 1", "tap render[0]/label_price", "tap btn_ok", "wait 2"}},
+        {{"UserLuckyShop.buyDiamondShopItem"},
+         {"btn_fold", "btn_zhaHuoDian"},
+         {"tap toggle_diamond", "wait 1", "tap render[1]/label_price", "tap btn_ok", "wait 2"}},
+        {{"UserLuckyShop.buyDiamondShopItem"},
+         {"btn_fold", "btn_zhaHuoDian"},
+         {"tap toggle_diamond", "wait 1", "tap render[2]/label_price", "tap btn_ok", "wait 2"}},
         {{"UserBuyCoin.", "UserForge."}, {"btn_fold", "btn_lianjin"}},
         // The alchemy's series of five stops sells its gold; once the day's series are spent, more are bought.
         {{"UserBuyCoin.buyCoin", "UserBuyCoin.buyTime"},
@@ -500,6 +515,14 @@ const std::vector<WayIn>& waysIn() {
          {"btn_fold", "btn_xilian"},
          {"tap EquipPanel/render[1]", "wait 1", "tap btn_inherit", "wait 1", "tap btn_addNeed", "wait 1",
           "tap EquipPanel[-1]/render[0]", "tap btn_onSelected", "wait 1", "tap btn_saveInherit", "wait 2"}},
+        // The starter packs, each bought and then collected by itself.
+        {{"UserRechargeAward.getFirstRechargeAward"}, {"btn_fold", "btn_shouchong"}, {"tap btn_get", "wait 4"}},
+        {{"UserRechargeAward.getFirstRechargeAward"},
+         {"btn_fold", "btn_shouchong"},
+         {"tap toggle2", "wait 1", "tap btn_get", "wait 4"}},
+        {{"UserRechargeAward.getFirstRechargeAward"},
+         {"btn_fold", "btn_shouchong"},
+         {"tap toggle3", "wait 1", "tap btn_get", "wait 4"}},
         {{"UserVip."}, {"btn_fold", "btn_vip"}},
         // A recharge raises the VIP level; then the level awards of the levels reached, from the highest down.
         {{"UserVip.getVipLevelAward"},
@@ -544,6 +567,13 @@ const std::vector<WayIn>& waysIn() {
         {{"UserActivity.cardActBuyItem"},
          {"btn_events", "btn_card"},
          {"tap toggle_shop", "tap ItemRoot/Item0", "tap MessageBox1/btn_ok"}},
+        // The rows' awards, once the rows are done and the awards not yet claimed: the screen is opened again to show
+        // it.
+        {{"UserActivity.getUserCardAreaAward"},
+         {"btn_events", "btn_card"},
+         {R"(server patchSave {"name": "cardFlip", "value": {"allarea": [3, 3, 3, 3], "claimed": [0, 0, 0, 0]}})",
+          "tap btn_return", "wait 1", "tap btn_events", "tap btn_card", "wait 2", "tap toggle_area", "wait 1",
+          "tap \"Claim\"", "wait 2"}},
         {{"UserActivity.doXianShiLottery"}, {"btn_events", "btn_xianshi"}},
         {{"UserActivity.buyHero"},
          {"btn_events", "btn_xianshi"},
