@@ -393,6 +393,11 @@ const std::vector<WayIn>& waysIn() {
          {R"(server patchSave {"name": "forge", "value": {"energy": 3}})", "tap btn_forge", "wait 1", "tap btn_suffix",
           "wait 2", "tap btn_forge", "wait 1", "tap btn_forge", "wait 2"}},
         {{"UserItem.composePatchAndBook"}, {"btn_compose"}, {"tap btn_max", "tap btn_compose"}},
+        // Three pieces of rank S given up for another.
+        {{"UserItem.composeEvolutionItem"},
+         {"btn_compose"},
+         {"tap Toggle_szhc", "wait 1", "tap -288 115", "tap -182 115", "tap -76 115", "tap btn_compose", "wait 1",
+          "tap btn_ok", "wait 2"}},
         // The essences that shards and books are composed of.
         {{"UserItem.composePatchAndBook"},
          {"btn_compose"},
