@@ -562,6 +562,17 @@ const std::vector<WayIn>& waysIn() {
          {"btn_events", "btn_zhuanpan"},
          {R"(grant [{"id": 5, "count": 3000}])", "tap btn_ten", "tap btn_ok", "wait 3", "tap GetSomething/btn_ok",
           "tap toggle_jifen", "tap btn_get"}},
+        // The wheel's points awards and the limited summon's chests, with the points they want: the screen is opened
+        // again to show them.
+        {{"UserActivity.getActivityScoreAward"},
+         {"btn_events", "btn_zhuanpan"},
+         {R"(server patchSave {"name": "event28", "value": {"score": 100000, "got": []}})", "tap btn_return", "wait 1",
+          "tap btn_events", "tap btn_zhuanpan", "wait 2", "tap toggle_jifen", "wait 1", "tap btn_get", "wait 2"}},
+        {{"UserActivity.getAwardUseJiFen"},
+         {"btn_events", "btn_xianshi"},
+         {R"(server patchSave {"name": "limitedSummon", "value": {"jifen": 100000, "step": 0}})", "tap btn_return",
+          "wait 1", "tap btn_events", "tap btn_xianshi", "wait 2", "tap Box/btn_low", "wait 1",
+          "tap PopUp_jifen/btn_ok", "wait 2"}},
         {{"UserActivity.buyCardAct", "UserActivity.cardAct", "UserActivity.getUserCard", "UserActivity.refreshCardAct",
           "UserActivity.useSpecialEffects"},
          {"btn_events", "btn_card"}},
