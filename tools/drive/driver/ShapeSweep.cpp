@@ -203,20 +203,21 @@ const std::vector<WayIn>& waysIn() {
           "tap slot3/ItemPrefab", "tap slot4/ItemPrefab", "tap btn_advance"}},
         {{"Strength.evoloveOneRolePart"}, {"btn_role"}, {"tap btn_strength", "tap btn_strength[0]", "tap btn_advance"}},
         // A character advances grade by grade with the charms of each, and a body part once the piece worn there
-        // stands at the stage's level: each of the four parts for its first stage.
+        // stands at the stage's level: each of the four parts for its first stage. The parts' charms are not granted:
+        // the client takes them off by itself, and would show fewer than the server keeps.
         {{"UserRole.doEvolve"},
          {"btn_role"},
          {kCharms, "tap btn_player2", "tap slot0/ItemPrefab", "tap slot1/ItemPrefab", "tap slot2/ItemPrefab",
           "tap slot3/ItemPrefab", "tap slot4/ItemPrefab", "tap btn_advance", "wait 2"}},
         {{"Strength.evoloveOneRolePart"},
          {"btn_role"},
-         {kCharms, "tap btn_strength", "tap btn_strength[0]", "tap part_1", "tap btn_advance", "wait 2"}},
+         {"tap btn_strength", "tap btn_strength[0]", "tap part_1", "tap btn_advance", "wait 2"}},
         {{"Strength.evoloveOneRolePart"},
          {"btn_role"},
-         {kCharms, "tap btn_strength", "tap btn_strength[0]", "tap part_2", "tap btn_advance", "wait 2"}},
+         {"tap btn_strength", "tap btn_strength[0]", "tap part_2", "tap btn_advance", "wait 2"}},
         {{"Strength.evoloveOneRolePart"},
          {"btn_role"},
-         {kCharms, "tap btn_strength", "tap btn_strength[0]", "tap part_3", "tap btn_advance", "wait 2"}},
+         {"tap btn_strength", "tap btn_strength[0]", "tap part_3", "tap btn_advance", "wait 2"}},
         {{"UserEquip.insertOneGem"},
          {"btn_role"},
          {"tap ItemPrefab_7", "tap btn_strengthen", "tap toggle_gem", "tap gem_cell[0]", "tap btn_equip"}},
