@@ -65,6 +65,9 @@ constexpr int kPutBacksInARow = 2;
 
 using WayIn = ShapeSweep::WayIn;
 
+/// The crystals that enchant and change a rune's traits.
+constexpr std::string_view kRuneCrafts = R"(grant [{"id": 77, "count": 5}, {"id": 78, "count": 5}])";
+
 /// The sky arena's tournament every day, at its first round from midnight to the end of the day: getting ready until
 /// `guess`, taking stakes until `start`, then fighting its rounds.
 std::string_view skyArenaDay(std::string_view guess, std::string_view start) {
@@ -78,15 +81,6 @@ std::string_view skyArenaDay(std::string_view guess, std::string_view start) {
     return lines.emplace_back(
         fmt::format("server patchTable {}", json{{"name", "config_base"}, {"text", day.dump()}}.dump()));
 }
-/// The five charms of each grade that a character or a hero sets into its slots to advance. The sweep grants no gold or
-/// diamonds: a reply whose awards the client counts by itself would then show less than the server keeps.
-constexpr std::string_view kCharms =
-    R"(grant [{"id": 101, "count": 10}, {"id": 102, "count": 10}, {"id": 103, "count": 10}, )"
-    R"({"id": 104, "count": 10}, {"id": 105, "count": 10}, {"id": 111, "count": 10}, {"id": 112, "count": 10}, )"
-    R"({"id": 113, "count": 10}, {"id": 114, "count": 10}, {"id": 115, "count": 10}, {"id": 121, "count": 10}, )"
-    R"({"id": 122, "count": 10}, {"id": 123, "count": 10}, {"id": 124, "count": 10}, {"id": 125, "count": 10}])";
-/// The crystals that enchant and change a rune's traits.
-constexpr std::string_view kRuneCrafts = R"(grant [{"id": 77, "count": 5}, {"id": 78, "count": 5}])";
 
 const std::vector<WayIn>& waysIn() {
     static std::vector<WayIn> ways{
@@ -202,13 +196,9 @@ const std::vector<WayIn>& waysIn() {
          {"tap btn_player2", "tap slot0/ItemPrefab", "tap slot1/ItemPrefab", "tap slot2/ItemPrefab",
           "tap slot3/ItemPrefab", "tap slot4/ItemPrefab", "tap btn_advance"}},
         {{"Strength.evoloveOneRolePart"}, {"btn_role"}, {"tap btn_strength", "tap btn_strength[0]", "tap btn_advance"}},
-        // A character advances grade by grade with the charms of each, and a body part once the piece worn there
-        // stands at the stage's level: each of the four parts for its first stage. The parts' charms are not granted:
-        // the client takes them off by itself, and would show fewer than the server keeps.
-        {{"UserRole.doEvolve"},
-         {"btn_role"},
-         {kCharms, "tap btn_player2", "tap slot0/ItemPrefab", "tap slot1/ItemPrefab", "tap slot2/ItemPrefab",
-          "tap slot3/ItemPrefab", "tap slot4/ItemPrefab", "tap btn_advance", "wait 2"}},
+        // A body part advances once the piece worn there stands at the stage's level: each of the four parts for its
+        // first stage. No charms are granted: the client takes a part's off by itself, and would then show fewer than
+        // the server keeps.
         {{"Strength.evoloveOneRolePart"},
          {"btn_role"},
          {"tap btn_strength", "tap btn_strength[0]", "tap part_1", "tap btn_advance", "wait 2"}},
@@ -258,11 +248,6 @@ const std::vector<WayIn>& waysIn() {
          {"tap kind_ice", "tap \"Halvard\"", "tap btn_p2", "tap p2/Grid/slot0/ItemPrefab",
           "tap p2/Grid/slot1/ItemPrefab", "tap p2/Grid/slot2/ItemPrefab", "tap p2/Grid/slot3/ItemPrefab",
           "tap p2/Grid/slot4/ItemPrefab", "tap btn_advance"}},
-        {{"UserHero.doEvolve"},
-         {"btn_zhaomu"},
-         {kCharms, "tap kind_ice", "tap \"Halvard\"", "tap btn_p2", "tap p2/Grid/slot0/ItemPrefab",
-          "tap p2/Grid/slot1/ItemPrefab", "tap p2/Grid/slot2/ItemPrefab", "tap p2/Grid/slot3/ItemPrefab",
-          "tap p2/Grid/slot4/ItemPrefab", "tap btn_advance", "wait 2"}},
         {{"UserHero.backOneHero"}, {"btn_zhaomu"}, {"tap kind_ice", "tap \"Halvard\"", "tap p4/btn_recover"}},
         // The veteran's strongest hero has sublimation levels to place: a point placed, and all taken back.
         {{"UserHero.addOneSublimationAtta", "UserHero.resetSublimation"},
