@@ -109,7 +109,10 @@ RuneList UserHeroVO::GetRunes() const {
 }
 
 std::shared_ptr<RuneVO> UserHeroVO::GetRuneByPos(int pos) const {
-    return runes.isAbsent() ? nullptr : GetRunes().at(pos);
+    // A damaged reply may list fewer slots than a hero has: those beyond the list hold no rune.
+    if (runes.isAbsent()) return nullptr;
+    const RuneList worn = GetRunes();
+    return pos >= 0 && pos < std::ssize(worn) ? worn[std::size_t(pos)] : nullptr;
 }
 
 std::string UserHeroVO::getHeroJsonStr() const {
