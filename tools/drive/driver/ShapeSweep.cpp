@@ -597,6 +597,11 @@ const std::vector<WayIn>& waysIn() {
          {"btn_events", "btn_card"},
          {"tap toggle_shop", "tap btn_refresh", "tap btn_ok"}},
         {{"UserActivity.getCompositeWelfareAward"}, {"btn_events", "btn_moban"}, {"tap btn_get"}},
+        // The welfare's login gift, claimed again once its claim is undone and the screen opened again.
+        {{"UserActivity.getCompositeWelfareAward"},
+         {"btn_events", "btn_moban"},
+         {R"(server patchSave {"name": "welfare", "value": {"got": []}})", "tap btn_return", "wait 1", "tap btn_events",
+          "tap btn_moban", "wait 2", "tap \"Claim\"", "wait 2"}},
         {{"UserHerobreakShop.buyBreakShopItem"},
          {"btn_events", "btn_limitShop"},
          {R"(grant [{"id": 5, "count": 1200}])", "tap render[0]", "tap btn_buy", "tap btn_ok"}},
