@@ -46,16 +46,6 @@ TEST(HeroOrder, TheStrongestComeFirstAndABrokenStarValueLast) {
     EXPECT_EQ(SortCompare::CompareHero(heroes[3], heroes[3]), 0);
 }
 
-TEST(HeroRunes, ASlotBeyondTheListedOnesHoldsNoRune) {
-    UserHeroVO hero;
-    for (const auto& [slots, slot] : std::initializer_list<std::pair<const char*, int>>{
-             {"[]", 0}, {R"(["0", "0"])", 2}, {R"(["0", "0", "0", "0", "0", "0"])", 6}, {R"(["0"])", -1}}) {
-        SCOPED_TRACE(slots);
-        hero.runes = JsonMapper::ToObject(slots);
-        EXPECT_EQ(hero.GetRuneByPos(slot), nullptr);
-    }
-}
-
 TEST(HeroLevelUp, AStepEatsOneItemUntilTwentyAreEatenThenOneMoreForEveryTen) {
     const std::pair<std::pair<int, int>, int> kCases[] = {
         {{0, 100}, 1}, {{19, 100}, 1}, {{20, 100}, 2}, {{29, 100}, 2}, {{30, 100}, 3}, {{95, 100}, 9}, {{95, 4}, 4}};

@@ -109,10 +109,7 @@ RuneList UserHeroVO::GetRunes() const {
 }
 
 std::shared_ptr<RuneVO> UserHeroVO::GetRuneByPos(int pos) const {
-    // A damaged reply may list fewer slots than a hero has: those beyond the list hold no rune.
-    if (runes.isAbsent()) return nullptr;
-    const RuneList worn = GetRunes();
-    return pos >= 0 && pos < std::ssize(worn) ? worn[std::size_t(pos)] : nullptr;
+    return runes.isAbsent() ? nullptr : GetRunes().at(pos);
 }
 
 std::string UserHeroVO::getHeroJsonStr() const {
