@@ -147,9 +147,11 @@ void UserModel::LevelUp(int newLevel, int exp, int itemId, int itemNum, Callback
          {{"newLevel", newLevel}, {"exp", exp}, {"itemId", itemId}, {"itemNum", itemNum}},
          {.onRefused = [callback](const Response& reply) { callback(reply.code); }},
          [this, callback](const Response& reply) {
-             const int level = reply.data["level"].toInt(), exp = reply.data["exp"].toInt();
-             mainRole().level = level;
-             mainRole().exp = exp;
+             // A record without what every character's holds would take his level from him: it throws, and he stays
+             // as he was.
+             const auto role = recordIn<UserRoleVO>(reply.data);
+             mainRole().level = role->level;
+             mainRole().exp = role->exp;
              callback(reply.code);
          });
 }

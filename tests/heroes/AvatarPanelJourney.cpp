@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <regex>
+#include <tuple>
 
 #include "battle/core/model/FightRoleModel.h"
 #include "campaign/DungeonMainController.h"
@@ -323,6 +324,29 @@ TEST_F(AvatarPanelJourney, AChangeOfEquipmentAnsweredWithAnIncompleteCharacterLe
         EXPECT_EQ(role().runes, before.runes);
         EXPECT_EQ(role().equipHair, before.equipHair);
         expectLogged(fmt::format("It has no \"{}\"", member));
+    }
+}
+
+// A level-up answered with a record of the character without its level left him at level 0 until the next login.
+TEST_F(AvatarPanelJourney, ALevelUpAnsweredWithAnIncompleteCharacterLeavesHimAsHeWas) {
+    logIn();
+    for (const auto& [member, value, fault] :
+         std::initializer_list<std::tuple<const char*, std::optional<json>, const char*>>{
+             {"level", std::nullopt, R"(It has no "level")"},
+             {"level", -5, R"(Its "level" is no count: -5)"},
+             {"id", std::nullopt, R"(It has no "id")"}}) {
+        SCOPED_TRACE(fault);
+        json record = json::parse(server().saved("roles")).at(0);
+        record["runes"] = record["runes"].dump();
+        record["superStar"] = record["superStar"].dump();
+        value ? void(record[member] = *value) : void(record.erase(member));
+        server().replace("UserRole.levelUp", json{{"code", 11}, {"message", ""}, {"data", record}}.dump());
+        const UserRoleVO before = role();
+        player().LevelUp(before.level + 1, before.exp, 0, 1, [](int) {});
+        untilIdle();
+        EXPECT_EQ(role().level, before.level);
+        EXPECT_EQ(role().exp, before.exp);
+        expectLogged(fault);
     }
 }
 
