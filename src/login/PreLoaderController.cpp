@@ -49,11 +49,13 @@ constexpr std::array<LoadStep, 4> kStepsAfterProfile{{{0.9f, &UserModel::getUser
                                                       {0.99f, &UserModel::getUserItems}}};
 
 void giveUp(const Response& failure) {
+    UserModel::instance().isStartingUp = false;
     abandonStartUp(failure.message);
 }
 
 void loadInTurn(std::span<const LoadStep> steps) {
     if (steps.empty()) {
+        UserModel::instance().isStartingUp = false;
         LoadingController::instance().clear();
         return PreLoaderController::instance().showMainPage();
     }
@@ -102,6 +104,7 @@ void PreLoaderController::initBigBoss(Callback cb) {
 void PreLoaderController::loadUserInfo() {
     LoadingController::instance().showLoading({.text = lan("UI_load_config"), .showTexture = true, .hurries = true});
     LoadingController::instance().setPro(kProfileProgress);
+    UserModel::instance().isStartingUp = true;
     const auto loadTheRest = [this](const auto&) {
         openPushSocket();
         loadInTurn(kStepsAfterProfile);
@@ -119,6 +122,7 @@ void PreLoaderController::showMainPage() {
 
 void PreLoaderController::reloadGame() {
     beforeReload();
+    UserModel::instance().isStartingUp = false;
     UserModel::instance().userChange.clear();
     LoadingController::instance().clear();
     PreLoaderModel::instance().cancel();

@@ -97,6 +97,9 @@ public:
 
     // The loaders, in the order of start-up. None shows a box: one that fails calls `onFailure`, or without it calls
     // back as if it had loaded, and leaves the store as it was.
+    /// Whether the start-up is loading the store, from the profile to the stacks. It takes what the server lists as it
+    /// comes, an empty list too, since the store may have missed what used it up; during the play it has not.
+    bool isStartingUp = false;
     void getUserInfo(Loaded callback = {}, Failed onFailure = {});
     void getUserRoles(Loaded callback = {}, Failed onFailure = {});
     void getUserEquips(Loaded callback = {}, Failed onFailure = {});

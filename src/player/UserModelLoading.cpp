@@ -148,10 +148,10 @@ void UserModel::getUserSkills(Loaded callback, Failed onFailure) {
 void UserModel::getUserItems(Loaded callback, Failed onFailure) {
     const auto fill = [this](const JsonData& data) {
         ItemList stacks = onceEach(recordsIn<UserItemVO>(data), &UserItemVO::id);
-        // A player can use up every stack, and then the server lists none. A start-up or a reload takes that as it
-        // comes, since the store may have missed what used them up; during the play it has not, and a list emptied
-        // where it holds some would take them away until the next reload.
-        if (!LoadingController::instance().isLoading())
+        // A player can use up every stack, and then the server lists none. The start-up takes that as it comes; during
+        // the play a list emptied where the store holds some would take them away until the next reload. The veil
+        // says nothing of it: it shows for any request, and as a fight opens.
+        if (!isStartingUp)
             refuseEmptyInPlaceOf(
                 stacks, std::ranges::any_of(userItems, [](const auto& stack) { return stack->num > 0; }), "stacks");
         userItems = std::move(stacks);

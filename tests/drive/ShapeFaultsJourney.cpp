@@ -189,6 +189,22 @@ TEST_P(ShapeFaultsJourney, ASpoiltReplyIsPassedOverAndTheStoreKeepsWhatItHad) {
 INSTANTIATE_TEST_SUITE_P(Sweep, ShapeFaultsJourney, testing::ValuesIn(kSpoiltReplies),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// The veil of a request that waits in the queue behind it shows as the loading's reply comes: the emptied list is
+// still one of the play's, and leaves the bag as it was.
+TEST_F(VeteranJourney, AnEmptiedListOfStacksDuringThePlayLeavesTheBagAsItWas) {
+    logIn();
+    const std::size_t stacks = UserModel::instance().userItems.size();
+    ASSERT_GT(stacks, 0u);
+    server().replace("UserItem.getUserItems",
+                     json{{"code", kSuccess}, {"message", ""}, {"data", json::array()}}.dump());
+    UserModel::instance().GetUserTimes();
+    UserModel::instance().getUserItems();
+    UserModel::instance().GetUserTimes();
+    untilIdle();
+    EXPECT_EQ(UserModel::instance().userItems.size(), stacks);
+    forgiveLogged();
+}
+
 // A list of an opponent's skills whose entries are not records leaves them out, as it leaves out unknown kinds.
 TEST(ShapeFaults, ARecordListPassesOverNumbersAndTexts) {
     EXPECT_TRUE(skillsOfKnownKinds(JsonMapper::ToObject(R"([7, "a", null])")).empty());
