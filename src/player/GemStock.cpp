@@ -13,11 +13,14 @@ GemStock& GemStock::instance() {
 }
 
 void GemStock::add(const UserGemVO& gems) {
-    for (int added = 0; added < std::min(gems.n, kMostListedAlike); ++added)
+    // At most so many alike, however many awards bring them: a list of awards made long of one gem listed a row for
+    // each, and the gem page drew them all.
+    const auto alike = [&](const auto& held) { return held->t == gems.t && held->l == gems.l; };
+    const int listed = int(std::ranges::count_if(userGemsList, alike));
+    for (int added = 0; added < std::min(gems.n, kMostListedAlike - listed); ++added)
         userGemsList.push_back(std::make_shared<UserGemVO>(UserGemVO{.t = gems.t, .l = gems.l}));
 
-    const auto stack =
-        std::ranges::find_if(userGems, [&](const auto& held) { return held->t == gems.t && held->l == gems.l; });
+    const auto stack = std::ranges::find_if(userGems, alike);
     if (stack == userGems.end()) {
         userGems.push_back(std::make_shared<UserGemVO>(gems));
     } else {

@@ -11,7 +11,7 @@ using GemList = std::vector<std::shared_ptr<UserGemVO>>;
 
 /// The player's loose gems. The equipment model loads and spends them; awards add to them.
 struct GemStock {
-    /// Gems of one kind and level are alike, so a list of them one by one holds no more of a stack than anyone could
+    /// Gems of one kind and level are alike, so a list of them one by one holds no more of them than anyone could
     /// scroll through. A count that a changed byte made huge filled the memory.
     static constexpr int kMostListedAlike = 999;
 

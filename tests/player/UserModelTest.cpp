@@ -144,6 +144,25 @@ TEST_F(Store, AwardsReachEveryModelAndOnlyScriptsGetThePopUp) {
     EXPECT_THAT(popUps, ElementsAre(2, 1));
 }
 
+TEST_F(Store, GemsOfOneKindAreListedOneByOneAtMostSoManyHoweverManyAwardsBringThem) {
+    // A list of awards made long of one gem: each award of it adds to the stack, and the list one by one, which the
+    // gem page draws row by row, stops at its bound instead of growing by every award.
+    PlayerHooks::reloadGemList = [] {};
+    JsonData awards = JsonData::array();
+    for (int award = 0; award < 2 * GemStock::kMostListedAlike; ++award)
+        awards.Add(JsonMapper::ToObject(R"({"type":5,"data":{"t":1,"l":2,"n":1}})"));
+    awards.Add(JsonMapper::ToObject(R"({"type":5,"data":{"t":1,"l":3,"n":2}})"));
+    EXPECT_TRUE(store.doWithAward(JsonData::object({{"awards", awards}})));
+    const GemStock& gems = GemStock::instance();
+    ASSERT_EQ(gems.userGems.size(), 2u);
+    EXPECT_EQ(gems.userGems[0]->n, 2 * GemStock::kMostListedAlike);
+    const auto listed = [&](int level) {
+        return std::ranges::count_if(gems.userGemsList, [level](const auto& gem) { return gem->l == level; });
+    };
+    EXPECT_EQ(listed(2), GemStock::kMostListedAlike);
+    EXPECT_EQ(listed(3), 2);
+}
+
 TEST_F(Store, AnAwardNeverTakesAStackBelowWhatTheSideChannelBroughtIt) {
     // A reply's side channel, read first, brings a stack to its count after the whole action; each award of it is the
     // stack after that award. When the last award of the stack did not read, an earlier one took it back.
