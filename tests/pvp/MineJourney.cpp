@@ -216,8 +216,9 @@ TEST_F(MineJourney, AFightReportWhosePitsDoNotReadStillShowsTheResult) {
     forgiveLogged();
 }
 
-// A fight's awards far more than any pit gives built an icon each: a hundred thousand of them.
-TEST_F(MineJourney, AFightsAwardsShowABoundedNumberOfIcons) {
+// A fight's awards far more than any pit gives built an icon each: a hundred thousand of them, and then a hundred,
+// which went off the screen's edges and covered the dialog, so that a tap to go on met an award's tip.
+TEST_F(MineJourney, AFightsAwardsShowAsManyIconsAsTheDialogLaysOutAndATapBesideThemGoesOn) {
     enter();
     openPit(kWennasPit);
     tap("btn_fight");
@@ -226,7 +227,11 @@ TEST_F(MineJourney, AFightsAwardsShowABoundedNumberOfIcons) {
     tap(kTapArea);
     tap(kTapArea);
     step(2);
-    EXPECT_EQ(count("DialogMineFightResult/ItemPrefab"), 100);
+    EXPECT_EQ(count("DialogMineFightResult/ItemPrefab"), 20);
+    // Beside the awards' grid, above its first row.
+    tap(Vec2{0, 300});
+    until("UIMinePanel");
+    EXPECT_FALSE(sees("DialogMineFightResult"));
     forgiveLogged();
 }
 

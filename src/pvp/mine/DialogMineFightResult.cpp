@@ -33,7 +33,6 @@
 #include "screen/ResUtil.h"
 #include "screen/Screens.h"
 #include "screen/dialogs/MessageBox.h"
-#include "screen/list/MostRows.h"
 #include "screen/loading/LoadingController.h"
 
 namespace velmora {
@@ -46,6 +45,9 @@ constexpr int kIconCell = 70, kIconsPerRow = 5;
 constexpr float kPitY = -124;
 constexpr float kSinkSeconds = 5, kEndSeconds = 0.5f, kSunk = 0.5f, kShownAt = 0.1f, kWinnerLead = 0.3f;
 constexpr int kAwardWidth = 200, kAwardHeight = 150, kAwardStartDepth = 8;
+/// Four rows of five: as many as the dialog lays out on the screen. More went off its edges and covered all of it, so
+/// that a tap to go on met an award's tip instead.
+constexpr std::size_t kMostAwardsShown = 20;
 constexpr float kAwardFlight = 0.5f;
 enum TitleState { kUnderWay = 1, kWon = 2, kLost = 3 };
 
@@ -307,8 +309,8 @@ void DialogMineFightResult::ShowBox() {
 
 void DialogMineFightResult::showAwards() {
     const GoodsList awards = SkyTowerModel::instance().takeAwards();
-    // Those past the most that are drawn still reach the store.
-    const int count = int(std::min(awards.size(), kMostRowsDrawn));
+    // Those past the most that are shown still reach the store.
+    const int count = int(std::min(awards.size(), kMostAwardsShown));
     for (int index = 0; index < count; ++index) {
         ItemRender& icon = ItemRender::CreateWithDepth(object(), kAwardStartDepth, awards[std::size_t(index)]);
         if (const auto entry = awards[std::size_t(index)].as<ItemVO>()) icon.SetLabel(std::to_string(entry->count));
