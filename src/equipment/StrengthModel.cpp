@@ -10,6 +10,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/rows/EconomyRows.h"
 #include "foundation/config/rows/ItemRows.h"
+#include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "lineup/pickers/SelectStrength.h"
 #include "mainpage/ModuleName.h"
@@ -45,10 +46,13 @@ std::vector<int> idsIn(const std::string& joined) {
     return ids;
 }
 
+/// Throws `FormatError` before the piece changes when the reply's piece does not read whole: a level or advance that is
+/// no count indexed the stages of the piece's kind, in every later check of what it can grow to.
 void takeGrowth(UserEquipVO& piece, const JsonData& record) {
-    piece.equipType = record["equipType"].toInt();
-    piece.evolveLevel = record["evolveLevel"].toInt();
-    piece.level = record["level"].toInt();
+    const auto grown = recordIn<UserEquipVO>(record);
+    piece.equipType = grown->equipType;
+    piece.evolveLevel = grown->evolveLevel;
+    piece.level = grown->level;
 }
 
 /// The client takes the items off by itself, as the server does not report these stacks.
@@ -270,10 +274,11 @@ void StrengthModel::LevelUpOneRolePart(int part, const std::string& equips, Call
 
 void StrengthModel::EvoloveOneRolePart(int part, const std::vector<ItemVO>& need, Callback callback) {
     post(ActionConfig::STRENGTH_EVOLOVEONEROLEPART, {{"part", part}}, [need, callback](const Response& reply) {
-        UserModel::instance().mainRole().strength = reply.data["strength"].toText();
-        // The piece worn there advances with its body part.
+        // The piece worn there advances with its body part; it comes first, since a piece that does not read changes
+        // nothing.
         if (const JsonData& advanced = reply.data["newEquip"]; !advanced.isAbsent())
             if (const Piece piece = pieceById(advanced["id"].toInt())) takeGrowth(*piece, advanced);
+        UserModel::instance().mainRole().strength = reply.data["strength"].toText();
         takeOffItems(need);
         if (callback) callback();
     });

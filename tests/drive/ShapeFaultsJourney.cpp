@@ -4,6 +4,7 @@
 
 #include "activities/TaskModel.h"
 #include "crafting/ForgeModel.h"
+#include "equipment/StrengthModel.h"
 #include "foundation/json/JsonMapper.h"
 #include "player/UserModel.h"
 #include "player/records/UserRoleVO.h"
@@ -202,6 +203,30 @@ TEST_F(VeteranJourney, AnEmptiedListOfStacksDuringThePlayLeavesTheBagAsItWas) {
     UserModel::instance().GetUserTimes();
     untilIdle();
     EXPECT_EQ(UserModel::instance().userItems.size(), stacks);
+    forgiveLogged();
+}
+
+// A piece's growth whose advance is no count was taken as it came, and every later check of what the pieces can grow
+// to, as the side channel's stacks came in, indexed the piece's stages by it and threw.
+TEST_F(VeteranJourney, AGrowthWhoseAdvanceIsNoCountLeavesThePieceAsItWas) {
+    logIn();
+    const auto piece = UserModel::instance().userEquips.front();
+    const int advance = piece->evolveLevel, level = piece->level;
+    for (const json& spoilt : {json{{"evolveLevel", -1}}, json{{"level", -1}}}) {
+        SCOPED_TRACE(spoilt.dump());
+        json grown = json::parse(server().saved("equips")).at(0);
+        ASSERT_EQ(grown.at("id"), piece->id);
+        grown.merge_patch(spoilt);
+        server().replace(
+            "Strength.strengthOneEquip",
+            json{{"code", kSuccess}, {"message", ""}, {"data", {{"newEquip", grown}, {"useEquip", json::array()}}}}
+                .dump());
+        StrengthModel::instance().StrengthOneEquip(piece->id, 0, {}, {});
+        untilIdle();
+        EXPECT_EQ(piece->evolveLevel, advance);
+        EXPECT_EQ(piece->level, level);
+        closeNotTaken();
+    }
     forgiveLogged();
 }
 
