@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/json/JsonMapper.h"
+#include "foundation/json/JsonNode.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -71,6 +72,19 @@ TEST(JsonMapper, ARepliesListPassesOverWhatIsNoRecord) {
         EXPECT_TRUE(recordsOf<Pet>(JsonMapper::ToObject(json)).empty()) << json;
     EXPECT_EQ(recordsOf<Pet>(JsonMapper::ToObject(R"({"a":{"id":1},"b":5,"c":{"lv":2}})"), RecordsIn::withIds).size(),
               1u);
+}
+
+// The side channel's stacks were lost whole when one entry named members that it held no values for: the index
+// escaped the reader, which passes over only what it knows for a damaged entry.
+TEST(JsonMapper, AnEntryThatNamesMoreMembersThanItHoldsIsPassedOver) {
+    const LogCapture warnings(log::Level::Warning);
+    const JsonData list = JsonMapper::ToObject(R"([{"lv":2,"mate":1},{"lv":5}])");
+    JsonNode::of(list[0])->values.clear();
+    const auto pets = recordsOf<Pet>(list);
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0]->lv, 5);
+    EXPECT_EQ(warnings.countSaying("names 2 members and holds 0 values"), 1);
+    EXPECT_THROW(recordIn<Pet>(list[0]), FormatError);
 }
 
 TEST(JsonMapper, ARecordOrAListThatAReplyMustHoldThrowsWhenItHoldsNone) {

@@ -99,11 +99,16 @@ void JsonMapper::fill(const TypeInfo& type, void* record, const JsonData& json) 
     const JsonNode* object = JsonNode::of(json);
     if (!json.IsObject() || !object->keys) return;
     const auto matching = matchingOf(type, object->keys);
+    // An object that names more members than it holds values is a damaged one: its record is refused like any other
+    // that does not read, rather than the out-of-range index escaping every reader of a list.
+    if (object->values.size() < matching->members.size())
+        throw FormatError(fmt::format("{}: the object names {} members and holds {} values", type.name(),
+                                      matching->members.size(), object->values.size()));
     for (std::size_t place = 0; place < matching->members.size(); ++place) {
         const Member* member = matching->members[place];
         if (!member) continue;
         try {
-            setMember(*member, record, object->values.at(place));
+            setMember(*member, record, object->values[place]);
         } catch (const MemberError& error) {
             throw MemberError(fmt::format("{}.{}: {}", type.name(), member->name, error.what()));
         }
