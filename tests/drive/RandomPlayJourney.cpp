@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 
+#include "driver/Commands.h"
 #include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
 #include "driver/SceneQuery.h"
 #include "driver/ShapeSweep.h"
+#include "login/Login.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
@@ -150,6 +152,23 @@ TEST_F(SeasonedJourney, ASweepOfShapeFaultsFindsNoDeadEndNoLoopAndNoHoldingsChan
     EXPECT_THAT(sweep.finds(), testing::IsEmpty());
     EXPECT_GE(sweep.faultsTried(), kSweepFaultsTried);
     forgiveLogged();
+}
+
+// A login on the game account's forms sets the loading off at once. The save put back meanwhile has no session for that
+// account, and what the loading still asks must not leave its box over the login that follows.
+TEST_F(VeteranJourney, TheSweepLogsInAgainWhenItPutsTheSaveBackDuringALoginOnTheAccountForms) {
+    ShapeSweep sweep(*this, kSweepSeed);
+    showLogin();
+    server().keepSave();
+    for (const std::string_view line :
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1", "type sweep1234",
+          "tap btn_create", "wait 3"})
+        runCommand(*this, line);
+    ASSERT_FALSE(Login::instance) << "the account's login did not begin the loading";
+    EXPECT_NO_THROW(sweep.putSaveBackAndLogIn());
+    EXPECT_FALSE(Login::instance);
+    EXPECT_FALSE(sees("MessageBox1"));
 }
 
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.

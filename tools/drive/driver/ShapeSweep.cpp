@@ -927,8 +927,7 @@ void ShapeSweep::putSaveBackForTheWay() {
     if (!hasKeptTheSave_ || !hasWayStopped_ || putBacks >= kPutBacksInARow) return;
     ++putBacks;
     ++savesPutBack_;
-    driver_.server().putSaveBack();
-    if (!logInAgain()) throw DriveError("the sweep could not log in after putting the save back");
+    putSaveBackAndLogIn();
     wayAgain_ = lastWay_;
 }
 
@@ -940,12 +939,25 @@ bool ShapeSweep::putSaveBackFor(const std::vector<std::string>& refused) {
     if (action == refused.end()) return false;
     ++putBacks_[*action];
     ++savesPutBack_;
-    driver_.server().putSaveBack();
     // The client still shows what the player held before: it learns of the save as put back at the next login.
-    if (!logInAgain()) throw DriveError("the sweep could not log in after putting the save back");
+    putSaveBackAndLogIn();
     noteHoldings();
     wayAgain_ = wayTo(*action);
     return true;
+}
+
+void ShapeSweep::putSaveBackAndLogIn() {
+    // The kept save holds only the sessions begun before it was kept: a request still under way, such as the loading
+    // that a login on the account forms set off, would be told that its session has ended, and that box would cover
+    // the login. The client is let finish first.
+    try {
+        driver_.untilIdle(kLongestBusy);
+    } catch (const DriveError&) {
+        // A screen that never settles is left as it is: the login below tells whether it matters.
+    }
+    driver_.server().putSaveBack();
+    if (std::string failure; !logInAgain(&failure))
+        throw DriveError("the sweep could not log in after putting the save back: " + failure);
 }
 
 bool ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {

@@ -37,6 +37,10 @@ public:
     /// to them.
     static constexpr int kLoginsAtOnce = 40;
 
+    /// Puts the save that the server keeps back once no request is under way, and logs in again; throws when the login
+    /// fails.
+    void putSaveBackAndLogIn();
+
     /// What went wrong, one line each, with the action, the fault and where it was made.
     const std::vector<std::string>& finds() const { return finds_; }
     /// How many shape faults it has tried.
