@@ -819,7 +819,10 @@ bool ShapeSweep::logInAgain(std::string* failure) {
         hasSeenTheTown_ = isTownInFront();
         return true;
     } catch (const DriveError& error) {
-        if (failure) *failure = firstLine(error.what());
+        if (!failure) return false;
+        *failure = firstLine(error.what());
+        // The box in the way tells what stopped the login.
+        if (driver_.sees("label_message")) *failure += fmt::format(" (\"{}\")", driver_.text("label_message"));
         return false;
     }
 }
@@ -956,8 +959,18 @@ void ShapeSweep::putSaveBackAndLogIn() {
         // A screen that never settles is left as it is: the login below tells whether it matters.
     }
     driver_.server().putSaveBack();
-    if (std::string failure; !logInAgain(&failure))
-        throw DriveError("the sweep could not log in after putting the save back: " + failure);
+    std::string failure;
+    if (logInAgain(&failure)) return;
+    // The sweep is armed: a fault that spoilt this login is a trial like any other at the login, and disarmed it.
+    LocalServer::SweepNews news = driver_.server().takeSweepNews();
+    noteNews(news);
+    if (news.trials.empty()) throw DriveError("the sweep could not log in after putting the save back: " + failure);
+    for (const LocalServer::SweepNews::Trial& trial : news.trials) {
+        tried_[trial.action].push_back(trial.fault);
+        putBacks_.erase(trial.action);
+        checkAtTheLogin(trial);
+    }
+    driver_.server().armSweep();
 }
 
 bool ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {

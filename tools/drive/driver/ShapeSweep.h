@@ -37,8 +37,8 @@ public:
     /// to them.
     static constexpr int kLoginsAtOnce = 40;
 
-    /// Puts the save that the server keeps back once no request is under way, and logs in again; throws when the login
-    /// fails.
+    /// Puts the save that the server keeps back once no request is under way, and logs in again; a fault that spoils
+    /// that login is tried as one at the login. Throws when the login fails with no fault of the sweep's.
     void putSaveBackAndLogIn();
 
     /// What went wrong, one line each, with the action, the fault and where it was made.
