@@ -62,6 +62,21 @@ protected:
 
     static int uidOf(WireClient& client) { return client.post("User.getUser")["data"]["uid"]; }
 
+    /// The boss's page, once its boss and rankings have come and its header has settled.
+    void openBossPage() {
+        tap("page_4");
+        untilIdle();
+        wait(1.5);
+    }
+
+    /// A guild of the player's own founding, on the boss's page at an hour when the boss may be fought.
+    void foundAndOpenTheBoss() {
+        enterAndFound();
+        server().advance(22 * 3600);
+        reopen();
+        openBossPage();
+    }
+
     /// Leaves the screen and comes back, which fetches the guild again.
     void reopen() {
         tap("btn_return");
@@ -375,9 +390,7 @@ TEST_F(GuildJourney, ABossThatTheTablesLackIsFoughtAllTheSame) {
     const int known = int(buffs.size());
     ASSERT_GT(known, 0);
     buffs.insert(buffs.begin(), {JsonData("boon"), JsonData(999998)});
-    tap("page_4");
-    untilIdle();
-    wait(1.5);
+    openBossPage();
     expectLogged(lineup::kUnknownSkill);
     EXPECT_EQ(count("p4/Grid_buff/render_buff"), known);
     EXPECT_TRUE(find("p4/btn_challenge").require<Button>().isInteractable());
@@ -389,12 +402,7 @@ TEST_F(GuildJourney, ABossThatTheTablesLackIsFoughtAllTheSame) {
 // A fight's report that the server took, answered with records of the guild that do not read: they are named in the
 // log and the ones before them kept, and the fight still ends on its result, where it waited for ever.
 TEST_F(GuildJourney, ABossFightWhoseAnswerDoesNotReadStillEnds) {
-    enterAndFound();
-    server().advance(22 * 3600);
-    reopen();
-    tap("page_4");
-    untilIdle();
-    wait(1.5);
+    foundAndOpenTheBoss();
     const int guildId = model.userGuild->guildId;
     server().replace("UserGuild.finishBossFight",
                      R"({"code":11,"data":{"userGuild":{"todayRmbRefreshTimes":9007199254740992}}})");
@@ -413,17 +421,13 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
     // From noon to seven in the morning the boss rests; at ten it may be fought. A new day brings a new boss.
     server().advance(19 * 3600);
     reopen();
-    tap("page_4");
-    untilIdle();
-    wait(1.5);
+    openBossPage();
     EXPECT_FALSE(find("p4/btn_challenge").require<Button>().isInteractable());
     EXPECT_EQ(text("p4/Label_noRefreshBoss"), "The boss comes at 08:00.");
     server().advance(3 * 3600);
     // The client learns the time from the next reply.
     tap("page_0");
-    tap("page_4");
-    untilIdle();
-    wait(1.5);
+    openBossPage();
     EXPECT_TRUE(find("p4/btn_challenge").require<Button>().isInteractable());
     EXPECT_EQ(text("p4/btn_challenge"), "Challenge (2/2)");
 
@@ -477,12 +481,7 @@ TEST_F(GuildJourney, TheBossIsFoughtInItsHoursAndRanksThePlayersDamage) {
 }
 
 TEST_F(GuildJourney, ABossFightThatCannotBeBuiltLeadsBackToTheTown) {
-    enterAndFound();
-    server().advance(22 * 3600);
-    reopen();
-    tap("page_4");
-    untilIdle();
-    wait(1.5);
+    foundAndOpenTheBoss();
     tap("p4/btn_challenge");
     until("FightParter");
     fillLineUp();
