@@ -1,4 +1,5 @@
 #include "activities/ActivityController.h"
+#include "activities/ActivityModel.h"
 #include "foundation/config/ConfigManager.h"
 #include "net/content/DynamicScript.h"
 #include "platform/script/ScriptState.h"
@@ -30,6 +31,18 @@ TEST_F(ActivityScript, ItDefinesWhatTheGameCallsAndReadsItsTables) {
     EXPECT_TRUE(sees("row_9")) << "five level-up gifts and five level packs";
     tap("ActivityVL/btn_close");
     EXPECT_TRUE(lua().global("closed").toBool());
+    untilGone("ActivityVL");
+}
+
+TEST_F(ActivityScript, AGiftsStateWhoseListsAreNoTextStillDrawsEveryRow) {
+    ActivityController::instance().StartLua();
+    ActivityModel::instance().luaUserLevelUpAward = R"({"canGet": {"10": 1}, "got": [20]})";
+    lua().run("showActivity(TimeFormatUtil.serverTime, function() shown = true end, function() end, 2)");
+    untilIdle();
+    EXPECT_TRUE(lua().global("shown").toBool());
+    EXPECT_EQ(text("row_0/label_name"), "Reach level 10");
+    EXPECT_TRUE(sees("row_9"));
+    tap("ActivityVL/btn_close");
     untilGone("ActivityVL");
 }
 

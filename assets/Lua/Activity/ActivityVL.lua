@@ -68,9 +68,11 @@ local function number(value)
     return tonumber(value) or 0
 end
 
--- Whether "a,b,c" holds the entry, compared as text.
+-- Whether "a,b,c" holds the entry, compared as text. A list that is neither text nor a number holds nothing.
 local function lists(commaSeparated, entry)
-    for piece in string.gmatch(commaSeparated or "", "[^,]+") do
+    local kind = type(commaSeparated)
+    if kind ~= "string" and kind ~= "number" then return false end
+    for piece in string.gmatch(commaSeparated, "[^,]+") do
         if piece == tostring(entry) then return true end
     end
     return false
