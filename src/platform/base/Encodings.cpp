@@ -76,16 +76,44 @@ bool hasGzipMagic(std::string_view bytes) {
     return bytes.size() >= 3 && bytes.starts_with("\x1F\x8B");
 }
 
-std::string gzip(std::string_view bytes) {
-    z_stream stream = streamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kGzipMemoryLevel, Z_DEFAULT_STRATEGY))
-        throw std::bad_alloc();
-    const StreamGuard guard(&stream, deflateEnd);
-    std::string packed(deflateBound(&stream, bytes.size()), '\0');
-    stream.next_out = rawBuffer(packed);
-    stream.avail_out = uInt(packed.size());
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw StateError("gzip could not finish");
-    packed.resize(stream.total_out);
+namespace {
+
+/// A deflate stream set up once for its thread and reset for each text: setting one up takes and clears some 256 KB
+/// of windows and tables, and a reset gives the same bytes for the same settings.
+class KeptDeflate {
+public:
+    KeptDeflate() {
+        if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kGzipMemoryLevel,
+                         Z_DEFAULT_STRATEGY))
+            throw std::bad_alloc();
+    }
+    ~KeptDeflate() { deflateEnd(&stream_); }
+    KeptDeflate(const KeptDeflate&) = delete;
+    KeptDeflate& operator=(const KeptDeflate&) = delete;
+
+    void pack(std::string_view bytes, std::string& out) {
+        // A failed text leaves the stream to be reset before the next.
+        if (deflateReset(&stream_) != Z_OK) throw StateError("gzip could not start");
+        stream_.next_in = rawBytes(bytes);
+        stream_.avail_in = uInt(sizeOf(bytes));
+        const std::size_t start = out.size();
+        out.resize(start + deflateBound(&stream_, bytes.size()));
+        stream_.next_out = rawBuffer(out) + start;
+        stream_.avail_out = uInt(out.size() - start);
+        if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) throw StateError("gzip could not finish");
+        out.resize(start + stream_.total_out);
+    }
+
+private:
+    z_stream stream_{};
+};
+
+}  // namespace
+
+std::string gzip(std::string_view bytes, std::string_view head) {
+    thread_local KeptDeflate stream;
+    std::string packed(head);
+    stream.pack(bytes, packed);
     return packed;
 }
 

@@ -18,7 +18,8 @@ std::string fromBase64(std::string_view text);
 inline constexpr std::size_t kMaxUnpackedSize = 64 << 20;
 
 bool hasGzipMagic(std::string_view bytes);
-std::string gzip(std::string_view bytes);
+/// One gzip member after `head`. Each thread keeps its stream from one text to the next.
+std::string gzip(std::string_view bytes, std::string_view head = {});
 /// Throws `FormatError` for a damaged or truncated stream, and for one that holds more than `maxSize` bytes.
 std::string gunzip(std::string_view bytes, std::size_t maxSize = kMaxUnpackedSize);
 

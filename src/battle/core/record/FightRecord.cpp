@@ -142,7 +142,7 @@ FightLogs FightRecord::readFightLog(std::string_view data) {
 }
 
 std::string FightRecord::pack(std::string_view entries) {
-    return std::string(kHead, HEAD_LENGTH) + gzip(entries);
+    return gzip(entries, {kHead, HEAD_LENGTH});
 }
 
 std::string FightRecord::unpack(std::string_view data) {
