@@ -166,8 +166,4 @@ int narrowToInt(std::int64_t value) {
     return checked<int>(double(value));
 }
 
-int castToInt(double value) {
-    return fits<int>(std::trunc(value)) ? static_cast<int>(value) : std::numeric_limits<int>::min();
-}
-
 }  // namespace velmora

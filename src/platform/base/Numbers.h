@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,13 @@ std::int64_t roundToLong(double value);
 std::int64_t truncateToLong(double value);
 int narrowToInt(std::int64_t value);
 
-/// Truncates without ever throwing: NaN and values beyond the range give the lowest int.
-int castToInt(double value);
+/// Truncates without ever throwing: NaN and values beyond the range give the lowest int. Inline, since a fight asks
+/// it thousands of times.
+inline int castToInt(double value) {
+    // The truncation lies within the range exactly when the value lies strictly between these two.
+    constexpr double kBelow = double(std::numeric_limits<int>::min()) - 1,
+                     kAbove = -double(std::numeric_limits<int>::min());
+    return value > kBelow && value < kAbove ? static_cast<int>(value) : std::numeric_limits<int>::min();
+}
 
 }  // namespace velmora

@@ -41,6 +41,10 @@ TEST(Numbers, RoundTiesToEvenWithinTheRange) {
     EXPECT_THROW(roundToInt(2147483647.5), OverflowError);
     EXPECT_THROW(truncateToLong(NAN), OverflowError);
     EXPECT_EQ(castToInt(1e10), INT32_MIN);
+    const std::pair<double, int> casts[] = {{2147483647.9, INT32_MAX},    {2147483648.0, INT32_MIN}, {-0.9, 0},
+                                            {-2147483647.9, -2147483647}, {NAN, INT32_MIN},          {-7.5, -7}};
+    for (const auto& [value, expected] : casts)
+        EXPECT_EQ(castToInt(value), expected) << value;
 }
 
 }  // namespace
