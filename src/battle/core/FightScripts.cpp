@@ -88,8 +88,6 @@ struct FightScripts::Book {
     /// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
     struct Family {
         std::string prefix;
-        /// Where the prefix was last asked for from: most are asked for from the same text each time.
-        const char* askedFrom = nullptr;
         ScriptHook::Module module;
         std::unordered_map<int, Answer> byId;
         Answer whole;
@@ -117,8 +115,13 @@ private:
 
     /// Few: fights ask for some ten prefixes and names. Never shrinks, so that a family stays where it is.
     std::deque<Family> families_;
-    /// The families last found, by where their prefix was asked for from.
-    std::array<Family*, 16> recent_{};
+    /// The families last found, by where their prefix was asked for from: a few places of each, probed in turn.
+    struct Recent {
+        const char* askedFrom = nullptr;
+        Family* family = nullptr;
+    };
+    static constexpr std::size_t kRecentBits = 6, kProbes = 4;
+    std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
     std::unordered_set<std::string, NameHash, std::equal_to<>> globals_;
     /// The global functions when `globals_` was read, in the table's order, each with the function it held.
     std::vector<std::pair<std::string, const void*>> seen_;
@@ -134,16 +137,20 @@ public:
 };
 
 FightScripts::Book::Family& FightScripts::Book::family(std::string_view prefix, ScriptHook::Module module) {
-    Family*& recent = recent_[(std::uintptr_t(prefix.data()) >> 3) % recent_.size()];
-    // Another text may lie there by now, so the text itself decides.
-    if (recent && recent->askedFrom == prefix.data() && recent->module == module && recent->prefix == prefix)
-        return *recent;
+    const std::size_t home = std::size_t(std::uintptr_t(prefix.data()) * 0x9E3779B97F4A7C15ull >> (64 - kRecentBits));
+    Recent* free = nullptr;
+    for (std::size_t probe = 0; probe < kProbes; ++probe) {
+        Recent& recent = recent_[(home + probe) % recent_.size()];
+        // Another text may lie there by now, so the text itself decides.
+        if (recent.family && recent.askedFrom == prefix.data() && recent.family->module == module &&
+            recent.family->prefix == prefix)
+            return *recent.family;
+        if (!free && !recent.family) free = &recent;
+    }
     const auto known = std::ranges::find_if(
         families_, [&](const Family& family) { return family.module == module && family.prefix == prefix; });
-    Family& found =
-        known != families_.end() ? *known : families_.emplace_back(Family{std::string(prefix), nullptr, module});
-    found.askedFrom = prefix.data();
-    recent = &found;
+    Family& found = known != families_.end() ? *known : families_.emplace_back(Family{std::string(prefix), module});
+    *(free ? free : &recent_[home]) = {prefix.data(), &found};
     return found;
 }
 
