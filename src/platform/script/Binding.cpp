@@ -225,17 +225,23 @@ private:
     Value::List many_;
 };
 
+/// Gives back what a function that a script called returns. Lua leaves such a function room for a few values above its
+/// arguments, and a list makes sure of room for its own, so the stack needs no check.
+void pushResult(lua_State* lua, const Value& value, Lease lease = Lease::ThisVisit) {
+    pushValue(lua, value, lease, 0);
+}
+
 int callMethod(lua_State* lua) {
     const auto& member = *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const auto& type = *static_cast<const TypeInfo*>(lua_touserdata(lua, lua_upvalueindex(2)));
     void* self = selfFor(lua, member, type);
-    push(lua, member.call(self, Arguments(lua, member.isStatic ? 1 : 2)), leaseFrom(member));
+    pushResult(lua, member.call(self, Arguments(lua, member.isStatic ? 1 : 2)), leaseFrom(member));
     return 1;
 }
 
 int callFunction(lua_State* lua) {
     const Value::Function function = boxAt(lua, lua_upvalueindex(1)).function;
-    push(lua, function ? (*function)(Arguments(lua, 1)) : Value());
+    pushResult(lua, function ? (*function)(Arguments(lua, 1)) : Value());
     return 1;
 }
 
@@ -333,16 +339,16 @@ int readMember(lua_State* lua) {
             lua_rawgeti(lua, reading.names, meaning->method);
         } else {
             const Member& data = *meaning->data;
-            push(lua, data.get(selfIn(lua, data, reading.box, reading.type)), leaseFrom(data));
+            pushResult(lua, data.get(selfIn(lua, data, reading.box, reading.type)), leaseFrom(data));
         }
         return 1;
     }
     pushMeaning(lua, reading.type, reading.names, reading.known);
     if (lua_isfunction(lua, -1)) return 1;
     if (const Member* data = takeData(lua)) {
-        push(lua, data->get(selfIn(lua, *data, reading.box, reading.type)), leaseFrom(*data));
+        pushResult(lua, data->get(selfIn(lua, *data, reading.box, reading.type)), leaseFrom(*data));
     } else {
-        push(lua, callIndexer(lua, reading.type, "getItem"));
+        pushResult(lua, callIndexer(lua, reading.type, "getItem"));
     }
     return 1;
 }
