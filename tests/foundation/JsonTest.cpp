@@ -118,6 +118,11 @@ TEST(Json, ReadsLenientlyAndWritesCompactly) {
 
     const JsonData noText(JsonType::String);
     EXPECT_EQ(JsonData::object({{"a", noText}, {"b", JsonData::array({noText})}}).ToJson(), R"({"a":null,"b":[""]})");
+    const auto members = {JsonMember{"n", 7},          JsonMember{"d", 2.5},
+                          JsonMember{"t", "x\"y"},     JsonMember{"none", JsonData()},
+                          JsonMember{"empty", noText}, JsonMember{"in", decode("[{},1]")}};
+    EXPECT_EQ(JsonParse::encodeObject(members), JsonData::object(members).ToJson());
+    EXPECT_EQ(JsonParse::encodeObject({}), "{}");
 }
 
 TEST(Json, MalformedTextNamesItsFault) {

@@ -20,5 +20,7 @@ JsonData decode(std::string_view json);
 
 /// Compact text, with doubles cut to 15 significant digits and non-ASCII characters left as they are.
 std::string encode(const JsonData& json);
+/// The text of `JsonData::object(members)`, without building the object. The keys must differ.
+std::string encodeObject(std::initializer_list<JsonMember> members);
 
 }  // namespace velmora::JsonParse

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "foundation/json/JsonNode.h"
 #include "foundation/json/JsonParse.h"
 
@@ -14,6 +16,19 @@ public:
             case JsonType::Array: writeArray(*json.node(), deeper(depth)); break;
             default: out += json.toText();
         }
+    }
+
+    /// As an object of these members is written.
+    void writeMembers(std::initializer_list<JsonMember> members) {
+        out += '{';
+        bool isFirst = true;
+        for (const JsonMember& member : members) {
+            if (!std::exchange(isFirst, false)) out += ',';
+            writeString(member.key);
+            out += ':';
+            write(member.value.orAbsent(), deeper(0));
+        }
+        out += '}';
     }
 
     std::string out;
@@ -76,6 +91,14 @@ private:
 std::string JsonParse::encode(const JsonData& json) {
     JsonWriter writer;
     writer.write(json, 0);
+    return std::move(writer.out);
+}
+
+std::string JsonParse::encodeObject(std::initializer_list<JsonMember> members) {
+    JsonWriter writer;
+    // Such an object is a record of a few hundred bytes.
+    writer.out.reserve(256);
+    writer.writeMembers(members);
     return std::move(writer.out);
 }
 

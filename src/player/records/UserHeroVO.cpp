@@ -5,6 +5,7 @@
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "foundation/json/JsonParse.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/graphics/Image.h"
@@ -113,7 +114,7 @@ std::shared_ptr<RuneVO> UserHeroVO::GetRuneByPos(int pos) const {
 }
 
 std::string UserHeroVO::getHeroJsonStr() const {
-    const JsonData hero = JsonData::object({
+    return JsonParse::encodeObject({
         {"heroType", heroType},
         {"lv", lv},
         {"exp", exp},
@@ -128,7 +129,6 @@ std::string UserHeroVO::getHeroJsonStr() const {
         {"runes", runes},
         {"score", score},
     });
-    return hero.ToJson();
 }
 
 RoleAttackType UserHeroVO::GetAttackType(const config_hero& cfg) {
