@@ -1,6 +1,8 @@
 #include "battle/core/record/RecordBytes.h"
 
+#include <algorithm>
 #include <bit>
+#include <memory>
 #include <utility>
 
 #include "platform/base/Errors.h"
@@ -8,11 +10,13 @@
 
 namespace velmora {
 
-void RecordWriter::writeInt(int value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const char bytes[] = {static_cast<char>(bits), static_cast<char>(bits >> 8), static_cast<char>(bits >> 16),
-                          static_cast<char>(bits >> 24)};
-    bytes_.append(bytes, sizeof bytes);
+void RecordWriter::grow(std::size_t count) {
+    constexpr std::size_t kFirstCapacity = 4096;
+    const std::size_t capacity = std::max({kFirstCapacity, 2 * capacity_, size_ + count});
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(bytes_.get(), size_, bytes.get());
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
 }
 
 void RecordWriter::writeFloat(float value) {
@@ -29,7 +33,7 @@ void RecordWriter::writeString(std::string_view text) {
     const int length = static_cast<int>(text.size());
     writeByte(length >> 8);
     writeByte(length);
-    bytes_ += text;
+    std::ranges::copy(text, roomFor(text.size()));
 }
 
 void RecordWriter::writeIntList(const std::vector<int>& values) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The encodings of a fight record's fields. Numbers are little-endian, but a text's length is big-endian.
@@ -31,24 +33,47 @@ enum class LogType : std::uint8_t {
     autoSelectTarget,
 };
 
+/// A fight writes some four hundred entries of a few bytes each, so a field goes in place, with no call.
 class RecordWriter {
 public:
+    RecordWriter() = default;
+    RecordWriter(RecordWriter&& other) noexcept { *this = std::move(other); }
+    RecordWriter& operator=(RecordWriter&& other) noexcept {
+        bytes_ = std::move(other.bytes_);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        return *this;
+    }
+
     /// Keeps the low eight bits.
-    void writeByte(int value) { bytes_.push_back(static_cast<char>(value)); }
+    void writeByte(int value) { *roomFor(1) = static_cast<char>(value); }
     void writeBool(bool value) { writeByte(value); }
     void writeType(LogType type) { writeByte(static_cast<int>(type)); }
-    void writeInt(int value);
+    void writeInt(int value) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        char* at = roomFor(4);
+        for (int shift = 0; shift < 32; shift += 8)
+            *at++ = static_cast<char>(bits >> shift);
+    }
     void writeFloat(float value);
     /// These throw `OverflowError` for what is too long for its length field.
     void writeCount(std::size_t count);
     void writeString(std::string_view text);
     void writeIntList(const std::vector<int>& values);
 
-    const std::string& bytes() const { return bytes_; }
-    void clear() { bytes_.clear(); }
+    std::string_view bytes() const { return {bytes_.get(), size_}; }
+    void clear() { size_ = 0; }
 
 private:
-    std::string bytes_;
+    /// Makes the written bytes `count` longer, and gives where the new ones go.
+    char* roomFor(std::size_t count) {
+        if (capacity_ - size_ < count) grow(count);
+        return bytes_.get() + std::exchange(size_, size_ + count);
+    }
+    void grow(std::size_t count);
+
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0, capacity_ = 0;
 };
 
 /// Throws `FormatError` rather than read past the end, and for a text that is not UTF-8.
