@@ -26,8 +26,9 @@ constexpr float kRepeatSpeechAfter = 10, kLeastSpeechTime = 4, kSpeechTimeSpread
 /// `config_skill::decreaseType`: blows weaken on the same target only.
 constexpr int kWeakensPerTarget = 2;
 
-int lengthOf(const std::string& skeleton, const std::string& animation) {
-    if (const int length = animationLengths::find(skeleton, animation).value_or(0); length > 0) return length;
+/// The length that the table gives, or a stand-in.
+int lengthOr(int found, const std::string& skeleton, const std::string& animation) {
+    if (found > 0) return found;
     log::missing("animation length", skeleton + '/' + animation);
     return kFallbackLength;
 }
@@ -185,8 +186,9 @@ void RoleState_SkillAttack::doRealAction() {
     }
 
     const config_skill& row = skill_->get_skill();
-    realAnimationName = animationLengths::animationFor(fighter.roleModel(), row.action);
-    const int length = lengthOf(fighter.roleModel(), realAnimationName);
+    const ActionAnimation& played = animationOf(row.action);
+    realAnimationName = played.animation;
+    const int length = lengthOr(played.length, fighter.roleModel(), realAnimationName);
     timeline_ = SkillTimeline::of(row, frm, length);
     animationTotalTime = float(length);
     atkTime = totalTime = 0;
@@ -194,6 +196,15 @@ void RoleState_SkillAttack::doRealAction() {
     fighter.observer().attackStarted(fighter, *skill_, realAnimationName);
     if (skill_->is(SkillType::ACTIVE_SKILL) && fighter.battle.isWatched())
         fighter.floatText({FloatingText::Kind::Words, 0, "[ffff00]" + row.name() + "[-]"});
+}
+
+const RoleState_SkillAttack::ActionAnimation& RoleState_SkillAttack::animationOf(const std::string& action) {
+    for (const ActionAnimation& known : animations_)
+        if (known.action == &action && known.actionText == action) return known;
+    const std::string& skeleton = fighter.roleModel();
+    std::string animation = animationLengths::animationFor(skeleton, action);
+    const int length = animationLengths::find(skeleton, animation).value_or(0);
+    return animations_.emplace_back(ActionAnimation{&action, action, std::move(animation), length});
 }
 
 bool RoleState_SkillAttack::noUseMp() {

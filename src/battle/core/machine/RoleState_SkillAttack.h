@@ -62,6 +62,18 @@ private:
 
     Fighters targetFighters() const;
 
+    /// The animation that plays an action of the fighter's skills, and its length in the table (0 where the table
+    /// lacks it). Its skeleton stays for the fight, and so do its skills' rows, so each is found once.
+    struct ActionAnimation {
+        /// The row's text, and what it held.
+        const std::string* action;
+        std::string actionText;
+        std::string animation;
+        int length;
+    };
+    const ActionAnimation& animationOf(const std::string& action);
+
+    std::vector<ActionAnimation> animations_;
     /// The fighter's `selectSkill` can be called off while the attack runs.
     SkillPtr skill_;
     std::string realAnimationName;
