@@ -127,6 +127,14 @@ TEST_F(FightModels, ABuffsAttributesGrowWithTheSkillOrTheRefinementThatGaveIt) {
         EXPECT_DOUBLE_EQ(rage.getAtt()->atkR, test.atkR) << "kept from the first reading";
     }
     EXPECT_EQ(BufferModel(buff(), nullptr, 0).getAtt(), nullptr);
+
+    // A formula is worked out with each buff's own values, so buffs of its row do not share what it gave.
+    const int timed = buff(R"("attId":{"hpMaxR":"{lastTime}/4"})");
+    BufferModel first(timed, nullptr, 0), second(timed, nullptr, 0);
+    first.lastTime = 4;
+    second.lastTime = 8;
+    EXPECT_DOUBLE_EQ(first.getAtt()->hpMaxR, 1);
+    EXPECT_DOUBLE_EQ(second.getAtt()->hpMaxR, 2);
 }
 
 TEST_F(FightModels, ABuffsClocks) {

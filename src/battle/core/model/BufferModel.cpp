@@ -1,5 +1,8 @@
 #include "battle/core/model/BufferModel.h"
 
+#include <unordered_map>
+#include <utility>
+
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/rules/Targets.h"
 #include "foundation/config/ConfigManager.h"
@@ -26,24 +29,72 @@ const RuleText& BufferModel::findAction() const {
     return special_.resolve(hook, _config->specialAction, forScript(this));
 }
 
-double BufferModel::getValue(std::string_view exp) const {
-    return text::contains(exp, "{") ? TokenParse::parseT(exp, forScript(this)) : parseFloat(exp);
+bool BufferModel::isFormula(std::string_view exp) {
+    return text::contains(exp, "{");
 }
+
+double BufferModel::getValue(std::string_view exp) const {
+    return isFormula(exp) ? TokenParse::parseT(exp, forScript(this)) : parseFloat(exp);
+}
+
+namespace {
+
+/// The attributes that a row gives at a strength, when no formula of the buff's own went into them: many buffs of a
+/// fight come from the same few rows. Each thread keeps its own, for the tables as they are.
+class SharedAttributes {
+public:
+    using Key = std::pair<const config_buff*, int>;
+
+    std::shared_ptr<config_att>* find(const Key& key) {
+        if (const std::uint64_t revision = tables().revision(); revision != revision_) {
+            blocks_.clear();
+            revision_ = revision;
+        }
+        const auto found = blocks_.find(key);
+        return found == blocks_.end() ? nullptr : &found->second;
+    }
+    void keep(const Key& key, std::shared_ptr<config_att> block) { blocks_.emplace(key, std::move(block)); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>{}(key.first) ^ std::hash<int>{}(key.second) * 0x9E3779B97F4A7C15ull;
+        }
+    };
+    std::unordered_map<Key, std::shared_ptr<config_att>, KeyHash> blocks_;
+    std::uint64_t revision_ = 0;
+};
+
+thread_local SharedAttributes sharedAttributes;
+
+}  // namespace
 
 const config_att* BufferModel::getAtt() {
     if (_cacheAtt || _config->attId.empty()) return _cacheAtt.get();
 
-    const JsonData attributes = _config->attId_Json();
     const int strength = fsmm ? fsmm->level() : cuilian;
+    const SharedAttributes::Key key{_config.get(), strength};
+    if (std::shared_ptr<config_att>* shared = sharedAttributes.find(key)) {
+        _cacheAtt = *shared;
+        return _cacheAtt.get();
+    }
+    const JsonData attributes = _config->attId_Json();
     auto block = std::make_shared<config_att>();
+    bool isPlain = true;
+    const auto valueOf = [&](const JsonData& amount) {
+        const std::string text = amount.toText();
+        isPlain = isPlain && !isFormula(text);
+        return getValue(text);
+    };
     for (const auto& [name, amount] : attributes.members()) {
         const Member* field = typeOf<config_att>().findData(name);
         if (!field || field->shape->kind == Value::Kind::Text) continue;
-        double value = getValue(amount.toText());
+        double value = valueOf(amount);
         if (const JsonData perLevel = attributes[name + "_lvm"]; strength >= 1 && perLevel.isPresent())
-            value += getValue(perLevel.toText()) * strength;
+            value += valueOf(perLevel) * strength;
         field->set(block.get(), value);
     }
+    if (isPlain) sharedAttributes.keep(key, block);
     _cacheAtt = std::move(block);
     return _cacheAtt.get();
 }

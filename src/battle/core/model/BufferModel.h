@@ -54,6 +54,8 @@ public:
     /// What it adds to its carrier, or null. Worked out once.
     const config_att* getAtt();
     double getValue(std::string_view exp) const;
+    /// Whether `getValue` works the text out with the buff, rather than reading it as a number.
+    static bool isFormula(std::string_view exp);
 
     /// Whether its periodic effect is due, which then counts as done.
     bool tickDamage(int round);
