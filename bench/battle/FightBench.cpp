@@ -35,6 +35,9 @@ void FiveAgainstFive(benchmark::State& state) {
     state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FiveAgainstFive)->Unit(benchmark::kMillisecond);
+// The same 41 fights in every run, seeds 1 to 41, for counting their instructions: the run above fits in as many as
+// its time allows, and each tree's count depends on how many.
+BENCHMARK(FiveAgainstFive)->Iterations(41)->Unit(benchmark::kMillisecond);
 
 double residentKilobytes(int process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
