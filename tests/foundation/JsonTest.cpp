@@ -108,7 +108,8 @@ TEST(Json, ReadsLenientlyAndWritesCompactly) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({,"a":1 "b" : [1 2,,3,],}] trailing)", R"({"a":1,"b":[1,2,3]})"},
         {"\xef\xbb\xbf[\xc2\xa0tru3,Nope,FALSE]", "[true,null,false]"},
-        {"[+7,007,-0,2147483648,2.0,1e2,.5,0.1234567890123456]", "[7,7,0,2147483648,2,100,0.5,0.123456789012346]"},
+        {"[+7,007,-0,-12,2147483648,-2147483649,2.0,1e2,.5,0.1234567890123456]",
+         "[7,7,0,-12,2147483648,-2147483649,2,100,0.5,0.123456789012346]"},
         {R"("\q\/\n\"\\\u4e2d\ud83d\ude00")", R"("\\q/\n\"\\中😀")"},
         {R"("ab\tc\"\\\b\f\r\nd")", R"("ab\tc\"\\\b\f\r\nd")"}};
     for (const auto& [text, written] : cases)

@@ -1,3 +1,6 @@
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <utility>
 
 #include "foundation/json/JsonNode.h"
@@ -14,6 +17,8 @@ public:
             case JsonType::String: writeString(json.text()); break;
             case JsonType::Object: writeObject(*json.node(), deeper(depth)); break;
             case JsonType::Array: writeArray(*json.node(), deeper(depth)); break;
+            case JsonType::Int:
+            case JsonType::Long: writeWhole(json.toLong()); break;
             default: out += json.toText();
         }
     }
@@ -40,8 +45,21 @@ private:
         return depth + 1;
     }
 
-    static bool isPlain(char c) {
-        return c != '\\' && c != '"' && c != '\b' && c != '\f' && c != '\n' && c != '\r' && c != '\t';
+    /// The characters that go into a string as they are: all but the quote, the backslash and five controls.
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        plain.fill(true);
+        for (const char escaped : {'\\', '"', '\b', '\f', '\n', '\r', '\t'})
+            plain[static_cast<unsigned char>(escaped)] = false;
+        return plain;
+    }();
+
+    static bool isPlain(char c) { return kPlain[static_cast<unsigned char>(c)]; }
+
+    /// As `std::to_string` writes it, without a text of its own.
+    void writeWhole(std::int64_t number) {
+        std::array<char, 24> digits{};
+        out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
     }
 
     void writeString(std::string_view text) {
