@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/script/Interpreter.h"
@@ -21,6 +26,10 @@ constexpr int kMaxListDepth = 32;
 constexpr double kLargestExactWhole = 0x1p53;
 /// How many arguments a call from a script passes without taking memory.
 constexpr std::size_t kFewArguments = 8;
+/// Of a function's compiled form, enough for its header, its source's name and what it says of its parameters.
+constexpr std::size_t kDumpHeadSize = 512;
+/// What a function sees when it takes `...`, or when its compiled form cannot tell.
+constexpr int kAllArguments = INT_MAX;
 
 /// The binding's entries in the registry, which the interpreter keeps by number.
 enum class Slot : char {
@@ -588,28 +597,77 @@ void pushClass(lua_State* lua, const ScriptClass& known) {
 struct Call {
     int function;
     std::span<const Value> arguments;
+    int& seen;
     Value result;
 };
+
+/// Collects the first bytes of a function's compiled form.
+int collectHead(lua_State*, const void* bytes, std::size_t size, void* head) {
+    auto& collected = *static_cast<std::string*>(head);
+    collected.append(static_cast<const char*>(bytes), std::min(size, kDumpHeadSize - collected.size()));
+    // Anything else stops the rest of the dump, which is not needed.
+    return collected.size() < kDumpHeadSize ? 0 : 1;
+}
+
+/// Reads a number of `size` bytes in the compiled form's order, at `at`, and moves past it.
+std::optional<std::uint64_t> readDumped(std::string_view head, std::size_t& at, std::size_t size, bool isLittle) {
+    if (size > sizeof(std::uint64_t) || at + size > head.size()) return std::nullopt;
+    std::uint64_t number = 0;
+    for (std::size_t place = 0; place < size; ++place) {
+        const auto byte = std::uint64_t(static_cast<unsigned char>(head[at + (isLittle ? size - 1 - place : place)]));
+        number = number << 8 | byte;
+    }
+    at += size;
+    return number;
+}
+
+/// What Lua 5.1's compiled form of the function on top of the stack says of its parameters: a function without `...`
+/// sees only as many arguments as it names, as the interpreter drops the others when it is called. All for a C
+/// function, or a form that is not as expected.
+int argumentsSeen(lua_State* lua) {
+    if (!lua_isfunction(lua, -1) || lua_iscfunction(lua, -1)) return kAllArguments;
+    std::string head;
+    lua_dump(lua, collectHead, &head);
+    // The header: the signature, version, format, byte order, then the sizes of an int, a size_t, an instruction and
+    // a number, and whether numbers are whole.
+    constexpr std::string_view kSignature("\x1bLua\x51\0", 6);
+    constexpr std::size_t kHeaderSize = 12;
+    if (head.size() < kHeaderSize || !head.starts_with(kSignature)) return kAllArguments;
+    const bool isLittle = head[6] == 1;
+    const auto intSize = std::size_t(head[7]), sizeSize = std::size_t(head[8]);
+    // Then the function: its source's name (a length, then as many bytes), the lines where it starts and ends, the
+    // number of its upvalues, of its parameters, and whether it takes `...`.
+    std::size_t at = kHeaderSize;
+    const std::optional<std::uint64_t> sourceSize = readDumped(head, at, sizeSize, isLittle);
+    if (!sourceSize || *sourceSize > head.size()) return kAllArguments;
+    at += std::size_t(*sourceSize) + 2 * intSize + 1;
+    if (at + 2 > head.size()) return kAllArguments;
+    const int parameters = static_cast<unsigned char>(head[at]);
+    const bool takesMore = head[at + 1] != 0;
+    return takesMore ? kAllArguments : parameters;
+}
 
 int runCall(lua_State* lua) {
     Call& call = *static_cast<Call*>(lua_touserdata(lua, 1));
     lua_pop(lua, 1);
     luaL_checkstack(lua, int(call.arguments.size()) + LUA_MINSTACK, "passing the arguments");
     lua_rawgeti(lua, LUA_REGISTRYINDEX, call.function);
+    if (call.seen < 0) call.seen = argumentsSeen(lua);
+    const std::span<const Value> seen = call.arguments.first(std::min(call.arguments.size(), std::size_t(call.seen)));
     // The table of boxes is found once for all the arguments, and taken off before the call.
     const int boxes = boxesAt(lua, 0);
-    for (const Value& argument : call.arguments)
+    for (const Value& argument : seen)
         pushValue(lua, argument, Lease::ThisVisit, boxes);
     lua_remove(lua, boxes);
-    lua_call(lua, int(call.arguments.size()), 1);
+    lua_call(lua, int(seen.size()), 1);
     call.result = valueAt(lua, lua_gettop(lua));
     return 0;
 }
 
 }  // namespace
 
-Value call(Interpreter& interpreter, int function, std::span<const Value> arguments) {
-    Call call{function, arguments, {}};
+Value call(Interpreter& interpreter, int function, std::span<const Value> arguments, int& seen) {
+    Call call{function, arguments, seen, {}};
     interpreter.protect(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner), &call);
     return std::move(call.result);
 }

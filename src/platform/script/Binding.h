@@ -21,8 +21,9 @@ enum class Lease { ThisVisit, Lasting };
 void install(lua_State* lua);
 
 /// Calls the script function that the registry holds at `function` with `arguments`, and gives its first result.
-/// Throws `ScriptError`.
-Value call(Interpreter& interpreter, int function, std::span<const Value> arguments);
+/// Arguments that the function cannot see are not handed over, so that no box is made for them: `seen` is how many it
+/// can, which the first call finds where it is negative. Throws `ScriptError`.
+Value call(Interpreter& interpreter, int function, std::span<const Value> arguments, int& seen);
 
 void push(lua_State* lua, const Value& value, Lease lease = Lease::ThisVisit);
 /// `index` counts from the bottom of the stack.

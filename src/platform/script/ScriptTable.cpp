@@ -31,7 +31,7 @@ Value ScriptHandle::with(const std::function<void(lua_State*)>& work) const {
 
 Value ScriptHandle::call(std::span<const Value> arguments) const {
     const auto interpreter = interpreter_.lock();
-    return interpreter ? binding::call(*interpreter, slot_, arguments) : Value();
+    return interpreter ? binding::call(*interpreter, slot_, arguments, argumentsSeen_) : Value();
 }
 
 Value ScriptTable::get(const Value& key) const {

@@ -30,6 +30,8 @@ public:
 private:
     std::weak_ptr<Interpreter> interpreter_;
     int slot_;
+    /// How many arguments the held function can see, once a call has found it.
+    mutable int argumentsSeen_ = -1;
 };
 
 /// A script's table that is not a plain list. Get one by `fromValue<std::shared_ptr<ScriptTable>>`.

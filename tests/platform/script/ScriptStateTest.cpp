@@ -67,6 +67,26 @@ TEST(ScriptState, ScriptsUseMemberTables) {
         EXPECT_THROW(state.run(misuse), ScriptError) << misuse;
 }
 
+// Only the arguments that a function names reach it, unless it takes `...`; the others are not handed over at all.
+TEST(ScriptState, AFunctionGetsTheArgumentsItCanSee) {
+    ScriptState state;
+    state.run(R"(
+        function named(a, b) return b end
+        function counted(...) return select('#', ...) end
+        function both(a, ...) return a + select('#', ...) end)");
+    const auto call = [&](const char* name, const Value::List& arguments) {
+        return (*state.function(name))(arguments);
+    };
+    const Value::List four{1, 2, toValue(std::make_shared<Squire>()), 4};
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(call("named", four).toInt(), 2);
+        EXPECT_EQ(call("counted", four).toInt(), 4);
+        EXPECT_EQ(call("both", four).toInt(), 4);
+        EXPECT_EQ(call("select", {"#", 1, 2}).toInt(), 2) << "a function of the game's own";
+    }
+    EXPECT_TRUE(call("named", {1}).isAbsent());
+}
+
 TEST(ScriptState, ANameReadAgainMeansWhatItMeantInItsClass) {
     ScriptState state;
     state.setGlobal("squire", toValue(std::make_shared<Squire>()));
