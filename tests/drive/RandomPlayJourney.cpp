@@ -30,7 +30,7 @@ constexpr std::uint32_t kSeed = 2;
 /// A seed that wins the first chapter's end within so many actions, played in slices until the request to rate the
 /// game has come, and one more.
 constexpr int kRatingActions = 10000, kRatingSlice = 500;
-constexpr std::uint32_t kRatingSeed = 1;
+constexpr std::uint32_t kRatingSeed = 2;
 /// The sweep's slice, the logins it makes for the login's faults, and how many shape faults it must at least try in it.
 constexpr int kSweepActions = 600, kSweepLogins = 12, kSweepFaultsTried = 60;
 constexpr std::uint32_t kSweepSeed = 4;

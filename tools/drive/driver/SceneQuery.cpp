@@ -7,6 +7,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/graphics/Display.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/input/Pointer.h"
 #include "platform/widgets/tween/Tweens.h"
@@ -171,6 +172,12 @@ int objectsOnTheScreens() {
 }
 
 bool isWayBack(const SceneObject& object) {
+    // Every window's close and every page's way back wear the same art, whatever the screen named them ("btn_ret",
+    // "btn_rtn", "Sprite_back").
+    if (const Sprite* sprite = object.get<Sprite>()) {
+        const std::string art = sprite->spriteName();
+        if (art == "button_close" || art == "button_back") return true;
+    }
     const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
     return name.starts_with("btn") &&
            (name.find("close") != name.npos || name.find("return") != name.npos || name.ends_with("_back"));

@@ -37,7 +37,7 @@ inline constexpr int kMostObjects = 20'000;
 /// How many objects the screens under "anchor_main" hold, the hidden ones too.
 int objectsOnTheScreens();
 
-/// A button that closes its screen or goes back from it, by its name.
+/// A button that closes its screen or goes back from it, by its art or its name.
 bool isWayBack(const SceneObject& object);
 
 /// Whether it is the place that a lesson's finger points at, the only one that takes a touch during the lesson.
