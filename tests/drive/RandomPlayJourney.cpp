@@ -9,12 +9,14 @@
 #include "driver/SceneQuery.h"
 #include "driver/ShapeSweep.h"
 #include "login/Login.h"
+#include "login/PreLoaderController.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/host/Store.h"
 #include "platform/widgets/controls/Button.h"
+#include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
 #include "support/TemporaryFolder.h"
@@ -169,6 +171,37 @@ TEST_F(VeteranJourney, TheSweepLogsInAgainWhenItPutsTheSaveBackDuringALoginOnThe
     EXPECT_NO_THROW(sweep.putSaveBackAndLogIn());
     EXPECT_FALSE(Login::instance);
     EXPECT_FALSE(sees("MessageBox1"));
+}
+
+// A new player's start-up that a refused request has left waiting tells the opening's tale once the refusal's box has
+// gone. The save put back meanwhile is logged in with from the login screen, which that tale must not cover.
+TEST_F(VeteranJourney, TheSweepLogsInAgainWhenItPutsTheSaveBackWhileANewPlayersStartUpWaitsForABox) {
+    logIn();
+    server().patchSave("user", R"({"tutorialStep": 0})");
+    PreLoaderController::instance().reloadGame();
+    server().refuse("UserGem.getUserGem", 13, "Not now.");
+    logIn();
+    ASSERT_TRUE(sees("MessageBox1"));
+    server().keepSave();
+    ShapeSweep sweep(*this, kSweepSeed);
+    // With no fault: a spoilt server list may lead to another server, and another player.
+    server().control("sweepShapes", R"({"on": false})");
+    EXPECT_NO_THROW(sweep.putSaveBackAndLogIn());
+    EXPECT_FALSE(Login::instance);
+}
+
+// The save put back may hold less than the client has come to show, as a new player's holds no hero: the client
+// starts afresh, as a game started again does, where it refused a roster without the heroes it held.
+TEST_F(VeteranJourney, TheSweepsLoginAfterPuttingTheSaveBackTakesTheSavesHoldingsAfresh) {
+    logIn();
+    server().patchSave("heroes", "[]");
+    server().keepSave();
+    ShapeSweep sweep(*this, kSweepSeed);
+    // With no fault: a spoilt server list may lead to another server, and another player.
+    server().control("sweepShapes", R"({"on": false})");
+    EXPECT_NO_THROW(sweep.putSaveBackAndLogIn());
+    EXPECT_TRUE(RoleMercenaryModel::instance().userHeros.empty())
+        << RoleMercenaryModel::instance().userHeros.size() << server().saved("heroes").substr(0, 200);
 }
 
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.

@@ -16,8 +16,10 @@
 #include "foundation/config/GameConfig.h"
 #include "login/Login.h"
 #include "login/LoginModel.h"
+#include "login/PreLoaderController.h"
 #include "platform/base/Text.h"
 #include "platform/engine/SceneObject.h"
+#include "player/PlayerScope.h"
 #include "player/RoleMercenaryModel.h"
 #include "player/RuneModel.h"
 #include "player/UserModel.h"
@@ -703,6 +705,14 @@ std::string stack(int itemType, int count) {
     return fmt::format("{} of item {}", count, itemType);
 }
 
+/// Starts the game again at the login, as the box that logs in again does. The game's own reload ends what the screens
+/// leave waiting, such as a new player's start-up that waits for a refusal's box to be read before it tells the
+/// opening's tale: with the login's scene loaded alone, the tale went on over the login and covered its way in.
+void startAgain(Driver& driver) {
+    PreLoaderController::instance().reloadGame();
+    driver.step();
+}
+
 /// The frontmost screens' names, for a find.
 std::string screensShown() {
     std::set<std::string> names;
@@ -814,7 +824,7 @@ bool ShapeSweep::hasFaultsLeft(const std::string& action) const {
 bool ShapeSweep::logInAgain(std::string* failure) {
     try {
         // From the login's own screen too, which a fault may have left with a box over it.
-        driver_.skipLogin();
+        startAgain(driver_);
         driver_.logIn();
         hasSeenTheTown_ = isTownInFront();
         return true;
@@ -883,8 +893,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
             // The account forms are on the login's screen, where the play goes on. Their login may lead straight
             // into a new account's opening, before the sweep has looked at the login again.
             hasSeenTheTown_ = false;
-            driver_.skipLogin();
-            driver_.showLogin();
+            startAgain(driver_);
             hasWayStopped_ = !leadOn(way.then);
             ++waysTaken_;
             return;
@@ -959,6 +968,10 @@ void ShapeSweep::putSaveBackAndLogIn() {
         // A screen that never settles is left as it is: the login below tells whether it matters.
     }
     driver_.server().putSaveBack();
+    // The client forgets the player, as a game started again does: a reload of the same player keeps what the stores
+    // hold, and the save put back holds less, such as fewer heroes, whose roster the client would refuse (heroes are
+    // never taken away).
+    PlayerScope::enter({}, 0);
     std::string failure;
     if (logInAgain(&failure)) return;
     // The sweep is armed: a fault that spoilt this login is a trial like any other at the login, and disarmed it.
