@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
 #include "driver/Commands.h"
 #include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
@@ -19,6 +21,7 @@
 #include "player/RoleMercenaryModel.h"
 #include "player/UserModel.h"
 #include "support/Journey.h"
+#include "support/Newcomer.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {
@@ -36,6 +39,9 @@ constexpr std::uint32_t kRatingSeed = 2;
 /// The sweep's slice, the logins it makes for the login's faults, and how many shape faults it must at least try in it.
 constexpr int kSweepActions = 600, kSweepLogins = 12, kSweepFaultsTried = 60;
 constexpr std::uint32_t kSweepSeed = 4;
+/// A new player's turns, each 0.7 s apart, come to the campaign's second stage well within so many.
+constexpr int kMostNewcomersTurns = 400;
+constexpr int kSecondStage = 1012;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
 /// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
@@ -202,6 +208,27 @@ TEST_F(VeteranJourney, TheSweepsLoginAfterPuttingTheSaveBackTakesTheSavesHolding
     EXPECT_NO_THROW(sweep.putSaveBackAndLogIn());
     EXPECT_TRUE(RoleMercenaryModel::instance().userHeros.empty())
         << RoleMercenaryModel::instance().userHeros.size() << server().saved("heroes").substr(0, 200);
+}
+
+// The campaign's second stage, a new player's first fight once the town has shown, can neither fight itself nor be
+// given up, and waits for the player to pick whom to strike: the way back picks, as a player does, so that a fault met
+// on the way there is judged on what the client does.
+TEST_F(Journey, TheSweepsWayBackFightsANewPlayersFirstFightAfterTheTownOut) {
+    logIn();
+    Newcomer player(*this);
+    const auto isInTheFight = [] {
+        const FightController& fights = FightController::instance();
+        return fights.isFighting() && fights.fsvl->hasBattle() && fights.fsvl->model().dungeonId == kSecondStage;
+    };
+    for (int turn = 0; turn < kMostNewcomersTurns && !isInTheFight(); ++turn) {
+        player.takeATurn();
+        wait(0.7);
+    }
+    ASSERT_TRUE(isInTheFight());
+    ShapeSweep sweep(*this, kSweepSeed);
+    server().control("sweepShapes", R"({"on": false})");
+    EXPECT_EQ(sweep.goBackToTheTown(), "");
+    EXPECT_FALSE(FightController::instance().isFighting());
 }
 
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.

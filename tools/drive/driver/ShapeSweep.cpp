@@ -8,7 +8,10 @@
 #include <deque>
 #include <set>
 
+#include "battle/core/Battle.h"
+#include "battle/core/machine/RoleStateMachine.h"
 #include "battle/scene/FightController.h"
+#include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "driver/Commands.h"
 #include "driver/Driver.h"
@@ -713,6 +716,22 @@ void startAgain(Driver& driver) {
     driver.step();
 }
 
+/// Whether the fight under way waits for the player to choose what his fighter does.
+bool isWaitingForThePlayer() {
+    const FightController& fights = FightController::instance();
+    if (!fights.fsvl || !fights.fsvl->hasBattle()) return false;
+    const RoleStateMachine* awaited = fights.fsvl->model().waitingfor();
+    return awaited && awaited->awaitsPlayer();
+}
+
+/// Where the foes are that a player may pick to strike.
+std::vector<Vec2> foesToStrike(const std::vector<sceneQuery::Touch>& touchable) {
+    std::vector<Vec2> foes;
+    for (const sceneQuery::Touch& touch : touchable)
+        if (touch.object->name().starts_with("role_right")) foes.push_back(touch.point);
+    return foes;
+}
+
 /// The frontmost screens' names, for a find.
 std::string screensShown() {
     std::set<std::string> names;
@@ -1102,6 +1121,22 @@ std::string ShapeSweep::goBackToTheTown() {
         if (FightController::instance().isFighting() && foughtFor < kLongestFight) {
             // A fight on the player's own choices waits for them for ever: one who sits it out lets it fight itself.
             if (!fightPreference::kAutoUseSkill.isOn() && driver_.canTap("btn_autoFight")) driver_.tap("btn_autoFight");
+            // Before the campaign's stage that opens it, a fight cannot fight itself nor be given up, and waits for the
+            // player to pick whom to strike: he taps one of the foes, or, where something covers them (the tip of a
+            // buff that a tap opened), that.
+            if (isWaitingForThePlayer()) {
+                std::vector<Vec2> places = foesToStrike(touchable);
+                if (places.empty())
+                    for (const sceneQuery::Touch& touch : touchable)
+                        if (!isVeil(touch)) places.push_back(touch.point);
+                if (!places.empty()) {
+                    driver_.tap(places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(dice_)]);
+                    driver_.wait(kSettling);
+                    foughtFor += kSettling;
+                    --step;
+                    continue;
+                }
+            }
             driver_.wait(kFightWait);
             foughtFor += kFightWait;
             --step;

@@ -41,6 +41,11 @@ public:
     /// that login is tried as one at the login. Throws when the login fails with no fault of the sweep's.
     void putSaveBackAndLogIn();
 
+    /// Goes back to the town as a player would, by the ways back, a box's buttons, the back key and at last any touch,
+    /// following a lesson's finger and fighting a fight out; empty when it is back in the town, else what kept it from
+    /// it.
+    std::string goBackToTheTown();
+
     /// What went wrong, one line each, with the action, the fault and where it was made.
     const std::vector<std::string>& finds() const { return finds_; }
     /// How many shape faults it has tried.
@@ -96,8 +101,6 @@ private:
     /// bought), or what it needs spent, and the save is put back for it to be taken again.
     void putSaveBackForTheWay();
     bool hasFaultsLeft(const std::string& action) const;
-    /// Empty when it is back in the town, else what kept it from it.
-    std::string goBackToTheTown();
     void find(const LocalServer::SweepNews::Trial& trial, const std::string& what);
     void noteNews(const LocalServer::SweepNews& news);
 
