@@ -10,6 +10,7 @@
 #include "driver/RandomPlay.h"
 #include "driver/SceneQuery.h"
 #include "driver/ShapeSweep.h"
+#include "foundation/time/TimeDelayUtil.h"
 #include "login/Login.h"
 #include "login/PreLoaderController.h"
 #include "platform/base/Files.h"
@@ -229,6 +230,22 @@ TEST_F(Journey, TheSweepsWayBackFightsANewPlayersFirstFightAfterTheTownOut) {
     server().control("sweepShapes", R"({"on": false})");
     EXPECT_EQ(sweep.goBackToTheTown(), "");
     EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+// The save put back knows no session begun since it was kept, so that a request that the client makes of itself
+// meanwhile, as a purchase's check that tries again a moment later, is told that the session has ended, and the box
+// that says so stands over the login. The sweep takes its way, as a player does, and logs in.
+TEST_F(VeteranJourney, TheSweepLogsInPastTheBoxOfASessionThatPuttingTheSaveBackEnded) {
+    logIn();
+    server().keepSave();
+    PreLoaderController::instance().reloadGame();
+    logIn();
+    ShapeSweep sweep(*this, kSweepSeed);
+    server().control("sweepShapes", R"({"on": false})");
+    TimeDelayUtil::instance().delaySeconds(1, [] { UserModel::instance().GetUserTimes(); });
+    EXPECT_NO_THROW(sweep.putSaveBackAndLogIn());
+    EXPECT_FALSE(Login::instance);
+    EXPECT_FALSE(sees("MessageBox1"));
 }
 
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.

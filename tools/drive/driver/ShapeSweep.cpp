@@ -996,6 +996,15 @@ void ShapeSweep::putSaveBackAndLogIn() {
     // The sweep is armed: a fault that spoilt this login is a trial like any other at the login, and disarmed it.
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
+    if (news.trials.empty() && driver_.canTap("MessageBox1/btn_ok")) {
+        // The save put back knows no session begun since it was kept: a request that the client made of itself
+        // meanwhile (a purchase's check that tries again a moment later) was told that the session has ended, and the
+        // box that says so stands over the login. A player takes its way, which starts the game again, and logs in.
+        driver_.tap("MessageBox1/btn_ok");
+        if (logInAgain(&failure)) return;
+        news = driver_.server().takeSweepNews();
+        noteNews(news);
+    }
     if (news.trials.empty()) throw DriveError("the sweep could not log in after putting the save back: " + failure);
     for (const LocalServer::SweepNews::Trial& trial : news.trials) {
         tried_[trial.action].push_back(trial.fault);
