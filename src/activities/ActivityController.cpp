@@ -1,5 +1,7 @@
 #include "activities/ActivityController.h"
 
+#include <utility>
+
 #include "activities/ActivityModel.h"
 #include "activities/ActivityVL.h"
 #include "activities/TaskModel.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr int kRechargeTiers = 2, kLevelUpGifts = 3, kArenaGifts = 4, kGrowthFund = 5;
 enum class ActivityType { CumulativeRecharge = 6, DailyClaim = 7 };
+/// How long the orders credited after one wait for each other before the events' state is asked for.
+constexpr float kPurchasesTogether = 0.5f;
 
 /// Errors of the script are only logged. Tells whether the function ran to its end; one that the script lacks is
 /// skipped, and logged unless the script may leave it out.
@@ -137,7 +141,7 @@ void ActivityController::showActivity(int page) {
     // The town shows no events button until the scripts that draw the screen are in; a door elsewhere keeps its place.
     if (!hasScreen()) return log::missing("script", "showActivity");
     MainPageController::instance().hideMainPage();
-    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::PopMonthSuccess));
+    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::tellOfPurchase));
     const bool shown = callScript("showActivity", TimeFormatUtil::serverTime(),
                                   Callback([this] { readSevenDayData(); }), Callback([this] { onHidden(); }), page);
     if (shown) return;
@@ -146,7 +150,7 @@ void ActivityController::showActivity(int page) {
     if (SceneObject* anchor = SceneObject::findActive("anchor_main"))
         for (ActivityVL* screen : anchor->getAllInChildren<ActivityVL>())
             screen->object().destroy();
-    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::PopMonthSuccess));
+    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::tellOfPurchase));
     TimeDelayUtil::instance().delaySeconds(0, [] {
         if (!MainPageController::instance().isShowing()) MainPageController::instance().showMainPage(true);
     });
@@ -160,7 +164,7 @@ void ActivityController::closeStoppedScreen(SceneObject& screen) {
 void ActivityController::onHidden() {
     MainPageController::instance().showMainPage(true);
     std::exchange(OnHideList, CallbackList<>())();
-    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::PopMonthSuccess));
+    LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::tellOfPurchase));
     readSevenDayData();
     readActivityData();
 }
@@ -174,7 +178,7 @@ void ActivityController::CheckNewAward() {
     StartLua();
     callIfDefined("getUserSevenDayAward", Callback([this] { readSevenDayData(); }));
     RefreshActivityData();
-    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::RefreshActivityData));
+    LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::refreshAfterPurchase));
 }
 
 void ActivityController::RefreshActivityData() {
@@ -183,6 +187,23 @@ void ActivityController::RefreshActivityData() {
 
 void ActivityController::PopMonthSuccess() {
     callScript("mounthSuccess");
+}
+
+void ActivityController::refreshAfterPurchase() {
+    onceSoon(_refreshDue, &ActivityController::RefreshActivityData);
+}
+
+void ActivityController::tellOfPurchase() {
+    onceSoon(_tellingDue, &ActivityController::PopMonthSuccess);
+}
+
+void ActivityController::onceSoon(bool& due, void (ActivityController::*work)()) {
+    if (std::exchange(due, true)) return;
+    TimeDelayUtil::instance().delaySeconds(kPurchasesTogether, [this, &due, work] {
+        due = false;
+        // Not for a player who has left meanwhile.
+        if (_init) (this->*work)();
+    });
 }
 
 void ActivityController::readSevenDayData() {

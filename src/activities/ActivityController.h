@@ -53,6 +53,11 @@ public:
 private:
     void readSevenDayData();
     void readActivityData();
+    /// Orders credited one after another (as the unfinished ones are, after a login) ask for the events' state, and
+    /// tell the open screen, once for all of them, a moment after the first.
+    void refreshAfterPurchase();
+    void tellOfPurchase();
+    void onceSoon(bool& due, void (ActivityController::*work)());
     void onHidden();
     bool hasTimedAward() const;
     bool hasSignInAward() const;
@@ -60,6 +65,7 @@ private:
     CallbackList<> OnHideList;
     JsonData _json_userSevenData, _activityData;
     bool _init = false;
+    bool _refreshDue = false, _tellingDue = false;
     /// The levels with a gift that have not yet caused a refresh.
     std::optional<std::vector<int>> _level_list;
 };

@@ -216,6 +216,19 @@ TEST_F(PurchasesJourney, TheSameTierTwiceWithinASecondIsTwoOrdersEachCreditedOnc
     EXPECT_NO_THROW(checkLedger(*this));
 }
 
+TEST_F(PurchasesJourney, OrdersCreditedTogetherAskForTheEventsOnce) {
+    constexpr const char* kEvents = "UserActivity.getUserActivity";
+    server().patchSave("orders", "{}");
+    const std::size_t asked = server().received(kEvents).size();
+    for (const float price : {kTierPrice, 9.99f, 19.99f}) {
+        buy(price);
+        step(3);
+    }
+    untilSettled();
+    EXPECT_EQ(credited, 3);
+    EXPECT_EQ(server().received(kEvents).size(), asked + 1);
+}
+
 TEST_F(PurchasesJourney, APaymentDeliveredTwiceIsCreditedOnce) {
     const int before = diamonds();
     LocalStore::instance().outcome = LocalStore::Outcome::PaysTwice;
