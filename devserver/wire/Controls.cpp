@@ -11,9 +11,9 @@ namespace velmora::server {
 namespace {
 
 const std::map<std::string, Mishap::Kind> kMishapKinds{
-    {"drop", Mishap::Kind::Drop},       {"hold", Mishap::Kind::Hold},      {"replace", Mishap::Kind::Replace},
-    {"refuse", Mishap::Kind::Refuse},   {"addSys", Mishap::Kind::AddSys},  {"delay", Mishap::Kind::Delay},
-    {"corrupt", Mishap::Kind::Corrupt}, {"reshape", Mishap::Kind::Reshape}};
+    {"drop", Mishap::Kind::Drop},       {"hold", Mishap::Kind::Hold},       {"replace", Mishap::Kind::Replace},
+    {"refuse", Mishap::Kind::Refuse},   {"addSys", Mishap::Kind::AddSys},   {"delay", Mishap::Kind::Delay},
+    {"corrupt", Mishap::Kind::Corrupt}, {"reshape", Mishap::Kind::Reshape}, {"pass", Mishap::Kind::None}};
 
 /// What a bad line does to a reply, drawn by chance: changed bytes (as it always did), shape faults, or both.
 constexpr std::array kByteMishaps{Mishap::Kind::Drop, Mishap::Kind::Delay, Mishap::Kind::Corrupt, Mishap::Kind::Refuse};

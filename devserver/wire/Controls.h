@@ -17,6 +17,7 @@ namespace velmora::server {
 /// What a test has arranged for the next requests of one action or file.
 struct Mishap {
     enum class Kind {
+        /// Answered as it is: arranged, it keeps the sweep's fault and a bad line's mishaps from the next such reply.
         None,
         /// The action happens, and the line is cut before the reply.
         Drop,

@@ -428,6 +428,20 @@ TEST_F(LocalServerTest, ASweepOfShapeFaultsPassesOverRefusals) {
     EXPECT_EQ(news.trials[0].action, "Spp.loginandcheckAccount");
 }
 
+// A reply arranged to pass goes through as it is, and the sweep's fault goes to the next one.
+TEST_F(LocalServerTest, APassKeepsTheSweepsFaultForTheNextReply) {
+    const WebForm account{{"account", "ann"}, {"password", "open sesame"}};
+    client.postToAccountServer("Spp.sdkregister", account);
+    const json healthy = client.postToAccountServer("Spp.loginandcheckAccount", account).at("data");
+    server.sweepShapes(1);
+    server.control("arrange", R"({"subject": "Spp.loginandcheckAccount", "kind": "pass", "times": 2})");
+    for (int passed = 0; passed < 2; ++passed)
+        EXPECT_EQ(client.postToAccountServer("Spp.loginandcheckAccount", account).at("data"), healthy);
+    EXPECT_THAT(server.takeSweepNews().trials, testing::IsEmpty());
+    EXPECT_NE(client.postToAccountServer("Spp.loginandcheckAccount", account).value("data", json()), healthy);
+    EXPECT_EQ(server.takeSweepNews().trials.size(), 1u);
+}
+
 // What was done once since the save was kept, and is now refused, can be done again once it is put back; what was
 // written since goes, and the next request reads the save as it was.
 TEST_F(LocalServerTest, ASaveKeptIsPutBackWhole) {

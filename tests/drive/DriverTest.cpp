@@ -57,6 +57,16 @@ TEST_F(DriverTest, RefusesWithTheMessageAsGivenQuotedOrNot) {
     }
 }
 
+// A skip to a moment goes there once: from then on the moment has come, and the clock stays.
+TEST_F(DriverTest, SkipsToAMomentOnlyWhileItIsToCome) {
+    const int start = server().time();
+    run(fmt::format("skip to {}", start + 3600));
+    EXPECT_EQ(server().time(), start + 3600);
+    run(fmt::format("skip to {}", start + 60));
+    EXPECT_EQ(server().time(), start + 3600);
+    EXPECT_THROW(run("skip to"), DriveError);
+}
+
 TEST_F(DriverTest, StartsNoFrameWhileOutsideWorkIsPending) {
     std::atomic<int> polls = 0;
     std::atomic<bool> isDone = false;

@@ -87,6 +87,14 @@ void drag(Call& call) {
     call.driver.drag(from, isRelative ? from + call.arguments.point() : call.anyPoint());
 }
 
+/// So many seconds, or up to a moment of the server's clock: nothing passes once that has come.
+void skip(Call& call) {
+    const std::string first = call.arguments.word();
+    if (first != "to") return call.driver.skip(parseDouble(first));
+    const double moment = call.arguments.number(), now = call.driver.server().time();
+    if (moment > now) call.driver.skip(moment - now);
+}
+
 void until(Call& call) {
     const std::string target = call.arguments.word();
     call.driver.until(target, call.arguments.timeout());
@@ -200,7 +208,7 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", [](Call& c) { c.driver.type(c.arguments.rest()); }},
     {"key", "NAME", [](Call& c) { c.driver.key(keyNamed(c.arguments.word())); }},
     {"wait", "SECONDS", [](Call& c) { c.driver.wait(c.arguments.number()); }},
-    {"skip", "SECONDS", [](Call& c) { c.driver.skip(c.arguments.number()); }},
+    {"skip", "SECONDS | to TIME", skip},
     {"until", "TARGET [SECONDS]", until},
     {"gone", "TARGET [SECONDS]", gone},
     {"open", "TEMPLATE", [](Call& c) { c.driver.open(c.arguments.word()); }},

@@ -70,6 +70,16 @@ constexpr int kPutBacksInARow = 2;
 
 using WayIn = ShapeSweep::WayIn;
 
+/// A player at VIP level 5, who has topped up 100 and claimed none of the awards of his level and his top-ups, and the
+/// client told of it by the reply to the activities screen's first request, as it is at a login.
+constexpr std::string_view kVipAwardsOpen =
+    R"(server patchSave {"name": "vip", "value": {"level": 5, "recharge_num": 100, "userRechargeAwards": "", )"
+    R"("buyList": "", "levelAward": ""}})";
+constexpr std::string_view kVipAwardsTold =
+    R"(server arrange {"subject": "UserSevenDayAward.getUserSevenDayAward", "kind": "addSys", "text": )"
+    R"("{\"vip\": {\"level\": 5, \"recharge_num\": 100, \"userRechargeAwards\": \"\", \"buyList\": \"\", )"
+    R"(\"levelAward\": \"\"}}"})";
+
 /// The crystals that enchant and change a rune's traits.
 constexpr std::string_view kRuneCrafts = R"(grant [{"id": 77, "count": 5}, {"id": 78, "count": 5}])";
 
@@ -85,6 +95,14 @@ std::string_view skyArenaDay(std::string_view guess, std::string_view start) {
                    {"skybattleEndtime", {{"value", "23:59:59"}}}};
     return lines.emplace_back(
         fmt::format("server patchTable {}", json{{"name", "config_base"}, {"text", day.dump()}}.dump()));
+}
+
+/// The next replies to the action go through as they are, the sweep's fault kept for the way's own action after it.
+std::string_view passing(std::string_view action, int times = 1) {
+    // The ways hold views of their lines, which live as long as they do.
+    static std::deque<std::string> lines;
+    return lines.emplace_back(
+        fmt::format("server arrange {}", json{{"subject", action}, {"kind", "pass"}, {"times", times}}.dump()));
 }
 
 const std::vector<WayIn>& waysIn() {
@@ -106,6 +124,18 @@ const std::vector<WayIn>& waysIn() {
          {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
           "type gamesweeper", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1", "type sweep1234",
           "tap btn_create", "wait 3"}},
+        // A name is registered once: two more, each a way of its own, so that the registration's replies come without
+        // the save put back between them. The client logs in by each, into a new player's opening.
+        {{"UserPass.regUser", "Create.createUser"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper2", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1",
+          "type sweep1234", "tap btn_create", "wait 3"}},
+        {{"UserPass.regUser", "Create.createUser"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper3", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1",
+          "type sweep1234", "tap btn_create", "wait 3"}},
         {{"Login.loginWithUsernameAndPassword"},
          {},
          {"until btn_direct 30", "tap btn_direct", "wait 1", "tap loginPanel/Label_user", "type gamesweeper",
@@ -140,7 +170,8 @@ const std::vector<WayIn>& waysIn() {
         // once the rounds have begun, a right one's winnings claimed.
         {{"SkyArena.changeSkyArenaTeam"},
          {"btn_jjc"},
-         {skyArenaDay("23:59:58", "23:59:59"), "until btn_sky 5", "tap btn_sky", "wait 3", "tap btn_formation",
+         {skyArenaDay("23:59:58", "23:59:59"), passing("SkyArena.getSkyjjcPlayerList"),
+          passing("SkyArena.getUserGameData"), "until btn_sky 5", "tap btn_sky", "wait 3", "tap btn_formation",
           "wait 3", "tap other[0]", "tap other[1]", "tap btn_fight", "wait 2", "tap btn_return", "wait 2"}},
         {{"SkyArena.doGuessing", "SkyArena.getGuessAward"},
          {"btn_jjc"},
@@ -216,9 +247,11 @@ const std::vector<WayIn>& waysIn() {
         {{"UserEquip.insertOneGem"},
          {"btn_role"},
          {"tap ItemPrefab_7", "tap btn_strengthen", "tap toggle_gem", "tap gem_cell[0]", "tap btn_equip"}},
+        // A gem is set in the weapon first, which holds none at the start.
         {{"UserEquip.unInsertOneGem"},
          {"btn_role"},
-         {"tap ItemPrefab_7", "tap btn_strengthen", "tap toggle_gem", "tap Label_info[0]", "tap btn_equipLeft"}},
+         {"tap ItemPrefab_7", "tap btn_strengthen", "tap toggle_gem", passing("UserEquip.insertOneGem"),
+          "tap gem_cell[0]", "tap btn_equip", "wait 2", "tap Label_info[0]", "tap btn_equipLeft", "wait 2"}},
         {{"UserEquip.decomposeOneEquip"},
          {"btn_bag"},
          {"tap toggle4", "tap Grid/render[0]", "tap btn_sell", "tap btn_ok"}},
@@ -324,10 +357,84 @@ const std::vector<WayIn>& waysIn() {
           "tap btn_fight", "wait 20"}},
         {{"UserKuangWar.setHeroOnKuang", "UserKuangWar.finishKuang"},
          {"btn_mine"},
-         {"until Con 5",  "tap Con",          "wait 2",     "tap btn_hold",  "wait 2",
-          "tap other[0]", "tap btn_fight",    "wait 20",    "tap \"Close\"", "wait 2",
-          "tap 0 -200",   "wait 3",           "tap 0 -200", "wait 3",        "tap 0 -200",
-          "wait 3",       "tap \"Clay Pit\"", "wait 2",     "tap btn_award", "wait 2"}},
+         {"until Con 5",
+          "tap Con",
+          "wait 2",
+          "tap btn_hold",
+          "wait 2",
+          "tap other[0]",
+          "tap btn_fight",
+          "wait 20",
+          "tap \"Close\"",
+          "wait 2",
+          "tap 0 -200",
+          "wait 3",
+          "tap 0 -200",
+          "wait 3",
+          "tap 0 -200",
+          "wait 3",
+          "tap btn_formation",
+          "wait 2",
+          "tap other[1]",
+          "tap btn_fight",
+          "wait 2",
+          "tap btn_award",
+          "wait 2"}},
+        // The pit held, as above, opens by itself once its fight is over: its guards are changed, or it is collected.
+        // What leads there passes the sweep by, so that the faults go to the pit's own actions.
+        {{"UserKuangWar.setHeroOnKuang"},
+         {"btn_mine"},
+         {"until Con 5",
+          passing("UserKuangWar.getKuangInfo", 2),
+          passing("UserKuangWar.doAttackKuang"),
+          passing("UserKuangWar.finishAttackKuang"),
+          passing("UserKuangWar.getUserKuangData"),
+          passing("UserKuangWar.getWorldKuangMap"),
+          "tap Con",
+          "wait 2",
+          "tap btn_hold",
+          "wait 2",
+          "tap other[0]",
+          "tap btn_fight",
+          "wait 20",
+          "tap \"Close\"",
+          "wait 2",
+          "tap 0 -200",
+          "wait 3",
+          "tap 0 -200",
+          "wait 3",
+          "tap 0 -200",
+          "wait 3",
+          "tap btn_formation",
+          "wait 2",
+          "tap other[1]",
+          "tap btn_fight",
+          "wait 2"}},
+        {{"UserKuangWar.finishKuang"},
+         {"btn_mine"},
+         {"until Con 5",
+          passing("UserKuangWar.getKuangInfo", 2),
+          passing("UserKuangWar.doAttackKuang"),
+          passing("UserKuangWar.finishAttackKuang"),
+          passing("UserKuangWar.getUserKuangData"),
+          passing("UserKuangWar.getWorldKuangMap"),
+          "tap Con",
+          "wait 2",
+          "tap btn_hold",
+          "wait 2",
+          "tap other[0]",
+          "tap btn_fight",
+          "wait 20",
+          "tap \"Close\"",
+          "wait 2",
+          "tap 0 -200",
+          "wait 3",
+          "tap 0 -200",
+          "wait 3",
+          "tap 0 -200",
+          "wait 3",
+          "tap btn_award",
+          "wait 2"}},
         {{"UserKuangWar.unlockKuangKeng"},
          {"btn_mine"},
          {"until \"Locked\" 5", "tap \"Locked\"", "wait 1", "tap \"OK\"", "wait 2"}},
@@ -466,13 +573,20 @@ const std::vector<WayIn>& waysIn() {
          {"tap btn_start", "wait 4", "tap btn_forge", "wait 1", "tap btn_forge", "wait 1", "tap btn_forge", "wait 1",
           "tap btn_forge", "wait 1", "tap btn_forge", "wait 1", "tap btn_forge", "wait 2", "tap GetSomething/btn_ok",
           "wait 1", "tap btn_start", "tap btn_ok", "wait 2"}},
+        // The day's plays spent, a play is bought: the screen is opened again to show that none are left.
+        {{"UserBuyCoin.buyTime"},
+         {"btn_fold", "btn_lianjin"},
+         {R"(server patchSave {"name": "alchemy", "value": {"buyCoinTime": 20}})",
+          passing("UserBuyCoin.getUserBuyCoin"), "tap btn_return", "wait 1", "tap btn_lianjin", "wait 2",
+          "tap btn_start", "wait 1", "tap btn_ok", "wait 2"}},
         {{"UserEquip."}, {"btn_fold", "btn_xilian"}},
         // A piece's random attributes re-rolled and the roll kept, with the stones they cost; from level 55, another
         // piece's passed on to it.
         {{"UserEquip.saveEquipAtt"},
          {"btn_fold", "btn_xilian"},
          {R"(grant [{"id": 48, "count": 10}, {"id": 50, "count": 10}])", "tap EquipPanel/render[1]", "wait 1",
-          "tap btn_reset2", "wait 2", "tap \"Re-roll\"", "wait 2", "tap \"Keep\"", "wait 2"}},
+          "tap btn_reset2", "wait 2", passing("UserEquip.resetEquipAtt"), "tap \"Re-roll\"", "wait 2", "tap \"Keep\"",
+          "wait 2"}},
         {{"UserEquip.inheritAtta"},
          {"btn_fold", "btn_xilian"},
          {"tap EquipPanel/render[1]", "wait 1", "tap btn_inherit", "wait 1", "tap btn_addNeed", "wait 1",
@@ -496,6 +610,13 @@ const std::vector<WayIn>& waysIn() {
          {"tap btn_right", "wait 1", "tap btn_awards", "wait 2", "tap GetSomething/btn_ok", "tap btn_right", "wait 1",
           "tap btn_awards", "wait 2", "tap GetSomething/btn_ok", "tap btn_right", "wait 1", "tap btn_awards",
           "wait 2"}},
+        // The level awards of a player at VIP level 5, whom the way makes so: the client hears of it on the way
+        // through the activities screen, and the VIP screen opens again on the next level.
+        {{"UserVip.getVipLevelAward"},
+         {"btn_fold", "btn_vip"},
+         {kVipAwardsOpen, kVipAwardsTold, "tap btn_return", "wait 1", "tap btn_active", "wait 2", "tap btn_close",
+          "wait 1", "tap btn_vip", "wait 2", "tap btn_right", "wait 1", "tap btn_awards", "wait 2",
+          "tap GetSomething/btn_ok", "tap btn_right", "wait 1", "tap btn_awards", "wait 2"}},
         {{"UserRank.", "UserGuild.getGuildRank"}, {"btn_fold", "btn_rank"}},
         {{"Login.bindGuest"}, {"btn_fold", "btn_facebook_bind"}},
         {{"UserActivity.getActivityScoreAward", "UserActivity.getActivityRankAward"}, {"btn_events", "btn_zhuanpan"}},
@@ -594,15 +715,16 @@ const std::vector<WayIn>& waysIn() {
           "tap btn_active", "wait 2", "tap tab_2", "wait 1", "tap \"Collect\"", "wait 2", "tap GetSomething/btn_ok"}},
         {{"UserVip.getRechargeAward"},
          {"btn_active"},
-         {R"(server patchSave {"name": "vip", "value": {"userRechargeAwards": ""}})", "tap btn_close", "wait 1",
-          "tap btn_active", "wait 2", "tap tab_4", "wait 1", "tap \"Collect\"", "wait 2", "tap GetSomething/btn_ok"}},
+         {kVipAwardsOpen, kVipAwardsTold, "tap btn_close", "wait 1", "tap btn_active", "wait 2", "tap tab_4", "wait 1",
+          "tap \"Collect\"", "wait 2", "tap GetSomething/btn_ok"}},
         {{"UserChengZhangJiJin.getChengZhangJiJinAward"},
          {"btn_active"},
          {R"(server patchSave {"name": "growthFund", "value": {"bought": true, "got": ""}})", "tap btn_close", "wait 1",
           "tap btn_active", "wait 2", "tap tab_5", "wait 1", "tap \"Collect\"", "wait 2", "tap GetSomething/btn_ok"}},
         {{"UserActivity.getRechargeActivityAward"},
          {"btn_active"},
-         {R"(server patchSave {"name": "timedActivities", "value": {"40": {"gotAward": ""}}})", "tap btn_close",
+         {kVipAwardsOpen, kVipAwardsTold,
+          R"(server patchSave {"name": "timedActivities", "value": {"40": {"gotAward": ""}}})", "tap btn_close",
           "wait 1", "tap btn_active", "wait 2", "tap tab_6", "wait 1", "tap \"Collect\"", "wait 2",
           "tap GetSomething/btn_ok"}},
         {{"UserActivity.getDailyActivityAward"},
@@ -633,6 +755,32 @@ const std::vector<WayIn>& waysIn() {
         {{"User.changeUseAchievement", "User.changeHeadIcon"},
          {"Sprite_zhiye"},
          {"until sprite_class 5", "tap sprite_class", "wait 1", "tap btn_2", "wait 1"}},
+        // A title and a portrait of those open, chosen and kept: two of each, for the one already chosen is not sent.
+        {{"User.changeUseAchievement"},
+         {"Sprite_zhiye"},
+         {"until sprite_class 5", "tap sprite_class", "wait 1", "tap btn_2", "wait 1", "tap grid/2", "tap btn_ok",
+          "wait 2"}},
+        {{"User.changeUseAchievement"},
+         {"Sprite_zhiye"},
+         {"until sprite_class 5", "tap sprite_class", "wait 1", "tap btn_2", "wait 1", "tap grid/3", "tap btn_ok",
+          "wait 2"}},
+        {{"User.changeHeadIcon"},
+         {"Sprite_zhiye"},
+         {"until sprite_class 5", "tap sprite_class", "wait 1", "tap grid/2", "tap btn_ok", "wait 2"}},
+        {{"User.changeHeadIcon"},
+         {"Sprite_zhiye"},
+         {"until sprite_class 5", "tap sprite_class", "wait 1", "tap grid/3", "tap btn_ok", "wait 2"}},
+        // Among the last, for it ends the events' drawings for the rest of the sweep: the hunt's rank awards, which
+        // come out seven weeks into its round, when its drawing is over. The clock goes there once, and the player has
+        // the
+        // points of the first place and his award not yet claimed; the screen is opened again to show it.
+        {{"UserActivity.getActivityRankAward"},
+         {"btn_events", "btn_xunbao"},
+         {"skip to 1708300900",
+          R"(server patchSave {"name": "event30", "value": {"score": 1000, "costscore": 0, "got": {}, "gotrank": 0, )"
+          R"("receive": {}}})",
+          passing("UserActivity.getUserActivity"), "tap btn_return", "wait 1", "tap btn_events", "tap btn_xunbao",
+          "wait 2", "tap toggle_jifen", "wait 1", "tap btn_get", "wait 2"}},
     };
     // A ware that was bought is sold out until the shop's goods change: a way for each of the first five buys another.
     [[maybe_unused]] static const bool purchases = [] {
@@ -642,11 +790,25 @@ const std::vector<WayIn>& waysIn() {
         const std::pair<std::string_view, std::string_view> shops[] = {{"UserMysteryShop.buyOneItem", "toggle_shop"},
                                                                        {"UserLuckyShop.buyOneItem", "toggle_lucky"},
                                                                        {"UserEquipShop.buyOneItem", "toggle_equip"}};
+        // The lucky shop stays open for some hours after it opens: it is kept open, and the screen opened again to
+        // show its tab.
+        const std::vector<std::string_view> luckyShopOpen{
+            R"(server patchSave {"name": "luckyShop", "value": {"closeTime": 2000000000}})",
+            passing("UserMysteryShop.getUserMysteryShopNew"),
+            passing("UserLuckyShop.getUserLuckyShop"),
+            "tap btn_return",
+            "wait 1",
+            "tap btn_zhaHuoDian",
+            "wait 2"};
         for (const auto& [action, toggle] : shops) {
             for (int ware = 1; ware <= 5; ++ware) {
                 const std::string_view tab = lines.emplace_back(fmt::format("tap {}", toggle));
                 const std::string_view price = lines.emplace_back(fmt::format("tap render{}/label_price", ware));
-                ways.push_back({{action}, {"btn_fold", "btn_zhaHuoDian"}, {kMoney, tab, price, "tap btn_ok"}});
+                WayIn way{{action}, {"btn_fold", "btn_zhaHuoDian"}, {kMoney}};
+                if (action == "UserLuckyShop.buyOneItem")
+                    way.then.insert(way.then.end(), luckyShopOpen.begin(), luckyShopOpen.end());
+                way.then.insert(way.then.end(), {tab, price, "tap btn_ok"});
+                ways.push_back(std::move(way));
             }
         }
         return true;
