@@ -278,6 +278,9 @@ std::string Controls::spoil(const std::string& subject, std::string text, const 
             names.push_back(nameOf(fault));
         sweepNews_.push_back({{"subject", subject}, {"noPlaceFor", names}});
         left.clear();
+    } else {
+        // Told, for the way that led there is taken again until the faults are tried or given up.
+        sweepNews_.push_back({{"subject", subject}, {"shapeless", shapeless_[subject]}});
     }
     return text;
 }

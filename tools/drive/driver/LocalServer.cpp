@@ -160,6 +160,8 @@ LocalServer::SweepNews LocalServer::takeSweepNews() {
             news.noPlaceFor[entry.at("subject")] = entry.at("noPlaceFor");
         else if (entry.contains("refused"))
             news.refused.push_back(entry.at("subject"));
+        else if (entry.contains("shapeless"))
+            news.shapeless.push_back(entry.at("subject"));
         else
             news.trials.push_back({entry.at("subject"), entry.at("fault"), entry.at("place")});
     }

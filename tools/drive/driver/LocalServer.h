@@ -91,6 +91,9 @@ public:
         std::vector<std::string> floods;
         /// The actions with faults left that were refused while the sweep was armed, as an award already taken is.
         std::vector<std::string> refused;
+        /// The actions with faults left whose replies came through with no place for any of them, too seldom yet for
+        /// the faults to be given up.
+        std::vector<std::string> shapeless;
         /// How many faults each action that came while the sweep was armed has left.
         std::map<std::string, int> left;
     };

@@ -107,41 +107,6 @@ std::string_view passing(std::string_view action, int times = 1) {
 
 const std::vector<WayIn>& waysIn() {
     static std::vector<WayIn> ways{
-        // An account of the sweep's own: logged in with when the device remembers it, else registered.
-        {{"Spp.loginandcheckAccount", "Spp.sdkregister", "Create.createUser"},
-         {},
-         {"until loginPanel/btn_login 30", "tap loginPanel/btn_login", "wait 3", "tap loginPanel/btn_reg",
-          "tap regPanel/Label_user", "type sweeper", "tap regPanel/Label_pass", "type sweep1234",
-          "tap regPanel/Label_pass1", "type sweep1234", "tap regPanel/btn_reg", "wait 3"}},
-        // The login screen's own forms, for an account of the game server: a name checked, registered, and logged in
-        // with, each by a way of its own, so that each is the first request of its way.
-        {{"UserPass.checkUserName"},
-         {},
-         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
-          "type gamesweeper", "tap btn_testUserName", "wait 2"}},
-        {{"UserPass.regUser"},
-         {},
-         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
-          "type gamesweeper", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1", "type sweep1234",
-          "tap btn_create", "wait 3"}},
-        // A name is registered once: two more, each a way of its own, so that the registration's replies come without
-        // the save put back between them. The client logs in by each at once.
-        {{"UserPass.regUser", "Login.loginWithUsernameAndPassword"},
-         {},
-         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
-          "type gamesweeper2", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1",
-          "type sweep1234", "tap btn_create", "wait 3"}},
-        {{"UserPass.regUser", "Login.loginWithUsernameAndPassword"},
-         {},
-         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
-          "type gamesweeper3", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1",
-          "type sweep1234", "tap btn_create", "wait 3"}},
-        {{"Login.loginWithUsernameAndPassword"},
-         {},
-         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap loginPanel/Label_user", "type gamesweeper",
-          "tap loginPanel/Label_pass", "type sweep1234", "tap loginPanel/btn_login", "wait 3"}},
-        // A table that has changed since the device downloaded it is downloaded again at the next login.
-        {{"Configs.getOneTableConfig"}, {}, {R"(server patchTable {"name": "config_inviteAward", "text": "{}"})"}},
         {{"Arena.", "SkyArena.", "User.buyAreanTime", "UserArenaLiBao."}, {"btn_jjc"}},
         {{"Arena.getRankList"}, {"btn_jjc"}, {"until tog_rank 5", "tap tog_rank", "wait 2"}},
         {{"Arena.buyItem"},
@@ -824,6 +789,43 @@ const std::vector<WayIn>& waysIn() {
         {{"User.changeHeadIcon"},
          {"Sprite_zhiye"},
          {"until sprite_class 5", "tap sprite_class", "wait 1", "tap grid/3", "tap btn_ok", "wait 2"}},
+        // The login's own ways come late: each login that they lead to may end in a refusal whose way is taken next,
+        // and before, the ways after them in the list were seldom taken. An account of the sweep's own: logged in with
+        // when the device remembers it, else registered.
+        {{"Spp.loginandcheckAccount", "Spp.sdkregister", "Create.createUser"},
+         {},
+         {"until loginPanel/btn_login 30", "tap loginPanel/btn_login", "wait 3", "tap loginPanel/btn_reg",
+          "tap regPanel/Label_user", "type sweeper", "tap regPanel/Label_pass", "type sweep1234",
+          "tap regPanel/Label_pass1", "type sweep1234", "tap regPanel/btn_reg", "wait 3"}},
+        // The login screen's own forms, for an account of the game server: a name checked, registered, and logged in
+        // with, each by a way of its own, so that each is the first request of its way.
+        {{"UserPass.checkUserName"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper", "tap btn_testUserName", "wait 2"}},
+        {{"UserPass.regUser"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1", "type sweep1234",
+          "tap btn_create", "wait 3"}},
+        // A name is registered once: two more, each a way of its own, so that the registration's replies come without
+        // the save put back between them. The client logs in by each at once.
+        {{"UserPass.regUser", "Login.loginWithUsernameAndPassword"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper2", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1",
+          "type sweep1234", "tap btn_create", "wait 3"}},
+        {{"UserPass.regUser", "Login.loginWithUsernameAndPassword"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap btn_reg", "tap regPanel/Label_user",
+          "type gamesweeper3", "tap regPanel/Label_pass", "type sweep1234", "tap regPanel/Label_pass1",
+          "type sweep1234", "tap btn_create", "wait 3"}},
+        {{"Login.loginWithUsernameAndPassword"},
+         {},
+         {"until btn_direct 30", "tap btn_direct", "wait 1", "tap loginPanel/Label_user", "type gamesweeper",
+          "tap loginPanel/Label_pass", "type sweep1234", "tap loginPanel/btn_login", "wait 3"}},
+        // A table that has changed since the device downloaded it is downloaded again at the next login.
+        {{"Configs.getOneTableConfig"}, {}, {R"(server patchTable {"name": "config_inviteAward", "text": "{}"})"}},
         // Among the last, for it ends the events' drawings for the rest of the sweep: the hunt's rank awards, which
         // come out seven weeks into its round, when its drawing is over. The clock goes there once, and the player has
         // the
@@ -1006,6 +1008,13 @@ bool ShapeSweep::afterAction() {
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
     bool isOnTheWay = false;
+    // A reply of the way's own action that had no place for its faults counts towards giving them up: the way is taken
+    // again, as after a trial, until they are tried or given up.
+    if (news.trials.empty() && waysTaken_ > 0 && player_.played() - wayTakenAt_ < kUntriedFor &&
+        std::ranges::any_of(news.shapeless, [this](const std::string& action) {
+            return hasFaultsLeft(action) && leadsTo(waysIn()[lastWay_], action);
+        }))
+        wayAgain_ = lastWay_;
     if (news.trials.empty()) {
         // A way that has just led to one of its actions is taken again at once, while they have faults left; so is
         // the way to one that was refused, once the save is put back.
