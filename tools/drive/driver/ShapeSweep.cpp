@@ -322,29 +322,14 @@ const std::vector<WayIn>& waysIn() {
           "tap btn_fight", "wait 20"}},
         {{"UserKuangWar.setHeroOnKuang", "UserKuangWar.finishKuang"},
          {"btn_mine"},
-         {"until Con 5",
-          "tap Con",
-          "wait 2",
-          "tap btn_hold",
-          "wait 2",
-          "tap other[0]",
-          "tap btn_fight",
-          "wait 20",
-          "tap \"Close\"",
-          "wait 2",
-          "tap 0 -200",
-          "wait 3",
-          "tap 0 -200",
-          "wait 3",
-          "tap 0 -200",
-          "wait 3",
-          "tap btn_formation",
-          "wait 2",
-          "tap other[1]",
-          "tap btn_fight",
-          "wait 2",
-          "tap btn_award",
-          "wait 2"}},
+         {"until Con 5",   "tap Con",       "wait 2",
+          "tap btn_hold",  "wait 2",        "tap other[0]",
+          "tap btn_fight", "wait 20",       "until \"Close\" 30",
+          "tap \"Close\"", "wait 2",        "tap 0 -200",
+          "wait 3",        "tap 0 -200",    "wait 3",
+          "tap 0 -200",    "wait 3",        "tap btn_formation",
+          "wait 2",        "tap other[1]",  "tap btn_fight",
+          "wait 2",        "tap btn_award", "wait 2"}},
         // The pit held, as above, opens by itself once its fight is over: its guards are changed, or it is collected.
         // What leads there passes the sweep by, so that the faults go to the pit's own actions.
         {{"UserKuangWar.setHeroOnKuang"},
@@ -362,6 +347,7 @@ const std::vector<WayIn>& waysIn() {
           "tap other[0]",
           "tap btn_fight",
           "wait 20",
+          "until \"Close\" 30",
           "tap \"Close\"",
           "wait 2",
           "tap 0 -200",
@@ -390,6 +376,7 @@ const std::vector<WayIn>& waysIn() {
           "tap other[0]",
           "tap btn_fight",
           "wait 20",
+          "until \"Close\" 30",
           "tap \"Close\"",
           "wait 2",
           "tap 0 -200",
@@ -1123,42 +1110,47 @@ void ShapeSweep::checkAtTheLogin(const LocalServer::SweepNews::Trial& trial, boo
 void ShapeSweep::goWhereFaultsAreLeft() {
     const std::vector<std::string> served = driver_.server().actions();
     const std::vector<WayIn>& ways = waysIn();
-    if (wayAgain_) nextWay_ = *std::exchange(wayAgain_, std::nullopt);
-    for (std::size_t tried = 0; tried < ways.size(); ++tried) {
-        const WayIn& way = ways[nextWay_];
-        lastWay_ = nextWay_;
-        nextWay_ = (nextWay_ + 1) % ways.size();
-        const bool leadsToSome = std::ranges::any_of(
+    const auto leadsToSome = [&](const WayIn& way) {
+        return std::ranges::any_of(
             served, [&](const std::string& action) { return hasFaultsLeft(action) && leadsTo(way, action); });
-        if (!leadsToSome) continue;
-        wayTakenAt_ = player_.played();
-        fmt::print(stderr, "sweep: the way to {} at action {}\n", way.actions.front(), wayTakenAt_);
-        if (way.buttons.empty()) {
-            // The account forms are on the login's screen, where the play goes on. Their login may lead straight
-            // into a new account's opening, before the sweep has looked at the login again.
-            hasSeenTheTown_ = false;
-            startAgain(driver_);
-            hasWayStopped_ = !leadOn(way.then);
-            ++waysTaken_;
-            return;
-        }
-        if (!goBackToTheTown().empty()) {
-            ++logins_;
-            if (!logInAgain()) throw DriveError("the sweep could not log in");
-        }
-        // From the furthest button that can be tapped: a tray or a folded rail opens first.
-        std::size_t first = 0;
-        for (std::size_t button = 0; button < way.buttons.size(); ++button)
-            if (driver_.canTap(way.buttons[button])) first = button;
-        for (std::size_t button = first; button < way.buttons.size(); ++button) {
-            if (!driver_.canTap(way.buttons[button])) break;
-            driver_.tap(way.buttons[button]);
-            driver_.wait(kSettling);
-        }
+    };
+    // A way to be taken again goes first, and the round of the ways then goes on from where it stood: before, each
+    // refusal that random play met moved the round to the way of its action, and the ways after the login's were
+    // seldom reached.
+    std::optional<std::size_t> chosen = std::exchange(wayAgain_, std::nullopt);
+    if (chosen && !leadsToSome(ways[*chosen])) chosen.reset();
+    for (std::size_t tried = 0; !chosen && tried < ways.size(); ++tried) {
+        const std::size_t next = std::exchange(nextWay_, (nextWay_ + 1) % ways.size());
+        if (leadsToSome(ways[next])) chosen = next;
+    }
+    if (!chosen) return;
+    lastWay_ = *chosen;
+    const WayIn& way = ways[lastWay_];
+    wayTakenAt_ = player_.played();
+    fmt::print(stderr, "sweep: the way to {} at action {}\n", way.actions.front(), wayTakenAt_);
+    ++waysTaken_;
+    if (way.buttons.empty()) {
+        // The account forms are on the login's screen, where the play goes on. Their login may lead straight into a
+        // new account's opening, before the sweep has looked at the login again.
+        hasSeenTheTown_ = false;
+        startAgain(driver_);
         hasWayStopped_ = !leadOn(way.then);
-        ++waysTaken_;
         return;
     }
+    if (!goBackToTheTown().empty()) {
+        ++logins_;
+        if (!logInAgain()) throw DriveError("the sweep could not log in");
+    }
+    // From the furthest button that can be tapped: a tray or a folded rail opens first.
+    std::size_t first = 0;
+    for (std::size_t button = 0; button < way.buttons.size(); ++button)
+        if (driver_.canTap(way.buttons[button])) first = button;
+    for (std::size_t button = first; button < way.buttons.size(); ++button) {
+        if (!driver_.canTap(way.buttons[button])) break;
+        driver_.tap(way.buttons[button]);
+        driver_.wait(kSettling);
+    }
+    hasWayStopped_ = !leadOn(way.then);
 }
 
 bool ShapeSweep::leadsTo(const WayIn& way, const std::string& action) {

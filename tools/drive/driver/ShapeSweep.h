@@ -116,7 +116,7 @@ private:
     int armedLogins_ = 0, waysTaken_ = 0;
     /// How many faults each action that came while armed has left; one that never came has them all.
     std::map<std::string, int> left_;
-    /// The actions played since the latest trial, and the way to take next.
+    /// The actions played since the latest trial, and the next way of the round through them all.
     int sinceTrial_ = 0;
     std::size_t nextWay_ = 0;
     /// The latest way taken, when, and whether it is to be taken again.
