@@ -529,6 +529,8 @@ TEST_F(PlayerState, AListThatReplacesTheStacksOrTheRunesIsTakenWholeOrNotAtAll) 
         {fmt::format(R"([{{{},"num":-30}}])", item), "[" + runeWith("l", -3) + "]", "is no count: -"},
         {fmt::format(R"([{{{},"num":9007199254740992}}])", item), "[" + runeWith("s", std::int64_t(1) << 53) + "]",
          "is no count: 9007199254740992"},
+        {fmt::format(R"([{{"id":-{},"uid":{},"itemType":{},"num":2}}])", stack.id, stack.uid, stack.itemType),
+         "[" + runeWith("i", -rune.at("i").get<int>()) + "]", "is no count: -"},
     };
     for (const auto& [stackList, runeList, fault] : damaged) {
         SCOPED_TRACE(fault);
@@ -592,6 +594,7 @@ TEST_F(PlayerState, APieceOrASkillWithoutWhatEachHoldsIsNotTakenWithItsDefaults)
         {"UserEquip.getUserEquips", changed(piece, "level", std::nullopt), "It has no \"level\""},
         {"UserEquip.getUserEquips", changed(piece, "evolveLevel", -1), "\"evolveLevel\" is no count: -1"},
         {"UserEquip.getUserEquips", changed(piece, "exp", std::int64_t(1) << 53), "\"exp\" is no count"},
+        {"UserEquip.getUserEquips", changed(piece, "id", -196), "\"id\" is no count: -196"},
         {"UserSkill.getUserSkills", changed(skill, "level", std::nullopt), "It has no \"level\""},
         {"UserSkill.getUserSkills", changed(skill, "level", -2), "\"level\" is no count: -2"},
     };

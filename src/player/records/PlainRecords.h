@@ -20,8 +20,9 @@ struct UserItemVO {
     int itemType = 0;  ///< Its `config_item` row.
     int num = 0;
 
+    /// The id counts too, as the server gives them out: a negative one named a stack that the server does not keep.
     static constexpr std::array<std::string_view, 3> kAlwaysSent{"id", "itemType", "num"};
-    static constexpr std::array<std::string_view, 1> kCounts{"num"};
+    static constexpr std::array<std::string_view, 2> kCounts{"id", "num"};
 
     static void describe(Members<UserItemVO>& members);
 };

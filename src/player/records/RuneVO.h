@@ -25,8 +25,9 @@ struct RuneVO {
     JsonData f;  ///< The prefix attribute, if any; "a" is its `config_runes_prefixAtt` row.
     JsonData e;  ///< The extra attributes; "b" is the value before enchanting.
 
+    /// The id counts too, as the server gives them out: a negative one named a rune that the server does not keep.
     static constexpr std::array<std::string_view, 6> kAlwaysSent{"i", "t", "l", "p", "s", "m"};
-    static constexpr std::array<std::string_view, 2> kCounts{"l", "s"};
+    static constexpr std::array<std::string_view, 3> kCounts{"i", "l", "s"};
 
     /// Shares the attributes, and is not new.
     std::shared_ptr<RuneVO> copy() const;

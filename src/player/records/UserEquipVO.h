@@ -31,9 +31,10 @@ public:
 
     /// Every piece that comes in holds these, also those that fights are built from; one among awards without its id
     /// was added as a piece 0. The grades are counts where a piece has them: a fight's pieces come without the
-    /// experience, the stars and the advance.
+    /// experience, the stars and the advance. The id counts too: one made negative put a piece that no request can
+    /// name in the place of the player's own.
     static constexpr std::array<std::string_view, 3> kAlwaysSent{"id", "equipType", "level"};
-    static constexpr std::array<std::string_view, 4> kCounts{"level", "exp", "star", "evolveLevel"};
+    static constexpr std::array<std::string_view, 5> kCounts{"id", "level", "exp", "star", "evolveLevel"};
 
     int id = 0;
     int uid = 0;
