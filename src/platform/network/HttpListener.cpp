@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
@@ -43,13 +44,6 @@ constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
 constexpr int kUnavailable = 503;
 
-/// Where open requests wait. Responders share it, since they may outlive the listener.
-struct WaitingRoom {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool closed = false;
-};
-
 std::string responseText(const Answer& answer);
 
 /// What became of one open request; under the room's mutex.
@@ -59,6 +53,16 @@ struct Outcome {
     std::optional<std::string> response;
     /// Of the response, what the giver has sent already.
     std::size_t sent = 0;
+    /// Wakes the one listener's thread that holds the request, not all that hold one.
+    std::condition_variable answered;
+};
+
+/// Where open requests wait. Responders share it, since they may outlive the listener.
+struct WaitingRoom {
+    std::mutex mutex;
+    bool closed = false;
+    /// The outcomes that the listener's threads wait for, each to be woken when the listener stops.
+    std::unordered_set<Outcome*> awaited;
 };
 
 class OpenRequest {
@@ -70,15 +74,18 @@ public:
     /// The giver sends what the line takes at once, so that the sender need not wait until the listener's thread is
     /// woken; that thread sends the rest and closes the line.
     void give(Answer answer) {
-        const std::lock_guard lock(room_->mutex);
-        if (outcome_->response) return;
-        outcome_->response = responseText(answer);
-        if (!room_->closed) {
-            const ssize_t sent = ::send(outcome_->socket, outcome_->response->data(), outcome_->response->size(),
-                                        MSG_NOSIGNAL | MSG_DONTWAIT);
-            outcome_->sent = sent > 0 ? std::size_t(sent) : 0;
+        {
+            const std::lock_guard lock(room_->mutex);
+            if (outcome_->response) return;
+            outcome_->response = responseText(answer);
+            if (!room_->closed) {
+                const ssize_t sent = ::send(outcome_->socket, outcome_->response->data(), outcome_->response->size(),
+                                            MSG_NOSIGNAL | MSG_DONTWAIT);
+                outcome_->sent = sent > 0 ? std::size_t(sent) : 0;
+            }
         }
-        room_->changed.notify_all();
+        // Woken with the lock held, the listener's thread would only wait for it again.
+        outcome_->answered.notify_one();
     }
 
 private:
@@ -217,7 +224,8 @@ public:
         {
             const std::lock_guard lock(room_->mutex);
             room_->closed = true;
-            room_->changed.notify_all();
+            for (Outcome* outcome : room_->awaited)
+                outcome->answered.notify_one();
         }
         {
             const std::lock_guard lock(readyMutex_);
@@ -312,8 +320,10 @@ private:
         // A sender may shut its side as soon as it has sent the request, and still read the answer.
         if (reading.bodyStart && reading.buffer.size() >= *reading.bodyStart + reading.bodyLength) {
             reading.request.body = reading.buffer.substr(*reading.bodyStart, reading.bodyLength);
-            const std::lock_guard lock(readyMutex_);
-            readyQueue_.push_back({reading.socket, std::move(reading.request), std::exchange(reading.reserved, 0)});
+            {
+                const std::lock_guard lock(readyMutex_);
+                readyQueue_.push_back({reading.socket, std::move(reading.request), std::exchange(reading.reserved, 0)});
+            }
             readyChanged_.notify_one();
             return false;
         }
@@ -397,13 +407,16 @@ private:
 
     /// The response, and how much of it has been sent already.
     std::pair<std::string, std::size_t> answer(int socket, const Request& request) {
-        const auto outcome = std::make_shared<Outcome>(Outcome{.socket = socket, .response = {}, .sent = 0});
+        const auto outcome = std::make_shared<Outcome>();
+        outcome->socket = socket;
         log::guarded([&] {
             const std::lock_guard lock(handlerMutex_);
             handler_(request, std::bind_front(&OpenRequest::give, std::make_shared<OpenRequest>(room_, outcome)));
         });
         std::unique_lock lock(room_->mutex);
-        room_->changed.wait(lock, [&] { return outcome->response || room_->closed; });
+        room_->awaited.insert(outcome.get());
+        outcome->answered.wait(lock, [&] { return outcome->response || room_->closed; });
+        room_->awaited.erase(outcome.get());
         // A responder that comes later finds it answered, and leaves the line alone.
         if (!outcome->response) outcome->response = responseText({.status = kUnavailable});
         return {std::move(*outcome->response), outcome->sent};

@@ -71,8 +71,11 @@ BRAVNAutoFight& BRAVNAutoFight::instance() {
 
 void BRAVNAutoFight::startFightQueueWithCallBack(JsonData msg, Finished callback, Failed onFailure) {
     requireJob(msg);
-    const std::lock_guard lock(mutex_);
-    que_.push_back({std::move(msg), std::move(callback), std::move(onFailure)});
+    {
+        const std::lock_guard lock(mutex_);
+        que_.push_back({std::move(msg), std::move(callback), std::move(onFailure)});
+    }
+    // Woken with the lock held, the main thread would only wait for it again.
     jobArrived_.notify_one();
 }
 
