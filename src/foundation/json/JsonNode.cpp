@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kLongestScan = 8;
+constexpr std::size_t kFirstRoom = 4;
 
 std::size_t hashOf(std::string_view name) {
     return std::hash<std::string_view>()(name);
@@ -66,7 +67,13 @@ void JsonNode::set(std::string_view key, JsonData value) {
     if (const auto place = find(key)) {
         values[*place] = std::move(value);
     } else {
-        ownKeys().append(key);
+        JsonKeys& own = ownKeys();
+        // Objects built member by member mostly hold a few: room for those from the start spares them regrowing.
+        if (values.capacity() == 0) {
+            values.reserve(kFirstRoom);
+            own.reserve(kFirstRoom);
+        }
+        own.append(key);
         values.push_back(std::move(value));
     }
 }

@@ -19,6 +19,7 @@ public:
     std::optional<std::size_t> find(std::string_view name) const;
     /// `name` must be new.
     void append(std::string_view name);
+    void reserve(std::size_t count) { names_.reserve(count); }
     void erase(std::size_t place);
 
 private:
