@@ -55,17 +55,28 @@ void FightServiceJobs(benchmark::State& state) {
     const LocalFightService service(server.settingsFile(), folder.path() / "service");
     JsonData job = JsonMapper::ToObject(LocalFightService::sampleJob());
     int seed = 0;
-    const auto postSome = [&] {
+    const auto nextJobs = [&] {
         std::vector<std::string> jobs(std::size_t(state.range(0)));
         for (std::string& body : jobs) {
             job.set("seed", ++seed);
             body = job.ToJson();
         }
-        for (const auto& answer : service.post(jobs))
+        return jobs;
+    };
+    std::vector<std::string> jobs = nextJobs();
+    int posted = 0;
+    const auto postSome = [&] {
+        const auto exchanges = service.send(jobs);
+        posted += int(jobs.size());
+        // Written while the service computes these, as a server with jobs waiting would, the next jobs add nothing
+        // to the time of these.
+        jobs = nextJobs();
+        LocalFightService::awaitAll(exchanges);
+        for (const auto& answer : exchanges)
             if (!answer->error().empty()) state.SkipWithError(answer->error().c_str());
     };
 
-    while (seed < 200)
+    while (posted < 200)
         postSome();
     state.counters["kB_before"] = residentKilobytes(service.process.id());
     for (auto _ : state)

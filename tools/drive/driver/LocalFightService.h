@@ -23,6 +23,9 @@ public:
 
     /// Posts all the bodies at once, and waits for every answer.
     std::vector<Exchange> post(const std::vector<std::string>& bodies) const;
+    /// Posts all the bodies at once; `awaitAll` waits for their answers.
+    std::vector<Exchange> send(const std::vector<std::string>& bodies) const;
+    static void awaitAll(const std::vector<Exchange>& exchanges);
 
     ChildProcess process;
 };
