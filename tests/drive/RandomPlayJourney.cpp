@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <functional>
 
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
@@ -43,6 +45,8 @@ constexpr std::uint32_t kSweepSeed = 4;
 /// A new player's turns, each 0.7 s apart, come to the campaign's second stage well within so many.
 constexpr int kMostNewcomersTurns = 400;
 constexpr int kSecondStage = 1012;
+/// The diamonds that a stake laid on the sweep's way takes, and those that the server then credits.
+constexpr int kStake = 100, kWinnings = 500;
 /// The share of replies that go wrong on a bad line.
 constexpr double kBadLine = 0.1;
 /// The main screens of the later half of the game: heroes, equipment, runes, the arena and the mine, the guild, chat,
@@ -246,6 +250,51 @@ TEST_F(VeteranJourney, TheSweepLogsInPastTheBoxOfASessionThatPuttingTheSaveBackE
     EXPECT_NO_THROW(sweep.putSaveBackAndLogIn());
     EXPECT_FALSE(Login::instance);
     EXPECT_FALSE(sees("MessageBox1"));
+}
+
+/// The sweep's way to a stake's winnings, with the sweep armed: the stake is laid, and the reply tells the profile that
+/// it left; the server then credits the winnings, and the next request takes the sweep's fault, whose reply does not
+/// tell them. `afterTheFault` runs once that reply is in. True when a fault was met.
+bool layAStakeAndMeetAFault(Driver& driver, ShapeSweep& sweep, const std::function<void()>& afterTheFault) {
+    nlohmann::json profile = nlohmann::json::parse(driver.server().saved("user"));
+    const int diamonds = profile.at("rmb");
+    profile["rmb"] = diamonds - kStake;
+    return sweep.tryOnTheWay(
+        {[&] {
+             driver.server().patchSave("user", nlohmann::json{{"rmb", diamonds - kStake}}.dump());
+             driver.server().addSys("UserTimes.getUserTimes", nlohmann::json{{"user", profile}}.dump());
+             UserModel::instance().GetUserTimes();
+             driver.untilIdle();
+             EXPECT_EQ(UserModel::instance().userInfo()->rmb, diamonds - kStake);
+         },
+         [&] {
+             driver.server().patchSave("user", nlohmann::json{{"rmb", diamonds - kStake + kWinnings}}.dump());
+             UserModel::instance().getUserRoles();
+             driver.untilIdle();
+             afterTheFault();
+         }});
+}
+
+// What the player spends on the sweep's way to an action (a stake laid, a box's button) is his own doing: a spoilt
+// reply that then leaves the diamonds as the client last heard them is no loss, where it was held against those from
+// before the way.
+TEST_F(VeteranJourney, TheSweepHoldsAStakeLaidOnItsWayAsThePlayersOwn) {
+    logIn();
+    untilIdle();
+    ShapeSweep sweep(*this, kSweepSeed);
+    EXPECT_TRUE(layAStakeAndMeetAFault(*this, sweep, [] {}));
+    EXPECT_THAT(sweep.finds(), testing::IsEmpty());
+    forgiveLogged();
+}
+
+// A client that shows diamonds that it neither had just before the spoilt request nor was told is still found.
+TEST_F(VeteranJourney, TheSweepFindsDiamondsLostAfterAStakeLaidOnItsWay) {
+    logIn();
+    untilIdle();
+    ShapeSweep sweep(*this, kSweepSeed);
+    EXPECT_TRUE(layAStakeAndMeetAFault(*this, sweep, [] { UserModel::instance().userInfo()->rmb = 7; }));
+    EXPECT_THAT(sweep.finds(), testing::ElementsAre(HasSubstr("rmb: shown 7")));
+    forgiveLogged();
 }
 
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.

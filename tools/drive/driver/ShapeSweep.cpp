@@ -1029,6 +1029,10 @@ bool ShapeSweep::afterAction() {
     }
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
+    // A way that a dead end broke off leaves what it met to be looked after now.
+    isOnTheWay_ = false;
+    news.trials.insert(news.trials.begin(), trialsOnTheWay_.begin(), trialsOnTheWay_.end());
+    trialsOnTheWay_.clear();
     bool isOnTheWay = false;
     // A reply of the way's own action that had no place for its faults counts towards giving them up: the way is taken
     // again, as after a trial, until they are tried or given up.
@@ -1047,8 +1051,7 @@ bool ShapeSweep::afterAction() {
         goWhereFaultsAreLeft();
         sinceTrial_ = 0;
         // The way there may have met a fault already.
-        news = driver_.server().takeSweepNews();
-        noteNews(news);
+        news.trials = takeTrialsOfTheWay();
         if (news.trials.empty()) {
             putSaveBackForTheWay();
             noteHoldings();
@@ -1068,10 +1071,8 @@ bool ShapeSweep::afterAction() {
             wayAgain_ = lastWay_;
             ++wayAgainForOthers_;
         }
-        tried_[trial.action].push_back(trial.fault);
-        putBacks_.erase(trial.action);
         // What the way's controls gave or took on its way is not yet shown, nor as it was before.
-        Login::instance ? checkAtTheLogin(trial) : check(trial, !(isOnTheWay && hasWayChangedTheSave_));
+        judge(trial, !(isOnTheWay && hasWayChangedTheSave_));
         // A screen that a long list stalls may hold the sweep for good: what it has tried so far is told now and then.
         if (faultsTried() % kToldEvery == 0) fmt::print(stderr, "{}", summary());
     }
@@ -1079,6 +1080,43 @@ bool ShapeSweep::afterAction() {
     noteHoldings();
     driver_.server().armSweep();
     return true;
+}
+
+bool ShapeSweep::tryOnTheWay(const std::vector<std::function<void()>>& steps) {
+    driver_.server().armSweep();
+    isOnTheWay_ = true;
+    noteHoldingsOnTheWay();
+    for (const std::function<void()>& step : steps) {
+        step();
+        noteHoldingsOnTheWay();
+    }
+    const std::vector<LocalServer::SweepNews::Trial> trials = takeTrialsOfTheWay();
+    for (const LocalServer::SweepNews::Trial& trial : trials)
+        judge(trial, true);
+    return !trials.empty();
+}
+
+void ShapeSweep::judge(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings) {
+    tried_[trial.action].push_back(trial.fault);
+    putBacks_.erase(trial.action);
+    Login::instance ? checkAtTheLogin(trial) : check(trial, comparesHoldings);
+}
+
+void ShapeSweep::noteHoldingsOnTheWay() {
+    if (!isOnTheWay_ || !trialsOnTheWay_.empty()) return;
+    LocalServer::SweepNews news = driver_.server().takeSweepNews();
+    noteNews(news);
+    trialsOnTheWay_ = std::move(news.trials);
+    if (trialsOnTheWay_.empty()) noteHoldings();
+}
+
+std::vector<LocalServer::SweepNews::Trial> ShapeSweep::takeTrialsOfTheWay() {
+    isOnTheWay_ = false;
+    std::vector<LocalServer::SweepNews::Trial> trials = std::exchange(trialsOnTheWay_, {});
+    LocalServer::SweepNews news = driver_.server().takeSweepNews();
+    noteNews(news);
+    trials.insert(trials.end(), news.trials.begin(), news.trials.end());
+    return trials;
 }
 
 bool ShapeSweep::hasFaultsLeft(const std::string& action) const {
@@ -1159,6 +1197,9 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         if (leadsToSome(ways[next])) chosen = next;
     }
     if (!chosen) return;
+    // From here on the holdings are noted after each step: what the player spends on the way is his own doing.
+    isOnTheWay_ = true;
+    noteHoldingsOnTheWay();
     lastWay_ = *chosen;
     const WayIn& way = ways[lastWay_];
     wayTakenAt_ = player_.played();
@@ -1169,12 +1210,17 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         // new account's opening, before the sweep has looked at the login again.
         hasSeenTheTown_ = false;
         startAgain(driver_);
+        noteHoldingsOnTheWay();
         hasWayStopped_ = !leadOn(way.then);
         return;
     }
     if (!goBackToTheTown().empty()) {
         ++logins_;
+        // The login loads the holdings afresh, and its loading may take an emptied list as the server's last word: a
+        // fault met in it is judged as at the login, where the holdings are not compared.
+        if (trialsOnTheWay_.empty()) accountBefore_.reset();
         if (!logInAgain()) throw DriveError("the sweep could not log in");
+        noteHoldingsOnTheWay();
     }
     // From the furthest button that can be tapped: a tray or a folded rail opens first.
     std::size_t first = 0;
@@ -1184,6 +1230,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         if (!driver_.canTap(way.buttons[button])) break;
         driver_.tap(way.buttons[button]);
         driver_.wait(kSettling);
+        noteHoldingsOnTheWay();
     }
     hasWayStopped_ = !leadOn(way.then);
 }
@@ -1275,6 +1322,7 @@ bool ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
             hasWayChangedTheSave_ |=
                 line.starts_with("grant ") || (line.starts_with("server ") && !line.starts_with("server patchTable"));
             runCommand(driver_, line);
+            noteHoldingsOnTheWay();
         } catch (const std::exception& error) {
             // The screen is not as the way expects (a spoilt reply, a lock not yet open): random play goes on from
             // where it stands. Told, for a way that always stops early leads nowhere.
@@ -1355,6 +1403,7 @@ std::string ShapeSweep::goBackToTheTown() {
     double foughtFor = 0;
     int lessonSteps = 0;
     for (int step = 0; step < kStepsHome; ++step) {
+        noteHoldingsOnTheWay();
         // A list made 100,000 long may fill the screens on the way, once a fight has ended or a box has opened.
         if (const int objects = sceneQuery::objectsOnTheScreens(); objects > sceneQuery::kMostObjects)
             return fmt::format("on the way back to the town, the screens hold {} objects", objects);

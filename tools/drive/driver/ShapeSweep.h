@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -19,8 +20,8 @@ class Driver;
 /// play sends it, and looks after each at what the spoilt reply left behind:
 /// - a dead end: a veil that stays, a screen with nothing to tap, or a screen from which no way leads back to the town;
 /// - an action asked for more than ten times within a second;
-/// - the player's characters, heroes, bag, pieces, runes or currencies shown other than they were before the action
-///   and other than the server keeps them.
+/// - the player's characters, heroes, bag, pieces, runes or currencies shown other than they were just before the
+///   spoilt request went and other than the server keeps them.
 /// It lists what it finds and plays on, from a fresh login when the player was stuck. It is armed from the login on,
 /// and logs in again after each login that a fault spoilt, until the login has had its faults. When the play has not
 /// met an action with faults left for a while, it goes where some are sent: to the login's account forms, or by the
@@ -45,6 +46,10 @@ public:
     /// following a lesson's finger and fighting a fight out; empty when it is back in the town, else what kept it from
     /// it.
     std::string goBackToTheTown();
+
+    /// Takes these steps with the sweep armed, as it takes a way's, and looks after the fault that they met as after
+    /// an action: the holdings are held against those after the latest step that met none. False when none met one.
+    bool tryOnTheWay(const std::vector<std::function<void()>>& steps);
 
     /// What went wrong, one line each, with the action, the fault and where it was made.
     const std::vector<std::string>& finds() const { return finds_; }
@@ -77,6 +82,14 @@ private:
     void check(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings = true);
     /// What the player holds before the next action, and the account that holds it, unknown at the login.
     void noteHoldings();
+    /// On the way to an action, after each step: the player may spend on the way (a stake laid, a box's button), and
+    /// a reply that then leaves the holdings as the client last heard is no loss. Once a fault has come, the holdings
+    /// stay as they were just before the step that met it, and the faults are kept for `takeTrialsOfTheWay`.
+    void noteHoldingsOnTheWay();
+    /// The faults that the way met, at most one.
+    std::vector<LocalServer::SweepNews::Trial> takeTrialsOfTheWay();
+    /// Looks after a fault, at the login or in the play.
+    void judge(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings);
     void compareHoldings(const LocalServer::SweepNews::Trial& trial);
     /// A trial that left the player at the login: anything but the veil must be there to touch. The sweep then logs in
     /// again.
@@ -109,6 +122,9 @@ private:
     std::mt19937 dice_;
     Holdings before_;
     std::optional<std::string> accountBefore_;
+    /// Whether the sweep is on its way to an action, and the faults met on it so far.
+    bool isOnTheWay_ = false;
+    std::vector<LocalServer::SweepNews::Trial> trialsOnTheWay_;
     std::map<std::string, std::vector<std::string>> tried_, noPlaceFor_;
     std::vector<std::string> finds_;
     int logins_ = 0;
