@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "activities/ActivityController.h"
 #include "activities/ActivityModel.h"
 #include "foundation/config/ConfigManager.h"
@@ -44,6 +46,18 @@ TEST_F(ActivityScript, AGiftsStateWhoseListsAreNoTextStillDrawsEveryRow) {
     EXPECT_TRUE(sees("row_9"));
     tap("ActivityVL/btn_close");
     untilGone("ActivityVL");
+}
+
+TEST_F(ActivityScript, AClaimMomentPastWhatTheClockTellsLeavesTheMonthsPageDrawn) {
+    ActivityController::instance().StartLua();
+    for (const char* moment : {"1e999", "9007199254740993", "-1e999"}) {
+        lua().run(fmt::format("json_userSevenData = {{monthDays = 3, lastMonthAwardTime = {}}}", moment));
+        lua().run("showActivity(TimeFormatUtil.serverTime, function() end, function() end, 6)");
+        untilIdle();
+        EXPECT_TRUE(sees("row_0")) << moment;
+        tap("ActivityVL/btn_close");
+        untilGone("ActivityVL");
+    }
 }
 
 TEST_F(ActivityScript, RunningItAgainAfterAReloadStartsAfresh) {

@@ -11,6 +11,8 @@ json_userSevenData = nil
 activityData = nil
 
 local DAY = 24 * 60 * 60
+-- The last moment, in seconds, that the game's clock reads as a date.
+local LATEST_MOMENT = 2147483647
 local TEMPLATE = "Activity/ActivityVL"
 -- The pages in the order of their tabs.
 local TAB_ORDER = { 0, 6, 2, 3, 4, 5, 7, 8, 1 }
@@ -64,8 +66,11 @@ local function parse(jsonText)
     return value
 end
 
+-- A number that is not finite counts as none.
 local function number(value)
-    return tonumber(value) or 0
+    local result = tonumber(value)
+    if result == nil or result ~= result or result == math.huge or result == -math.huge then return 0 end
+    return result
 end
 
 -- Whether "a,b,c" holds the entry, compared as text. A list that is neither text nor a number holds nothing.
@@ -86,8 +91,10 @@ local function dateOf(stamp)
     return TimeFormatUtil.StampToDateTime(math.floor(number(stamp))):ToString("yyyy-MM-dd")
 end
 
+-- A moment past what the clock can tell is never today.
 local function isToday(stamp)
-    return number(stamp) > 0 and dateOf(stamp) == dateOf(now())
+    local moment = number(stamp)
+    return moment > 0 and moment <= LATEST_MOMENT and dateOf(moment) == dateOf(now())
 end
 
 local function text(key, ...)
