@@ -186,9 +186,14 @@ const TypeInfo& typeAt(lua_State* lua, int index) {
     throw DeadReference();
 }
 
+/// The object as one of its classes; a box's own class, which is the usual case, needs no walk up its bases.
+void* addressIn(const Instance& instance, const TypeInfo& type) {
+    return instance.type == &type && instance.isAlive() ? instance.address : instance.addressAs(type);
+}
+
 /// The object that `member` works on, which is the first argument.
 void* selfFor(lua_State* lua, const Member& member, const TypeInfo& type) {
-    return member.isStatic ? nullptr : objectAt(lua, 1).addressAs(type);
+    return member.isStatic ? nullptr : addressIn(objectAt(lua, 1), type);
 }
 
 /// What a static member gives by reference is a single instance, which never goes away.
@@ -338,7 +343,7 @@ Reading readingOf(lua_State* lua) {
 }
 
 void* selfIn(lua_State* lua, const Member& member, const Box& box, const TypeInfo& type) {
-    return member.isStatic ? nullptr : objectIn(lua, box).addressAs(type);
+    return member.isStatic ? nullptr : addressIn(objectIn(lua, box), type);
 }
 
 int readMember(lua_State* lua) {
@@ -420,18 +425,19 @@ void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes
     const int table = boxesAt(lua, boxes);
     pushAddress(lua, instance.address);
     lua_rawget(lua, table);
-    // That table holds nothing but boxes.
-    if (lua_isnil(lua, -1) || !isSameObject(static_cast<Box*>(lua_touserdata(lua, -1))->instance, instance)) {
+    // That table holds nothing but boxes, so what is found is a box or nil, which has no address.
+    auto* box = static_cast<Box*>(lua_touserdata(lua, -1));
+    if (!box || !isSameObject(box->instance, instance)) {
         lua_pop(lua, 1);
         pushBox(lua, {.instance = instance, .lease = lease});
+        box = static_cast<Box*>(lua_touserdata(lua, -1));
         pushAddress(lua, instance.address);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, table);
     }
     if (!boxes) lua_remove(lua, table);
-    Box& box = *static_cast<Box*>(lua_touserdata(lua, -1));
-    box.visit = Interpreter::of(lua).visit();
-    if (lease == Lease::Lasting) box.lease = lease;
+    box->visit = Interpreter::of(lua).visit();
+    if (lease == Lease::Lasting) box->lease = lease;
 }
 
 /// Finds the table of boxes once for all the elements.
@@ -651,14 +657,14 @@ int runCall(lua_State* lua) {
     Call& call = *static_cast<Call*>(lua_touserdata(lua, 1));
     lua_pop(lua, 1);
     luaL_checkstack(lua, int(call.arguments.size()) + LUA_MINSTACK, "passing the arguments");
+    // The table of boxes is found once for all the arguments, below the function, where it stays until the runner
+    // returns.
+    const int boxes = boxesAt(lua, 0);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, call.function);
     if (call.seen < 0) call.seen = argumentsSeen(lua);
     const std::span<const Value> seen = call.arguments.first(std::min(call.arguments.size(), std::size_t(call.seen)));
-    // The table of boxes is found once for all the arguments, and taken off before the call.
-    const int boxes = boxesAt(lua, 0);
     for (const Value& argument : seen)
         pushValue(lua, argument, Lease::ThisVisit, boxes);
-    lua_remove(lua, boxes);
     lua_call(lua, int(seen.size()), 1);
     call.result = valueAt(lua, lua_gettop(lua));
     return 0;
