@@ -20,6 +20,7 @@
 #include "pvp/arena/BattleAreaSelect.h"
 #include "pvp/arena/BattleAreaView.h"
 #include "screen/dialogs/MessageText.h"
+#include "shop/VIPController.h"
 #include "support/Journey.h"
 #include "support/LineUpPlaces.h"
 #include "support/WireClient.h"
@@ -286,6 +287,20 @@ TEST_F(ArenaJourney, ATopPlayerCheersAtTheFirstTapAndShowsTheirCardAboveTheRival
     EXPECT_TRUE(canTap("OtherRoleInfo/btn_add")) << "the card lies over the rivals";
     tap("OtherRoleInfo/btn_ret");
     EXPECT_TRUE(sees("BattleAreaSelect/cell_0/btn_challage"));
+}
+
+TEST_F(ArenaJourney, TheVipScreenThatTheShopLeadsToStandsOverTheShop) {
+    enter();
+    tap("btn_shop");
+    until("BattleAreaShop/render(Clone)");
+    // As the box of a refresh that wants a higher VIP level opens it.
+    VIPController::instance().ShowView();
+    untilIdle();
+    EXPECT_TRUE(canTap("VIP/btn_return"));
+    tap("VIP/btn_return");
+    untilIdle();
+    EXPECT_FALSE(sees("VIP"));
+    EXPECT_TRUE(canTap("BattleAreaShop/btn_return"));
 }
 
 TEST_F(ArenaJourney, TheShopSellsForTokensRenewsForDiamondsAndMoreChallengesCanBeBought) {
