@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <initializer_list>
+#include <iterator>
 #include <set>
 
 #include "battle/core/Battle.h"
@@ -95,6 +97,18 @@ std::string_view skyArenaDay(std::string_view guess, std::string_view start) {
                    {"skybattleEndtime", {{"value", "23:59:59"}}}};
     return lines.emplace_back(
         fmt::format("server patchTable {}", json{{"name", "config_base"}, {"text", day.dump()}}.dump()));
+}
+
+/// After `first`: a pit that nobody holds is held, its fight and its result waited out and tapped away; then `after`.
+std::vector<std::string_view> pitHeld(std::vector<std::string_view> first,
+                                      std::initializer_list<std::string_view> after) {
+    constexpr std::string_view kHolding[] = {"tap Con",       "wait 2",        "tap btn_hold", "wait 2",
+                                             "tap other[0]",  "tap btn_fight", "wait 20",      "until \"Close\" 30",
+                                             "tap \"Close\"", "wait 2",        "tap 0 -200",   "wait 3",
+                                             "tap 0 -200",    "wait 3",        "tap 0 -200",   "wait 3"};
+    first.insert(first.end(), std::begin(kHolding), std::end(kHolding));
+    first.insert(first.end(), after);
+    return first;
 }
 
 /// The next replies to the action go through as they are, the sweep's fault kept for the way's own action after it.
@@ -322,71 +336,22 @@ const std::vector<WayIn>& waysIn() {
           "tap btn_fight", "wait 20"}},
         {{"UserKuangWar.setHeroOnKuang", "UserKuangWar.finishKuang"},
          {"btn_mine"},
-         {"until Con 5",   "tap Con",       "wait 2",
-          "tap btn_hold",  "wait 2",        "tap other[0]",
-          "tap btn_fight", "wait 20",       "until \"Close\" 30",
-          "tap \"Close\"", "wait 2",        "tap 0 -200",
-          "wait 3",        "tap 0 -200",    "wait 3",
-          "tap 0 -200",    "wait 3",        "tap btn_formation",
-          "wait 2",        "tap other[1]",  "tap btn_fight",
-          "wait 2",        "tap btn_award", "wait 2"}},
+         pitHeld({"until Con 5"}, {"tap btn_formation", "wait 2", "tap other[1]", "tap btn_fight", "wait 2",
+                                   "tap btn_award", "wait 2"})},
         // The pit held, as above, opens by itself once its fight is over: its guards are changed, or it is collected.
         // What leads there passes the sweep by, so that the faults go to the pit's own actions.
         {{"UserKuangWar.setHeroOnKuang"},
          {"btn_mine"},
-         {"until Con 5",
-          passing("UserKuangWar.getKuangInfo", 2),
-          passing("UserKuangWar.doAttackKuang"),
-          passing("UserKuangWar.finishAttackKuang"),
-          passing("UserKuangWar.getUserKuangData"),
-          passing("UserKuangWar.getWorldKuangMap"),
-          "tap Con",
-          "wait 2",
-          "tap btn_hold",
-          "wait 2",
-          "tap other[0]",
-          "tap btn_fight",
-          "wait 20",
-          "until \"Close\" 30",
-          "tap \"Close\"",
-          "wait 2",
-          "tap 0 -200",
-          "wait 3",
-          "tap 0 -200",
-          "wait 3",
-          "tap 0 -200",
-          "wait 3",
-          "tap btn_formation",
-          "wait 2",
-          "tap other[1]",
-          "tap btn_fight",
-          "wait 2"}},
+         pitHeld({"until Con 5", passing("UserKuangWar.getKuangInfo", 2), passing("UserKuangWar.doAttackKuang"),
+                  passing("UserKuangWar.finishAttackKuang"), passing("UserKuangWar.getUserKuangData"),
+                  passing("UserKuangWar.getWorldKuangMap")},
+                 {"tap btn_formation", "wait 2", "tap other[1]", "tap btn_fight", "wait 2"})},
         {{"UserKuangWar.finishKuang"},
          {"btn_mine"},
-         {"until Con 5",
-          passing("UserKuangWar.getKuangInfo", 2),
-          passing("UserKuangWar.doAttackKuang"),
-          passing("UserKuangWar.finishAttackKuang"),
-          passing("UserKuangWar.getUserKuangData"),
-          passing("UserKuangWar.getWorldKuangMap"),
-          "tap Con",
-          "wait 2",
-          "tap btn_hold",
-          "wait 2",
-          "tap other[0]",
-          "tap btn_fight",
-          "wait 20",
-          "until \"Close\" 30",
-          "tap \"Close\"",
-          "wait 2",
-          "tap 0 -200",
-          "wait 3",
-          "tap 0 -200",
-          "wait 3",
-          "tap 0 -200",
-          "wait 3",
-          "tap btn_award",
-          "wait 2"}},
+         pitHeld({"until Con 5", passing("UserKuangWar.getKuangInfo", 2), passing("UserKuangWar.doAttackKuang"),
+                  passing("UserKuangWar.finishAttackKuang"), passing("UserKuangWar.getUserKuangData"),
+                  passing("UserKuangWar.getWorldKuangMap")},
+                 {"tap btn_award", "wait 2"})},
         {{"UserKuangWar.unlockKuangKeng"},
          {"btn_mine"},
          {"until \"Locked\" 5", "tap \"Locked\"", "wait 1", "tap \"OK\"", "wait 2"}},
