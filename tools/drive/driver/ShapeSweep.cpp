@@ -111,6 +111,34 @@ std::vector<std::string_view> pitHeld(std::vector<std::string_view> first,
     return first;
 }
 
+/// After `first`: the first chapter's hard stage 2014 swept three times, its tries of the day, and one more bought.
+std::vector<std::string_view> hardTriesBought(std::vector<std::string_view> first) {
+    constexpr std::string_view kSteps[] = {"tap tab_1",
+                                           "wait 1",
+                                           "tap chapter_0",
+                                           "wait 1",
+                                           "tap 2014/sprite_bottom",
+                                           "wait 1",
+                                           "tap btn_clean",
+                                           "wait 2",
+                                           "tap GetSomething/btn_ok",
+                                           "wait 1",
+                                           "tap btn_clean",
+                                           "wait 2",
+                                           "tap GetSomething/btn_ok",
+                                           "wait 1",
+                                           "tap btn_clean",
+                                           "wait 2",
+                                           "tap GetSomething/btn_ok",
+                                           "wait 1",
+                                           "tap DungeonPop/btn_fight",
+                                           "wait 1",
+                                           "tap MessageBox1/btn_ok",
+                                           "wait 2"};
+    first.insert(first.end(), std::begin(kSteps), std::end(kSteps));
+    return first;
+}
+
 /// The next replies to the action go through as they are, the sweep's fault kept for the way's own action after it.
 std::string_view passing(std::string_view action, int times = 1) {
     // The ways hold views of their lines, which live as long as they do.
@@ -415,59 +443,12 @@ const std::vector<WayIn>& waysIn() {
         // A hard stage's three tries of the day, swept, and one more bought: the sweeps pass the sweep by.
         {{"UserDungeon.buyOneHardDungonTime"},
          {"btn_fight"},
-         {R"(grant [{"id": 6, "count": 60}])",
-          passing("UserDungeon.saoDang", 3),
-          "tap tab_1",
-          "wait 1",
-          "tap chapter_0",
-          "wait 1",
-          "tap 2014/sprite_bottom",
-          "wait 1",
-          "tap btn_clean",
-          "wait 2",
-          "tap GetSomething/btn_ok",
-          "wait 1",
-          "tap btn_clean",
-          "wait 2",
-          "tap GetSomething/btn_ok",
-          "wait 1",
-          "tap btn_clean",
-          "wait 2",
-          "tap GetSomething/btn_ok",
-          "wait 1",
-          "tap DungeonPop/btn_fight",
-          "wait 1",
-          "tap MessageBox1/btn_ok",
-          "wait 2"}},
+         hardTriesBought({R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.saoDang", 3)})},
         // The same from a chapter's map, where the campaign opens on the chapter last seen.
         {{"UserDungeon.buyOneHardDungonTime"},
          {"btn_fight"},
-         {R"(grant [{"id": 6, "count": 60}])",
-          passing("UserDungeon.saoDang", 3),
-          "tap btn_return",
-          "wait 1",
-          "tap tab_1",
-          "wait 1",
-          "tap chapter_0",
-          "wait 1",
-          "tap 2014/sprite_bottom",
-          "wait 1",
-          "tap btn_clean",
-          "wait 2",
-          "tap GetSomething/btn_ok",
-          "wait 1",
-          "tap btn_clean",
-          "wait 2",
-          "tap GetSomething/btn_ok",
-          "wait 1",
-          "tap btn_clean",
-          "wait 2",
-          "tap GetSomething/btn_ok",
-          "wait 1",
-          "tap DungeonPop/btn_fight",
-          "wait 1",
-          "tap MessageBox1/btn_ok",
-          "wait 2"}},
+         hardTriesBought(
+             {R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.saoDang", 3), "tap btn_return", "wait 1"})},
         // The talents open from the main character's details, held down in a stage's line-up, where he is the one
         // chosen at first; the stage is of the normal campaign, and fought with energy enough. A talent is learned,
         // and by another way all are given up, so that the points that each brings back are checked on their own.
