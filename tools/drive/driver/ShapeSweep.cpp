@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <deque>
 #include <initializer_list>
-#include <iterator>
 #include <set>
+#include <span>
 
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
@@ -99,45 +99,48 @@ std::string_view skyArenaDay(std::string_view guess, std::string_view start) {
         fmt::format("server patchTable {}", json{{"name", "config_base"}, {"text", day.dump()}}.dump()));
 }
 
-/// After `first`: a pit that nobody holds is held, its fight and its result waited out and tapped away; then `after`.
-std::vector<std::string_view> pitHeld(std::vector<std::string_view> first,
-                                      std::initializer_list<std::string_view> after) {
-    constexpr std::string_view kHolding[] = {"tap Con",       "wait 2",        "tap btn_hold", "wait 2",
-                                             "tap other[0]",  "tap btn_fight", "wait 20",      "until \"Close\" 30",
-                                             "tap \"Close\"", "wait 2",        "tap 0 -200",   "wait 3",
-                                             "tap 0 -200",    "wait 3",        "tap 0 -200",   "wait 3"};
-    first.insert(first.end(), std::begin(kHolding), std::end(kHolding));
+/// `first`, then `steps`, then `after`.
+std::vector<std::string_view> followedBy(std::vector<std::string_view> first, std::span<const std::string_view> steps,
+                                         std::initializer_list<std::string_view> after = {}) {
+    first.insert(first.end(), steps.begin(), steps.end());
     first.insert(first.end(), after);
     return first;
 }
 
-/// After `first`: the first chapter's hard stage 2014 swept three times, its tries of the day, and one more bought.
-std::vector<std::string_view> hardTriesBought(std::vector<std::string_view> first) {
-    constexpr std::string_view kSteps[] = {"tap tab_1",
-                                           "wait 1",
-                                           "tap chapter_0",
-                                           "wait 1",
-                                           "tap 2014/sprite_bottom",
-                                           "wait 1",
-                                           "tap btn_clean",
-                                           "wait 2",
-                                           "tap GetSomething/btn_ok",
-                                           "wait 1",
-                                           "tap btn_clean",
-                                           "wait 2",
-                                           "tap GetSomething/btn_ok",
-                                           "wait 1",
-                                           "tap btn_clean",
-                                           "wait 2",
-                                           "tap GetSomething/btn_ok",
-                                           "wait 1",
-                                           "tap DungeonPop/btn_fight",
-                                           "wait 1",
-                                           "tap MessageBox1/btn_ok",
-                                           "wait 2"};
-    first.insert(first.end(), std::begin(kSteps), std::end(kSteps));
-    return first;
-}
+/// A pit that nobody holds, held, and its fight and its result waited out and tapped away.
+constexpr std::string_view kPitHeld[] = {"tap Con",       "wait 2",        "tap btn_hold", "wait 2",
+                                         "tap other[0]",  "tap btn_fight", "wait 20",      "until \"Close\" 30",
+                                         "tap \"Close\"", "wait 2",        "tap 0 -200",   "wait 3",
+                                         "tap 0 -200",    "wait 3",        "tap 0 -200",   "wait 3"};
+/// The first chapter's hard stage 2014 swept three times, its tries of the day, and one more bought.
+constexpr std::string_view kHardTriesBought[] = {"tap tab_1",
+                                                 "wait 1",
+                                                 "tap chapter_0",
+                                                 "wait 1",
+                                                 "tap 2014/sprite_bottom",
+                                                 "wait 1",
+                                                 "tap btn_clean",
+                                                 "wait 2",
+                                                 "tap GetSomething/btn_ok",
+                                                 "wait 1",
+                                                 "tap btn_clean",
+                                                 "wait 2",
+                                                 "tap GetSomething/btn_ok",
+                                                 "wait 1",
+                                                 "tap btn_clean",
+                                                 "wait 2",
+                                                 "tap GetSomething/btn_ok",
+                                                 "wait 1",
+                                                 "tap DungeonPop/btn_fight",
+                                                 "wait 1",
+                                                 "tap MessageBox1/btn_ok",
+                                                 "wait 2"};
+/// A commission sent with the first pieces that fit, finished at once for diamonds, and its award taken.
+constexpr std::string_view kCommissionDone[] = {
+    "tap btn_weituo", "wait 3",     "tap slot[0]", "wait 2",     "tap grid_change_equip/render[0]",
+    "tap btn_select", "wait 2",     "tap slot[1]", "wait 2",     "tap grid_change_equip/render[0]",
+    "tap btn_select", "wait 2",     "tap btn_do",  "wait 3",     "tap btn_do",
+    "wait 2",         "tap btn_ok", "wait 2",      "tap btn_do", "wait 2"};
 
 /// The next replies to the action go through as they are, the sweep's fault kept for the way's own action after it.
 std::string_view passing(std::string_view action, int times = 1) {
@@ -364,22 +367,23 @@ const std::vector<WayIn>& waysIn() {
           "tap btn_fight", "wait 20"}},
         {{"UserKuangWar.setHeroOnKuang", "UserKuangWar.finishKuang"},
          {"btn_mine"},
-         pitHeld({"until Con 5"}, {"tap btn_formation", "wait 2", "tap other[1]", "tap btn_fight", "wait 2",
-                                   "tap btn_award", "wait 2"})},
+         followedBy(
+             {"until Con 5"}, kPitHeld,
+             {"tap btn_formation", "wait 2", "tap other[1]", "tap btn_fight", "wait 2", "tap btn_award", "wait 2"})},
         // The pit held, as above, opens by itself once its fight is over: its guards are changed, or it is collected.
         // What leads there passes the sweep by, so that the faults go to the pit's own actions.
         {{"UserKuangWar.setHeroOnKuang"},
          {"btn_mine"},
-         pitHeld({"until Con 5", passing("UserKuangWar.getKuangInfo", 2), passing("UserKuangWar.doAttackKuang"),
-                  passing("UserKuangWar.finishAttackKuang"), passing("UserKuangWar.getUserKuangData"),
-                  passing("UserKuangWar.getWorldKuangMap")},
-                 {"tap btn_formation", "wait 2", "tap other[1]", "tap btn_fight", "wait 2"})},
+         followedBy({"until Con 5", passing("UserKuangWar.getKuangInfo", 2), passing("UserKuangWar.doAttackKuang"),
+                     passing("UserKuangWar.finishAttackKuang"), passing("UserKuangWar.getUserKuangData"),
+                     passing("UserKuangWar.getWorldKuangMap")},
+                    kPitHeld, {"tap btn_formation", "wait 2", "tap other[1]", "tap btn_fight", "wait 2"})},
         {{"UserKuangWar.finishKuang"},
          {"btn_mine"},
-         pitHeld({"until Con 5", passing("UserKuangWar.getKuangInfo", 2), passing("UserKuangWar.doAttackKuang"),
-                  passing("UserKuangWar.finishAttackKuang"), passing("UserKuangWar.getUserKuangData"),
-                  passing("UserKuangWar.getWorldKuangMap")},
-                 {"tap btn_award", "wait 2"})},
+         followedBy({"until Con 5", passing("UserKuangWar.getKuangInfo", 2), passing("UserKuangWar.doAttackKuang"),
+                     passing("UserKuangWar.finishAttackKuang"), passing("UserKuangWar.getUserKuangData"),
+                     passing("UserKuangWar.getWorldKuangMap")},
+                    kPitHeld, {"tap btn_award", "wait 2"})},
         {{"UserKuangWar.unlockKuangKeng"},
          {"btn_mine"},
          {"until \"Locked\" 5", "tap \"Locked\"", "wait 1", "tap \"OK\"", "wait 2"}},
@@ -443,12 +447,13 @@ const std::vector<WayIn>& waysIn() {
         // A hard stage's three tries of the day, swept, and one more bought: the sweeps pass the sweep by.
         {{"UserDungeon.buyOneHardDungonTime"},
          {"btn_fight"},
-         hardTriesBought({R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.saoDang", 3)})},
+         followedBy({R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.saoDang", 3)}, kHardTriesBought)},
         // The same from a chapter's map, where the campaign opens on the chapter last seen.
         {{"UserDungeon.buyOneHardDungonTime"},
          {"btn_fight"},
-         hardTriesBought(
-             {R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.saoDang", 3), "tap btn_return", "wait 1"})},
+         followedBy(
+             {R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.saoDang", 3), "tap btn_return", "wait 1"},
+             kHardTriesBought)},
         // The talents open from the main character's details, held down in a stage's line-up, where he is the one
         // chosen at first; the stage is of the normal campaign, and fought with energy enough. A talent is learned,
         // and by another way all are given up, so that the points that each brings back are checked on their own.
@@ -473,56 +478,13 @@ const std::vector<WayIn>& waysIn() {
          {"btn_expediton"},
          {"until btn_reset 5", "tap btn_reset", "wait 1", "tap btn_ok", "wait 2"}},
         // A commission sent with the first pieces that fit, finished at once for diamonds, and its award taken.
-        {{"UserWeiTuoTask."},
-         {"btn_fight"},
-         {"until btn_weituo 5",
-          "tap btn_weituo",
-          "wait 3",
-          "tap slot[0]",
-          "wait 2",
-          "tap grid_change_equip/render[0]",
-          "tap btn_select",
-          "wait 2",
-          "tap slot[1]",
-          "wait 2",
-          "tap grid_change_equip/render[0]",
-          "tap btn_select",
-          "wait 2",
-          "tap btn_do",
-          "wait 3",
-          "tap btn_do",
-          "wait 2",
-          "tap btn_ok",
-          "wait 2",
-          "tap btn_do",
-          "wait 2"}},
+        {{"UserWeiTuoTask."}, {"btn_fight"}, followedBy({"until btn_weituo 5"}, kCommissionDone)},
         // The same for its award alone: what leads there passes the sweep by.
         {{"UserWeiTuoTask.getTaskAward"},
          {"btn_fight"},
-         {"until btn_weituo 5",
-          passing("UserWeiTuoTask.getUserWeiTuoTask"),
-          passing("UserWeiTuoTask.startOneTask"),
-          passing("UserWeiTuoTask.finishWithRMB"),
-          "tap btn_weituo",
-          "wait 3",
-          "tap slot[0]",
-          "wait 2",
-          "tap grid_change_equip/render[0]",
-          "tap btn_select",
-          "wait 2",
-          "tap slot[1]",
-          "wait 2",
-          "tap grid_change_equip/render[0]",
-          "tap btn_select",
-          "wait 2",
-          "tap btn_do",
-          "wait 3",
-          "tap btn_do",
-          "wait 2",
-          "tap btn_ok",
-          "wait 2",
-          "tap btn_do",
-          "wait 2"}},
+         followedBy({"until btn_weituo 5", passing("UserWeiTuoTask.getUserWeiTuoTask"),
+                     passing("UserWeiTuoTask.startOneTask"), passing("UserWeiTuoTask.finishWithRMB")},
+                    kCommissionDone)},
         {{"UserLuckyChest."}, {"btn_fold", "btn_luckbox"}},
         {{"UserLuckyChest.openAllBox"},
          {"btn_fold", "btn_luckbox"},
