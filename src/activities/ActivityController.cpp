@@ -139,7 +139,10 @@ bool ActivityController::hasScreen() const {
 
 void ActivityController::showActivity(int page) {
     // The town shows no events button until the scripts that draw the screen are in; a door elsewhere keeps its place.
-    if (!hasScreen()) return log::missing("script", "showActivity");
+    if (!hasScreen()) {
+        log::missing("script", "showActivity");
+        return runWhatWaitsForTheScreen();
+    }
     MainPageController::instance().hideMainPage();
     LotteryModel::instance().OnRechargeSuccess.add(bind(this, &ActivityController::tellOfPurchase));
     const bool shown = callScript("showActivity", TimeFormatUtil::serverTime(),
@@ -151,9 +154,16 @@ void ActivityController::showActivity(int page) {
         for (ActivityVL* screen : anchor->getAllInChildren<ActivityVL>())
             screen->object().destroy();
     LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::tellOfPurchase));
-    TimeDelayUtil::instance().delaySeconds(0, [] {
+    TimeDelayUtil::instance().delaySeconds(0, [this] {
         if (!MainPageController::instance().isShowing()) MainPageController::instance().showMainPage(true);
+        runWhatWaitsForTheScreen();
     });
+}
+
+void ActivityController::runWhatWaitsForTheScreen() {
+    // A screen that does not open will not close: what waits for its closing (the rating's request at the end of the
+    // first chapter, the heroes' awards after a login) comes now, and not at some later closing of another.
+    std::exchange(OnHideList, CallbackList<>())();
 }
 
 void ActivityController::closeStoppedScreen(SceneObject& screen) {
@@ -163,7 +173,7 @@ void ActivityController::closeStoppedScreen(SceneObject& screen) {
 
 void ActivityController::onHidden() {
     MainPageController::instance().showMainPage(true);
-    std::exchange(OnHideList, CallbackList<>())();
+    runWhatWaitsForTheScreen();
     LotteryModel::instance().OnRechargeSuccess.remove(bind(this, &ActivityController::tellOfPurchase));
     readSevenDayData();
     readActivityData();

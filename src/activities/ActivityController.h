@@ -59,6 +59,7 @@ private:
     void tellOfPurchase();
     void onceSoon(bool& due, void (ActivityController::*work)());
     void onHidden();
+    void runWhatWaitsForTheScreen();
     bool hasTimedAward() const;
     bool hasSignInAward() const;
 

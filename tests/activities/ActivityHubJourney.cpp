@@ -191,6 +191,27 @@ TEST_F(ActivityHubJourney, AScreenThatBreaksWhileOpeningGoesWithTheTownBack) {
     expectLogged("page torn");
 }
 
+// What waits for the screen to close, such as the request for a rating at the end of the first chapter, waited for a
+// later screen when this one could not open.
+TEST_F(ActivityHubJourney, WhatWaitsForTheScreenComesWhenItCannotOpen) {
+    const char* const scripts[] = {
+        R"(shipped = showActivity function showActivity(...) shipped(...) error("page torn") end)",
+        R"(function showActivity() error("no screen today") end)",
+    };
+    for (const char* script : scripts) {
+        ScriptManager::instance().state().run(script);
+        int ran = 0;
+        ActivityController::instance().onNextHide([&ran] { ++ran; });
+        tap("btn_active");
+        step(2);
+        untilIdle();
+        EXPECT_EQ(ran, 1) << script;
+        EXPECT_TRUE(canTap("btn_active")) << script;
+    }
+    expectLogged("page torn");
+    expectLogged("no screen today");
+}
+
 // A script that runs on or grabs memory is stopped by a limit, whether it came with the game's content or was run
 // directly: the stop is logged, its screen closes and the town plays on.
 TEST_F(ActivityHubJourney, AScriptStoppedByALimitClosesItsScreen) {
