@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/scene/FightController.h"
 #include "battle/scene/flow/FightPreferences.h"
 #include "campaign/DungeonModel.h"
@@ -114,6 +116,34 @@ TEST_F(ChapterEndJourney, TheLastWinTeachesItsLessonAndAsksOnceForARating) {
     tap("ActivityVL/btn_close");
     wait(2);
     EXPECT_FALSE(sees("Evaluate"));
+}
+
+// At the lesson's end the first-purchase award is claimed, and the events and the rating follow it.
+TEST_F(ChapterEndJourney, TheFirstPurchaseAwardWithItsStacksMadeLongLeadsOnToTheTown) {
+    logIn();
+    until([&] { return canTap("ActivityVL/btn_close"); });
+    tap("ActivityVL/btn_close");
+    ASSERT_NO_FATAL_FAILURE(win(kLastButOne));
+    returnToTheMap();
+    ASSERT_NO_FATAL_FAILURE(win(kLastStage));
+    returnToTheMap();
+    followTheLesson();
+    until([&] { return canTap("FirstRechargeAward/btn_get"); });
+
+    server().patchSave("vip", R"({"recharge_num": 10})");
+    const nlohmann::json stack = nlohmann::json::parse(server().saved("items")).at(0);
+    server().addSys("UserRechargeAward.getRealFirstRecharegeAward",
+                    nlohmann::json{{"userItems", nlohmann::json(100000, stack)}}.dump());
+    tap("FirstRechargeAward/btn_get");
+    until([&] { return canTap("GetSomething/btn_ok"); });
+    tap("GetSomething/btn_ok");
+    until([&] { return canTap("ActivityVL/btn_close"); });
+    tap("ActivityVL/btn_close");
+    until([&] { return canTap("Evaluate/btn_close"); });
+    tap("Evaluate/btn_close");
+    untilGone("Evaluate");
+    wait(2);
+    EXPECT_TRUE(canTap("MainPage/btn_active"));
 }
 
 }  // namespace
