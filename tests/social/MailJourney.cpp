@@ -133,6 +133,24 @@ TEST_F(Mail, AMailWhoseAttachmentsDoNotReadStillShowsAndIsClaimedNotDeleted) {
     EXPECT_EQ(text("detail/btn_close"), lan("UI_task_btn_1")) << "what it carries is the server's to give";
 }
 
+// A mail that carried far more than any built an icon for each: a hundred thousand would fill the mailbox.
+TEST_F(Mail, AMailOfVeryManyAttachmentsShowsABoundedNumberAndOffersTheirClaim) {
+    const json mail{{"id", 71},
+                    {"uid", UserModel::instance().profile().uid},
+                    {"title", "mail_gift_title"},
+                    {"content", ""},
+                    {"items", json(1000, {{"type", 0}, {"id", 4}, {"count", 1}}).dump()},
+                    {"time", server().time()}};
+    server().replace("UserMail.getUserMails",
+                     json{{"code", 11}, {"message", ""}, {"currentTime", server().time()}, {"data", {mail}}}.dump());
+    tap("btn_cangKu");
+    until("Mail/mail_list");
+    tap("\"" + lan("mail_gift_title") + "\"");
+    until("detail/btn_close");
+    EXPECT_EQ(find("award_items").childCount(), 100);
+    EXPECT_EQ(text("detail/btn_close"), lan("UI_task_btn_1"));
+}
+
 TEST_F(Mail, TheSendersCharacterGoesBackToThePrivateMailAndNotToANewTown) {
     const int me = UserModel::instance().profile().uid;
     OtherPlayer other(server(), "other", "Ysolde");

@@ -1,6 +1,7 @@
 #include "social/mail/MailVL.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "battle/scene/FightController.h"
 #include "common/HeadPortrait.h"
@@ -26,6 +27,7 @@
 #include "player/UserModel.h"
 #include "player/records/RuneVO.h"
 #include "pvp/arena/BattleAreaModel.h"
+#include "screen/list/MostRows.h"
 #include "screen/list/UIList.h"
 #include "social/mail/MailController.h"
 #include "social/mail/MailModel.h"
@@ -224,16 +226,21 @@ void MailVL::OnRenderClick(MailRender& row) {
 void MailVL::showAttachments(const MailVO& mail) {
     const auto readable = readItems(mail);
     const auto items = readable.value_or(std::vector<std::shared_ptr<MailItemVO>>());
+    // No mail carries anything like so many: those past them are claimed with the rest, undrawn.
+    const std::size_t shown = std::min(items.size(), kMostRowsDrawn);
+    if (shown < items.size())
+        log::warning("Mail {} has {} attachments, and only the first {} are shown", mail.id, items.size(), shown);
     SceneObject& grid = object("award_items");
-    const bool scrolls = items.size() > kAttachmentsInView;
+    const bool scrolls = shown > kAttachmentsInView;
     grid.setParent(scrolls ? &object("Scroll_more") : &object("detail_window"));
     if (!isLostMine_) {
-        for (const auto& item : items) {
+        // One that cannot be drawn, of a kind that the tables lack, leaves the others and the mail's buttons.
+        drawEach(items | std::views::take(shown), [&](const std::shared_ptr<MailItemVO>& item) {
             ItemRender& icon = ItemRender::CreateWithDepth(grid, kIconDepth, ItemVO(*item));
             icon.SetLabel(std::to_string(item->count));
             icon.AddEquipTips();
             if (scrolls) icon.object().getOrAdd<DragScrollView>().scrollView = &scrollView("Scroll_more");
-        }
+        });
     }
     // Attachments that cannot be shown are still claimed, never deleted with the mail.
     canClaim_ = (!items.empty() || !readable) && !isLostMine_;
@@ -242,8 +249,7 @@ void MailVL::showAttachments(const MailVO& mail) {
     // The grid puts its first icon's middle at its own place: a short row is centred in the tray, and a long one
     // starts at the scroll view's left edge.
     constexpr float kCell = 100, kTrayMiddle = -76, kViewStart = -200;
-    grid.setLocalPosition(scrolls ? Vec3{kViewStart, 0, 0}
-                                  : Vec3{kCell / 2 * (1 - float(items.size())), kTrayMiddle, 0});
+    grid.setLocalPosition(scrolls ? Vec3{kViewStart, 0, 0} : Vec3{kCell / 2 * (1 - float(shown)), kTrayMiddle, 0});
     this->grid("award_items").reposition();
 }
 
