@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/core/Battle.h"
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
@@ -303,6 +305,20 @@ TEST_F(TowerJourney, TheTopGivesACardThenItsBoxThenTheNextLevel) {
     tap("FightParter/btn_return");
     tap("SkyTower/btn_return");
     until("btn_tower");
+}
+
+// A cell whose awards were far more than any built an icon for each, rows of them over the challenge's buttons.
+TEST_F(TowerJourney, ACellOfVeryManyAwardsShowsARowOfThemAndCanBeChallenged) {
+    enter();
+    nlohmann::json map = nlohmann::json::parse(server().saved("tower", "/climb/map"));
+    nlohmann::json& awards = map.at(1).at(0).at("awards");
+    awards = nlohmann::json(1000, awards.at(0));
+    reopen(nlohmann::json{{"map", map}}.dump().c_str());
+    tapCell(2);
+    until("SkyTowerSelect");
+    EXPECT_EQ(find("items_root").childCount(), 5);
+    EXPECT_TRUE(canTap("btn_select"));
+    EXPECT_TRUE(canTap("SkyTowerSelect/btn_close"));
 }
 
 TEST_F(TowerJourney, AFightThatCannotBeBuiltLeadsBackToTheTower) {

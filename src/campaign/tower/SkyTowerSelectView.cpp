@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "campaign/MonsterSlots.h"
 #include "campaign/tower/SkyTowerModel.h"
@@ -16,6 +17,7 @@
 #include "heroes/HeroInfoView.h"
 #include "lineup/MainDamage.h"
 #include "lineup/UnitFace.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
@@ -35,6 +37,8 @@ namespace {
 constexpr std::string_view kTemplate = "SkyTower/SkyTowerSelect";
 
 constexpr int kIconPitch = 100, kIconsPerRow = 5, kAwardDepth = 10;
+/// The row of them that the window has room for.
+constexpr std::size_t kMostAwardsShown = kIconsPerRow;
 
 constexpr float kChoicePitch = 210, kReviewPitch = 230;
 constexpr float kCardY = -7, kChosenCardY = 24, kCardButtonY = -241;
@@ -141,12 +145,18 @@ void SkyTowerSelectView::showStage() {
     for (const MonsterSlot& slot : monsterSlots(udata["monsterId"].toText(), udata["level"].toText()))
         addMonster(slot.id, slot.level, iconPosition(std::size_t(slot.slot), places));
 
-    const GoodsList awards = awardEntries(model().fightData["awards"]);
-    for (std::size_t index = 0; index < awards.size(); ++index) {
+    GoodsList awards = awardEntries(model().fightData["awards"]);
+    // A cell gives a few: a list far longer would build an icon for each, rows of them over the window's buttons.
+    if (awards.size() > kMostAwardsShown) {
+        log::warning("A cell of the tower offers {} awards, and only the first {} are shown", awards.size(),
+                     kMostAwardsShown);
+        awards.resize(kMostAwardsShown);
+    }
+    drawEach(std::views::iota(std::size_t{0}, awards.size()), [&](std::size_t index) {
         ItemRender& icon = ItemRender::CreateWithDepth(object("items_root"), kAwardDepth, awards[index]);
         icon.showAward(awards[index]);
         icon.object().setLocalPosition(iconPosition(index, awards.size()));
-    }
+    });
 }
 
 void SkyTowerSelectView::addMonster(int id, int level, Vec3 position) {
