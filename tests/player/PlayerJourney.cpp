@@ -444,6 +444,27 @@ TEST_F(PlayerState, AHeroOfNoKnownKindIsLeftOutWhereItEnters) {
     EXPECT_EQ(warnings.countSaying("A hero of no known kind"), 1);
 }
 
+TEST_F(PlayerState, AHeroWhoseSkillsDoNotReadIsLeftOutWhereItEnters) {
+    // A changed byte in a skill's id ("2000w2") was taken with the hero, and every row that showed the hero failed.
+    const auto held = roster.hero(kPip);
+    for (const char* skills : {R"({"2000w2": 1})", R"({"999999": 1})"}) {
+        server().replace(
+            "UserHero.addStar",
+            fmt::format(R"({{"code": 11, "data": {{"heroType": {}, "lv": 4, "star": 1.1, "skills": {}}}}})", kPip,
+                        skills));
+        roster.AddStar(kPip);
+        untilIdle();
+        expectLogged("The reply's hero has skills that do not read");
+        EXPECT_EQ(roster.hero(kPip), held) << skills;
+    }
+    LogCapture warnings{log::Level::Warning};
+    JsonData spoilt = JsonMapper::ToObject(held->getHeroJsonStr());
+    EXPECT_EQ(heroOfKnownKind(spoilt)->heroType, kPip);
+    spoilt.set("skills", JsonMapper::ToObject(R"({"1x": 1})"));
+    EXPECT_EQ(heroOfKnownKind(spoilt), nullptr);
+    EXPECT_EQ(warnings.countSaying("A hero whose skills do not read was left out"), 1);
+}
+
 TEST_F(PlayerState, ARuneMovesFromTheMainCharacterToAHero) {
     const auto rune = store.mainRole().GetRuneByPos(2);
     runes.UnloadRunes(0, 2, rune->i);

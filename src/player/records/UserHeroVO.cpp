@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
@@ -22,6 +24,17 @@ constexpr int kHighestAttackBit = 10;
 
 constexpr std::array colRank{Color::white(), Color::fromRgb(0x15d25c), Color::fromRgb(0x1cb4f0),
                              Color::fromRgb(0xd32fdc), Color::fromRgb(0xfdcb08)};
+
+/// Why the screens could not read the hero's skills, which a damaged reply can leave naming no skill or by no number
+/// at all; every row that shows the hero would fail on them until the next reload. None when they read.
+std::optional<std::string> unreadableSkills(const UserHeroVO& hero) {
+    try {
+        hero.GetSkills();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
 
 }  // namespace
 
@@ -177,7 +190,13 @@ void UserHeroVO::describe(Members<UserHeroVO>& members) {
 }
 
 std::shared_ptr<UserHeroVO> heroOfKnownKind(const JsonData& record) {
-    return recordOfKnownKind(record, tables().heroDic, &UserHeroVO::heroType, "A hero");
+    auto hero = recordOfKnownKind(record, tables().heroDic, &UserHeroVO::heroType, "A hero");
+    if (!hero) return nullptr;
+    if (const auto why = unreadableSkills(*hero)) {
+        log::warning("A hero whose skills do not read was left out ({}): {}", *why, record.ToJson());
+        return nullptr;
+    }
+    return hero;
 }
 
 std::vector<std::shared_ptr<UserHeroVO>> heroesOfKnownKinds(const JsonData& records) {
@@ -188,6 +207,8 @@ std::shared_ptr<UserHeroVO> heroIn(const JsonData& record) {
     auto hero = recordIn<UserHeroVO>(record);
     if (!tables().heroDic.find(hero->heroType))
         throw FormatError(fmt::format("The reply's hero is of no known kind: {}", record.ToJson()));
+    if (const auto why = unreadableSkills(*hero))
+        throw FormatError(fmt::format("The reply's hero has skills that do not read ({}): {}", *why, record.ToJson()));
     return hero;
 }
 

@@ -103,14 +103,15 @@ private:
     mutable Row<config_hero> config_;
 };
 
-/// A reply's hero, or none when it does not read or a damaged reply gave it a kind that the table lacks, which is then
-/// named in the log once: every screen that showed such a hero would fail on it until the next reload.
+/// A reply's hero, or none when it does not read or a damaged reply gave it a kind that the table lacks or skills that
+/// do not read, which is then named in the log once: every screen that showed such a hero would fail on it until the
+/// next reload.
 std::shared_ptr<UserHeroVO> heroOfKnownKind(const JsonData& record);
 /// The heroes of a reply's list that read and whose kinds the table has; the others are named in the log and passed
 /// over.
 std::vector<std::shared_ptr<UserHeroVO>> heroesOfKnownKinds(const JsonData& records);
-/// The hero that a reply must hold: throws `FormatError` when it holds none, one that does not read, or one of a kind
-/// that the table lacks, so that the roster keeps the hero it had.
+/// The hero that a reply must hold: throws `FormatError` when it holds none, one that does not read, one of a kind
+/// that the table lacks or one whose skills do not read, so that the roster keeps the hero it had.
 std::shared_ptr<UserHeroVO> heroIn(const JsonData& record);
 
 }  // namespace velmora
