@@ -73,10 +73,15 @@ SkillPtr monsterSelect(RoleStateMachine& monster) {
 
 /// The best matched by element, then the most hurt, then the frailest; of equals the last.
 RoleStateMachine* easiestPrey(const FightRoleModel& hunter, const Fighters& enemies) {
-    const auto easiest = std::ranges::min_element(enemies.rbegin(), enemies.rend(), {}, [&](const auto* enemy) {
-        return std::tuple(hunter.kezhiNum(*enemy->frm), enemy->frm->hpPrecent(), enemy->frm->hpMax());
-    });
-    return easiest == enemies.rend() ? nullptr : *easiest;
+    // Each enemy's standing is worked out once, not at every comparison.
+    RoleStateMachine* easiest = nullptr;
+    std::tuple<int, double, double> least;
+    for (auto enemy = enemies.rbegin(); enemy != enemies.rend(); ++enemy) {
+        const FightRoleModel& frm = *(*enemy)->frm;
+        const auto standing = std::tuple(hunter.kezhiNum(frm), frm.hpPrecent(), frm.hpMax());
+        if (!easiest || standing < least) std::tie(easiest, least) = std::tuple(*enemy, standing);
+    }
+    return easiest;
 }
 
 RoleStateMachine* targetFor(RoleStateMachine& fighter, const FightSkillModel& skill) {

@@ -332,7 +332,16 @@ private:
     double percentLost() const { return (1 - hpPrecent()) * 100; }
     float actionSum(BuffSpecialAction code) const;
 
-    BufferModel* buffCausing(BuffStateChange state) const;
+    /// The first buff in force that causes the change of state, or null. Most asks find none, which the set of the
+    /// changes that the buffs cause tells in place once it is known.
+    BufferModel* buffCausing(BuffStateChange state) const {
+        if (areStatesIndexed_ && (stateChanges_ & bitOf(state)) == 0) return nullptr;
+        return findBuffCausing(state);
+    }
+    BufferModel* findBuffCausing(BuffStateChange state) const;
+    static constexpr std::uint32_t bitOf(BuffStateChange state) {
+        return std::uint32_t{1} << (int(state) - int(BuffStateChange::StopAction));
+    }
     /// The actions of the buffs in force, or null while one of them is still to be worked out.
     const ActionIndex* knownActions() const;
     /// `hasAction` when the actions have not been indexed since the buffs last changed.

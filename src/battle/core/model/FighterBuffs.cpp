@@ -273,7 +273,7 @@ const ActionIndex* FightRoleModel::knownActions() const {
     return &actionCodes_;
 }
 
-BufferModel* FightRoleModel::buffCausing(BuffStateChange state) const {
+BufferModel* FightRoleModel::findBuffCausing(BuffStateChange state) const {
     if (!areStatesIndexed_) {
         stateChanges_ = 0;
         for (const BuffPtr& buff : _buffers)
@@ -286,7 +286,11 @@ BufferModel* FightRoleModel::buffCausing(BuffStateChange state) const {
 }
 
 bool FightRoleModel::isXuanYun() const {
-    return buffCausing(BuffStateChange::StopAction) || isStopAnimation() || (rsm && rsm->isPaused());
+    // Asked at every step of an attack: when the buffs are known to cause neither, one look tells.
+    constexpr std::uint32_t kHeld = bitOf(BuffStateChange::StopAction) | bitOf(BuffStateChange::StopActionAndAnimation);
+    if (!areStatesIndexed_ || (stateChanges_ & kHeld) != 0)
+        if (buffCausing(BuffStateChange::StopAction) || isStopAnimation()) return true;
+    return rsm && rsm->isPaused();
 }
 
 BufferModel* FightRoleModel::isUnderTaunt() const {
