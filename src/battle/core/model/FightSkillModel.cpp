@@ -37,7 +37,8 @@ const config_skill& FightSkillModel::get_skill() const {
 }
 
 int FightSkillModel::level() const {
-    return std::max(1, learntLevel_.value_or(frm && frm->cm() ? monsterSkillLevel(frm->level()) : 1));
+    if (learntLevel_) return std::max(1, *learntLevel_);
+    return std::max(1, frm && frm->cm() ? monsterSkillLevel(frm->level()) : 1);
 }
 
 template <class Number>
@@ -75,7 +76,8 @@ float FightSkillModel::buffJilv() const {
 
 int FightSkillModel::mpMax() const {
     // Asked before every turn of every fighter, so the level's share is kept; the buffs' share changes.
-    if (!_cacheMpSteps || _cacheMpSteps->first != level()) _cacheMpSteps = std::pair(level(), levelSum<int>("mp"));
+    if (const int now = level(); !_cacheMpSteps || _cacheMpSteps->first != now)
+        _cacheMpSteps = std::pair(now, levelSum<int>("mp"));
     return std::max(0, get_skill().mpMax + buffSum(BuffSpecialAction::BUFF_CHANGE_SKILL_MP) - _cacheMpSteps->second);
 }
 
