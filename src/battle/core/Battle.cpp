@@ -244,7 +244,7 @@ void Battle::tickFighters() {
         ticked_[kept++] = place;
         if (model.changes() != atStart) return tickFightersFrom(place + 1, atStart);
     }
-    ticked_.resize(kept);
+    if (kept != ticked_.size()) ticked_.resize(kept);
 }
 
 void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {

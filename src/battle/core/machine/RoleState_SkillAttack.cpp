@@ -245,7 +245,8 @@ void RoleState_SkillAttack::tick(float deltime) {
     const float before = atkTime;
     atkTime += deltime;
     totalTime += deltime;
-    runTimeline(before, atkTime);
+    // Most steps of an animation fall between its events.
+    if (timeline_->hasEventIn(before, atkTime)) runTimeline(before, atkTime);
     if (isLeaving_) return;
 
     if (fighter.frm->isXuanYun()) {
@@ -258,8 +259,6 @@ void RoleState_SkillAttack::tick(float deltime) {
 }
 
 void RoleState_SkillAttack::runTimeline(float from, float to) {
-    // Most steps of an animation fall between its events.
-    if (!timeline_->hasEventIn(from, to)) return;
     const auto dueIn = [&](const std::vector<SkillTimeline::Event>& events) {
         FewValues<int, 8> ids;
         for (const auto& [time, id] : events)

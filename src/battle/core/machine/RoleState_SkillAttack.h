@@ -50,6 +50,7 @@ private:
     bool noUseMp();
     void changeZone();
 
+    /// Fires what the timeline has in [from, to), once `hasEventIn` has found that it may have something there.
     void runTimeline(float from, float to);
     void doDisplayId(const Row<config_skill_display>& display);
     void launch(const Row<config_skill_display>& display, const FightTarget& target, int ordinal, int power);

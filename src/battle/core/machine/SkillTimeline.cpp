@@ -131,11 +131,4 @@ SkillTimeline::SkillTimeline(const config_skill& skill, const FightRoleModel& us
     std::sort(times_.begin(), times_.begin() + std::ptrdiff_t(timeCount_));
 }
 
-bool SkillTimeline::hasEventIn(float from, float to) const {
-    if (!areTimesIndexed_) return true;
-    const auto end = times_.begin() + std::ptrdiff_t(timeCount_);
-    const auto first = std::lower_bound(times_.begin(), end, from);
-    return first != end && *first < to;
-}
-
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -30,8 +31,14 @@ struct SkillTimeline {
     /// Display rows to fire, and buffs that the attacker gains and loses.
     std::vector<Event> timeAndDisplayId, timeAddBuff, timeDelBuff;
 
-    /// Whether any of the three lists may have an event in [from, to); when it has few events, exactly so.
-    bool hasEventIn(float from, float to) const;
+    /// Whether any of the three lists may have an event in [from, to); when it has few events, exactly so. Asked at
+    /// every step of an attack, most of which fall between its events.
+    bool hasEventIn(float from, float to) const {
+        if (!areTimesIndexed_) return true;
+        const auto end = times_.begin() + std::ptrdiff_t(timeCount_);
+        const auto first = std::lower_bound(times_.begin(), end, from);
+        return first != end && *first < to;
+    }
 
 private:
     static constexpr std::size_t kIndexedTimes = 16;
