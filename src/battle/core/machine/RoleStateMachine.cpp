@@ -185,8 +185,7 @@ void RoleStateMachine::delayTimeUseSkill(Cause hit) {
     battle.model.noteChange();
 }
 
-void RoleStateMachine::clearDus() {
-    if (_duses.empty()) return;
+void RoleStateMachine::dropDus() {
     _duses.clear();
     battle.model.noteChange();
 }

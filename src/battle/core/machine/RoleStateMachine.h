@@ -101,7 +101,10 @@ public:
     void playFullScreenScreen(const DelayUseSkill& hit);
     void doDus(const Cause& hit);
     int dusCount() const { return int(_duses.size()); }
-    void clearDus();
+    /// Asked of every fighter at each of the fight's closing steps, when most have none.
+    void clearDus() {
+        if (!_duses.empty()) dropDus();
+    }
 
     /// Runs the periodic effects that are due: of all its buffs, or of that one.
     void doBuff(const BufferModel* targetBm = nullptr);
@@ -136,6 +139,7 @@ private:
         if (state_ == RoleStateNames::die) return getCurrentState()->translations().empty() && !scene.isInAct(*this);
         return false;
     }
+    void dropDus();
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
     RoleStateNames kindOf(const AbsState& state) const;

@@ -178,7 +178,10 @@ BuffPtr FightRoleModel::removeOneHelpfullOrHarmfullBuff(BuffKind type) {
 void FightRoleModel::clearAllBuffs(bool fightend) {
     // The fight's closing steps clear every fighter's buffs at each step.
     if (_buffers.empty()) return;
-    removeBuffers(buffsWhere([&](const BufferModel& buff) { return !fightend || buff.config().clearAtEnd != 1; }));
+    const auto goes = [&](const BufferModel& buff) { return !fightend || buff.config().clearAtEnd != 1; };
+    // Those that outlast the fight stay through all of its closing steps.
+    if (std::ranges::none_of(_buffers, [&](const BuffPtr& buff) { return goes(*buff); })) return;
+    removeBuffers(buffsWhere(goes));
 }
 
 void FightRoleModel::addTmpBuff(int skillId) {
