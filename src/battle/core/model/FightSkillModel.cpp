@@ -15,6 +15,44 @@ int monsterSkillLevel(int monsterLevel) {
     return std::min((monsterLevel - kFirstGrowth) / kLevelsPerStep, kHighest);
 }
 
+/// What a row's level steps add up to for one level and one key, in whole numbers or in floats: every fight's skills
+/// are made anew, and each of them sums the same steps of the same few rows. Each thread keeps its own, for the tables
+/// as they are. A float and a whole number both come back exactly from the double that holds them. The names are the
+/// literals of this file, which outlive the sums.
+class SharedLevelSums {
+public:
+    struct Key {
+        const config_skill* row;
+        int level;
+        std::string_view name;
+        bool isWhole;
+        bool operator==(const Key&) const = default;
+    };
+
+    const double* find(const Key& key) {
+        if (const std::uint64_t revision = tables().revision(); revision != revision_) {
+            sums_.clear();
+            revision_ = revision;
+        }
+        const auto found = sums_.find(key);
+        return found == sums_.end() ? nullptr : &found->second;
+    }
+    void keep(const Key& key, double sum) { sums_.emplace(key, sum); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const std::size_t parts =
+                std::hash<std::string_view>{}(key.name) ^ std::size_t(key.level) << 1 ^ std::size_t(key.isWhole);
+            return std::hash<const void*>{}(key.row) ^ parts * 0x9E3779B97F4A7C15ull;
+        }
+    };
+    std::unordered_map<Key, double, KeyHash> sums_;
+    std::uint64_t revision_ = 0;
+};
+
+thread_local SharedLevelSums sharedLevelSums;
+
 }  // namespace
 
 void FightSkillModel::initHeroSkill(const UserHeroSkillVo& heroSkill) {
@@ -43,6 +81,8 @@ int FightSkillModel::level() const {
 
 template <class Number>
 Number FightSkillModel::levelSum(std::string_view key) const {
+    const SharedLevelSums::Key shared{&get_skill(), level(), key, std::is_integral_v<Number>};
+    if (const double* known = sharedLevelSums.find(shared)) return Number(*known);
     const JsonData steps = get_skill().levelMore_Json();
     Number sum = 0;
     for (int step = 0, count = std::min(level() - 1, steps.Count()); step < count; ++step) {
@@ -53,6 +93,7 @@ Number FightSkillModel::levelSum(std::string_view key) const {
             sum += gain.toFloat();
         }
     }
+    sharedLevelSums.keep(shared, double(sum));
     return sum;
 }
 
