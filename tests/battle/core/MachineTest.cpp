@@ -108,6 +108,21 @@ TEST_F(FighterTicks, ATransitionAddedOrRemovedBetweenStepsCountsFromTheNextStep)
     EXPECT_EQ(fallen->asked, 2);
 }
 
+TEST_F(FighterTicks, TransitionsAddedToAnAttackOrItsRestAreAskedAtTheirFirstStep) {
+    // Neither state's own transition can hold yet, so only the one added can take the fighter away.
+    for (const RoleStateNames kind : {RoleStateNames::skillAttack, RoleStateNames::skillEnd}) {
+        start(1, 1);
+        left().frm->_autoUseSkill = true;
+        beginTurn(left());
+        stepUntil([&] { return left().state() == kind; });
+        const auto away = std::make_shared<Always>(nameOf(RoleStateNames::wait), true);
+        left().getCurrentState()->addTranslation(away);
+        battle->step();
+        EXPECT_EQ(away->asked, 1) << nameOf(kind);
+        EXPECT_TRUE(left().isWait()) << nameOf(kind);
+    }
+}
+
 class FighterPlaces : public Field {};
 
 TEST_F(FighterPlaces, WhereAttackersStandAndWhatAFighterLoadsBeforehand) {

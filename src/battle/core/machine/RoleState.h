@@ -10,6 +10,23 @@ public:
     explicit RoleState(RoleStateMachine& owner) : AbsState(owner), fighter(owner) {}
 
     RoleStateMachine& fighter;
+
+    /// Gives it the transition that it is made with, held so that no other can take its address.
+    void addOwnTranslation(const std::shared_ptr<AbsTranslation>& translation) {
+        own_ = translation;
+        addTranslation(translation);
+    }
+
+protected:
+    /// Whether that transition is still its only one: a state that knows when that one holds need not ask it at every
+    /// step while it cannot. A script may add others.
+    bool hasOnlyItsOwn() const {
+        const auto& all = translations();
+        return all.size() == 1 && all.front() == own_;
+    }
+
+private:
+    std::shared_ptr<AbsTranslation> own_;
 };
 
 }  // namespace velmora

@@ -36,7 +36,7 @@ std::string modelOf(const FightRoleModel& frm) {
 template <class State, class Translation = void>
 std::unique_ptr<AbsState> makeState(RoleStateMachine& fighter) {
     auto state = std::make_unique<State>(fighter);
-    if constexpr (!std::is_void_v<Translation>) state->addTranslation(std::make_shared<Translation>());
+    if constexpr (!std::is_void_v<Translation>) state->addOwnTranslation(std::make_shared<Translation>());
     return state;
 }
 

@@ -239,7 +239,8 @@ void RoleState_SkillAttack::changeZone() {
 }
 
 void RoleState_SkillAttack::tick(float deltime) {
-    RoleState::tick(deltime);
+    // Its own transition holds only once the attack has finished.
+    if (attackFinished || !hasOnlyItsOwn()) RoleState::tick(deltime);
     if (animationTotalTime <= 0 || attackFinished) return;
 
     const float before = atkTime;

@@ -75,7 +75,8 @@ void RoleState_SkillEnd::onEnter() {
 }
 
 void RoleState_SkillEnd::tick(float deltime) {
-    RoleState::tick(deltime);
+    // Its own transition holds only once the rest is over.
+    if (skillEndFinish || !hasOnlyItsOwn()) RoleState::tick(deltime);
     if (waitsForJointAttack()) return;
     _endStartTime += deltime;
     if (_endStartTime <= kRestTime) return;
