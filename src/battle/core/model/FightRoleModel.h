@@ -286,7 +286,7 @@ public:
     /// changes nothing, and gives false.
     bool advanceBarUnlessFilled(int delTime, int speed);
     /// Whether reading its stats runs no script just now, and so gives the same until something changes.
-    bool areStatsSettled() const { return knownActions() != nullptr; }
+    bool areStatsSettled() const { return areActionsIndexed_ || knownActions() != nullptr; }
     /// Gives the change that was made.
     int changeAtbPrecent(float precent);
     void addActBar(int value);
