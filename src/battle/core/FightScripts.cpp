@@ -74,24 +74,26 @@ std::optional<Value> ScriptHook::operator()(std::initializer_list<Value> argumen
     }
 }
 
+struct FightScripts::Answer {
+    ScriptHook hook;
+    /// 0 while unknown.
+    std::uint64_t epoch = 0;
+    /// Set for a name with a dot, whose answer depends on more than the global functions: it holds for that fight
+    /// only.
+    std::uint64_t fight = 0;
+};
+
+/// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
+struct FightScripts::Family {
+    std::string prefix;
+    ScriptHook::Module module;
+    std::unordered_map<int, Answer> byId;
+    Answer whole;
+};
+
 /// What the process has learnt of the hooks. Answers and families are never dropped, so that what `hook` gives stays
 /// where it is; an answer of another epoch is looked up again in its place.
 struct FightScripts::Book {
-    struct Answer {
-        ScriptHook hook;
-        /// 0 while unknown.
-        std::uint64_t epoch = 0;
-        /// Set for a name with a dot, whose answer depends on more than the global functions: it holds for that fight
-        /// only.
-        std::uint64_t fight = 0;
-    };
-    /// The hooks whose names start with one prefix, by the id that ends them; or the one hook of a whole name.
-    struct Family {
-        std::string prefix;
-        ScriptHook::Module module;
-        std::unordered_map<int, Answer> byId;
-        Answer whole;
-    };
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
@@ -136,7 +138,7 @@ public:
     std::uint64_t fights = 0;
 };
 
-FightScripts::Book::Family& FightScripts::Book::family(std::string_view prefix, ScriptHook::Module module) {
+FightScripts::Family& FightScripts::Book::family(std::string_view prefix, ScriptHook::Module module) {
     const std::size_t home = std::size_t(std::uintptr_t(prefix.data()) * 0x9E3779B97F4A7C15ull >> (64 - kRecentBits));
     Recent* free = nullptr;
     for (std::size_t probe = 0; probe < kProbes; ++probe) {
@@ -222,30 +224,35 @@ const ScriptHook& FightScripts::Book::answer(Answer& known, std::string_view nam
     return known.hook;
 }
 
-const ScriptHook& FightScripts::hook(std::string_view name, ScriptHook::Module module) {
+void FightScripts::start() {
     Book& book = Book::instance();
-    if (!epoch_) {
-        epoch_ = book.check();
-        fight_ = ++book.fights;
-    }
-    return book.answer(book.family(name, module).whole, name, module, epoch_, fight_);
+    epoch_ = book.check();
+    fight_ = ++book.fights;
 }
 
-const ScriptHook& FightScripts::hook(std::string_view prefix, int id, ScriptHook::Module module) {
-    Book& book = Book::instance();
-    if (!epoch_) {
-        epoch_ = book.check();
-        fight_ = ++book.fights;
-    }
-    Book::Family& numbered = book.family(prefix, module);
-    Book::Answer& known = numbered.byId[id];
+FightScripts::Family& FightScripts::family(HookName name, ScriptHook::Module module) {
+    Known& known = known_[(std::uintptr_t(name.address()) >> 3 ^ std::uintptr_t(module)) % known_.size()];
+    if (known.address == name.address() && known.module == module) return *known.family;
+    Family& found = Book::instance().family(name.text(), module);
+    known = {name.address(), module, &found};
+    return found;
+}
+
+const ScriptHook& FightScripts::hook(HookName name, ScriptHook::Module module) {
+    if (!epoch_) start();
+    return Book::instance().answer(family(name, module).whole, name.text(), module, epoch_, fight_);
+}
+
+const ScriptHook& FightScripts::hook(HookName prefix, int id, ScriptHook::Module module) {
+    if (!epoch_) start();
+    Answer& known = family(prefix, module).byId[id];
     if (known.epoch == epoch_ && !known.fight) return known.hook;
     KeyBuffer name;
-    return book.answer(known, name.add(prefix).add(id).text(), module, epoch_, fight_);
+    return Book::instance().answer(known, name.add(prefix.text()).add(id).text(), module, epoch_, fight_);
 }
 
-ScriptHook hookFor(const RoleStateMachine* fighter, std::string_view prefix, int id, ScriptHook::Module module) {
-    return fighter ? fighter->battle.scripts.hook(prefix, id, module) : ScriptHook(prefix, id, module);
+ScriptHook hookFor(const RoleStateMachine* fighter, HookName prefix, int id, ScriptHook::Module module) {
+    return fighter ? fighter->battle.scripts.hook(prefix, id, module) : ScriptHook(prefix.text(), id, module);
 }
 
 template <class T>

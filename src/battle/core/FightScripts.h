@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/Value.h"
@@ -30,6 +32,20 @@ private:
     Value::Function function_;
 };
 
+/// The name of a hook, or the prefix of a family of them, as the game's code spells it. Only a constant can be one, so
+/// that the address of its text stands for it as long as the process lives.
+class HookName {
+public:
+    consteval HookName(const char* text) : text_(text), size_(std::char_traits<char>::length(text)) {}
+
+    std::string_view text() const { return {text_, size_}; }
+    const char* address() const { return text_; }
+
+private:
+    const char* text_;
+    std::size_t size_;
+};
+
 /// The hooks that fights have looked for, each name once: looking one up takes longer than most calls of it. What the
 /// process has learnt is kept for every fight. A hook's answer depends only on the modules read and on the global
 /// functions, each name and the function it holds; so at its first ask a fight checks those against what they were
@@ -45,11 +61,24 @@ public:
     FightScripts(FightScripts&&) = default;
     FightScripts& operator=(FightScripts&&) = default;
 
-    const ScriptHook& hook(std::string_view name, ScriptHook::Module module = ScriptHook::Module::Damages);
-    const ScriptHook& hook(std::string_view prefix, int id, ScriptHook::Module module = ScriptHook::Module::Damages);
+    const ScriptHook& hook(HookName name, ScriptHook::Module module = ScriptHook::Module::Damages);
+    const ScriptHook& hook(HookName prefix, int id, ScriptHook::Module module = ScriptHook::Module::Damages);
 
 private:
     struct Book;
+    struct Answer;
+    struct Family;
+    /// The book's family of a name or prefix, found by its text's address once a fight: a fight asks for some ten.
+    Family& family(HookName name, ScriptHook::Module module);
+    void start();
+
+    struct Known {
+        const char* address = nullptr;
+        ScriptHook::Module module{};
+        Family* family = nullptr;
+    };
+    /// By the address of the name's text; another name at the same place only sends the next ask to the book.
+    std::array<Known, 32> known_{};
 
     /// Of the answers in the book that this fight may take; 0 before its first ask.
     std::uint64_t epoch_ = 0;
@@ -58,7 +87,7 @@ private:
 };
 
 /// The fight's hook for a fighter in a fight, and a hook looked up afresh for none: skills and buffs serve screens too.
-ScriptHook hookFor(const RoleStateMachine* fighter, std::string_view prefix, int id,
+ScriptHook hookFor(const RoleStateMachine* fighter, HookName prefix, int id,
                    ScriptHook::Module module = ScriptHook::Module::Damages);
 
 /// How a script or a formula is handed a fighter, a buff, a skill or a hit; null is nil.

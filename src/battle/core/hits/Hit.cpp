@@ -79,7 +79,7 @@ float Hit::extraAmount() const {
     return sum;
 }
 
-double Hit::scripted(std::string_view generalHook, double amount) const {
+double Hit::scripted(HookName generalHook, double amount) const {
     FightScripts& scripts = target.battle.scripts;
     amount = askScript(scripts.hook("damage_", row.id), amount);
     return askScript(scripts.hook(generalHook), amount);

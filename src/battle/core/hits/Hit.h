@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/core/FightScripts.h"
 #include "battle/core/Forward.h"
 #include "battle/core/rules/FollowUps.h"
 
@@ -36,7 +37,7 @@ struct Hit {
     /// The sum of the row's `moreDamage` formulas.
     float extraAmount() const;
     /// Lets the scripts change the amount: the row's own hook, then the general one.
-    double scripted(std::string_view generalHook, double amount) const;
+    double scripted(HookName generalHook, double amount) const;
     double askScript(const ScriptHook& hook, double amount) const;
     /// Adds what the striker's buffs give for the type of the hit's skill to `sum`.
     float addSkillTypeBonus(float sum, double amount) const;
