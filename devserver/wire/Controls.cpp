@@ -57,6 +57,7 @@ Json Controls::run(const Json& command) {
     if (name == "frame") return numbersOf(sockets_.frame(command.at("text")));
     if (name == "waiting") return waitingReplies();
     if (name == "unwritten") return sockets_.unwritten();
+    if (name == "heard") return {{"heard", sockets_.heard()}, {"unwritten", sockets_.unwritten()}};
     if (name == "sweepNews") return takeSweepNews();
     if (name == "actions") return dispatcher_.actions();
 

@@ -34,6 +34,8 @@ using ClientPointer = std::shared_ptr<Client>;
 
 /// The messages that have been sent and are not yet in a socket, or given up with it.
 std::atomic<int> unwrittenMessages = 0;
+/// The messages read from the clients and dealt with, whatever they held.
+std::atomic<int> heardMessages = 0;
 
 void flush(const ClientPointer& client) {
     asio::async_write(client->socket, asio::buffer(client->unsent.front()), [client](auto failure, std::size_t) {
@@ -123,6 +125,8 @@ private:
             std::string payload(length[0] << 8 | length[1], '\0');
             co_await asio::async_read(client->socket, asio::buffer(payload), asio::use_awaitable);
             handle(client, Json::parse(xorWithKey(std::move(payload), incomingKey_), nullptr, false));
+            // After what it answered is counted as unwritten, so that nothing slips between the two.
+            ++heardMessages;
         }
     }
 
@@ -176,6 +180,10 @@ void PushServer::disconnectAll() {
 
 int PushServer::unwritten() const {
     return unwrittenMessages;
+}
+
+int PushServer::heard() const {
+    return heardMessages;
 }
 
 std::string PushServer::frame(std::string payload) const {

@@ -35,6 +35,8 @@ public:
     /// How many of the messages sent are not yet written into their sockets. Once none is, a client on this machine
     /// finds them all when it next reads.
     int unwritten() const;
+    /// How many messages the clients' lines have brought, each dealt with and its answers counted among the unwritten.
+    int heard() const;
 
     /// Any text with the length and cipher of a message.
     std::string frame(std::string payload) const;

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "wire/Codec.h"
 
 namespace velmora::server {
@@ -92,6 +95,17 @@ void Server::servePost(const Request& request, Response& response) {
         response.headers.emplace_back("Set-Cookie", fmt::format("{}{}; Path=/", kCookieName, reply.cookie));
     if (controls_) controls_->noteSender(post, reply);
     send(encodeReply(reply.text, world_.settings), mishap, lock, response);
+    if (controls_) awaitPushes(lock);
+}
+
+void Server::awaitPushes(std::unique_lock<std::mutex>& lock) {
+    // A driven client takes a reply and the messages that its request pushed in one frame, however busy the machine:
+    // they are in its socket before the reply leaves. The socket's thread may want the world meanwhile.
+    constexpr auto kPatience = std::chrono::seconds(5);
+    lock.unlock();
+    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
+         sockets_.unwritten() > 0 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 Reply Server::replyTo(const Post& post, const Mishap& mishap) {

@@ -40,6 +40,8 @@ private:
     Reply replyTo(const Post& post, const Mishap& mishap);
     Mishap note(const std::string& subject, const Form& fields, bool isAnswered);
     void send(std::string body, const Mishap& mishap, std::unique_lock<std::mutex>& lock, Response& response);
+    /// Waits, without the world, until the messages that the request pushed are in their sockets.
+    void awaitPushes(std::unique_lock<std::mutex>& lock);
 
     World& world_;
     Dispatcher dispatcher_;

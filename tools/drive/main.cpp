@@ -6,6 +6,7 @@
 
 #include "driver/Commands.h"
 #include "driver/Driver.h"
+#include "driver/RandomPlay.h"
 #include "platform/base/Log.h"
 #include "support/TemporaryFolder.h"
 
@@ -15,7 +16,8 @@ namespace {
 constexpr std::string_view kVeteranHelp =
     "  --veteran        start far into the game, in a save of its own\n"
     "  --seasoned       start as a veteran further still, as random play's veteran does\n"
-    "  --chapter-end    start as a new player two wins before the end of the campaign's first chapter\n";
+    "  --chapter-end    start as a new player two wins before the end of the campaign's first chapter\n"
+    "  --trace          tell each action of random play on the standard error, with its moment on the game's clock\n";
 
 /// Stops at the first command that fails.
 void runCommands(Driver& driver, std::istream& commands) {
@@ -52,6 +54,7 @@ int main(int count, char** arguments) try {
     const bool veteran = std::erase(words, std::string_view("--veteran")) > 0;
     const bool seasoned = std::erase(words, std::string_view("--seasoned")) > 0;
     const bool chapterEnd = std::erase(words, std::string_view("--chapter-end")) > 0;
+    RandomPlayer::tracesActions = std::erase(words, std::string_view("--trace")) > 0;
     const Options options = Options::parse(words);
     if (options.wantsHelp)
         fmt::print("Usage: drive [options] < commands\n{}{}Commands:\n{}", Options::kHelp, kVeteranHelp, commandHelp());

@@ -21,6 +21,9 @@ constexpr std::size_t kMaxPayload = 0xFFFF;
 /// wait, or more bytes than the longest message are not yet cut into messages, the socket is not read.
 constexpr std::size_t kMostWaiting = 100;
 
+/// Of every client of the process, for a driven client to wait until the server has heard them.
+int messagesWritten = 0;
+
 JsonData emptyMessage(int id, int from, int to) {
     return JsonData::object({{"from", from}, {"to", to}, {"id", id}, {"c", ""}});
 }
@@ -102,6 +105,11 @@ void TcpClient1::send(const JsonData& message) {
     if (payload.size() > kMaxPayload) return log::error("A message of {} bytes is too long to send", payload.size());
     if (encrypt) payload = xorWithKey(payload, Settings::current().socketSendKey);
     socket_->send(std::string{static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())} + payload);
+    if (socket_->poll() == TcpSocket::State::Connected) ++messagesWritten;
+}
+
+int TcpClient1::sentMessages() {
+    return messagesWritten;
 }
 
 void TcpClient1::sendQueued() {

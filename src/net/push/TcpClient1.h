@@ -37,6 +37,8 @@ public:
     const std::string& uuid() const { return uuid_; }
     /// The messages that have come and are not yet given out.
     std::size_t waitingMessages() const { return inbox_.size(); }
+    /// How many messages the process has written into its lines since it began.
+    static int sentMessages();
 
     /// Given one message a frame, with the keys "from", "to", "id" and "c".
     CallbackList<const JsonData&> onMessage;

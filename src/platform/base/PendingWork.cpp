@@ -1,5 +1,6 @@
 #include "platform/base/PendingWork.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -78,6 +79,14 @@ void PendingWork::awaitAll(std::chrono::duration<double> patience, const std::fu
         }
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+int PendingWork::olderThan(std::chrono::duration<double> age) {
+    const std::lock_guard lock(Task::mutex);
+    return int(std::ranges::count_if(Task::all, [&](const auto& entry) {
+        const auto task = entry.lock();
+        return task && std::chrono::steady_clock::now() - task->start >= age;
+    }));
 }
 
 bool PendingWork::awaitAnEnd(std::chrono::steady_clock::time_point deadline) {

@@ -23,6 +23,8 @@ public:
     /// Blocks until some work ends or the deadline has come, turning meanwhile to the work that moves only when the
     /// main thread does. Tells whether work ended since it was last asked, before the deadline or at it.
     static bool awaitAnEnd(std::chrono::steady_clock::time_point deadline);
+    /// How much of the work under way began longer ago than that.
+    static int olderThan(std::chrono::duration<double> age);
 
 private:
     struct Task;

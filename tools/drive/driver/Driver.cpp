@@ -11,6 +11,7 @@
 #include "login/Login.h"
 #include "mainpage/tutorial/Lessons.h"
 #include "net/http/HttpClient.h"
+#include "net/push/TcpClient1.h"
 #include "platform/backend/Window.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -31,6 +32,10 @@ constexpr const char* kEmptyScene = "Scenes/Empty";
 constexpr int kMoveFrames = 8, kRestFrames = 10;
 /// One frame to load or react, and one for the start hooks of whatever that made.
 constexpr int kSettleFrames = 2;
+/// How long the driven client's requests, and its socket's login, may take to reach the local server. On a busy machine
+/// a frame that builds a long list can take seconds: within the server's own deadline of five, a socket whose login
+/// came late would be cut off and come back ten seconds of the game's clock later, in other frames than alone.
+constexpr std::chrono::milliseconds kReadingDeadline = std::chrono::minutes(2);
 
 const SceneObject* firstReachable(std::string_view target) {
     for (const SceneObject* object : sceneQuery::matches(target))
@@ -60,7 +65,8 @@ void Driver::start(Options options, Progress progress) {
         server_ = std::make_unique<LocalServer>(LocalServer::Options{.dataFolder = *options.dataFolder / "server",
                                                                      .veteran = veteran,
                                                                      .seasoned = seasoned,
-                                                                     .chapterEnd = chapterEnd});
+                                                                     .chapterEnd = chapterEnd,
+                                                                     .readingDeadline = kReadingDeadline});
         options.settingsFile = server_->settingsFile();
     }
     client_ = std::make_unique<Client>(options, kEmptyScene);
@@ -146,6 +152,8 @@ void Driver::wait(double seconds) {
 void Driver::skip(double seconds) {
     if (!(seconds >= 0)) throw DriveError("time does not run backwards");
     awaitWork();
+    // What the client said on its socket is heard, and answered, before the clock moves.
+    if (server_) server_->awaitMessages(TcpClient1::sentMessages());
     clock_->advance(seconds);
     if (server_) server_->advance(seconds);
     // A reply that the server held until now is on its way, and arrives in this frame.
@@ -289,6 +297,18 @@ bool Driver::runUntil(const std::function<bool()>& condition, double timeout) {
 }
 
 void Driver::awaitWork() {
+    awaitWorkOrTire();
+    // Work that outlasted the patience arrives in whatever frame the machine's speed chooses: told, for a run of the
+    // same seed may then play another game.
+    const bool mayBeHeld = server_ && server_->mayHoldReplies() && server_->waitingRepliesAtLeast() > 0;
+    if (const int overdue = PendingWork::olderThan(patience); overdue > overdue_ && !mayBeHeld) {
+        log::warning("{} piece(s) of work outlasted the driver's patience of {:.0f} s", overdue - overdue_,
+                     patience.count());
+    }
+    overdue_ = PendingWork::olderThan(patience);
+}
+
+void Driver::awaitWorkOrTire() {
     if (!server_ || !server_->mayHoldReplies()) return PendingWork::awaitAll(patience);
     // The replies that the server holds back would only come once the clock has moved. What it told last is enough
     // when all the work is held, which spares a round trip at each frame; only a shortfall, work that may not have

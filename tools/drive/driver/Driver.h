@@ -48,6 +48,8 @@ public:
     /// Starts the client in an empty scene. Unless the options name settings, it plays against a local server of its
     /// own, whose save is in the data folder.
     void start(Options options, Progress progress = Progress::Newcomer);
+    /// How far into the game the local server's players start.
+    Progress progress() const { return progress_; }
     /// Quits the client, and logs the server's faults as errors.
     void stop();
     LocalServer& server();
@@ -121,13 +123,17 @@ private:
     bool runUntil(const std::function<bool()>& condition, double timeout);
     /// Draws a frame that nobody sees, so that what it starts to paint is ready for the next one.
     void settlePictures();
-    /// Until every request and worker has finished, but for the replies that the server holds back.
+    /// Until every request and worker has finished, but for the replies that the server holds back; warns of work that
+    /// outlasted the patience.
     void awaitWork();
+    void awaitWorkOrTire();
     void send(Input::Event event);
     Window& window();
     void keepTheChapterLineUp();
 
     std::shared_ptr<ManualClock> clock_;
+    /// The work under way that had outlasted the patience, when last counted.
+    int overdue_ = 0;
     std::unique_ptr<LocalServer> server_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Client> client_;

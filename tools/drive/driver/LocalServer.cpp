@@ -50,6 +50,7 @@ LocalServer::~LocalServer() {
 void LocalServer::start() {
     if (process_) return;
     misbehaviour_ = 0;
+    messagesHeard_ = 0;
     launch();
     const json settings = json::parse(files::read(settingsFile()));
     port_ = parseInt(Pattern(R"(:(\d+)/)").find(settings.at("cdnRoot").get<std::string>()).value()[1]);
@@ -227,6 +228,21 @@ void LocalServer::awaitPushes() {
     for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
          command("unwritten").send().get<int>() > 0 && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+void LocalServer::awaitMessages(int writtenInAll) {
+    if (writtenInAll == messagesWritten_ || !process_) return;
+    // Counted from where each stood: a message that a closing line lost only costs the patience once.
+    constexpr auto kPatience = std::chrono::seconds(5);
+    const int heard = messagesHeard_ + (writtenInAll - messagesWritten_);
+    messagesWritten_ = writtenInAll;
+    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;;) {
+        const json told = command("heard").send();
+        messagesHeard_ = told.at("heard");
+        if ((messagesHeard_ >= heard && told.at("unwritten") == 0) || std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 void LocalServer::patchTable(std::string_view table, std::string_view rows) {

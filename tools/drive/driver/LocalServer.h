@@ -149,6 +149,10 @@ public:
     std::string frame(std::string_view payload);
     void sendBytes(std::string_view bytes);
     void disconnectSockets();
+    /// Returns once the server has heard the messages that the client wrote into its socket since it was last asked,
+    /// however many it wrote in all, and what they made it send is in the client's socket, or after a few seconds of
+    /// real time; so that the client takes the answer in the next frame, however busy the machine.
+    void awaitMessages(int writtenInAll);
 
 private:
     struct Command;
@@ -167,6 +171,8 @@ private:
     bool mayHoldReplies_ = false;
     double misbehaviour_ = 0;
     std::optional<int> waitingKnown_;
+    /// The client's messages, as it counted them, and the server's, when it was last asked.
+    int messagesWritten_ = 0, messagesHeard_ = 0;
 };
 
 }  // namespace velmora

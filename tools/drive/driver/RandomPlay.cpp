@@ -434,6 +434,8 @@ void RandomPlayer::fail(const std::string& what) const {
 
 void RandomPlayer::note(std::string_view kind, std::string line) {
     ++tally_[std::string(kind)];
+    // Two runs of a seed are compared line by line: the first that differs tells where they parted.
+    if (tracesActions) fmt::print(stderr, "trace {} {:.3f}: {}\n", played_, Time::realtime(), line);
     recent_.push_back(std::move(line));
     if (recent_.size() > kRemembered) recent_.pop_front();
 }

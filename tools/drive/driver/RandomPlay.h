@@ -41,6 +41,8 @@ public:
 
     /// The log's errors and exceptions end the play.
     bool stopsAtFault = true;
+    /// Each action goes to the standard error as it is played, with its moment on the game's clock.
+    static inline bool tracesActions = false;
     /// Runs after each action. True when it moved the player on itself, whose quiet and veil then count afresh.
     std::function<bool()> betweenActions;
     /// Whether the stand-in store pays, fails, cancels or pays twice at random, by dice of its own, so that the
