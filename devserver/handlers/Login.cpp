@@ -26,10 +26,16 @@ void noteLastLogin(Json& account, const Realm& realm) {
     account["lastLogin"] = played;
 }
 
+/// Whose player each is, for the tests' control below.
+Json& accountsOfPlayers(const Realm& realm) {
+    return realm.document("accountsOfPlayers");
+}
+
 Json enter(Call& call, const std::string& accountId) {
     const Realm realm = call.realm();
     Json& account = accountRecord(call.transaction, accountId);
     const Player player = playerOf(account, realm);
+    accountsOfPlayers(realm)[std::to_string(player.uid)] = accountId;
     realm.seedOnce();
     noteLastLogin(account, realm);
     if (!player.exists() && call.transaction.world.veterans) {
@@ -78,6 +84,16 @@ Json registerUser(Call& call) {
     return {};
 }
 
+/// The tests' control: the account of the player who posted last comes back to this server as one who never played
+/// on it, so that its next login makes a new character, after the opening, where there are no veterans. The player
+/// stays, without an account.
+void startAfresh(const Player& player) {
+    const Json& accounts = accountsOfPlayers(player.realm);
+    const std::string uid = std::to_string(player.uid);
+    require(accounts.contains(uid), "That player has not logged in.");
+    accountRecord(player.realm.transaction(), accounts.at(uid))["uids"].erase(player.realm.id());
+}
+
 const Registration registration({
     .name = "login",
     .openActions = {{"Login.loginWithSid", loginWithToken},
@@ -86,6 +102,7 @@ const Registration registration({
                     {"Login.logout", logout},
                     {"UserPass.checkUserName", checkUserName},
                     {"UserPass.regUser", registerUser}},
+    .controls = {{"startAfresh", startAfresh}},
 });
 
 }  // namespace

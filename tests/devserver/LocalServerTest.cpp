@@ -422,8 +422,8 @@ TEST_F(LocalServerTest, ASweepOfShapeFaultsPassesOverRefusals) {
     client.postToAccountServer("Spp.loginandcheckAccount", account);
     const LocalServer::SweepNews news = server.takeSweepNews();
     EXPECT_THAT(news.noPlaceFor, testing::IsEmpty());
-    EXPECT_THAT(news.refused, ElementsAre("Spp.loginandcheckAccount", "Spp.loginandcheckAccount",
-                                          "Spp.loginandcheckAccount"));
+    EXPECT_THAT(news.refused,
+                ElementsAre("Spp.loginandcheckAccount", "Spp.loginandcheckAccount", "Spp.loginandcheckAccount"));
     ASSERT_EQ(news.trials.size(), 1u);
     EXPECT_EQ(news.trials[0].action, "Spp.loginandcheckAccount");
 }
@@ -440,6 +440,19 @@ TEST_F(LocalServerTest, APassKeepsTheSweepsFaultForTheNextReply) {
     EXPECT_THAT(server.takeSweepNews().trials, testing::IsEmpty());
     EXPECT_NE(client.postToAccountServer("Spp.loginandcheckAccount", account).value("data", json()), healthy);
     EXPECT_EQ(server.takeSweepNews().trials.size(), 1u);
+}
+
+// The sweep's way to the character form: the account comes back as one who never played here, and the player it had
+// stays.
+TEST_F(LocalServerTest, AnAccountStartedAfreshMakesANewCharacterAtItsNextLogin) {
+    const int first = client.logIn().at("data").at("uid");
+    client.createCharacter();
+    EXPECT_EQ(client.logIn().at("code"), 11);
+    server.control("startAfresh");
+    const json again = client.logIn();
+    EXPECT_EQ(again.at("code"), 12);
+    EXPECT_NE(again.at("data").at("uid"), first);
+    EXPECT_NE(server.savedOf(first, "user"), "null");
 }
 
 // What was done once since the save was kept, and is now refused, can be done again once it is put back; what was

@@ -105,6 +105,20 @@ void gone(Call& call) {
     call.driver.untilGone(target, call.arguments.timeout());
 }
 
+/// Taps the target whenever it can be tapped, as a player taps through a story's lines, until the other one shows.
+void tapsUntil(Call& call) {
+    constexpr double kBetweenTaps = 0.5;
+    const std::string tapped = call.arguments.word();
+    if (call.arguments.word() != "until") throw DriveError("taps wants TARGET until TARGET");
+    const std::string goal = call.arguments.word();
+    const double timeout = call.arguments.timeout();
+    for (double waited = 0; !call.driver.sees(goal); waited += kBetweenTaps) {
+        if (waited >= timeout) throw DriveError(fmt::format("{} did not appear within {} s", goal, timeout));
+        if (call.driver.canTap(tapped)) call.driver.tap(tapped);
+        call.driver.wait(kBetweenTaps);
+    }
+}
+
 void refuse(Call& call) {
     const std::string action = call.arguments.word();
     const int code = parseInt(call.arguments.word());
@@ -167,6 +181,7 @@ void sweepShapes(Call& call) {
     const auto seed = std::uint32_t(call.arguments.empty() ? 1 : parseInt(call.arguments.word()));
     const int logins = call.arguments.empty() ? ShapeSweep::kLoginsAtOnce : parseInt(call.arguments.word());
     ShapeSweep sweep(call.driver, seed);
+    if (!call.arguments.empty()) sweep.waysOnlyTo = call.arguments.word();
     sweep.play(actions, logins);
     call.output = sweep.summary();
     if (!sweep.finds().empty()) throw DriveError(call.output);
@@ -211,6 +226,7 @@ constexpr Command kCommands[] = {
     {"skip", "SECONDS | to TIME", skip},
     {"until", "TARGET [SECONDS]", until},
     {"gone", "TARGET [SECONDS]", gone},
+    {"taps", "TARGET until TARGET [SECONDS]", tapsUntil},
     {"open", "TEMPLATE", [](Call& c) { c.driver.open(c.arguments.word()); }},
     {"fight", "LEFT RIGHT [KIND [SEED]]", fight},
     {"autofight", "[SECONDS]", fightItOut},
@@ -223,7 +239,7 @@ constexpr Command kCommands[] = {
     {"misbehave", "SHARE [SEED] [bytes|shape|all]", misbehave},
     {"store", "pays|fails|cancels|pays-twice|fails-to-start", store},
     {"random", "ACTIONS [SEED]", playAtRandom},
-    {"sweep", "ACTIONS [SEED [LOGINS]]", sweepShapes},
+    {"sweep", "ACTIONS [SEED [LOGINS [ACTION]]]", sweepShapes},
     {"ledger", "", [](Call& c) { c.output = checkLedger(c.driver); }},
     {"shot", "FILE.png", [](Call& c) { c.driver.shot(c.arguments.rest()); }},
 };

@@ -342,9 +342,11 @@ const std::vector<WayIn>& waysIn() {
           "tap \"Replace\"", "tap btn_ok", "wait 2"}},
         {{"UserRunes.unloadRunes"}, {"btn_role", "btn_runes"}, {"tap btn[1]", "tap btn_a", "tap btn_ok", "wait 2"}},
         {{"UserBabel."}, {"btn_tower"}},
+        // The tower's reset, once its data has come as it is: it answers with the floors anew.
         {{"UserBabel.refreshBabel"},
          {"btn_tower"},
-         {"until btn_reset 5", "tap btn_reset", "wait 1", "tap btn_ok", "wait 2"}},
+         {"until btn_reset 5", passing("UserBabel.getUserBabelData"), "tap btn_return", "wait 1", "tap btn_tower",
+          "until btn_reset 5", "tap btn_reset", "wait 1", "tap btn_ok", "wait 2"}},
         // The lowest door of the floor, and what it offers: a fight, a healing or a hero.
         {{"UserBabel.finishBabelFloor", "UserBabel.choseBuff"},
          {"btn_tower"},
@@ -727,6 +729,14 @@ const std::vector<WayIn>& waysIn() {
          {"until loginPanel/btn_login 30", "tap loginPanel/btn_login", "wait 3", "tap loginPanel/btn_reg",
           "tap regPanel/Label_user", "type sweeper", "tap regPanel/Label_pass", "type sweep1234",
           "tap regPanel/Label_pass1", "type sweep1234", "tap regPanel/btn_reg", "wait 3"}},
+        // An account that comes back to the game server as one who never played there: its login makes a character
+        // after the opening's story and its fight. A server of veterans gives every new account its veteran.
+        {{"Create.createUser"},
+         {},
+         {"server startAfresh", "until btn_guest 30", "tap btn_guest", "wait 2", "tap btn_login_platform_1",
+          "until PianTou 60", "tap PianTou/btn_skip", "taps ShowLine until create_user 120", "wait 2", "tap btn_ok",
+          "wait 3"},
+         true},
         // The login screen's own forms, for an account of the game server: a name checked, registered, and logged in
         // with, each by a way of its own, so that each is the first request of its way.
         {{"UserPass.checkUserName"},
@@ -923,6 +933,10 @@ void ShapeSweep::noteNews(const LocalServer::SweepNews& news) {
         left_[action] = count;
     for (const auto& [action, faults] : news.noPlaceFor)
         noPlaceFor_[action] = faults;
+    // A reply with no place for the faults left counts towards giving them up, as a fault counts: an action that the
+    // server refuses after each success (a commission's award, a name) has the save put back for it again.
+    for (const std::string& action : news.shapeless)
+        putBacks_.erase(action);
     for (const std::string& action : news.floods)
         finds_.push_back(fmt::format("{} was asked for more than ten times within a second", action));
 }
@@ -956,12 +970,12 @@ bool ShapeSweep::afterAction() {
             noteHoldings();
             return false;
         }
-        goWhereFaultsAreLeft();
+        const bool hasTakenAWay = goWhereFaultsAreLeft();
         sinceTrial_ = 0;
         // The way there may have met a fault already.
         news.trials = takeTrialsOfTheWay();
         if (news.trials.empty()) {
-            putSaveBackForTheWay();
+            if (hasTakenAWay) settleTheWay();
             noteHoldings();
             return true;
         }
@@ -1012,19 +1026,47 @@ void ShapeSweep::judge(const LocalServer::SweepNews::Trial& trial, bool compares
 
 void ShapeSweep::noteHoldingsOnTheWay() {
     if (!isOnTheWay_ || !trialsOnTheWay_.empty()) return;
+    trialsOnTheWay_ = takeNewsOnTheWay().trials;
+    if (trialsOnTheWay_.empty()) noteHoldings();
+}
+
+LocalServer::SweepNews ShapeSweep::takeNewsOnTheWay() {
     LocalServer::SweepNews news = driver_.server().takeSweepNews();
     noteNews(news);
-    trialsOnTheWay_ = std::move(news.trials);
-    if (trialsOnTheWay_.empty()) noteHoldings();
+    refusedOnTheWay_.insert(refusedOnTheWay_.end(), news.refused.begin(), news.refused.end());
+    answeredOnTheWay_.insert(answeredOnTheWay_.end(), news.refused.begin(), news.refused.end());
+    answeredOnTheWay_.insert(answeredOnTheWay_.end(), news.shapeless.begin(), news.shapeless.end());
+    shapelessOnTheWay_.insert(shapelessOnTheWay_.end(), news.shapeless.begin(), news.shapeless.end());
+    for (const auto& [action, faults] : news.noPlaceFor)
+        answeredOnTheWay_.push_back(action);
+    return news;
 }
 
 std::vector<LocalServer::SweepNews::Trial> ShapeSweep::takeTrialsOfTheWay() {
     isOnTheWay_ = false;
     std::vector<LocalServer::SweepNews::Trial> trials = std::exchange(trialsOnTheWay_, {});
-    LocalServer::SweepNews news = driver_.server().takeSweepNews();
-    noteNews(news);
+    const LocalServer::SweepNews news = takeNewsOnTheWay();
     trials.insert(trials.end(), news.trials.begin(), news.trials.end());
     return trials;
+}
+
+void ShapeSweep::settleTheWay() {
+    const WayIn& way = waysIn()[lastWay_];
+    const auto isOwn = [&](const std::string& action) { return leadsTo(way, action); };
+    // Refused on the way, as an award already taken or a reset of the day spent: the save is put back for it, and the
+    // way taken again, as for a refusal that random play met.
+    if (putSaveBackFor(refusedOnTheWay_)) return;
+    // Answered with no place for the faults left: taken again until they are tried or given up.
+    if (std::ranges::any_of(shapelessOnTheWay_,
+                            [&](const std::string& action) { return isOwn(action) && hasFaultsLeft(action); })) {
+        wayAgain_ = lastWay_;
+        wayPutBacks_[lastWay_] = 0;
+        return;
+    }
+    // Lines that all ran and sent none of the way's actions: what they lead to was done once, or its button is gone
+    // with what it wants, and the save as it was kept has it again.
+    if (!way.then.empty() && std::ranges::none_of(answeredOnTheWay_, isOwn)) hasWayStopped_ = true;
+    putSaveBackForTheWay();
 }
 
 bool ShapeSweep::hasFaultsLeft(const std::string& action) const {
@@ -1088,12 +1130,19 @@ void ShapeSweep::checkAtTheLogin(const LocalServer::SweepNews::Trial& trial, boo
     if (!logInAgain()) find(trial, "the login failed again without a fault");
 }
 
-void ShapeSweep::goWhereFaultsAreLeft() {
+bool ShapeSweep::goWhereFaultsAreLeft() {
     const std::vector<std::string> served = driver_.server().actions();
     const std::vector<WayIn>& ways = waysIn();
+    const bool startsNew = driver_.progress() == Driver::Progress::Newcomer;
     const auto leadsToSome = [&](const WayIn& way) {
-        return std::ranges::any_of(
-            served, [&](const std::string& action) { return hasFaultsLeft(action) && leadsTo(way, action); });
+        // A look at some actions alone takes the ways that name them, not those to the whole of their screen.
+        const bool isNamed = waysOnlyTo.empty() || std::ranges::any_of(way.actions, [&](std::string_view start) {
+                                 return start.starts_with(waysOnlyTo);
+                             });
+        return (startsNew || !way.isForNewcomers) && isNamed &&
+               std::ranges::any_of(served, [&](const std::string& action) {
+                   return action.starts_with(waysOnlyTo) && hasFaultsLeft(action) && leadsTo(way, action);
+               });
     };
     // A way to be taken again goes first, and the round of the ways then goes on from where it stood: before, each
     // refusal that random play met moved the round to the way of its action, and the ways after the login's were
@@ -1104,9 +1153,12 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         const std::size_t next = std::exchange(nextWay_, (nextWay_ + 1) % ways.size());
         if (leadsToSome(ways[next])) chosen = next;
     }
-    if (!chosen) return;
+    if (!chosen) return false;
     // From here on the holdings are noted after each step: what the player spends on the way is his own doing.
     isOnTheWay_ = true;
+    refusedOnTheWay_.clear();
+    shapelessOnTheWay_.clear();
+    answeredOnTheWay_.clear();
     noteHoldingsOnTheWay();
     lastWay_ = *chosen;
     const WayIn& way = ways[lastWay_];
@@ -1120,7 +1172,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         startAgain(driver_);
         noteHoldingsOnTheWay();
         hasWayStopped_ = !leadOn(way.then);
-        return;
+        return true;
     }
     if (!goBackToTheTown().empty()) {
         ++logins_;
@@ -1141,6 +1193,7 @@ void ShapeSweep::goWhereFaultsAreLeft() {
         noteHoldingsOnTheWay();
     }
     hasWayStopped_ = !leadOn(way.then);
+    return true;
 }
 
 bool ShapeSweep::leadsTo(const WayIn& way, const std::string& action) {

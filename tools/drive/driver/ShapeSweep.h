@@ -33,6 +33,8 @@ public:
 
     /// Logs in, with its faults, at most so many times, and plays so many actions of random play.
     void play(int actions, int logins = kLoginsAtOnce);
+    /// The ways it takes lead only to the actions whose names start so, for a look at those alone.
+    std::string waysOnlyTo;
 
     /// How many logins at most a sweep makes at once for the login's faults: at its start, and whenever it comes back
     /// to them.
@@ -72,6 +74,8 @@ public:
         std::vector<std::string_view> actions;
         std::vector<std::string_view> buttons;
         std::vector<std::string_view> then = {};
+        /// Taken only where the local server's players start new, not as veterans.
+        bool isForNewcomers = false;
     };
 
 private:
@@ -99,8 +103,13 @@ private:
     void logInArmed(int logins);
     /// Starts the game again at the login, as a player who closed it, and logs in; false when the login failed.
     bool logInAgain(std::string* failure = nullptr);
-    /// Goes where actions with faults left are sent, by the next way that leads to some.
-    void goWhereFaultsAreLeft();
+    /// Goes where actions with faults left are sent, by the next way that leads to some; false when none does.
+    bool goWhereFaultsAreLeft();
+    /// After a way that met no fault: what its actions' replies told decides whether the save is put back and the way
+    /// taken again.
+    void settleTheWay();
+    /// The server's news, with the refusals and the replies without a fault that came on the way kept apart.
+    LocalServer::SweepNews takeNewsOnTheWay();
     static bool leadsTo(const WayIn& way, const std::string& action);
     /// The way that leads to the action most nearly: the one that names the longest start of its name.
     static std::optional<std::size_t> wayTo(const std::string& action);
@@ -125,6 +134,9 @@ private:
     /// Whether the sweep is on its way to an action, and the faults met on it so far.
     bool isOnTheWay_ = false;
     std::vector<LocalServer::SweepNews::Trial> trialsOnTheWay_;
+    /// The actions refused on the way, those answered there with no place for the faults they have left, and all
+    /// those answered there without a fault.
+    std::vector<std::string> refusedOnTheWay_, shapelessOnTheWay_, answeredOnTheWay_;
     std::map<std::string, std::vector<std::string>> tried_, noPlaceFor_;
     std::vector<std::string> finds_;
     int logins_ = 0;
