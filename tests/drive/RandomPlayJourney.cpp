@@ -42,6 +42,8 @@ constexpr std::uint32_t kRatingSeed = 2;
 /// The sweep's slice, the logins it makes for the login's faults, and how many shape faults it must at least try in it.
 constexpr int kSweepActions = 600, kSweepLogins = 12, kSweepFaultsTried = 60;
 constexpr std::uint32_t kSweepSeed = 4;
+/// So many ways back from a forge of ten, each with dice of its own.
+constexpr std::uint32_t kForgesOfTen = 40;
 /// A new player's turns, each 0.7 s apart, come to the campaign's second stage well within so many.
 constexpr int kMostNewcomersTurns = 400;
 constexpr int kSecondStage = 1012;
@@ -234,6 +236,26 @@ TEST_F(Journey, TheSweepsWayBackFightsANewPlayersFirstFightAfterTheTownOut) {
     server().control("sweepShapes", R"({"on": false})");
     EXPECT_EQ(sweep.goBackToTheTown(), "");
     EXPECT_FALSE(FightController::instance().isFighting());
+}
+
+// A forge of ten shows its wares over a screen-wide tap that goes on, and each ware's icon opens a tip whose buttons
+// lead further away: the way back taps beside them, as a player does. Before, it tapped the icons and their tips'
+// buttons for its thirty steps with one of these seeds, and in sweeps from the chapter's end (seed 1924) and of the
+// seasoned veteran (seed 1913).
+TEST_F(VeteranJourney, TheSweepsWayBackTapsPastTheWaresOfAForgeOfTen) {
+    logIn();
+    server().patchSave("user", R"({"rmb": 100000})");
+    for (std::uint32_t seed = 1; seed <= kForgesOfTen; ++seed) {
+        // The forge's reply tells the client what the player holds.
+        tap("btn_zhaohuan");
+        tap("tab_featured");
+        tap("btn_buyten");
+        until("loteryResult");
+        wait(3);
+        ShapeSweep sweep(*this, seed);
+        server().control("sweepShapes", R"({"on": false})");
+        EXPECT_EQ(sweep.goBackToTheTown(), "") << "seed " << seed;
+    }
 }
 
 // The save put back knows no session begun since it was kept, so that a request that the client makes of itself

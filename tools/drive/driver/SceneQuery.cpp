@@ -89,6 +89,17 @@ std::optional<Rect> ownRect(const SceneObject& object) {
     return std::nullopt;
 }
 
+}  // namespace
+
+bool coversTheScreen(const SceneObject& object) {
+    constexpr float kShare = 0.8f;
+    const auto rect = ownRect(object);
+    const Rect& view = Display::kView;
+    return rect && rect->width() * rect->height() >= kShare * view.width() * view.height();
+}
+
+namespace {
+
 std::string describe(const SceneObject& object) {
     std::string line = object.name();
     if (const auto rect = ownRect(object))

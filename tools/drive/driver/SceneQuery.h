@@ -37,6 +37,9 @@ inline constexpr int kMostObjects = 20'000;
 /// How many objects the screens under "anchor_main" hold, the hidden ones too.
 int objectsOnTheScreens();
 
+/// Whether it takes a touch over nearly the whole screen, as a result that a tap anywhere closes, or a box's shade.
+bool coversTheScreen(const SceneObject& object);
+
 /// A button that closes its screen or goes back from it, by its art or its name.
 bool isWayBack(const SceneObject& object);
 

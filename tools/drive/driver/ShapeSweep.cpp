@@ -1413,10 +1413,11 @@ std::string ShapeSweep::goBackToTheTown() {
             --step;
             continue;
         }
-        std::vector<const sceneQuery::Touch*> wayBack, box, buttons, any, giveUp, pause;
+        std::vector<const sceneQuery::Touch*> wayBack, box, buttons, screenWide, any, giveUp, pause;
         for (const sceneQuery::Touch& touch : touchable) {
             if (isVeil(touch)) continue;
             any.push_back(&touch);
+            if (sceneQuery::coversTheScreen(*touch.object)) screenWide.push_back(&touch);
             if (text::toLower(touch.object->name()).starts_with("btn")) buttons.push_back(&touch);
             if (sceneQuery::isWayBack(*touch.object)) wayBack.push_back(&touch);
             if (isBoxButton(*touch.object)) box.push_back(&touch);
@@ -1436,11 +1437,14 @@ std::string ShapeSweep::goBackToTheTown() {
             continue;
         }
         // The way back first, then a box's buttons, the back key now and then, then any button (a won stage's chest
-        // may hold many awards, each of which shows its tip), and last whatever is there.
-        const auto& choices = !wayBack.empty()                    ? wayBack
-                              : !box.empty() && step % 3 != 2     ? box
-                              : !buttons.empty() && step % 3 != 2 ? buttons
-                                                                  : any;
+        // may hold many awards, each of which shows its tip), then, every other step, a touch over the whole screen (a
+        // forge's result that a tap beside its wares closes, where each ware's icon opens a tip whose buttons lead
+        // further away), and last whatever is there.
+        const auto& choices = !wayBack.empty()                       ? wayBack
+                              : !box.empty() && step % 3 != 2        ? box
+                              : !buttons.empty() && step % 3 != 2    ? buttons
+                              : !screenWide.empty() && step % 2 == 0 ? screenWide
+                                                                     : any;
         if (step % 4 == 3) {
             driver_.key(Key::Escape);
         } else {
