@@ -852,6 +852,14 @@ std::string shownAccount() {
     return fmt::format("{} {}", LoginModel::instance().loginData.token, profile ? profile->uid : 0);
 }
 
+/// Whether the game loads after a login: the player's records, behind the game's own picture.
+bool isLoadingTheGame() {
+    return std::ranges::any_of(sceneQuery::matches("Loading"), [](const SceneObject* object) {
+        const auto* veil = object->get<LoadingVL>();
+        return veil && veil->gameLoading;
+    });
+}
+
 bool isVeil(const sceneQuery::Touch& touch) {
     return touch.object->getInParents<LoadingVL>() != nullptr;
 }
@@ -1330,8 +1338,10 @@ void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool compares
 
 void ShapeSweep::noteHoldings() {
     before_ = shownHoldings();
-    // At the login the client still shows what the latest player held, whoever logs in next.
-    accountBefore_ = Login::instance ? std::nullopt : std::optional(shownAccount());
+    // At the login the client still shows what the latest player held, whoever logs in next; and while the game loads
+    // after a login, what it loads is taken afresh, as the server's last word (an emptied list of stacks), as at the
+    // login.
+    accountBefore_ = Login::instance || isLoadingTheGame() ? std::nullopt : std::optional(shownAccount());
 }
 
 void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
