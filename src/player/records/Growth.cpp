@@ -20,16 +20,18 @@ constexpr std::string_view kStarRatioPrefix = "star_";
 /// Twenty stars.
 constexpr int kCommonSteps = 201;
 
-void addBase(JsonData& set, const GrowthColumns& row, const Progress& progress) {
+template <class Set>
+void addBase(Set& set, const GrowthColumns& row, const Progress& progress) {
     addAttributes(set, row.attid_Json()["baseAtt"]);
     for (const JsonData& entry : row.attid_Json()["grow"].elements()) {
         const std::string name = entry.toText();
         if (set.Contains(name))
-            set.set(name, attributeValue(set[name]) * tables().levelDic.at(progress.breakThrough + 1)->hg);
+            set.set(name, attributeIn(set, name) * tables().levelDic.at(progress.breakThrough + 1)->hg);
     }
 }
 
-void addBreakThrough(JsonData& set, const GrowthColumns& row, const Progress& progress) {
+template <class Set>
+void addBreakThrough(Set& set, const GrowthColumns& row, const Progress& progress) {
     const JsonData grades = row.breakThrough_Json();
     if (progress.breakThrough >= grades.Count()) return;
     for (const auto& [name, perLevel] : grades[progress.breakThrough]["att"].members())
@@ -49,7 +51,8 @@ int highestGrade(const GrowthColumns& row) {
     return highest;
 }
 
-void addEvolution(JsonData& set, const GrowthColumns& row, const Progress& progress) {
+template <class Set>
+void addEvolution(Set& set, const GrowthColumns& row, const Progress& progress) {
     const int reached = std::min(progress.evolveLv, highestGrade(row));
     for (int grade = 1; grade <= reached; ++grade) {
         const JsonData runes = evolveRunes(row, grade);
@@ -65,7 +68,8 @@ void addEvolution(JsonData& set, const GrowthColumns& row, const Progress& progr
         addAttributes(set, grades[index]["att"]);
 }
 
-void addSublimation(JsonData& set, const GrowthColumns& row, const JsonData& points) {
+template <class Set>
+void addSublimation(Set& set, const GrowthColumns& row, const JsonData& points) {
     for (const auto& [name, perPoint] : row.sublimationAtt_Json().members()) {
         if (points.Contains(name)) addAttribute(set, name, attributeValue(perPoint) * points[name].toInt());
     }
@@ -160,7 +164,8 @@ StarSteps stepsOf(const JsonData& growth) {
 }
 
 /// Comes last, since the stars' ratios multiply all the health, attack and defence gathered so far.
-void addStars(JsonData& set, const GrowthColumns& row, double star) {
+template <class Set>
+void addStars(Set& set, const GrowthColumns& row, double star) {
     const StarSteps& common = row.starSteps.of([&] { return stepsOf(row.growth_Json()); });
     // A step past the highest named star finds no key, so a walk within the common steps needs no bound.
     const int reached = roundToInt(static_cast<float>(star * kStepsPerStar));
@@ -197,21 +202,36 @@ void addStars(JsonData& set, const GrowthColumns& row, double star) {
     }
     for (const auto& [name, ratio] : ratios) {
         const bool multiplies = name == "hpMaxV" || name == "atkV" || name == "defenceV";
-        const double sum = attributeValue(set[name]);
+        const double sum = attributeIn(set, name);
         set.set(name, multiplies ? sum * (1 + ratio) : sum + ratio);
     }
 }
 
 }  // namespace
 
-JsonData attributes(const GrowthColumns& row, const Progress& progress) {
-    JsonData set = JsonData::object();
+namespace {
+
+template <class Set>
+void sum(Set& set, const GrowthColumns& row, const Progress& progress) {
     addBase(set, row, progress);
     addBreakThrough(set, row, progress);
     addEvolution(set, row, progress);
     addSublimation(set, row, progress.sublimationPoints);
     addStars(set, row, progress.star);
+}
+
+}  // namespace
+
+JsonData attributes(const GrowthColumns& row, const Progress& progress) {
+    JsonData set = JsonData::object();
+    sum(set, row, progress);
     return set;
+}
+
+std::shared_ptr<config_att> attributeBlock(const GrowthColumns& row, const Progress& progress) {
+    AttributeSum set;
+    sum(set, row, progress);
+    return set.Count() > 0 ? set.block() : nullptr;
 }
 
 JsonData evolveRunes(const GrowthColumns& row, int grade) {

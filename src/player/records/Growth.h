@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace velmora {
 
 struct GrowthColumns;
+struct config_att;
 
 namespace growth {
 
@@ -29,6 +31,8 @@ struct Progress {
 
 /// A unit's own attribute set, without equipment and worn runes.
 JsonData attributes(const GrowthColumns& row, const Progress& progress);
+/// The same as a block: `toAttributeBlock(attributes(row, progress))`, summed without the JSON set.
+std::shared_ptr<config_att> attributeBlock(const GrowthColumns& row, const Progress& progress);
 
 /// The five runes that complete an evolve grade; absent when there is no such grade.
 JsonData evolveRunes(const GrowthColumns& row, int grade);

@@ -71,9 +71,9 @@ int UserEquipVO::getShowEvolveLevel(int el) {
     return kShownEvolveLevel.at(el);
 }
 
-JsonData UserEquipVO::getStrengthAtt(int strengthLevel, int resonance) const {
-    JsonData set = JsonData::object();
-    if (baseAtt.empty()) return set;
+template <class Set>
+void UserEquipVO::addStrengthAtt(Set& set, int strengthLevel, int resonance) const {
+    if (baseAtt.empty()) return;
     if (strengthLevel == kOwn) strengthLevel = level;
     if (resonance == kOwn) resonance = resonateLevel;
 
@@ -83,6 +83,11 @@ JsonData UserEquipVO::getStrengthAtt(int strengthLevel, int resonance) const {
         set.set(attribute->name, strengthFactor(*attribute, strengthLevel) * attributeValue(entry["v"]) * resonated);
     }
     addAttributes(set, resonanceBonus(resonance));
+}
+
+JsonData UserEquipVO::getStrengthAtt(int strengthLevel, int resonance) const {
+    JsonData set = JsonData::object();
+    addStrengthAtt(set, strengthLevel, resonance);
     return set;
 }
 
@@ -98,10 +103,15 @@ JsonData UserEquipVO::resonateMore() const {
     return resonateMore_;
 }
 
-JsonData UserEquipVO::getRandomAtt() const {
-    JsonData set = JsonData::object();
+template <class Set>
+void UserEquipVO::putRandomAtt(Set& set) const {
     for (const JsonData& entry : JsonMapper::ToObject(randomAtt).elements())
         set.set(attributeOf(entry)->name, entry["v"]);
+}
+
+JsonData UserEquipVO::getRandomAtt() const {
+    JsonData set = JsonData::object();
+    putRandomAtt(set);
     return set;
 }
 
@@ -110,19 +120,32 @@ UserGemVO UserEquipVO::gemIn(int socket) const {
     return {.t = gem["t"].toInt(), .l = gem["l"].toInt()};
 }
 
-JsonData UserEquipVO::getGemAtt() const {
-    JsonData set = JsonData::object();
+template <class Set>
+void UserEquipVO::addGemAtt(Set& set) const {
     for (int socket = 1; socket <= kMaxSockets; ++socket) {
         if (const UserGemVO gem = gemIn(socket); gem.t != 0) addAttributes(set, gem.attributes());
     }
+}
+
+JsonData UserEquipVO::getGemAtt() const {
+    JsonData set = JsonData::object();
+    addGemAtt(set);
+    return set;
+}
+
+template <class Set>
+Set UserEquipVO::attributeSet() const {
+    Set set = emptySet<Set>(), gems = emptySet<Set>(), rolled = emptySet<Set>();
+    addStrengthAtt(set, kOwn, kOwn);
+    addGemAtt(gems);
+    addAttributes(set, gems);
+    putRandomAtt(rolled);
+    addAttributes(set, rolled);
     return set;
 }
 
 JsonData UserEquipVO::GetAttJson() const {
-    JsonData set = getStrengthAtt();
-    addAttributes(set, getGemAtt());
-    addAttributes(set, getRandomAtt());
-    return set;
+    return attributeSet<JsonData>();
 }
 
 std::vector<Row<config_equip_att>> UserEquipVO::rolledAttributes() const {
@@ -135,12 +158,12 @@ std::vector<Row<config_equip_att>> UserEquipVO::rolledAttributes() const {
 }
 
 std::shared_ptr<config_att> UserEquipVO::GetEquipAtt() const {
-    JsonData set = GetAttJson();
+    AttributeSum set = attributeSet<AttributeSum>();
     if (set.Count() == 0) {
         for (const auto& attribute : rolledAttributes())
             set.set(attribute->name, attribute->min);
     }
-    return set.GetType<config_att>();
+    return set.block();
 }
 
 JsonData UserEquipVO::GetAtt(std::string_view str, JsonData mergeJ, bool onlyIncrease) const {

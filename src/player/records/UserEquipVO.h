@@ -98,6 +98,15 @@ private:
     /// Its `t` is 0 for an empty socket. Sockets count from 1.
     UserGemVO gemIn(int socket) const;
     JsonData resonanceBonus(int grade) const;
+    // The attribute sets, into either a JSON set or a sum that only ends in a block (`AttributeSum`).
+    template <class Set>
+    void addStrengthAtt(Set& set, int strengthLevel, int resonance) const;
+    template <class Set>
+    void addGemAtt(Set& set) const;
+    template <class Set>
+    void putRandomAtt(Set& set) const;
+    template <class Set>
+    Set attributeSet() const;
     /// What a piece of this kind rolls its base attributes from.
     std::vector<Row<config_equip_att>> rolledAttributes() const;
     std::string valueText(std::string_view attribute, double value) const;

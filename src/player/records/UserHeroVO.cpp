@@ -87,7 +87,8 @@ JsonData UserHeroVO::GetHeroAttJson() const {
 }
 
 std::shared_ptr<config_att> UserHeroVO::GetHeroAtt() const {
-    return toAttributeBlock(GetHeroAttJson());
+    return growth::attributeBlock(requiredConfig(),
+                                  {lv, breakThrough, evolveLv, advanceUsed(), superStar["pro"], star});
 }
 
 std::vector<UserHeroSkillVo> UserHeroVO::GetSkills() const {

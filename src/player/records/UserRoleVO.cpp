@@ -110,7 +110,8 @@ JsonData UserRoleVO::GetRoleAttJson() const {
 }
 
 std::shared_ptr<config_att> UserRoleVO::getRoleAtt() const {
-    return toAttributeBlock(GetRoleAttJson());
+    return growth::attributeBlock(*config(),
+                                  {level, breakThrough, evolveLv, advanceUsed(), superStarJson_["pro"], star});
 }
 
 std::shared_ptr<UserRoleVO> ownCharacterIn(const JsonData& json) {
