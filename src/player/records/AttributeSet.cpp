@@ -59,6 +59,12 @@ double AttributeSum::valueOf(const Entry* entry) {
     return !entry || entry->value.GetJsonType() == JsonType::Null ? 0 : attributeValue(entry->value);
 }
 
+void AttributeSum::enter(const Member* member, std::string_view name, JsonData value) {
+    // A fighter's set has a dozen or so attributes.
+    if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
+    entries_.push_back({member, member ? std::string() : std::string(name), std::move(value)});
+}
+
 bool AttributeSum::Contains(std::string_view name) const {
     return find(name) != nullptr;
 }
@@ -72,7 +78,7 @@ void AttributeSum::set(std::string_view name, JsonData value) {
     if (Entry* entry = find(member, name)) {
         entry->value = std::move(value);
     } else {
-        entries_.push_back({member, member ? std::string() : std::string(name), std::move(value)});
+        enter(member, name, std::move(value));
     }
 }
 
@@ -81,7 +87,7 @@ void AttributeSum::add(std::string_view name, const JsonData& amount) {
     if (Entry* entry = find(member, name)) {
         entry->value = valueOf(entry) + attributeValue(amount);
     } else {
-        entries_.push_back({member, member ? std::string() : std::string(name), amount});
+        enter(member, name, amount);
     }
 }
 

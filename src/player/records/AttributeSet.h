@@ -52,6 +52,9 @@ private:
         JsonData value;
     };
 
+    static constexpr std::size_t kFirstRoom = 16;
+
+    void enter(const Member* member, std::string_view name, JsonData value);
     Entry* find(const Member* member, std::string_view name);
     const Entry* find(std::string_view name) const;
     static double valueOf(const Entry* entry);
