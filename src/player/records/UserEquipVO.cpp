@@ -59,6 +59,20 @@ std::shared_ptr<UserEquipVO> UserEquipVO::copy() const {
     return piece;
 }
 
+JsonData UserEquipVO::entriesOf(const std::string& text, std::optional<ParsedText>& kept) {
+    // A team's pieces are checked and then summed, and each sum reads both texts.
+    if (!kept || kept->text != text) kept = ParsedText{text, JsonMapper::ToObject(text)};
+    return kept->parsed;
+}
+
+JsonData UserEquipVO::baseAttEntries() const {
+    return entriesOf(baseAtt, baseAttParsed_);
+}
+
+JsonData UserEquipVO::randomAttEntries() const {
+    return entriesOf(randomAtt, randomAttParsed_);
+}
+
 Row<config_equip> UserEquipVO::config() const {
     return tables().equipDic.at(equipType);
 }
@@ -78,7 +92,7 @@ void UserEquipVO::addStrengthAtt(Set& set, int strengthLevel, int resonance) con
     if (resonance == kOwn) resonance = resonateLevel;
 
     const double resonated = resonanceFactor(resonance);
-    for (const JsonData& entry : JsonMapper::ToObject(baseAtt).elements()) {
+    for (const JsonData& entry : baseAttEntries().elements()) {
         const auto attribute = attributeOf(entry);
         set.set(attribute->name, strengthFactor(*attribute, strengthLevel) * attributeValue(entry["v"]) * resonated);
     }
@@ -105,7 +119,7 @@ JsonData UserEquipVO::resonateMore() const {
 
 template <class Set>
 void UserEquipVO::putRandomAtt(Set& set) const {
-    for (const JsonData& entry : JsonMapper::ToObject(randomAtt).elements())
+    for (const JsonData& entry : randomAttEntries().elements())
         set.set(attributeOf(entry)->name, entry["v"]);
 }
 
@@ -187,9 +201,9 @@ EquipList piecesOfKnownKinds(const JsonData& records, RecordsIn where) {
         recordsOfKnownKinds(records, tables().equipDic, &UserEquipVO::equipType, "A piece of equipment", where);
     // Texts of attributes that a damaged reply spoilt, or that name an attribute the table lacks, would fail every
     // fight and screen that counts the piece.
-    const auto reads = [](const std::string& text) {
+    const auto reads = [](const auto& parse) {
         try {
-            const JsonData entries = JsonMapper::ToObject(text);
+            const JsonData entries = parse();
             return std::ranges::all_of(entries.elements(), [](const JsonData& entry) {
                 return bool(tables().equipAttDict.find(entry["id"].toInt()));
             });
@@ -198,7 +212,8 @@ EquipList piecesOfKnownKinds(const JsonData& records, RecordsIn where) {
         }
     };
     std::erase_if(pieces, [&](const std::shared_ptr<UserEquipVO>& piece) {
-        if (reads(piece->baseAtt) && reads(piece->randomAtt)) return false;
+        if (reads([&] { return piece->baseAttEntries(); }) && reads([&] { return piece->randomAttEntries(); }))
+            return false;
         log::warning("A piece of equipment whose attributes do not read was left out: {} {}", piece->baseAtt,
                      piece->randomAtt);
         return true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,11 @@ public:
     /// Leaves out `cuilian` and the badge check's texts.
     std::shared_ptr<UserEquipVO> copy() const;
 
+    /// `baseAtt` and `randomAtt` parsed, once while each text stays as it is, to be read and not changed. Throw for a
+    /// text that is no JSON.
+    JsonData baseAttEntries() const;
+    JsonData randomAttEntries() const;
+
     /// Throws for a kind that the table lacks.
     Row<config_equip> config() const;
     /// In the colour of its rank.
@@ -112,8 +118,16 @@ private:
     std::string valueText(std::string_view attribute, double value) const;
     std::vector<NoZero> linesOf(const JsonData& set) const;
 
+    /// A text and what it parses to.
+    struct ParsedText {
+        std::string text;
+        JsonData parsed;
+    };
+    static JsonData entriesOf(const std::string& text, std::optional<ParsedText>& kept);
+
     std::string gems_;
     JsonData gemsJson_;
+    mutable std::optional<ParsedText> baseAttParsed_, randomAttParsed_;
     mutable JsonData resonateMore_;
 };
 

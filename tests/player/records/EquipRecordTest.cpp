@@ -48,6 +48,16 @@ TEST_F(EquipRecord, StrengthResonanceGemsAndRollsAddUp) {
     EXPECT_EQ(piece.getStrengthAtt(1, 2).ToJson(), R"({"atkV":200,"criOddsV":0.25})");
     EXPECT_THROW(piece.getStrengthAtt(1, 3), FormatError);
 
+    // A piece that a reply changes is summed from its new texts, though the old ones were read.
+    const UserEquipVO before = piece;
+    piece.baseAtt = R"([{"id":1,"v":10}])";
+    piece.randomAtt = "[]";
+    EXPECT_EQ(piece.GetEquipAtt()->atkV, 46);  // 10 × 2 × 1.5 + 7 + 9
+    EXPECT_EQ(before.GetEquipAtt()->atkV, 321);
+    piece.baseAtt = before.baseAtt;
+    piece.randomAtt = before.randomAtt;
+    EXPECT_EQ(piece.GetEquipAtt()->atkV, 321);
+
     // A reply without the sockets keeps those that were read.
     piece.setGems("");
     EXPECT_EQ(piece.GetEquipAtt()->hpMaxV, 30);
