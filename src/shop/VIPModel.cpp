@@ -1,11 +1,14 @@
 #include "shop/VIPModel.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
 #include "foundation/text/Lan.h"
 #include "net/Post.h"
+#include "platform/base/Errors.h"
 #include "platform/script/ScriptClass.h"
 #include "player/PlayerScope.h"
 #include "player/UserModel.h"
@@ -78,7 +81,11 @@ void VIPModel::GetVipLevelAward(int level, Callback cb) {
 }
 
 void VIPModel::take(const JsonData& vip) {
-    myVipLv = vip["level"].toInt();
+    // A level that the table lacks would fail every price asked of it, the town's badges at each poll among them.
+    const int level = vip["level"].toInt();
+    if (!tables().vipDic.contains(level))
+        throw FormatError(fmt::format("The VIP level {} is none of the table's: {}", level, vip.ToJson()));
+    myVipLv = level;
     perVipExp = recharge_num = vip["recharge_num"].toFloat();
     userRechargeAwards = vip["userRechargeAwards"].toText();
     buyList = vip["buyList"].toText();

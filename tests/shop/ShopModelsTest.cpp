@@ -57,6 +57,26 @@ TEST_F(Shops, TheSideChannelUpdatesVipAndOpensTheLuckyShop) {
     EXPECT_EQ(ShopVO::ConvertItemVO(*shops.luckyItems.at(0)).rowId(), 62);
 }
 
+TEST_F(Shops, AVipLevelThatTheTableLacksLeavesTheLevelAsItWas) {
+    // A count made negative gave the player the VIP level -5, and every price asked of it failed: the town's badges at
+    // each of its polls.
+    VIPModel& vip = VIPModel::instance();
+    server().addSys("UserTimes.getUserTimes", R"({"vip": {"level": 2, "recharge_num": 99.5}})");
+    UserModel::instance().GetUserTimes();
+    untilIdle();
+    ASSERT_EQ(vip.myVipLv, 2);
+    for (const int level : {-5, vip.MaxVip()}) {
+        server().addSys("UserTimes.getUserTimes",
+                        fmt::format(R"({{"vip": {{"level": {}, "recharge_num": 7}}}})", level));
+        UserModel::instance().GetUserTimes();
+        untilIdle();
+        EXPECT_EQ(vip.myVipLv, 2) << level;
+        EXPECT_EQ(vip.recharge_num, 99.5f) << level;
+        expectLogged("is none of the table's");
+    }
+    EXPECT_NO_THROW(vip.BabelResetCount(0));
+}
+
 TEST_F(Shops, EachPurchaseRestocksItsOwnShop) {
     const std::string shop =
         R"({"refreshTime":5,"shopItems":"{\"nextRefreshTime\":9,\"items\":[{\"type\":3,\"s\":4}]}"})";
