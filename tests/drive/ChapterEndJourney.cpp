@@ -65,6 +65,24 @@ protected:
         wait(1);
     }
 
+    /// Wins the chapter's last two stages and follows the lesson that the last one begins.
+    void finishTheChapter() {
+        ASSERT_NO_FATAL_FAILURE(win(kLastButOne));
+        returnToTheMap();
+        ASSERT_NO_FATAL_FAILURE(win(kLastStage));
+        returnToTheMap();
+        followTheLesson();
+    }
+
+    /// Closes the events, which follow the first-purchase award, and the request for a rating after them.
+    void closeTheEventsAndTheRating() {
+        until([&] { return canTap("ActivityVL/btn_close"); });
+        tap("ActivityVL/btn_close");
+        until([&] { return canTap("Evaluate/btn_close"); });
+        tap("Evaluate/btn_close");
+        untilGone("Evaluate");
+    }
+
     /// Follows the finger, and the stories and awards on the way, until it has stayed away for a while.
     void followTheLesson() {
         constexpr int kPatience = 20;
@@ -89,22 +107,14 @@ TEST_F(ChapterEndJourney, TheLastWinTeachesItsLessonAndAsksOnceForARating) {
     until([&] { return canTap("ActivityVL/btn_close"); });
     tap("ActivityVL/btn_close");
 
-    ASSERT_NO_FATAL_FAILURE(win(kLastButOne));
-    returnToTheMap();
-    ASSERT_NO_FATAL_FAILURE(win(kLastStage));
-    returnToTheMap();
-    followTheLesson();
+    ASSERT_NO_FATAL_FAILURE(finishTheChapter());
     EXPECT_TRUE(TutorialGuideController::Instance().bFinishFristChapter);
     EXPECT_THAT(server().saved("tutorial", "/flags"), testing::HasSubstr("dungeon_1030"));
     EXPECT_EQ(UserModel::instance().profile().tutorialStep, 13);
     // The lesson ends on the present that waits at the first purchase, whose panel its finger opened.
     until([&] { return canTap("FirstRechargeAward/btn_return"); });
     tap("FirstRechargeAward/btn_return");
-    until([&] { return canTap("ActivityVL/btn_close"); });
-    tap("ActivityVL/btn_close");
-    until([&] { return canTap("Evaluate/btn_close"); });
-    tap("Evaluate/btn_close");
-    untilGone("Evaluate");
+    closeTheEventsAndTheRating();
 
     // Neither panel asks again.
     tap("MainPage/btn_firstRecharge");
@@ -123,11 +133,7 @@ TEST_F(ChapterEndJourney, TheFirstPurchaseAwardWithItsStacksMadeLongLeadsOnToThe
     logIn();
     until([&] { return canTap("ActivityVL/btn_close"); });
     tap("ActivityVL/btn_close");
-    ASSERT_NO_FATAL_FAILURE(win(kLastButOne));
-    returnToTheMap();
-    ASSERT_NO_FATAL_FAILURE(win(kLastStage));
-    returnToTheMap();
-    followTheLesson();
+    ASSERT_NO_FATAL_FAILURE(finishTheChapter());
     until([&] { return canTap("FirstRechargeAward/btn_get"); });
 
     server().patchSave("vip", R"({"recharge_num": 10})");
@@ -137,11 +143,7 @@ TEST_F(ChapterEndJourney, TheFirstPurchaseAwardWithItsStacksMadeLongLeadsOnToThe
     tap("FirstRechargeAward/btn_get");
     until([&] { return canTap("GetSomething/btn_ok"); });
     tap("GetSomething/btn_ok");
-    until([&] { return canTap("ActivityVL/btn_close"); });
-    tap("ActivityVL/btn_close");
-    until([&] { return canTap("Evaluate/btn_close"); });
-    tap("Evaluate/btn_close");
-    untilGone("Evaluate");
+    closeTheEventsAndTheRating();
     wait(2);
     EXPECT_TRUE(canTap("MainPage/btn_active"));
 }
