@@ -1,9 +1,11 @@
 #include "wire/Controls.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "game/Feature.h"
 
@@ -121,8 +123,21 @@ Json Controls::runOnPlayer(const std::string& name, const Json& command) {
 }
 
 void Controls::arrange(const Json& command) {
-    mishaps_.push_back({command.at("subject"), kMishapKinds.at(command.at("kind")), command.value("times", 1),
-                        command.value("code", 0), command.value("text", "")});
+    const std::string kindName = command.at("kind");
+    const auto kind = kMishapKinds.find(kindName);
+    if (kind == kMishapKinds.end()) throw std::invalid_argument(fmt::format("There is no mishap {}", kindName));
+    const std::string text = command.value("text", "");
+    // A reshape names its fault, or leaves the choice to the sweep; a name known to no fault would only be found when
+    // the reply is spoilt, and fail that request.
+    if (kind->second == Mishap::Kind::Reshape && !text.empty() && !shapeFaultNamed(text)) {
+        std::vector<std::string_view> names;
+        for (const ShapeFault fault : kShapeFaults)
+            names.push_back(nameOf(fault));
+        throw std::invalid_argument(
+            fmt::format("There is no shape fault {}: the faults are {}", text, fmt::join(names, ", ")));
+    }
+    mishaps_.push_back(
+        {command.at("subject"), kind->second, command.value("times", 1), command.value("code", 0), text});
 }
 
 void Controls::misbehave(const Json& command) {

@@ -442,6 +442,22 @@ TEST_F(LocalServerTest, APassKeepsTheSweepsFaultForTheNextReply) {
     EXPECT_EQ(server.takeSweepNews().trials.size(), 1u);
 }
 
+// A mishap or a shape fault that the server does not know is refused when it is arranged, and nothing is spoilt: it
+// went through before and failed the reply that it was to spoil, with a 500.
+TEST_F(LocalServerTest, AnArrangementOfAnUnknownFaultIsRefusedAndSpoilsNothing) {
+    client.logIn();
+    client.post("UserRole.getUserRoles");
+    const json healthy = meaningOf(client.post("UserRole.getUserRoles"));
+    for (const std::string_view fields : {R"({"subject": "UserRole.getUserRoles", "kind": "reshape", "text": "noise"})",
+                                          R"({"subject": "UserRole.getUserRoles", "kind": "mangle"})"})
+        EXPECT_THROW(server.control("arrange", fields), IoError) << fields;
+    const json answer = client.post("UserRole.getUserRoles");
+    EXPECT_EQ(answer["code"], 11);
+    EXPECT_EQ(meaningOf(answer), healthy);
+    server.control("arrange", R"({"subject": "UserRole.getUserRoles", "kind": "reshape", "text": "null-element"})");
+    EXPECT_NE(meaningOf(client.post("UserRole.getUserRoles")), healthy);
+}
+
 // The sweep's way to the character form: the account comes back as one who never played here, and the player it had
 // stays.
 TEST_F(LocalServerTest, AnAccountStartedAfreshMakesANewCharacterAtItsNextLogin) {
