@@ -444,7 +444,10 @@ TEST_F(LocalServerTest, APassKeepsTheSweepsFaultForTheNextReply) {
 
 // A mishap or a shape fault that the server does not know is refused when it is arranged, and nothing is spoilt: it
 // went through before and failed the reply that it was to spoil, with a 500.
-TEST_F(LocalServerTest, AnArrangementOfAnUnknownFaultIsRefusedAndSpoilsNothing) {
+TEST(LocalServer, AnArrangementOfAnUnknownFaultIsRefusedAndSpoilsNothing) {
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path(), .veteran = true});
+    WireClient client(server);
     client.logIn();
     client.post("UserRole.getUserRoles");
     const json healthy = meaningOf(client.post("UserRole.getUserRoles"));
