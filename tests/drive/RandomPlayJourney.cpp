@@ -7,6 +7,7 @@
 
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
+#include "common/rewards/GetSomethingView.h"
 #include "driver/Commands.h"
 #include "driver/Ledger.h"
 #include "driver/RandomPlay.h"
@@ -44,6 +45,8 @@ constexpr int kSweepActions = 600, kSweepLogins = 12, kSweepFaultsTried = 60;
 constexpr std::uint32_t kSweepSeed = 4;
 /// So many ways back from a forge of ten, each with dice of its own.
 constexpr std::uint32_t kForgesOfTen = 40;
+/// As many new heroes at once as the veteran holds, more than a summon of ten gives.
+constexpr int kNewHeroes = 12;
 /// A new player's turns, each 0.7 s apart, come to the campaign's second stage well within so many.
 constexpr int kMostNewcomersTurns = 400;
 constexpr int kSecondStage = 1012;
@@ -256,6 +259,26 @@ TEST_F(VeteranJourney, TheSweepsWayBackTapsPastTheWaresOfAForgeOfTen) {
         server().control("sweepShapes", R"({"on": false})");
         EXPECT_EQ(sweep.goBackToTheTown(), "") << "seed " << seed;
     }
+}
+
+// Each new hero of a summon shows its card, which turns for some 3 s, closes by itself and is not hurried by a tap,
+// and then its box, closed by its OK. Before, the way back spent its thirty steps tapping the cards' shade, as in the
+// sweeps of the veteran (seed 1952), the new player (1951) and the chapter's end (1634).
+TEST_F(VeteranJourney, TheSweepsWayBackSitsOutTheCardsOfASummonsNewHeroes) {
+    logIn();
+    tap("btn_zhaohuan");
+    wait(2);
+    int shown = 0;
+    for (const auto& [type, hero] : RoleMercenaryModel::instance().userHeros) {
+        GetSomethingView::ShowView(Reward::NewHero, {hero});
+        ++shown;
+    }
+    ASSERT_GE(shown, kNewHeroes);
+    wait(0.5);
+    ShapeSweep sweep(*this, kSweepSeed);
+    server().control("sweepShapes", R"({"on": false})");
+    EXPECT_EQ(sweep.goBackToTheTown(), "");
+    EXPECT_FALSE(GetSomethingView::isShowing());
 }
 
 // The save put back knows no session begun since it was kept, so that a request that the client makes of itself

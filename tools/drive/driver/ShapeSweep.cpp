@@ -15,6 +15,8 @@
 #include "battle/scene/FightController.h"
 #include "battle/scene/FightSceneVL.h"
 #include "battle/scene/flow/FightPreferences.h"
+#include "common/rewards/GetHeroEffect.h"
+#include "common/rewards/GetSomethingView.h"
 #include "driver/Commands.h"
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
@@ -50,6 +52,12 @@ constexpr int kStepsHome = 30;
 constexpr int kLessonSteps = 200;
 /// A fight that a trial began is sat out in waits of so long, up to the longest fight.
 constexpr double kFightWait = 10, kLongestFight = 300;
+/// A new hero's card turns and closes by itself in some 3 s, and no tap hurries it: it is sat out in waits of so long,
+/// up to so long for all the cards of the way back (a summon of ten may bring ten new heroes).
+constexpr double kCardWait = 1, kLongestCards = 120;
+/// The award boxes that follow one another, as each new hero's box after its card, are closed by their OK without
+/// counting a step, up to so many.
+constexpr int kAwardBoxes = 40;
 /// A sweep that has had to start again so often is stuck.
 constexpr int kMostLogins = 100;
 /// How many disagreements of the holdings a find tells.
@@ -864,6 +872,16 @@ bool isVeil(const sceneQuery::Touch& touch) {
     return touch.object->getInParents<LoadingVL>() != nullptr;
 }
 
+/// The shade of a new hero's card, which takes a touch and does nothing with it.
+bool isNewHerosCard(const sceneQuery::Touch& touch) {
+    return touch.object->getInParents<GetHeroEffect>() != nullptr;
+}
+
+/// The OK of an award box, a new hero's among them, which leads on to the next box or back to the screen beneath.
+bool isAwardBoxesOk(const sceneQuery::Touch& touch) {
+    return touch.object->name() == "btn_ok" && touch.object->getInParents<GetSomethingView>() != nullptr;
+}
+
 bool isBoxButton(const SceneObject& object) {
     const std::string name = text::toLower(text::replaceAll(object.name(), "(Clone)", ""));
     return name.starts_with("btn") &&
@@ -1371,8 +1389,8 @@ void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
 }
 
 std::string ShapeSweep::goBackToTheTown() {
-    double foughtFor = 0;
-    int lessonSteps = 0;
+    double foughtFor = 0, cardsFor = 0;
+    int lessonSteps = 0, awardBoxes = 0;
     for (int step = 0; step < kStepsHome; ++step) {
         noteHoldingsOnTheWay();
         // A list made 100,000 long may fill the screens on the way, once a fight has ended or a box has opened.
@@ -1421,6 +1439,27 @@ std::string ShapeSweep::goBackToTheTown() {
             driver_.wait(kFightWait);
             foughtFor += kFightWait;
             --step;
+            continue;
+        }
+        // A new hero's card closes by itself, and its box, like each award box after another, goes on by its OK: the
+        // player watches the card and taps OK, one tap a hero.
+        if (std::ranges::any_of(touchable, isNewHerosCard) && cardsFor < kLongestCards) {
+            driver_.wait(kCardWait);
+            cardsFor += kCardWait;
+            --step;
+            continue;
+        }
+        if (const auto ok = std::ranges::find_if(touchable, isAwardBoxesOk);
+            ok != touchable.end() && awardBoxes < kAwardBoxes) {
+            ++awardBoxes;
+            --step;
+            driver_.tap(ok->point);
+            driver_.wait(kSettling);
+            try {
+                driver_.untilIdle(kLongestBusy);
+            } catch (const DriveError&) {
+                return fmt::format("past an award box, the requests or the veil went on for {:.0f} s", kLongestBusy);
+            }
             continue;
         }
         std::vector<const sceneQuery::Touch*> wayBack, box, buttons, screenWide, any, giveUp, pause;
