@@ -358,6 +358,21 @@ json meaningOf(const json& reply) {
     return {{"data", reply.value("data", json())}, {"sys", reply.value("sys", json())}};
 }
 
+/// A veteran's server, logged in to, and the meaning of its roles' reply when nothing spoils it.
+class VeteranServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        client.logIn();
+        client.post("UserRole.getUserRoles");
+        healthy = meaningOf(client.post("UserRole.getUserRoles"));
+    }
+
+    const TemporaryFolder folder;
+    LocalServer server{{.dataFolder = folder.path(), .veteran = true}};
+    WireClient client{server};
+    json healthy;
+};
+
 }  // namespace
 
 // A shape fault keeps the reply JSON and changes what one place of its data or side channel means.
@@ -444,13 +459,7 @@ TEST_F(LocalServerTest, APassKeepsTheSweepsFaultForTheNextReply) {
 
 // A mishap or a shape fault that the server does not know is refused when it is arranged, and nothing is spoilt: it
 // went through before and failed the reply that it was to spoil, with a 500.
-TEST(LocalServer, AnArrangementOfAnUnknownFaultIsRefusedAndSpoilsNothing) {
-    const TemporaryFolder folder;
-    LocalServer server({.dataFolder = folder.path(), .veteran = true});
-    WireClient client(server);
-    client.logIn();
-    client.post("UserRole.getUserRoles");
-    const json healthy = meaningOf(client.post("UserRole.getUserRoles"));
+TEST_F(VeteranServerTest, AnArrangementOfAnUnknownFaultIsRefusedAndSpoilsNothing) {
     for (const std::string_view fields : {R"({"subject": "UserRole.getUserRoles", "kind": "reshape", "text": "noise"})",
                                           R"({"subject": "UserRole.getUserRoles", "kind": "mangle"})"})
         EXPECT_THROW(server.control("arrange", fields), IoError) << fields;
@@ -494,13 +503,7 @@ TEST_F(LocalServerTest, ASaveKeptIsPutBackWhole) {
 }
 
 // A bad line changes bytes, as it always did, makes shape faults, or does either; it knows no other way.
-TEST(LocalServer, ABadLineSpoilsBytesOrShapesOrBoth) {
-    const TemporaryFolder folder;
-    LocalServer server({.dataFolder = folder.path(), .veteran = true});
-    WireClient client(server);
-    client.logIn();
-    client.post("UserRole.getUserRoles");
-    const json healthy = meaningOf(client.post("UserRole.getUserRoles"));
+TEST_F(VeteranServerTest, ABadLineSpoilsBytesOrShapesOrBoth) {
     EXPECT_THROW(server.misbehave(0.5, 1, "noise"), IoError);
 
     server.misbehave(1, 3, "shape");

@@ -1141,14 +1141,8 @@ void ShapeSweep::logInArmed(int logins) {
 }
 
 void ShapeSweep::checkAtTheLogin(const LocalServer::SweepNews::Trial& trial, bool settles) {
-    if (settles) {
-        driver_.wait(kSettling);
-        try {
-            driver_.untilIdle(kLongestBusy);
-        } catch (const DriveError&) {
-            find(trial, fmt::format("the requests or the veil went on for {:.0f} s at the login", kLongestBusy));
-        }
-    }
+    if (settles)
+        if (const auto stuck = settle()) find(trial, *stuck + " at the login");
     if (std::ranges::none_of(sceneQuery::touchable(), std::not_fn(isVeil)))
         find(trial, "nothing could be tapped at the login");
     // As a player would, it starts the game again.
@@ -1322,12 +1316,7 @@ bool ShapeSweep::leadOn(const std::vector<std::string_view>& lines) {
 }
 
 void ShapeSweep::check(const LocalServer::SweepNews::Trial& trial, bool comparesHoldings) {
-    driver_.wait(kSettling);
-    try {
-        driver_.untilIdle(kLongestBusy);
-    } catch (const DriveError&) {
-        find(trial, fmt::format("the requests or the veil went on for {:.0f} s", kLongestBusy));
-    }
+    if (const auto stuck = settle()) find(trial, *stuck);
     // A reply that the loading refused sends the player back to the login.
     if (Login::instance) return checkAtTheLogin(trial, false);
     if (comparesHoldings) compareHoldings(trial);
@@ -1388,6 +1377,16 @@ void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
     }
 }
 
+std::optional<std::string> ShapeSweep::settle() {
+    driver_.wait(kSettling);
+    try {
+        driver_.untilIdle(kLongestBusy);
+        return std::nullopt;
+    } catch (const DriveError&) {
+        return fmt::format("the requests or the veil went on for {:.0f} s", kLongestBusy);
+    }
+}
+
 std::string ShapeSweep::goBackToTheTown() {
     double foughtFor = 0, cardsFor = 0;
     int lessonSteps = 0, awardBoxes = 0;
@@ -1409,12 +1408,7 @@ std::string ShapeSweep::goBackToTheTown() {
             } else {
                 driver_.tap(finger->point);
             }
-            driver_.wait(kSettling);
-            try {
-                driver_.untilIdle(kLongestBusy);
-            } catch (const DriveError&) {
-                return fmt::format("in a lesson, the requests or the veil went on for {:.0f} s", kLongestBusy);
-            }
+            if (const auto stuck = settle()) return "in a lesson, " + *stuck;
             continue;
         }
         if (FightController::instance().isFighting() && foughtFor < kLongestFight) {
@@ -1454,12 +1448,7 @@ std::string ShapeSweep::goBackToTheTown() {
             ++awardBoxes;
             --step;
             driver_.tap(ok->point);
-            driver_.wait(kSettling);
-            try {
-                driver_.untilIdle(kLongestBusy);
-            } catch (const DriveError&) {
-                return fmt::format("past an award box, the requests or the veil went on for {:.0f} s", kLongestBusy);
-            }
+            if (const auto stuck = settle()) return "past an award box, " + *stuck;
             continue;
         }
         std::vector<const sceneQuery::Touch*> wayBack, box, buttons, screenWide, any, giveUp, pause;
@@ -1499,13 +1488,7 @@ std::string ShapeSweep::goBackToTheTown() {
         } else {
             driver_.tap(choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(dice_)]->point);
         }
-        driver_.wait(kSettling);
-        try {
-            driver_.untilIdle(kLongestBusy);
-        } catch (const DriveError&) {
-            return fmt::format("on the way back to the town, the requests or the veil went on for {:.0f} s",
-                               kLongestBusy);
-        }
+        if (const auto stuck = settle()) return "on the way back to the town, " + *stuck;
     }
     // The last step may have been the one that led there.
     if (std::ranges::any_of(sceneQuery::touchable(), isInTheTown) || isTownInFront() || Login::instance) return {};

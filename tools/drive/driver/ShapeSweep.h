@@ -44,6 +44,9 @@ public:
     /// that login is tried as one at the login. Throws when the login fails with no fault of the sweep's.
     void putSaveBackAndLogIn();
 
+    /// Lets the game settle after an act: none when its requests and veil end in time, else what went on too long.
+    std::optional<std::string> settle();
+
     /// Goes back to the town as a player would, by the ways back, a box's buttons, the back key and at last any touch,
     /// following a lesson's finger and fighting a fight out; empty when it is back in the town, else what kept it from
     /// it.
