@@ -82,6 +82,9 @@ public:
                 const ssize_t sent = ::send(outcome_->socket, outcome_->response->data(), outcome_->response->size(),
                                             MSG_NOSIGNAL | MSG_DONTWAIT);
                 outcome_->sent = sent > 0 ? std::size_t(sent) : 0;
+                // The answer is whole, and nothing follows it on this line: a sender that reads to the line's end has
+                // it now, not once the listener's thread has been woken to close the line.
+                if (outcome_->sent == outcome_->response->size()) ::shutdown(outcome_->socket, SHUT_WR);
             }
         }
         // Woken with the lock held, the listener's thread would only wait for it again.

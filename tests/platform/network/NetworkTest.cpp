@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "platform/base/Errors.h"
@@ -139,6 +140,22 @@ TEST(Network, ACompleteRequestIsAnsweredAfterItsSenderShutsItsSide) {
 }
 
 // A length that two servers could read in two ways would let the one in front pass a second request in the body.
+TEST(Network, AWholeAnswerEndsItsLineWithoutWaitingForTheListenersThread) {
+    // The handler's thread gives the answer and is then held: a sender that reads to the line's end must not wait for
+    // it.
+    std::promise<void> read;
+    const std::shared_future<void> held = read.get_future().share();
+    const HttpListener listener({}, [held](const auto& request, const HttpListener::Responder& respond) {
+        respond({.body = request.body});
+        held.wait_for(std::chrono::seconds(10));
+    });
+    RawLine line(listener.port());
+    line.send("POST / HTTP/1.1\r\nContent-Length: 4\r\n\r\nsent");
+    EXPECT_TRUE(line.closesWithin(std::chrono::seconds(5)));
+    EXPECT_TRUE(line.received().starts_with("HTTP/1.1 200") && line.received().ends_with("sent")) << line.received();
+    read.set_value();
+}
+
 TEST(Network, ABodyOfDoubtfulLengthIsRefused) {
     const HttpListener listener({}, echo);
     for (const char* head :
