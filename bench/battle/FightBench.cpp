@@ -9,7 +9,6 @@
 #include "driver/LocalServer.h"
 #include "driver/SampleFights.h"
 #include "foundation/json/JsonMapper.h"
-#include "platform/network/WebRequest.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmora {
@@ -66,14 +65,14 @@ void FightServiceJobs(benchmark::State& state) {
     std::vector<std::string> jobs = nextJobs();
     int posted = 0;
     const auto postSome = [&] {
-        const auto exchanges = service.send(jobs);
+        auto lines = service.send(jobs);
         posted += int(jobs.size());
         // Written while the service computes these, as a server with jobs waiting would, the next jobs add nothing
         // to the time of these.
         jobs = nextJobs();
-        LocalFightService::awaitAll(exchanges);
-        for (const auto& answer : exchanges)
-            if (!answer->error().empty()) state.SkipWithError(answer->error().c_str());
+        for (auto& line : lines)
+            if (const int status = line.answer().first; status != 200)
+                state.SkipWithError(fmt::format("The service answered with {}", status).c_str());
     };
 
     while (posted < 200)
