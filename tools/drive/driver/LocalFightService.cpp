@@ -33,10 +33,11 @@ sockaddr_in addressOf(const std::string& firstLine) {
 /// A blocking line.
 int connectTo(const sockaddr_in& address) {
     const int line = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (line < 0) throw IoError("Cannot reach the fight service");
     const int on = 1;
     ::setsockopt(line, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    if (line < 0 || ::connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        if (line >= 0) ::close(line);
+    if (::connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(line);
         throw IoError("Cannot reach the fight service");
     }
     return line;
