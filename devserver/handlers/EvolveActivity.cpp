@@ -69,11 +69,23 @@ void seedVeteran(const Player& player) {
         }
 }
 
+/// For the tests: the week of gifts of the first hero at the gifts' grade begins now, none of its days claimed, as if
+/// he had just reached it; the client hears of it when it next asks for the seven days.
+void beginEvolveGifts(const Player& player) {
+    const int grade = offer(player.realm).at("grade");
+    for (const Json& hero : heroes(player))
+        if (hero.at("evolveLv") == grade) {
+            tracks(player)[hero.at("heroType").dump()] = {{"start", player.realm.now()}, {"claimed", Json::array()}};
+            return;
+        }
+}
+
 const Registration registration({
     .name = "evolveActivity",
     .actions = {{"UserEvolveActivity.getEvolveActAward", claim}},
     .seedVeteran = seedVeteran,
     .refresh = dropEndedWeeks,
+    .controls = {{"beginEvolveGifts", beginEvolveGifts}},
 });
 
 }  // namespace

@@ -243,6 +243,16 @@ void reportPowerChanges(Call& call) {
     noted = powers;
 }
 
+/// The main character and every hero can break through once more, if they can at all.
+void readyToBreakThrough(const Player& player) {
+    Fighter::mainCharacter(player).readyToBreakThrough();
+    std::vector<int> types;
+    for (const Json& hero : heroes(player))
+        types.push_back(hero.at("heroType"));
+    for (const int type : types)
+        Fighter::hero(player, type).readyToBreakThrough();
+}
+
 const Registration registration({
     .name = "heroRoster",
     .actions = {{"UserHero.getUserHero", getHeroes},
@@ -260,6 +270,7 @@ const Registration registration({
     .refresh = notePowers,
     .afterAction = reportPowerChanges,
     .items = {{item::kHeroExperience, trainParty}},
+    .controls = {{"readyToBreakThrough", readyToBreakThrough}},
 });
 
 }  // namespace

@@ -119,6 +119,23 @@ void Fighter::breakThrough() {
     gainExperience(0);
 }
 
+void Fighter::readyToBreakThrough() {
+    Json steps = column("breakThrough");
+    const Json* step = findBy(steps, "lv", saved_.at("breakThrough").get<int>() + 1);
+    if (!step || step->at("lv") >= levelCaps(player_.realm).size()) return;
+    const int cap = levelCap();
+    level() = cap;
+    saved_["exp"] = experienceAt(cap);
+    if (saved_.at("evolveLv") < step->at("limit")) {
+        saved_["evolveLv"] = step->at("limit");
+        charms() = "";
+    }
+    std::vector<Award> price{{.id = item::kGold, .count = step->at("needCoin")}};
+    for (const Json& need : step->at("need"))
+        price.push_back({.id = need.at("itemId"), .count = need.at("count")});
+    grant(player_, std::move(price));
+}
+
 void Fighter::sublimate() {
     const Json steps = column("growth");
     require(!steps.contains(starKey(saved_.at("star"))), "Earn every star first.");

@@ -28,6 +28,9 @@ public:
 
     /// Sets how far it has come, free of charge, for players who start ahead.
     void skipTo(int level, int evolveGrade, double stars);
+    /// For the tests: at the level cap, at least at the grade that the next break-through asks, and given its gold and
+    /// materials. Nothing changes at the top.
+    void readyToBreakThrough();
 
     /// As the client reads it.
     Json record() const;

@@ -43,6 +43,24 @@ TEST_F(MainCharacterServer, ABreakThroughStartsTheLevelsAgainUnderAHigherCap) {
     EXPECT_GT(grown["data"]["level"].get<int>(), 1);
 }
 
+// The sweep's way to the break-throughs: made ready, the main character and a hero below his cap break through once
+// more each time, up to the last cap, past which nothing changes and the break-through is refused.
+TEST_F(MainCharacterServer, AFighterMadeReadyBreaksThroughEachTimeUpToTheLastCap) {
+    const auto breakThrough = [&] {
+        const json role = post("UserRole.breakThrough");
+        const json hero = post("UserHero.breakThrough", {{"heroId", "3007"}});
+        return json({role["code"], role["data"]["breakThrough"], hero["code"], hero["data"]["breakThrough"]});
+    };
+    EXPECT_EQ(post("UserHero.breakThrough", {{"heroId", "3007"}})["message"], "Reach the highest level first.");
+    for (int grade = 3; grade <= 6; ++grade) {
+        server.control("readyToBreakThrough");
+        EXPECT_EQ(breakThrough(), json({11, grade, 11, grade})) << grade;
+    }
+    server.control("readyToBreakThrough");
+    EXPECT_EQ(role()["breakThrough"], 6);
+    EXPECT_EQ(refusal("UserRole.breakThrough", {}), "It cannot be raised any further.");
+}
+
 TEST_F(MainCharacterServer, APowerIsToldInTheReplyOfTheActionThatChangedItAndOfNoOther) {
     const json worn = role();
     json bare = post("UserRole.changeEquip",

@@ -49,5 +49,24 @@ TEST_F(SevenDaysServer, PaysOnlyTheTasksOfTheDaysThatHaveCome) {
     EXPECT_EQ(strengthened["code"], 11) << strengthened;
 }
 
+// The sweep's way to a hero's gifts: the week begins anew for the veteran's hero at the gifts' grade, the seven days'
+// reply tells of it, and today's gift can be claimed once each time.
+TEST(EvolveGiftsServer, AWeekBegunAnewOffersTodaysGiftAgain) {
+    const TemporaryFolder folder;
+    LocalServer server({.dataFolder = folder.path(), .veteran = true});
+    WireClient client(server);
+    ASSERT_EQ(client.logIn()["code"], 11);
+    const WebForm today{{"heroid", "2005"}, {"awardid", "0"}};
+    EXPECT_EQ(client.post("UserEvolveActivity.getEvolveActAward", today)["message"], "This gift is no longer offered.");
+    for (int week = 0; week < 2; ++week) {
+        server.control("beginEvolveGifts");
+        EXPECT_TRUE(
+            client.post("UserSevenDayActivity.getUserSevenDayActivity")["data"]["evolveActData"].contains("2005"));
+        EXPECT_EQ(client.post("UserEvolveActivity.getEvolveActAward", today)["code"], 11) << week;
+        EXPECT_EQ(client.post("UserEvolveActivity.getEvolveActAward", today)["message"],
+                  "This gift cannot be claimed today.");
+    }
+}
+
 }  // namespace
 }  // namespace velmora
