@@ -143,6 +143,24 @@ constexpr std::string_view kHardTriesBought[] = {"tap tab_1",
                                                  "wait 1",
                                                  "tap MessageBox1/btn_ok",
                                                  "wait 2"};
+/// The talents, opened from the main character's details, held down in a stage's line-up, where he is the one chosen
+/// at first; the stage is of the normal campaign.
+constexpr std::string_view kTalents[] = {"tap \"Normal\"",
+                                         "wait 1",
+                                         "tap chapter_1",
+                                         "wait 1",
+                                         "tap 1038/sprite_bottom",
+                                         "wait 1",
+                                         "tap DungeonPop/btn_fight",
+                                         "until FightParter 5",
+                                         "press sprite_selected",
+                                         "wait 1.5",
+                                         "release",
+                                         "wait 2",
+                                         "tap btn_talent",
+                                         "wait 2"};
+/// The veteran's Celeste, from the heroes' list.
+constexpr std::string_view kCeleste[] = {"tap kind_holy", "tap \"Celeste\""};
 /// A commission sent with the first pieces that fit, finished at once for diamonds, and its award taken.
 constexpr std::string_view kCommissionDone[] = {
     "tap btn_weituo", "wait 3",     "tap slot[0]", "wait 2",     "tap grid_change_equip/render[0]",
@@ -156,6 +174,24 @@ std::string_view passing(std::string_view action, int times = 1) {
     static std::deque<std::string> lines;
     return lines.emplace_back(
         fmt::format("server arrange {}", json{{"subject", action}, {"kind", "pass"}, {"times", times}}.dump()));
+}
+
+/// The guild shop's ware at that place bought, in a guild of the player's own, with the guild coins it costs.
+std::vector<std::string_view> guildShopWare(int place) {
+    // The ways hold views of their lines, which live as long as they do.
+    static std::deque<std::string> lines;
+    return {"server gatherGuild",
+            R"(grant [{"id": 63, "count": 1000}])",
+            "tap btn_return",
+            "wait 1",
+            "tap btn_group",
+            "until page_3 5",
+            "tap page_3",
+            "wait 2",
+            lines.emplace_back(fmt::format("tap render[{}]", place)),
+            "wait 1",
+            "tap want/btn_buy",
+            "wait 2"};
 }
 
 const std::vector<WayIn>& waysIn() {
@@ -229,6 +265,11 @@ const std::vector<WayIn>& waysIn() {
          {"btn_group"},
          {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until \"Science\" 5", "tap \"Science\"",
           "wait 2", "tap btn_levelup", "wait 2"}},
+        // The guild shop's wares, each sold once, bought with guild coins in a guild of the player's own.
+        {{"UserGuild.buyOneItem"}, {"btn_group"}, guildShopWare(0)},
+        {{"UserGuild.buyOneItem"}, {"btn_group"}, guildShopWare(1)},
+        {{"UserGuild.buyOneItem"}, {"btn_group"}, guildShopWare(2)},
+        {{"UserGuild.buyOneItem"}, {"btn_group"}, guildShopWare(3)},
         {{"UserGuild.getUserRank", "UserGuild.getGuildRank"},
          {"btn_group"},
          {"until page_4 5", "tap page_4", "wait 2", "tap btn_2", "wait 2", "tap btn_1", "wait 2"}},
@@ -249,6 +290,11 @@ const std::vector<WayIn>& waysIn() {
          {"btn_role"},
          {"tap btn_player2", "tap slot0/ItemPrefab", "tap slot1/ItemPrefab", "tap slot2/ItemPrefab",
           "tap slot3/ItemPrefab", "tap slot4/ItemPrefab", "tap btn_advance"}},
+        // The main character, whom the local server makes ready to break through: the client sees him below his level
+        // cap and asks, for the server to say what is missing. His break-through page is the third tab.
+        {{"UserRole.breakThrough"},
+         {"btn_role"},
+         {"server readyToBreakThrough", "tap btn_player3", "wait 1", "tap p6/btn_tupo", "wait 2"}},
         {{"Strength.evoloveOneRolePart"}, {"btn_role"}, {"tap btn_strength", "tap btn_strength[0]", "tap btn_advance"}},
         // A body part advances once the piece worn there stands at the stage's level: each of the four parts for its
         // first stage. No charms are granted: the client takes a part's off by itself, and would then show fewer than
@@ -299,12 +345,32 @@ const std::vector<WayIn>& waysIn() {
          {"btn_zhaomu"},
          {"tap kind_ice", "tap \"Halvard\"", "tap btn_p2", "tap p2/Grid/slot0/ItemPrefab"}},
         {{"UserHero.composeOneHero"}, {"btn_zhaomu"}, {"tap select_role/render[0]", "tap btn_ok"}},
+        // A hero whom the veteran lacks, recruited from the shards granted for him, which the client counts once the
+        // workshop has asked for the stacks.
+        {{"UserHero.composeOneHero"},
+         {"btn_zhaomu"},
+         {R"(grant [{"id": 1003, "count": 10}])", "tap btn_return", "wait 1", passing("UserItem.getUserItems"),
+          "tap btn_compose", "wait 2", "tap btn_return", "wait 1", passing("UserHero.getUserHero"), "tap btn_zhaomu",
+          "wait 2", "tap kind_physical", "tap \"Sylvi\"", "wait 1", "tap btn_ok", "wait 3"}},
         {{"UserHero.doEvolve"},
          {"btn_zhaomu"},
          {"tap kind_ice", "tap \"Halvard\"", "tap btn_p2", "tap p2/Grid/slot0/ItemPrefab",
           "tap p2/Grid/slot1/ItemPrefab", "tap p2/Grid/slot2/ItemPrefab", "tap p2/Grid/slot3/ItemPrefab",
           "tap p2/Grid/slot4/ItemPrefab", "tap btn_advance"}},
         {{"UserHero.backOneHero"}, {"btn_zhaomu"}, {"tap kind_ice", "tap \"Halvard\"", "tap p4/btn_recover"}},
+        // A hero below his level cap in the client's eyes, whom the local server makes ready to break through: the
+        // client asks, for the server to say what is missing.
+        {{"UserHero.breakThrough"},
+         {"btn_zhaomu"},
+         followedBy({passing("UserHero.getUserHero"), "tap btn_return", "wait 1", "tap btn_zhaomu", "wait 2",
+                     "server readyToBreakThrough"},
+                    kCeleste, {"tap btn_p6", "wait 1", "tap btn_tupo", "wait 2"})},
+        // A skill of hers raised by a book.
+        {{"UserHero.levelupOneSkill"},
+         {"btn_zhaomu"},
+         followedBy(
+             {passing("UserHero.getUserHero"), "tap btn_return", "wait 1", "tap btn_zhaomu", "wait 2"}, kCeleste,
+             {"tap btn_p3", "wait 1", "tap btn_skill_up", "wait 1", "tap cell1/item", "tap btn_select", "wait 2"})},
         // The veteran's strongest hero has sublimation levels to place: a point placed, and all taken back.
         {{"UserHero.addOneSublimationAtta", "UserHero.resetSublimation"},
          {"btn_zhaomu"},
@@ -413,6 +479,15 @@ const std::vector<WayIn>& waysIn() {
          {R"(server patchSave {"name": "forge", "value": {"energy": 3}})", "tap btn_forge", "wait 1", "tap btn_suffix",
           "wait 2", "tap btn_forge", "wait 1", "tap btn_forge", "wait 2"}},
         {{"UserItem.composePatchAndBook"}, {"btn_compose"}, {"tap btn_max", "tap btn_compose"}},
+        // The first stack of shards, and of books, salvaged for their essence.
+        {{"UserItem.decomposePatchAndBook"},
+         {"btn_compose"},
+         {"tap Toggle_decompose", "wait 1", "tap ListGrid/render[-1]/sprite_bg", "tap MaterialRoot/btn_decompose",
+          "wait 1", "tap btn_ok", "wait 2"}},
+        {{"UserItem.decomposePatchAndBook"},
+         {"btn_compose"},
+         {"tap Toggle_wnjns", "wait 1", "tap Toggle_decompose", "wait 1", "tap ListGrid/render[-1]/sprite_bg",
+          "tap MaterialRoot/btn_decompose", "wait 1", "tap btn_ok", "wait 2"}},
         // Three pieces of rank S given up for another.
         {{"UserItem.composeEvolutionItem"},
          {"btn_compose"},
@@ -469,16 +544,15 @@ const std::vector<WayIn>& waysIn() {
         // and by another way all are given up, so that the points that each brings back are checked on their own.
         {{"UserStar.getUserStar", "UserStar.levelUpOneStar"},
          {"btn_fight"},
-         {R"(grant [{"id": 6, "count": 60}])", "tap \"Normal\"", "wait 1", "tap chapter_1", "wait 1",
-          "tap 1038/sprite_bottom", "wait 1", "tap DungeonPop/btn_fight", "until FightParter 5",
-          "press sprite_selected", "wait 1.5", "release", "wait 2", "tap btn_talent", "wait 2", "tap stars/Sprite_1",
-          "tap btn_lvUP", "wait 2"}},
+         followedBy({R"(grant [{"id": 6, "count": 60}])"}, kTalents, {"tap stars/Sprite_1", "tap btn_lvUP", "wait 2"})},
         {{"UserStar.resetAllStar"},
          {"btn_fight"},
-         {R"(grant [{"id": 6, "count": 60}])", "tap \"Normal\"", "wait 1", "tap chapter_1", "wait 1",
-          "tap 1038/sprite_bottom", "wait 1", "tap DungeonPop/btn_fight", "until FightParter 5",
-          "press sprite_selected", "wait 1.5", "release", "wait 2", "tap btn_talent", "wait 2", "tap btn_reset",
-          "tap btn_ok", "wait 2"}},
+         followedBy({R"(grant [{"id": 6, "count": 60}])"}, kTalents, {"tap btn_reset", "tap btn_ok", "wait 2"})},
+        // The same from a chapter's map, where the campaign opens on the chapter last seen.
+        {{"UserStar.resetAllStar"},
+         {"btn_fight"},
+         followedBy({R"(grant [{"id": 6, "count": 60}])", "tap btn_return", "wait 1"}, kTalents,
+                    {"tap btn_reset", "tap btn_ok", "wait 2"})},
         // The march's first town fought for, and the march started again.
         {{"UserExpedition.finishOneLevel"},
          {"btn_expediton"},
@@ -602,6 +676,10 @@ const std::vector<WayIn>& waysIn() {
          {"btn_events", "btn_card"},
          {R"(grant [{"id": 5, "count": 100}])", "tap Btn_Special1", "tap MessageBox1/btn_ok", "wait 2",
           "tap CardRoot/card9"}},
+        // A card turned with a token.
+        {{"UserActivity.extractOneCard"},
+         {"btn_events", "btn_card"},
+         {R"(grant [{"id": 2701, "count": 1}])", "tap Btn_Get", "wait 3"}},
         {{"UserActivity.cardActBuyItem"},
          {"btn_events", "btn_card"},
          {"tap toggle_shop", "tap ItemRoot/Item0", "tap MessageBox1/btn_ok"}},
@@ -629,11 +707,15 @@ const std::vector<WayIn>& waysIn() {
         {{"UserHerobreakShop.buyBreakShopItem"},
          {"btn_events", "btn_limitShop"},
          {R"(grant [{"id": 5, "count": 1200}])", "tap render[0]", "tap btn_buy", "tap btn_ok"}},
-        {{"UserEvolveActivity.getEvolveActAward"}, {"btn_events", "btn_hero_awards"}, {"tap day0/label_day"}},
-        // The hero's gift of the day, and the next day's once a day has gone by.
+        // A hero's week of gifts begun anew, which the client hears of when the seven days' screen opens again, and
+        // today's gift claimed: for the veteran too, whose heroes have none at the start. Before, the ways claimed the
+        // seasoned veteran's gift of the day and then moved the clock on a day, and were stopped by a gift claimed
+        // meanwhile and by the end of the week.
         {{"UserEvolveActivity.getEvolveActAward"},
-         {"btn_events", "btn_hero_awards"},
-         {"tap \"Claim\"", "wait 2", "tap GetSomething/btn_ok", "skip 90000", "wait 2"}},
+         {"btn_events", "btn_sevenDay"},
+         {"server beginEvolveGifts", passing("UserSevenDayActivity.getUserSevenDayActivity"), "tap btn_return",
+          "wait 1", "tap btn_events", "tap btn_sevenDay", "wait 2", "tap btn_return", "wait 1", "tap btn_events",
+          "tap btn_hero_awards", "wait 2", "tap \"Claim\"", "wait 2"}},
         {{"UserSevenDayActivity.", "UserSevenDayAward."}, {"btn_events", "btn_sevenDay"}},
         {{"UserSevenDayActivity.finisiSevenDayActivityTask"}, {"btn_events", "btn_sevenDay"}, {"tap btn_award"}},
         {{"UserSevenDayActivity.getProgressAward"}, {"btn_events", "btn_sevenDay"}, {"tap box0", "tap btn_ok"}},
@@ -711,6 +793,10 @@ const std::vector<WayIn>& waysIn() {
          {"Sprite_zhiye"},
          {"until btn_modify 5", passing("UserTimes.getUserTimes"), "tap btn_modify", "wait 1", "tap label_sign[-1]",
           "type Rodrick", "tap btn_ok[-1]", "wait 2"}},
+        // The motto, which grows by a word at each way, so that it is never the one that the player has.
+        {{"User.changeSign"},
+         {"Sprite_zhiye"},
+         {"until btn_modify 5", "tap label_sign", "type Onward", "tap btn_ok", "wait 2"}},
         {{"User.changeUseAchievement", "User.changeHeadIcon"},
          {"Sprite_zhiye"},
          {"until sprite_class 5", "tap sprite_class", "wait 1", "tap btn_2", "wait 1"}},
