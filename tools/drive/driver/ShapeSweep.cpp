@@ -21,6 +21,7 @@
 #include "driver/Driver.h"
 #include "driver/SceneQuery.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/text/Lan.h"
 #include "login/Login.h"
 #include "login/LoginModel.h"
 #include "login/PreLoaderController.h"
@@ -1280,14 +1281,22 @@ bool ShapeSweep::goWhereFaultsAreLeft() {
         hasWayStopped_ = !leadOn(way.then);
         return true;
     }
-    if (!goBackToTheTown().empty()) {
+    // The way back ends at the login where a box led there or random play had gone: the way begins in the town, after
+    // a login. Before, its buttons were looked for on the login's screen, and its lines stopped at their first tap.
+    if (!goBackToTheTown().empty() || Login::instance) {
         ++logins_;
         // The login loads the holdings afresh, and its loading may take an emptied list as the server's last word: a
         // fault met in it is judged as at the login, where the holdings are not compared.
         if (trialsOnTheWay_.empty()) accountBefore_.reset();
         if (!logInAgain()) throw DriveError("the sweep could not log in");
+        // What the login opens over the town, a notice or an award, is closed as on any way back.
+        goBackToTheTown();
         noteHoldingsOnTheWay();
     }
+    // The ways name much of what they tap by its English text (a hero, a tab, a box's word), and random play may have
+    // chosen another language on the settings screen: the client speaks English again, as the player may choose.
+    // Before, every way that named a text stopped at it from then on.
+    Lan::instance().setLan(Lan::kEnglish);
     // From the furthest button that can be tapped: a tray or a folded rail opens first.
     std::size_t first = 0;
     for (std::size_t button = 0; button < way.buttons.size(); ++button)
