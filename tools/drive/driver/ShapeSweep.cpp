@@ -195,6 +195,19 @@ std::vector<std::string_view> guildShopWare(int place) {
             "wait 2"};
 }
 
+/// A talent learned, its reply passing the sweep by, and all given up: a player who has learned none is refused, as
+/// the veteran starts.
+const std::vector<std::string_view>& talentsGivenUp() {
+    static const std::vector<std::string_view> lines{passing("UserStar.levelUpOneStar"),
+                                                     "tap stars/Sprite_1",
+                                                     "tap btn_lvUP",
+                                                     "wait 2",
+                                                     "tap btn_reset",
+                                                     "tap btn_ok",
+                                                     "wait 2"};
+    return lines;
+}
+
 const std::vector<WayIn>& waysIn() {
     static std::vector<WayIn> ways{
         {{"Arena.", "SkyArena.", "User.buyAreanTime", "UserArenaLiBao."}, {"btn_jjc"}},
@@ -542,18 +555,19 @@ const std::vector<WayIn>& waysIn() {
              kHardTriesBought)},
         // The talents open from the main character's details, held down in a stage's line-up, where he is the one
         // chosen at first; the stage is of the normal campaign, and fought with energy enough. A talent is learned,
-        // and by another way all are given up, so that the points that each brings back are checked on their own.
+        // and by another way one is learned and all are given up, so that the points that each brings back are checked
+        // on their own.
         {{"UserStar.getUserStar", "UserStar.levelUpOneStar"},
          {"btn_fight"},
          followedBy({R"(grant [{"id": 6, "count": 60}])"}, kTalents, {"tap stars/Sprite_1", "tap btn_lvUP", "wait 2"})},
         {{"UserStar.resetAllStar"},
          {"btn_fight"},
-         followedBy({R"(grant [{"id": 6, "count": 60}])"}, kTalents, {"tap btn_reset", "tap btn_ok", "wait 2"})},
+         followedBy(followedBy({R"(grant [{"id": 6, "count": 60}])"}, kTalents), talentsGivenUp())},
         // The same from a chapter's map, where the campaign opens on the chapter last seen.
         {{"UserStar.resetAllStar"},
          {"btn_fight"},
-         followedBy({R"(grant [{"id": 6, "count": 60}])", "tap btn_return", "wait 1"}, kTalents,
-                    {"tap btn_reset", "tap btn_ok", "wait 2"})},
+         followedBy(followedBy({R"(grant [{"id": 6, "count": 60}])", "tap btn_return", "wait 1"}, kTalents),
+                    talentsGivenUp())},
         // The march's first town fought for, and the march started again.
         {{"UserExpedition.finishOneLevel"},
          {"btn_expediton"},
