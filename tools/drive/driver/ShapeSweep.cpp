@@ -560,13 +560,20 @@ const std::vector<WayIn>& waysIn() {
         {{"UserStar.getUserStar", "UserStar.levelUpOneStar"},
          {"btn_fight"},
          followedBy({R"(grant [{"id": 6, "count": 60}])"}, kTalents, {"tap stars/Sprite_1", "tap btn_lvUP", "wait 2"})},
+        // What opens the talents, the main character's details shown as he is held down and the talents' own state,
+        // passes the sweep by: before, the faults went to them, and the sweep was disarmed when the reset came.
         {{"UserStar.resetAllStar"},
          {"btn_fight"},
-         followedBy(followedBy({R"(grant [{"id": 6, "count": 60}])"}, kTalents), talentsGivenUp())},
+         followedBy(followedBy({R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.getOneUserDetailInfo"),
+                                passing("UserStar.getUserStar")},
+                               kTalents),
+                    talentsGivenUp())},
         // The same from a chapter's map, where the campaign opens on the chapter last seen.
         {{"UserStar.resetAllStar"},
          {"btn_fight"},
-         followedBy(followedBy({R"(grant [{"id": 6, "count": 60}])", "tap btn_return", "wait 1"}, kTalents),
+         followedBy(followedBy({R"(grant [{"id": 6, "count": 60}])", passing("UserDungeon.getOneUserDetailInfo"),
+                                passing("UserStar.getUserStar"), "tap btn_return", "wait 1"},
+                               kTalents),
                     talentsGivenUp())},
         // The march's first town fought for, and the march started again.
         {{"UserExpedition.finishOneLevel"},
