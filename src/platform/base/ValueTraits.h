@@ -218,6 +218,9 @@ Value resultOf(Call&& call) {
         return {};
     } else if constexpr (ObjectReference<Result>) {
         return instanceOf(call());
+    } else if constexpr (std::is_same_v<std::remove_cvref_t<Result>, Kept<Result>>) {
+        // Wrapped where it lies: a list that a method gives by reference is not copied on its way to being a value.
+        return toValue<Kept<Result>>(call());
     } else {
         return toValue<Kept<Result>>(Kept<Result>(call()));
     }

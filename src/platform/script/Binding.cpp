@@ -245,11 +245,19 @@ void pushResult(lua_State* lua, const Value& value, Lease lease = Lease::ThisVis
     pushValue(lua, value, lease, 0);
 }
 
+/// What a method's script function calls, the one upvalue that it holds: the member and the class whose table holds it.
+struct MethodOf {
+    const Member& member;
+    const TypeInfo& type;
+};
+
 int callMethod(lua_State* lua) {
-    const auto& member = *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1)));
-    const auto& type = *static_cast<const TypeInfo*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    const auto& [member, type] = *static_cast<const MethodOf*>(lua_touserdata(lua, lua_upvalueindex(1)));
     void* self = selfFor(lua, member, type);
-    pushResult(lua, member.call(self, Arguments(lua, member.isStatic ? 1 : 2)), leaseFrom(member));
+    const int first = member.isStatic ? 1 : 2;
+    // Most methods that scripts call take nothing.
+    pushResult(lua, lua_gettop(lua) < first ? member.call(self) : member.call(self, Arguments(lua, first)),
+               leaseFrom(member));
     return 1;
 }
 
@@ -265,9 +273,8 @@ void pushMethod(lua_State* lua, const Member& member, const TypeInfo& type) {
     lua_rawget(lua, -2);
     if (lua_isnil(lua, -1)) {
         lua_pop(lua, 1);
-        pushAddress(lua, &member);
-        pushAddress(lua, &type);
-        lua_pushcclosure(lua, Interpreter::guarded<callMethod>, 2);
+        pushAddress(lua, &Interpreter::of(lua).keep(std::make_unique<MethodOf>(member, type)));
+        lua_pushcclosure(lua, Interpreter::guarded<callMethod>, 1);
         pushAddress(lua, &member);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -4);
@@ -656,7 +663,10 @@ int argumentsSeen(lua_State* lua) {
 int runCall(lua_State* lua) {
     Call& call = *static_cast<Call*>(lua_touserdata(lua, 1));
     lua_pop(lua, 1);
-    luaL_checkstack(lua, int(call.arguments.size()) + LUA_MINSTACK, "passing the arguments");
+    // Lua gives a C function room for LUA_MINSTACK values, enough for the table of boxes, the function, a few
+    // arguments and what pushing one of them takes for a while (a list makes sure of room for its own values).
+    if (call.arguments.size() > kFewArguments)
+        luaL_checkstack(lua, int(call.arguments.size()) + LUA_MINSTACK, "passing the arguments");
     // The table of boxes is found once for all the arguments, below the function, where it stays until the runner
     // returns.
     const int boxes = boxesAt(lua, 0);
