@@ -156,20 +156,31 @@ private:
 
     template <class... Parameters, class Function>
     void addMethod(std::string_view name, Function function) {
-        addOverload<Parameters...>(name, false, [function](void* self, std::span<const Value> arguments) {
-            const auto call = [&](Parameters... args) -> decltype(auto) {
-                return std::invoke(function, *static_cast<T*>(self), std::forward<Parameters>(args)...);
+        Member::Overload& added =
+            addOverload<Parameters...>(name, false, [function](void* self, std::span<const Value> arguments) {
+                const auto call = [&](Parameters... args) -> decltype(auto) {
+                    return std::invoke(function, *static_cast<T*>(self), std::forward<Parameters>(args)...);
+                };
+                return detail::callWith<Parameters...>(call, arguments);
+            });
+        using Result = std::remove_cvref_t<std::invoke_result_t<Function&, T&, Parameters...>>;
+        if constexpr (detail::ObjectList<Result>::value) {
+            added.objects = [function](void* self, std::span<const Value> arguments, ObjectSink& sink) {
+                const auto call = [&](Parameters... args) -> decltype(auto) {
+                    return std::invoke(function, *static_cast<T*>(self), std::forward<Parameters>(args)...);
+                };
+                detail::callInto<Parameters...>(call, arguments,
+                                                [&](const Result& list) { detail::sendObjects(list, sink); });
             };
-            return detail::callWith<Parameters...>(call, arguments);
-        });
+        }
     }
 
     template <class... Parameters, class Call>
-    void addOverload(std::string_view name, bool isStatic, Call call) {
+    Member::Overload& addOverload(std::string_view name, bool isStatic, Call call) {
         Member member{name, Member::Kind::Method, isStatic};
         const bool variadic = (std::is_same_v<Parameters, std::span<const Value>> || ...);
         member.overloads.push_back({sizeof...(Parameters), variadic, std::move(call)});
-        type_.add(std::move(member));
+        return type_.add(std::move(member)).overloads.back();
     }
 
     TypeInfo& type_;

@@ -35,6 +35,11 @@ Member seenThrough(Member member, void* (*toBase)(void*)) {
         overload.call = [call = overload.call, toBase](void* self, std::span<const Value> arguments) {
             return call(toBase(self), arguments);
         };
+        if (overload.objects)
+            overload.objects = [objects = overload.objects, toBase](void* self, std::span<const Value> arguments,
+                                                                    ObjectSink& sink) {
+                objects(toBase(self), arguments, sink);
+            };
     }
     return member;
 }
@@ -47,13 +52,17 @@ const Member* lookUp(const std::unordered_map<std::string_view, Member*>& index,
 }  // namespace
 
 Value Member::call(void* self, std::span<const Value> arguments) const {
+    return overloadFor(arguments.size()).call(self, arguments);
+}
+
+const Member::Overload& Member::overloadFor(std::size_t count) const {
     const Overload* best = nullptr;
     for (const Overload& overload : overloads) {
-        if (!overload.variadic && overload.arity < arguments.size()) continue;
+        if (!overload.variadic && overload.arity < count) continue;
         if (!best || overload.arity <= best->arity) best = &overload;
     }
     if (!best) throw MemberError("too many arguments for " + std::string(name));
-    return best->call(self, arguments);
+    return *best;
 }
 
 TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&)) : name_(shortNameOf(type)) {
@@ -110,7 +119,7 @@ void TypeInfo::inherit(const TypeInfo& base, void* (*toBase)(void*)) {
         add(seenThrough(member, toBase));
 }
 
-void TypeInfo::add(Member member) {
+Member& TypeInfo::add(Member member) {
     Member*& slot = (member.kind == Member::Kind::Method ? methods_ : data_)[member.name];
     if (!slot) {
         slot = &members_.emplace_back(std::move(member));
@@ -119,6 +128,7 @@ void TypeInfo::add(Member member) {
     } else {
         *slot = std::move(member);
     }
+    return *slot;
 }
 
 }  // namespace velmora

@@ -13,6 +13,17 @@
 
 namespace velmora {
 
+/// Takes, one by one, the objects of a list that a method gives, where the list itself would be a value.
+class ObjectSink {
+public:
+    virtual void start(std::size_t count) = 0;
+    /// Null for an element that holds no object.
+    virtual void add(const Instance* object) = 0;
+
+protected:
+    ~ObjectSink() = default;
+};
+
 /// One named member of a class. `self` is an object of the class whose table holds the member; static members ignore
 /// it.
 struct Member {
@@ -22,6 +33,9 @@ struct Member {
         /// The last parameter takes all remaining arguments.
         bool variadic = false;
         std::function<Value(void* self, std::span<const Value> arguments)> call;
+        /// Set where the method gives a list of objects: calls it as `call` does, and hands the sink its objects in
+        /// the list's order, each as `call`'s value would hold it, without making the list.
+        std::function<void(void* self, std::span<const Value> arguments, ObjectSink& sink)> objects;
     };
 
     std::string_view name;
@@ -37,6 +51,8 @@ struct Member {
 
     /// Calls the overload that fits the number of arguments best; missing arguments are absent.
     Value call(void* self, std::span<const Value> arguments = {}) const;
+    /// The overload that `call` would take for that many arguments. Throws when there is none.
+    const Overload& overloadFor(std::size_t count) const;
 };
 
 /// The member table of a class: what the record mapper, formulas, texts, templates and scripts reach by name.
@@ -72,7 +88,8 @@ private:
 
     void inherit(const TypeInfo& base, void* (*toBase)(void*));
     /// A later field or property replaces an earlier one of its name; a later method becomes its preferred overload.
-    void add(Member member);
+    /// Gives the member of that name as it now stands.
+    Member& add(Member member);
 
     std::string name_;
     const TypeInfo* base_ = nullptr;

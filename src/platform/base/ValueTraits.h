@@ -238,6 +238,59 @@ decltype(auto) argumentAt(std::span<const Value> arguments, std::size_t index) {
     }
 }
 
+/// Whether a `T` is a list of objects that `sendObjects` can hand over one by one.
+template <class T>
+struct ObjectList : std::false_type {};
+template <class T>
+requires std::is_class_v<T>
+struct ObjectList<std::vector<T*>> : std::true_type {
+};
+template <class T>
+requires std::is_class_v<T>
+struct ObjectList<std::vector<Ref<T>>> : std::true_type {
+};
+template <class T>
+requires std::is_class_v<T>
+struct ObjectList<std::vector<std::shared_ptr<T>>> : std::true_type {
+};
+
+template <class T>
+constexpr bool kIsShared = false;
+template <class T>
+constexpr bool kIsShared<std::shared_ptr<T>> = true;
+
+/// Hands `sink` the objects of `list` as its value would hold them (see the `ValueTraits` of its elements).
+template <class Element>
+void sendObjects(const std::vector<Element>& list, ObjectSink& sink) {
+    sink.start(list.size());
+    for (const Element& element : list) {
+        const auto* object = [&] {
+            if constexpr (std::is_pointer_v<Element>) {
+                return element;
+            } else {
+                return element.get();
+            }
+        }();
+        if (!object) {
+            sink.add(nullptr);
+            continue;
+        }
+        Instance instance = instanceOf(*object);
+        if constexpr (kIsShared<Element>)
+            instance.owner = std::const_pointer_cast<std::remove_const_t<typename Element::element_type>>(element);
+        sink.add(&instance);
+    }
+}
+
+/// Calls `function` with the arguments as `callWith` does, and hands what it gives to `use` within the same call.
+template <class... Parameters, class Function, class Use>
+void callInto(Function&& function, std::span<const Value> arguments, Use&& use) {
+    [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+        use(function(argumentAt<Parameters>(arguments, kIndex)...));
+    }
+    (std::index_sequence_for<Parameters...>());
+}
+
 template <class... Parameters, class Function>
 Value callWith(Function&& function, std::span<const Value> arguments) {
     return [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {

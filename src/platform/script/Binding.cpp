@@ -251,13 +251,60 @@ struct MethodOf {
     const TypeInfo& type;
 };
 
+void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes);
+
+/// Makes the script's list of the objects that a method gives straight from them, as `pushList` would make it from
+/// their list's value.
+class ListOfObjects final : public ObjectSink {
+public:
+    explicit ListOfObjects(lua_State* lua) : lua_(lua) {}
+    ListOfObjects(const ListOfObjects&) = delete;
+    ListOfObjects& operator=(const ListOfObjects&) = delete;
+
+    void start(std::size_t count) override {
+        luaL_checkstack(lua_, LUA_MINSTACK, "passing a list");
+        lua_createtable(lua_, int(count), 0);
+        if (count == 0) return;
+        pushSlot(lua_, Slot::Boxes);
+        boxes_ = lua_gettop(lua_);
+    }
+    void add(const Instance* object) override {
+        if (object) {
+            pushObject(lua_, *object, Lease::ThisVisit, boxes_);
+        } else {
+            lua_pushnil(lua_);
+        }
+        lua_rawseti(lua_, -3, ++position_);
+    }
+    /// Leaves the list on top.
+    void finish() {
+        if (boxes_) lua_pop(lua_, 1);
+    }
+
+private:
+    lua_State* lua_;
+    int boxes_ = 0;
+    int position_ = 0;
+};
+
+void pushCallResult(lua_State* lua, const Member& member, void* self, std::span<const Value> arguments) {
+    const Member::Overload& overload = member.overloadFor(arguments.size());
+    if (!overload.objects) return pushResult(lua, overload.call(self, arguments), leaseFrom(member));
+    ListOfObjects list(lua);
+    overload.objects(self, arguments, list);
+    list.finish();
+}
+
 int callMethod(lua_State* lua) {
     const auto& [member, type] = *static_cast<const MethodOf*>(lua_touserdata(lua, lua_upvalueindex(1)));
     void* self = selfFor(lua, member, type);
     const int first = member.isStatic ? 1 : 2;
     // Most methods that scripts call take nothing.
-    pushResult(lua, lua_gettop(lua) < first ? member.call(self) : member.call(self, Arguments(lua, first)),
-               leaseFrom(member));
+    if (lua_gettop(lua) < first) {
+        pushCallResult(lua, member, self, {});
+    } else {
+        pushCallResult(lua, member, self, Arguments(lua, first));
+    }
     return 1;
 }
 

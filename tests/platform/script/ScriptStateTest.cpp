@@ -42,6 +42,24 @@ struct Banner : Tracked {
     }
 };
 
+/// Gives its lists of objects by reference and by value, of plain pointers, handles and shared records.
+struct Muster {
+    std::vector<Banner*> banners;
+    std::vector<Ref<Banner>> handles;
+    std::vector<std::shared_ptr<Squire>> squires;
+
+    const std::vector<Banner*>& getBanners() const { return banners; }
+    std::vector<Ref<Banner>> getHandles() const { return handles; }
+    const std::vector<std::shared_ptr<Squire>>& getSquires() const { return squires; }
+
+    static void describe(Members<Muster>& members) { VELMORA_METHODS(members, getBanners, getHandles, getSquires); }
+};
+
+/// Reaches the lists through its base's table.
+struct Parade : Muster {
+    static void describe(Members<Parade>& members) { members.inherit<Muster>(); }
+};
+
 VELMORA_SCRIPT_CLASS(Squire);
 VELMORA_SCRIPT_CLASS(Stance);
 
@@ -65,6 +83,40 @@ TEST(ScriptState, ScriptsUseMemberTables) {
     for (const char* misuse : {"return squire.mp", "squire.hp = {}", "squire.heal(1)", "return Squire.hp", "squire()",
                                "squire.heal(Vec2(1, 2), 1)", "local l = {} l[1] = l squire.buffs = l"})
         EXPECT_THROW(state.run(misuse), ScriptError) << misuse;
+}
+
+// A method's list of objects reaches a script as a new table of the very objects, in their order, with nil for none.
+TEST(ScriptState, AMethodsListOfObjectsHoldsThoseObjects) {
+    ScriptState state;
+    Banner first, second;
+    auto parade = std::make_shared<Parade>();
+    parade->banners = {&first, nullptr, &second};
+    parade->handles = {Ref<Banner>(&second), Ref<Banner>()};
+    parade->squires = {std::make_shared<Squire>()};
+    const std::weak_ptr<Squire> squire = parade->squires[0];
+    state.setGlobal("parade", toValue(parade));
+    state.setGlobal("first", toValue(&first));
+    state.setGlobal("second", toValue(&second));
+    EXPECT_TRUE(state
+                    .run("local banners = parade:getBanners() "
+                         "local handles = parade:getHandles() "
+                         "return banners[1] == first and banners[2] == nil and banners[3] == second and #banners == 3 "
+                         "and banners[3].width == 4 and handles[1] == second and handles[2] == nil "
+                         "and parade:getBanners() ~= banners")
+                    .toBool());
+    // A script may change the table it was given; the next call gives a new one.
+    EXPECT_EQ(
+        state.run("local banners = parade:getBanners() banners[1] = 7 return parade:getBanners()[1].width").toInt(), 4);
+
+    // A shared record in a list is kept by the script that holds it, as one handed over alone is.
+    state.run("kept = parade:getSquires()[1]");
+    parade->squires.clear();
+    state.run("collectgarbage()");
+    EXPECT_FALSE(squire.expired());
+    EXPECT_EQ(state.run("return kept.hp").toInt(), 10);
+
+    parade->banners.clear();
+    EXPECT_EQ(state.run("return #parade:getBanners()").toInt(), 0);
 }
 
 // Only the arguments that a function names reach it, unless it takes `...`; the others are not handed over at all.
