@@ -45,4 +45,8 @@ RuneList runesInSlots(const JsonData& slots, const RuneList& delivered, int owne
     return worn;
 }
 
+std::shared_ptr<RuneVO> runeInSlot(const RuneList& worn, int slot) {
+    return slot >= 0 && slot < std::ssize(worn) ? worn[std::size_t(slot)] : nullptr;
+}
+
 }  // namespace velmora

@@ -44,4 +44,7 @@ using RuneList = std::vector<std::shared_ptr<RuneVO>>;
 /// the unit or, when there are none and `ownerId` is the local player, among the player's own.
 RuneList runesInSlots(const JsonData& slots, const RuneList& delivered, int ownerId);
 
+/// The rune worn in a slot; a slot that the list does not reach is an empty one.
+std::shared_ptr<RuneVO> runeInSlot(const RuneList& worn, int slot);
+
 }  // namespace velmora

@@ -124,7 +124,7 @@ RuneList UserHeroVO::GetRunes() const {
 }
 
 std::shared_ptr<RuneVO> UserHeroVO::GetRuneByPos(int pos) const {
-    return runes.isAbsent() ? nullptr : GetRunes().at(pos);
+    return runes.isAbsent() ? nullptr : runeInSlot(GetRunes(), pos);
 }
 
 std::string UserHeroVO::getHeroJsonStr() const {

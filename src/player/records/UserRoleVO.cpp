@@ -165,7 +165,7 @@ RuneList UserRoleVO::GetRunes() const {
 }
 
 std::shared_ptr<RuneVO> UserRoleVO::GetRuneByPos(int pos) const {
-    return runes.empty() ? nullptr : GetRunes().at(pos);
+    return runes.empty() ? nullptr : runeInSlot(GetRunes(), pos);
 }
 
 Row<config_equip> UserRoleVO::getEquipConfig(int equipId) const {

@@ -130,6 +130,19 @@ TEST_F(UnitRecords, OnlyThePlayersOwnUnitsWearThePlayersRunes) {
     EXPECT_EQ(record<UserHeroVO>(R"({"uid":6,"runes":["7"]})")->GetRuneByPos(0), nullptr);
 }
 
+TEST_F(UnitRecords, ASlotThatTheRunesListDoesNotReachIsEmpty) {
+    const auto own = record<RuneVO>(R"({"i":7})");
+    LocalPlayer::runes = [own] { return RuneList{own}; };
+    const auto hero = record<UserHeroVO>(R"({"uid":5,"runes":["7"]})");
+    role->runes = R"(["7"])";
+    for (const int slot : {1, 5, -1}) {
+        EXPECT_EQ(hero->GetRuneByPos(slot), nullptr) << slot;
+        EXPECT_EQ(role->GetRuneByPos(slot), nullptr) << slot;
+    }
+    EXPECT_EQ(record<UserHeroVO>(R"({"uid":5,"runes":[]})")->GetRuneByPos(0), nullptr);
+    EXPECT_EQ(role->GetRuneByPos(0), own);
+}
+
 TEST_F(UnitRecords, AHeadIconCannotNameAnotherResource) {
     EXPECT_EQ(UserRoleVO::GetHeadIconStr("5", 2, 2), "PlayerHeadIconF/zhujuetouxiang105");
     EXPECT_EQ(UserRoleVO::GetHeadIconStr("105", 1, 1), "PlayerHeadIconY/zhujuetouxiang105");
