@@ -69,6 +69,8 @@ public:
     static void describe(Members<AbsMachine>& members);
 
 protected:
+    /// Room for that many states, for a machine that knows how many it will have.
+    void reserveStates(std::size_t count) { _states.reserve(count); }
     /// Come before and after the new state's `onEnter`.
     virtual void entering(AbsState&) {}
     virtual void entered(AbsState&) {}

@@ -59,6 +59,7 @@ RoleStateMachine::~RoleStateMachine() = default;
 
 void RoleStateMachine::initRole() {
     using enum RoleStateNameToByte;
+    reserveStates(kStateKinds);
     kinds_.reserve(kStateKinds);
     const auto add = [this](RoleStateNames kind, std::unique_ptr<AbsState> state) {
         const AbsState* registered = state.get();
