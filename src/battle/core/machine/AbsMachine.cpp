@@ -22,14 +22,23 @@ void AbsState::tick(float deltime) {
 }
 
 void AbsMachine::addState(std::string_view stateName, std::unique_ptr<AbsState> state) {
+    enrol(stateName, *state);
+    _ownStates.push_back(std::move(state));
+}
+
+void AbsMachine::addKeptState(std::string_view stateName, AbsState& state) {
+    enrol(stateName, state);
+}
+
+void AbsMachine::enrol(std::string_view stateName, AbsState& state) {
     if (getState(stateName)) throw ArgumentError("There already is a state named " + std::string(stateName));
-    state->name = stateName;
-    _states.push_back(std::move(state));
+    state.name = stateName;
+    _states.push_back(&state);
 }
 
 AbsState* AbsMachine::getState(std::string_view stateName) const {
     const auto found = std::ranges::find(_states, stateName, &AbsState::name);
-    return found == _states.end() ? nullptr : found->get();
+    return found == _states.end() ? nullptr : *found;
 }
 
 void AbsMachine::tick(float delTime) {

@@ -71,6 +71,8 @@ public:
 protected:
     /// Room for that many states, for a machine that knows how many it will have.
     void reserveStates(std::size_t count) { _states.reserve(count); }
+    /// As `addState`, for a state that the subclass keeps itself for as long as the machine lives.
+    void addKeptState(std::string_view stateName, AbsState& state);
     /// Come before and after the new state's `onEnter`.
     virtual void entering(AbsState&) {}
     virtual void entered(AbsState&) {}
@@ -80,7 +82,11 @@ protected:
 private:
     friend class AbsState;
 
-    std::vector<std::unique_ptr<AbsState>> _states;
+    void enrol(std::string_view stateName, AbsState& state);
+
+    std::vector<AbsState*> _states;
+    /// Those of them that `addState` was given.
+    std::vector<std::unique_ptr<AbsState>> _ownStates;
     AbsState* _currentState = nullptr;
     AbsState* _prevState = nullptr;
     unsigned changes_ = 0;

@@ -33,11 +33,9 @@ std::string modelOf(const FightRoleModel& frm) {
     return frm.cm() ? frm.cm()->model : "yase2";
 }
 
-template <class State, class Translation = void>
-std::unique_ptr<AbsState> makeState(RoleStateMachine& fighter) {
-    auto state = std::make_unique<State>(fighter);
-    if constexpr (!std::is_void_v<Translation>) state->addOwnTranslation(std::make_shared<Translation>());
-    return state;
+template <class Translation>
+void giveOwnTranslation(RoleState& state) {
+    state.addOwnTranslation(std::make_shared<Translation>());
 }
 
 }  // namespace
@@ -55,26 +53,57 @@ RoleStateMachine::RoleStateMachine(Battle& owner, std::shared_ptr<FightRoleModel
     roleModel_ = figure.substr(0, figure.find('/'));
 }
 
+struct RoleStateMachine::OwnStates {
+    explicit OwnStates(RoleStateMachine& fighter)
+        : wait(fighter),
+          selectSkill(fighter),
+          die(fighter),
+          skillAttack(fighter),
+          skillEnd(fighter),
+          win(fighter),
+          looping(fighter),
+          running(fighter) {}
+
+    RoleState_Wait wait;
+    RoleState_SelectSkill selectSkill;
+    RoleState_Die die;
+    RoleState_SkillAttack skillAttack;
+    RoleState_SkillEnd skillEnd;
+    RoleState_Win win;
+    RoleState_Looping looping;
+    RoleState_Runing running;
+    /// Those of an earlier `initRole`, which the machine may still hold.
+    std::unique_ptr<OwnStates> earlier;
+};
+
 RoleStateMachine::~RoleStateMachine() = default;
 
 void RoleStateMachine::initRole() {
     using enum RoleStateNameToByte;
+    auto made = std::make_unique<OwnStates>(*this);
+    made->earlier = std::move(ownStates_);
+    ownStates_ = std::move(made);
+    OwnStates& own = *ownStates_;
+    giveOwnTranslation<RT_Wait_SelectSkill>(own.wait);
+    giveOwnTranslation<RT_SelectSkill_SkillAtk>(own.selectSkill);
+    giveOwnTranslation<RT_Skill_SkillEnd>(own.skillAttack);
+    giveOwnTranslation<RT_SkillEnd_Wait>(own.skillEnd);
+
     reserveStates(kStateKinds);
     kinds_.reserve(kStateKinds);
-    const auto add = [this](RoleStateNames kind, std::unique_ptr<AbsState> state) {
-        const AbsState* registered = state.get();
-        addState(nameOf(kind), std::move(state));
-        kinds_.emplace_back(registered, kind);
+    const auto add = [this](RoleStateNames kind, AbsState& state) {
+        addKeptState(nameOf(kind), state);
+        kinds_.emplace_back(&state, kind);
     };
-    add(wait, makeState<RoleState_Wait, RT_Wait_SelectSkill>(*this));
-    waitTurn_ = getState(nameOf(wait))->translations().front();
-    add(selectSkill, makeState<RoleState_SelectSkill, RT_SelectSkill_SkillAtk>(*this));
-    add(die, makeState<RoleState_Die>(*this));
-    add(skillAttack, makeState<RoleState_SkillAttack, RT_Skill_SkillEnd>(*this));
-    add(skillEnd, makeState<RoleState_SkillEnd, RT_SkillEnd_Wait>(*this));
-    add(win, makeState<RoleState_Win>(*this));
-    add(looping, makeState<RoleState_Looping>(*this));
-    add(running, makeState<RoleState_Runing>(*this));
+    add(wait, own.wait);
+    waitTurn_ = own.wait.translations().front();
+    add(selectSkill, own.selectSkill);
+    add(die, own.die);
+    add(skillAttack, own.skillAttack);
+    add(skillEnd, own.skillEnd);
+    add(win, own.win);
+    add(looping, own.looping);
+    add(running, own.running);
     translateTo(looping);
 }
 

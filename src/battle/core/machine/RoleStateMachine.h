@@ -144,6 +144,9 @@ private:
     Vec3 inFront(float distance, float nearer) const;
     RoleStateNames kindOf(const AbsState& state) const;
 
+    /// Its states, made together in one block; a later `initRole` keeps the earlier ones.
+    struct OwnStates;
+    std::unique_ptr<OwnStates> ownStates_;
     RoleStateNames state_ = RoleStateNames::looping;
     std::vector<std::pair<const AbsState*, RoleStateNames>> kinds_;
     /// The waiting state's own transition, held so that no other can take its address.
