@@ -193,7 +193,7 @@ TEST_F(FightHits, BuffsWithoutACauseCanBeStolenAndHandedOver) {
     start(1, 2);
     const int passive = buff(R"("attId":{"atkR":0.5})");
     right().frm->addBuffById(std::to_string(passive));
-    DoBuffAction("2_1_3_1", left(), {&right()});
+    DoBuffAction("2_1_3_1", left(), Fighters{&right()});
     EXPECT_EQ(right().frm->finalAtk(), 100);
     EXPECT_EQ(left().frm->finalAtk(), 150);
     EXPECT_EQ(left().frm->buffers().at(0)->lastTime, 4);
@@ -222,7 +222,7 @@ TEST_F(FightHits, ConditionsDecideTheFollowUps) {
                                                   {fmt::format("2_14:{}", mark), false},
                                                   {"1_99", false}};
     for (const auto& [condition, holds] : cases)
-        EXPECT_EQ(IsTrigger(condition, left(), {&right()}, {.IsMiss = true}), holds) << condition;
+        EXPECT_EQ(IsTrigger(condition, left(), Fighters{&right()}, {.IsMiss = true}), holds) << condition;
 
     right().frm->currentPosition = 100'000;
     strike(left(), right(), R"("condition":"2_11","actionBarChange":"2_2_0.5")");

@@ -344,9 +344,9 @@ TEST_F(FightActions, BuffChangesAfterAHit) {
         EXPECT_EQ(target->frm->getBuffCount(curse), 0);
         EXPECT_EQ(target->frm->getBuffCount(seal), 1) << "the undispellable group";
     }
-    DoBuffAction(fmt::format("3:{}:2_2_2", gift), left(), {&right()});
+    DoBuffAction(fmt::format("3:{}:2_2_2", gift), left(), Fighters{&right()});
     EXPECT_EQ(right().frm->getBuffCount(gift), 2);
-    DoBuffAction(fmt::format("3:{}:2_0_2", gift), left(), {&right(1)});
+    DoBuffAction(fmt::format("3:{}:2_0_2", gift), left(), Fighters{&right(1)});
     EXPECT_EQ(right(1).frm->getBuffCount(gift), 0);
 }
 

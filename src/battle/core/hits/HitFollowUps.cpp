@@ -31,7 +31,7 @@ void tryChanceBuffs(RoleStateMachine& carrier, ReceiverOf receiverOf) {
 }
 
 void runRowCondition(const Hit& hit, const HitOutcome& outcome) {
-    const Fighters targets{&hit.target};
+    RoleStateMachine* const targets[] = {&hit.target};
     if (!IsTrigger(hit.row.condition, *hit.attacker, targets, outcome)) return;
     if (RoleState_SkillAttack* use = hit.use()) use->outcome.damageConditionSuccess = true;
     DoBuffAction(hit.row.buffChange, *hit.attacker, targets);

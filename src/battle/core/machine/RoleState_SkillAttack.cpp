@@ -330,8 +330,9 @@ bool RoleState_SkillAttack::rollAnotherRun() {
 }
 
 bool RoleState_SkillAttack::turnToWeakest() {
+    if (!skill_->isSpecial(SkillSpecial::MULTIPLE_TO_SINGLE)) return false;
     const Fighters fallen = targetFighters();
-    if (fallen.empty() || !skill_->isSpecial(SkillSpecial::MULTIPLE_TO_SINGLE)) return false;
+    if (fallen.empty()) return false;
     RoleStateMachine* next = weakestOf(fallen.front()->getTeammate());
     if (!next) return false;
 

@@ -53,7 +53,7 @@ bool moveBuffTo(RoleStateMachine& receiver, const BuffPtr& buff, double lastTime
 }
 
 /// One repetition of a buff action. Tells whether another is worth making.
-bool changeBuffs(const RuleText& action, BuffKind kind, RoleStateMachine& from, const Fighters& targets, int& count) {
+bool changeBuffs(const RuleText& action, BuffKind kind, RoleStateMachine& from, RuleTargets targets, int& count) {
     switch (BuffChange(action.piece(':', 0).toInt())) {
         case BuffChange::Dispel:
             for (RoleStateMachine* target : targets)
@@ -106,7 +106,7 @@ int lowerBar(RoleStateMachine& fighter, float fraction) {
 
 }  // namespace
 
-bool IsTrigger(std::string_view condition, RoleStateMachine& from, const Fighters& targets, const HitOutcome& outcome) {
+bool IsTrigger(std::string_view condition, RoleStateMachine& from, RuleTargets targets, const HitOutcome& outcome) {
     const RuleText& rule = RuleText::of(condition);
     if (rule.isNone()) return true;
 
@@ -139,7 +139,7 @@ bool IsTrigger(std::string_view condition, RoleStateMachine& from, const Fighter
     return false;
 }
 
-void DoBuffAction(std::string_view buffChange, RoleStateMachine& from, const Fighters& targets) {
+void DoBuffAction(std::string_view buffChange, RoleStateMachine& from, RuleTargets targets) {
     const RuleText& rule = RuleText::of(buffChange);
     if (rule.isNone()) return;
     const float chance = rule[1].toFloat();
@@ -181,7 +181,7 @@ void DamageAction(std::string_view damageAction, RoleStateMachine& from, const F
     }
 }
 
-void ActionBarChange(std::string_view actionBarChange, RoleStateMachine& from, const Fighters& targets) {
+void ActionBarChange(std::string_view actionBarChange, RoleStateMachine& from, RuleTargets targets) {
     const RuleText& rule = RuleText::of(actionBarChange);
     if (rule.isNone()) return;
     const auto kind = BarChange(rule[0].toInt());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "battle/core/Forward.h"
@@ -17,13 +18,16 @@ struct HitOutcome {
     bool damageConditionSuccess = false;
 };
 
+/// The fighters that a rule text is tried on: a list of them, or one hit's target.
+using RuleTargets = std::span<RoleStateMachine* const>;
+
 /// "who_test[:parameter]"
-bool IsTrigger(std::string_view condition, RoleStateMachine& from, const Fighters& targets, const HitOutcome& outcome);
+bool IsTrigger(std::string_view condition, RoleStateMachine& from, RuleTargets targets, const HitOutcome& outcome);
 /// "kind_chance_times[_buffKind]": dispels, steals, grants or hands over buffs.
-void DoBuffAction(std::string_view buffChange, RoleStateMachine& from, const Fighters& targets);
+void DoBuffAction(std::string_view buffChange, RoleStateMachine& from, RuleTargets targets);
 /// "kind_ratio[_perBuff]": more damage or healing, by what the skill has done or by maximum HP.
 void DamageAction(std::string_view damageAction, RoleStateMachine& from, const Fighters& targets, double totalDamage);
 /// "kind_chance[_fraction[_perBuff]]"
-void ActionBarChange(std::string_view actionBarChange, RoleStateMachine& from, const Fighters& targets);
+void ActionBarChange(std::string_view actionBarChange, RoleStateMachine& from, RuleTargets targets);
 
 }  // namespace velmora
