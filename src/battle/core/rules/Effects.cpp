@@ -1,6 +1,9 @@
 #include "battle/core/rules/Effects.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
+#include <vector>
 
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
@@ -10,6 +13,9 @@
 
 namespace velmora {
 namespace {
+
+/// The buff ids of an entry of a buff list that need no block of their own.
+constexpr int kIdsInPlace = 8;
 
 /// What a buff's chance is multiplied by. Without a source nothing lands.
 float landingFactor(const FightRoleModel& receiver, int buffId, const DelayUseSkill& cause) {
@@ -53,10 +59,17 @@ bool addBuff(FightRoleModel& receiver, std::string_view list, const Cause& dus, 
     bool anyTookHold = false;
     for (const RuleText& entry : RuleText::of(list).split(',')) {
         if (entry.isNone()) continue;
-        std::vector<int> buffIds{entry[0].toInt()};
-        for (int field = 1; field < entry.fieldCount() - 1; ++field)
-            buffIds.push_back(entry[field].toInt());
-        float chance = entry[int(buffIds.size())].toFloat();
+        // "id[_id...]_chance": the ids of all but the last field, and at least the first. Most entries name one or
+        // two, which are listed in place.
+        const int idCount = std::max(1, entry.fieldCount() - 1);
+        std::array<int, kIdsInPlace> inPlace;
+        std::vector<int> spilled;
+        if (idCount > kIdsInPlace) spilled.resize(std::size_t(idCount));
+        const std::span<int> buffIds =
+            spilled.empty() ? std::span(inPlace).first(std::size_t(idCount)) : std::span(spilled);
+        for (int field = 0; field < idCount; ++field)
+            buffIds[std::size_t(field)] = entry[field].toInt();
+        float chance = entry[idCount].toFloat();
         if (landing.useSkillLevelChange && dus->fskillModel) chance += dus->fskillModel->buffJilv();
         if (land(receiver, buffIds, chance, dus, landing.doSpecialAction)) anyTookHold = true;
     }
