@@ -97,6 +97,7 @@ void RoleStateMachine::initRole() {
     };
     add(wait, own.wait);
     waitTurn_ = own.wait.translations().front();
+    noteQuietness();
     add(selectSkill, own.selectSkill);
     add(die, own.die);
     add(skillAttack, own.skillAttack);
@@ -116,6 +117,7 @@ void RoleStateMachine::entering(AbsState& state) {
     const RoleStateNames kind = kindOf(state);
     if ((kind == RoleStateNames::die) != isDie()) battle.model.noteFallenChange();
     state_ = kind;
+    noteQuietness();
     observer().stateEntered(*this, state_);
 }
 
@@ -124,7 +126,17 @@ void RoleStateMachine::entered(AbsState& state) {
 }
 
 void RoleStateMachine::changed() {
+    // While the machine changes its state this comes before `entering`, which notes the new one.
+    noteQuietness();
     battle.model.noteChange();
+}
+
+void RoleStateMachine::noteQuietness() {
+    const AbsState* current = getCurrentState();
+    const std::vector<std::shared_ptr<AbsTranslation>>* transitions = current ? &current->translations() : nullptr;
+    waitsQuietly_ =
+        state_ == RoleStateNames::wait && transitions && transitions->size() == 1 && transitions->front() == waitTurn_;
+    liesQuietly_ = state_ == RoleStateNames::die && transitions && transitions->empty();
 }
 
 bool RoleStateMachine::awaitsPlayer() const {

@@ -132,13 +132,12 @@ private:
         // Most of a step is fighters waiting for their turn, and those that have fallen. Both states only take their
         // transitions, of which the waiting one's holds for the head of the queue alone, and the fallen keep out of it.
         // Until its first state it is neither waiting nor fallen.
-        if (state_ == RoleStateNames::wait) {
-            const auto& transitions = getCurrentState()->translations();
-            return scene.actFirst() != this && transitions.size() == 1 && transitions.front() == waitTurn_;
-        }
-        if (state_ == RoleStateNames::die) return getCurrentState()->translations().empty() && !scene.isInAct(*this);
+        if (waitsQuietly_) return scene.actFirst() != this;
+        if (liesQuietly_) return !scene.isInAct(*this);
         return false;
     }
+    /// Works out the two below again, as its state or the transitions of a state change.
+    void noteQuietness();
     void dropDus();
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
@@ -156,6 +155,8 @@ private:
     bool isTurnedRound_ = false;
     bool isPaused_ = false;
     std::vector<Cause> _duses;
+    /// It waits with only its own transition; it has fallen, and its state has no transitions.
+    bool waitsQuietly_ = false, liesQuietly_ = false;
     /// The scene's changes when it was last found idle.
     std::uint64_t idleAt_ = UINT64_MAX;
     /// The round in which each HP-threshold entry last fired.
