@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "battle/core/model/FightSkillModel.h"
 #include "battle/core/model/StatParts.h"
 #include "foundation/config/rows/FighterRows.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/OrderedMap.h"
 #include "player/records/UserRoleVO.h"
 
@@ -170,7 +172,15 @@ public:
     double buffAtkR() const;
     double finalAtk() const;
     double defence() const;
-    int speedV() const;
+    int speedV() const {
+        // Read for every fighter at each advance of the bars, when most have neither a set speed nor one that their
+        // lost HP scales, which their buffs' known actions tell in place.
+        static_assert(std::size_t(BuffSpecialAction::LESSHP_MORESPEED) < kIndexedActions);
+        if (buffSetDic.empty() && areActionsIndexed_ &&
+            !actionCodes_.test(std::size_t(BuffSpecialAction::LESSHP_MORESPEED)))
+            return castToInt(plainSpeed());
+        return speedVByBuffs();
+    }
     double hpMaxWithoutFuWen() const;
     double finalAtkWithoutFuWen() const;
     double defenceWithoutFuWen() const;
@@ -324,6 +334,12 @@ private:
     void addOwnBuff(int buffId, AttSource type, const SkillPtr& skill);
     SkillPtr newSkill();
 
+    /// The speed from the stats and the buffs' ratio, before a set speed or lost HP.
+    double plainSpeed() const {
+        constexpr double kLowestSpeedFactor = 0.4;
+        return std::max(kLowestSpeedFactor, 1 + _buffSpeedR) * (_fuwenSpeedV + _speedV * (1 + _speedR));
+    }
+    int speedVByBuffs() const;
     const double* setValue(std::string_view key) const { return buffSetDic.empty() ? nullptr : buffSetDic.tryGet(key); }
     double overridden(std::string_view key, double part) const {
         const double* set = setValue(key);

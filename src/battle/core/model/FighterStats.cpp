@@ -10,7 +10,6 @@ namespace {
 using enum BuffSpecialAction;
 
 constexpr double kLowestAtkRatio = -0.8;
-constexpr double kLowestSpeedFactor = 0.4;
 
 }  // namespace
 
@@ -65,9 +64,9 @@ double FightRoleModel::defence() const {
     return std::max((_fuwenDefenceV + overridden("defenceV", _defenceV) * ratio) * (_buffDefenceR + 1), 1.0);
 }
 
-int FightRoleModel::speedV() const {
+int FightRoleModel::speedVByBuffs() const {
     if (const double* set = setValue("speedV")) return castToInt(*set);
-    const double speed = std::max(kLowestSpeedFactor, 1 + _buffSpeedR) * (_fuwenSpeedV + _speedV * (1 + _speedR));
+    const double speed = plainSpeed();
     if (!hasAction(LESSHP_MORESPEED)) return castToInt(speed);
     return castToInt((percentLost() * actionSum(LESSHP_MORESPEED) + 1) * speed);
 }
