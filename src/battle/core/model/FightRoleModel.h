@@ -294,7 +294,15 @@ public:
     int atbNeedTimeWith(int speed) const;
     /// As `tick_atbPositionWith` while it is nobody's turn and the fighter lives, unless that fills its bar: then it
     /// changes nothing, and gives false.
-    bool advanceBarUnlessFilled(int delTime, int speed);
+    bool advanceBarUnlessFilled(int delTime, int speed) {
+        // In place, as it is asked of every living fighter at each advance of the bars.
+        const std::int64_t after = currentPosition + std::int64_t{delTime} * speed;
+        if (after >= kFullBarLength) return false;
+        currentPosition = int(std::max<std::int64_t>(after, INT32_MIN / 2));
+        return true;
+    }
+    /// `FightSceneModel::FIGHT_ACT_BAR_LEN`.
+    static constexpr int kFullBarLength = 600000;
     /// Whether reading its stats runs no script just now, and so gives the same until something changes.
     bool areStatsSettled() const { return areActionsIndexed_ || knownActions() != nullptr; }
     /// Gives the change that was made.

@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 constexpr int kFullBar = FightSceneModel::FIGHT_ACT_BAR_LEN;
+static_assert(FightRoleModel::kFullBarLength == kFullBar);
 
 /// A position on the bar, capped at full.
 int barPosition(std::int64_t position) {
@@ -28,13 +29,6 @@ void FightRoleModel::advanceBar(int delTime, std::optional<int> speed) {
     if (scene.waitingfor() || rsm->isDie()) return;
     currentPosition = barPosition(currentPosition + std::int64_t{delTime} * (speed ? *speed : speedV()));
     if (currentPosition == kFullBar && !scene.isInAct(*rsm)) scene.addActAtEnd(*rsm);
-}
-
-bool FightRoleModel::advanceBarUnlessFilled(int delTime, int speed) {
-    const int after = barPosition(currentPosition + std::int64_t{delTime} * speed);
-    if (after == kFullBar) return false;
-    currentPosition = after;
-    return true;
 }
 
 int FightRoleModel::atbNeedTimeWith(int speed) const {
