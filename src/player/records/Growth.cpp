@@ -13,6 +13,49 @@
 #include "player/records/AttributeSet.h"
 
 namespace velmora::growth {
+
+/// The entries of an `advanced` column with their grades read once. Every unit of a row looks for its grade's runes and
+/// bounds its walk by the highest grade at each sum.
+struct EvolveGrades {
+    struct Grade {
+        JsonData entry;
+        /// Absent where reading it throws: it is read again, to throw, when a look-up reaches it.
+        std::optional<int> lv;
+
+        int level() const { return lv ? *lv : entry["lv"].toInt(); }
+    };
+
+    /// In the column's order.
+    std::vector<Grade> grades;
+
+    /// The highest grade that the column names, at least 0. A unit's grade comes from outside, so it bounds the walk.
+    int highest() const {
+        int highest = 0;
+        for (const Grade& each : grades)
+            highest = std::max(highest, each.level());
+        return highest;
+    }
+};
+
+namespace {
+
+const EvolveGrades& gradesOf(const GrowthColumns& row) {
+    return row.evolveGrades.of([&] {
+        EvolveGrades laidOut;
+        for (const JsonData& entry : row.advanced_Json().elements()) {
+            std::optional<int> lv;
+            try {
+                lv = entry["lv"].toInt();
+            } catch (const std::exception&) {
+            }
+            laidOut.grades.push_back({entry, lv});
+        }
+        return laidOut;
+    });
+}
+
+}  // namespace
+
 namespace {
 
 constexpr int kStepsPerStar = 10;
@@ -43,17 +86,9 @@ int gradeAfter(int evolveLv) {
     return evolveLv < std::numeric_limits<int>::max() ? evolveLv + 1 : evolveLv;
 }
 
-/// The highest grade that the row's evolve column names. A unit's grade comes from outside, so it bounds the walk.
-int highestGrade(const GrowthColumns& row) {
-    int highest = 0;
-    for (const JsonData& entry : row.advanced_Json().elements())
-        highest = std::max(highest, entry["lv"].toInt());
-    return highest;
-}
-
 template <class Set>
 void addEvolution(Set& set, const GrowthColumns& row, const Progress& progress) {
-    const int reached = std::min(progress.evolveLv, highestGrade(row));
+    const int reached = std::min(progress.evolveLv, gradesOf(row).highest());
     for (int grade = 1; grade <= reached; ++grade) {
         const JsonData runes = evolveRunes(row, grade);
         for (int index = 0; runes.isPresent() && index < kRunesPerEvolveGrade; ++index)
@@ -130,6 +165,16 @@ struct StarSteps {
     /// The attributes of the ratios, in the order in which the steps first name them.
     std::vector<std::string> ratioAttributes;
     std::vector<std::vector<Entry>> steps;
+
+    /// What the walk over the first steps gives, for any walk over `readableSteps` steps or fewer.
+    /// `ratioSums[n]`: each ratio summed over the first n steps, in the walk's order.
+    std::vector<std::vector<double>> ratioSums;
+    /// For each ratio, the first step that names it.
+    std::vector<int> firstStep;
+    /// The steps that hold increments, in order.
+    std::vector<int> incrementSteps;
+    /// The leading steps whose every ratio reads as a number.
+    int readableSteps = 0;
 };
 
 namespace {
@@ -154,13 +199,43 @@ StarSteps stepsOf(const JsonData& growth) {
                 entries.push_back({.ratio = std::size_t(known - laidOut.ratioAttributes.begin()),
                                    .attribute = {},
                                    .amount = amountOf(value)});
-                if (known == laidOut.ratioAttributes.end()) laidOut.ratioAttributes.emplace_back(attribute);
+                if (known == laidOut.ratioAttributes.end()) {
+                    laidOut.ratioAttributes.emplace_back(attribute);
+                    laidOut.firstStep.push_back(step);
+                }
             } else if (name != "num") {
                 entries.push_back({.ratio = std::nullopt, .attribute = name, .amount = {value, std::nullopt}});
             }
         }
     }
+
+    std::vector<double> sums(laidOut.ratioAttributes.size());
+    laidOut.ratioSums.push_back(sums);
+    bool readable = true;
+    for (int step = 0; step < kCommonSteps; ++step) {
+        bool increments = false;
+        for (const StarSteps::Entry& entry : laidOut.steps[static_cast<std::size_t>(step)]) {
+            if (!entry.ratio) {
+                increments = true;
+            } else if (entry.amount.number) {
+                sums[*entry.ratio] += *entry.amount.number;
+            } else {
+                readable = false;
+            }
+        }
+        if (increments) laidOut.incrementSteps.push_back(step);
+        if (readable) laidOut.readableSteps = step + 1;
+        laidOut.ratioSums.push_back(sums);
+    }
     return laidOut;
+}
+
+/// Ends the stars' sum: the ratios multiply or add to what was gathered, in the order in which they were first named.
+template <class Set>
+void applyRatio(Set& set, const std::string& name, double ratio) {
+    const bool multiplies = name == "hpMaxV" || name == "atkV" || name == "defenceV";
+    const double sum = attributeIn(set, name);
+    set.set(name, multiplies ? sum * (1 + ratio) : sum + ratio);
 }
 
 /// Comes last, since the stars' ratios multiply all the health, attack and defence gathered so far.
@@ -170,6 +245,20 @@ void addStars(Set& set, const GrowthColumns& row, double star) {
     // A step past the highest named star finds no key, so a walk within the common steps needs no bound.
     const int reached = roundToInt(static_cast<float>(star * kStepsPerStar));
     const int steps = reached <= kCommonSteps ? reached : std::min(reached, namedSteps(row.growth_Json()));
+
+    if (steps <= common.readableSteps) {
+        // The same walk, its ratios summed beforehand.
+        for (const int step : common.incrementSteps) {
+            if (step >= steps) break;
+            for (const StarSteps::Entry& entry : common.steps[static_cast<std::size_t>(step)])
+                if (!entry.ratio) addAttribute(set, entry.attribute, entry.amount.value);
+        }
+        const std::vector<double>& sums = common.ratioSums[static_cast<std::size_t>(std::max(steps, 0))];
+        for (std::size_t attribute = 0; attribute < sums.size(); ++attribute)
+            if (common.firstStep[attribute] < steps)
+                applyRatio(set, common.ratioAttributes[attribute], sums[attribute]);
+        return;
+    }
 
     std::vector<double> sums(common.ratioAttributes.size());
     std::vector<bool> summed(common.ratioAttributes.size());
@@ -200,11 +289,8 @@ void addStars(Set& set, const GrowthColumns& row, double star) {
             }
         }
     }
-    for (const auto& [name, ratio] : ratios) {
-        const bool multiplies = name == "hpMaxV" || name == "atkV" || name == "defenceV";
-        const double sum = attributeIn(set, name);
-        set.set(name, multiplies ? sum * (1 + ratio) : sum + ratio);
-    }
+    for (const auto& [name, ratio] : ratios)
+        applyRatio(set, name, ratio);
 }
 
 }  // namespace
@@ -235,8 +321,8 @@ std::shared_ptr<config_att> attributeBlock(const GrowthColumns& row, const Progr
 }
 
 JsonData evolveRunes(const GrowthColumns& row, int grade) {
-    for (const JsonData& entry : row.advanced_Json().elements()) {
-        if (entry["lv"].toInt() == grade) return entry["rune"];
+    for (const EvolveGrades::Grade& each : gradesOf(row).grades) {
+        if (each.level() == grade) return each.entry["rune"];
     }
     return {};
 }

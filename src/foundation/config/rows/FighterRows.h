@@ -6,7 +6,8 @@ namespace velmora {
 
 namespace growth {
 struct StarSteps;
-}
+struct EvolveGrades;
+}  // namespace growth
 
 /// A block of attributes: a monster's base values, or any sum of bonuses. V is an amount and R a ratio.
 struct config_att {
@@ -72,6 +73,8 @@ struct GrowthColumns {
 
     /// The `growth` column's star steps, laid out for summing.
     KeptOnce<growth::StarSteps> starSteps;
+    /// The `advanced` column's grades, laid out for finding one.
+    KeptOnce<growth::EvolveGrades> evolveGrades;
 
 private:
     ParsedOnce _attid_json, _growth_json, _advanced_json, _sublimation_json, _sublimationAtt_json, _breakThrough_json;
