@@ -160,9 +160,8 @@ TEST_F(HeroScreenJourney, ARefusedRosterLeavesThePlayerInTheTown) {
     until("select_role");
 }
 
-// A hero screen that breaks as it opens, here on a hero whose runes a reply emptied, goes as the town comes back;
-// before, the town came back over it, and it stayed beneath.
-TEST_F(HeroScreenJourney, AHeroScreenThatBreaksAsItOpensGoesAsTheTownComesBack) {
+// A hero whose runes a reply emptied wears none: the roster opens with him in it, where it once broke as it opened.
+TEST_F(HeroScreenJourney, AHeroWhoseRunesAReplyEmptiedIsInTheRoster) {
     logIn();
     json hero = savedHero(kFenn);
     hero["runes"] = json::array();
@@ -170,11 +169,12 @@ TEST_F(HeroScreenJourney, AHeroScreenThatBreaksAsItOpensGoesAsTheTownComesBack) 
         "UserHero.getUserHero",
         fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"heros": [{}]}}}})", server().time(), hero.dump()));
     tap("btn_zhaomu");
-    closeNotTaken();
-    expectLogged("The reply to UserHero.getUserHero could not be taken");
+    until("select_role");
     untilIdle();
-    EXPECT_FALSE(sees("RoleMercenary"));
-    EXPECT_TRUE(canTap("btn_zhaomu"));
+    ASSERT_TRUE(RoleMercenaryModel::instance().hero(kFenn));
+    EXPECT_EQ(RoleMercenaryModel::instance().hero(kFenn)->GetRuneByPos(0), nullptr);
+    tap("btn_return");
+    until([&] { return canTap("btn_zhaomu"); });
 }
 
 TEST_F(HeroScreenJourney, ARosterReplyThatDoesNotReadLeavesTheRosterAsItWas) {

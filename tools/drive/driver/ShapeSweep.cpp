@@ -531,6 +531,14 @@ const std::vector<WayIn>& waysIn() {
         {{"UserFriend.presentFriendOneChip", "UserFriend.receiveFriendChip", "UserFriend.sendChipRequest"},
          {"btn_friends"},
          {"until btn_chipShare 5", "tap btn_chipShare", "wait 3", "tap btn_ret", "wait 2", "tap btn_give", "wait 2"}},
+        // The veteran waits for shards already; once his wish is gone he may ask for the knight's helm, the second
+        // piece of the heads, whose shards friends give.
+        {{"UserFriend.sendChipRequest"},
+         {"btn_friends"},
+         {R"(server patchSave {"name": "shardWish", "value": {"it": null, "t": null, "num": null, "got": null, )"
+          R"("un": null, "uids": null, "users": null}})",
+          "until btn_chipShare 5", "tap btn_chipShare", "wait 3", "tap btn_goWant", "wait 2", "tap want_chip/render[1]",
+          "tap btn_sure", "wait 2"}},
         {{"UserInvite."},
          {"btn_friends"},
          {"until btn_inviteFriends 5", "tap btn_inviteFriends", "wait 2", "tap btn_gotAward", "wait 2"}},
