@@ -219,6 +219,18 @@ Mishap Controls::note(const std::string& subject, const Form& fields, bool isAns
     return mishap;
 }
 
+void Controls::noteHoldingsBefore(const Post& post, const Mishap& mishap) {
+    heldBefore_ = Json();
+    if (mishap.kind != Mishap::Kind::Reshape || !mishap.text.empty()) return;
+    Transaction transaction(world_);
+    const Call call(transaction, post.form, post.realmId, post.cookie);
+    if (!call.isLoggedIn()) return;
+    const Player player = call.player();
+    heldBefore_ = {{"uid", player.uid}, {"documents", Json::object()}};
+    for (const char* name : {"user", "items", "roles", "heroes", "equips", "runes"})
+        heldBefore_["documents"][name] = player.document(name, nullptr);
+}
+
 void Controls::noteSender(const Post& post, const Reply& reply) {
     Transaction transaction(world_);
     const Call call(transaction, post.form, post.realmId, reply.cookie.empty() ? post.cookie : reply.cookie);
@@ -274,7 +286,10 @@ std::string Controls::spoil(const std::string& subject, std::string text, const 
     const auto seed = unsigned(std::hash<std::string>()(subject)) ^ sweepSeed_;
     for (auto fault = left.begin(); fault != left.end(); ++fault)
         if (auto reshaped = reshape(text, *fault, seed)) {
-            sweepNews_.push_back({{"subject", subject}, {"fault", nameOf(*fault)}, {"place", reshaped->place}});
+            sweepNews_.push_back({{"subject", subject},
+                                  {"fault", nameOf(*fault)},
+                                  {"place", reshaped->place},
+                                  {"heldBefore", std::exchange(heldBefore_, Json())}});
             // Told at once, so that a client that falls over on it leaves word of what felled it.
             fmt::print(stderr, "devserver: the reply to {} has a {} at {}\n", subject, nameOf(*fault), reshaped->place);
             left.erase(fault);

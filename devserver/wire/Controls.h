@@ -64,6 +64,9 @@ public:
     static std::string corrupt(std::string bytes, int seed);
     /// What the mishap does to a reply's text or a file on its way: a few bytes changed, or a shape fault made.
     std::string spoil(const std::string& subject, std::string text, const Mishap& mishap);
+    /// Before the request that may get the sweep's fault is answered, what its sender holds, told with the fault: other
+    /// requests of the same moment may rightly have changed it since the test last looked, as an order credited.
+    void noteHoldingsBefore(const Post& post, const Mishap& mishap);
     /// The commands about a player concern the one that "uid" names, else the one who posted last.
     void noteSender(const Post& post, const Reply& reply);
 
@@ -107,6 +110,8 @@ private:
     /// The save as a test kept it, to be put back.
     KeptSave keptSave_;
     Json sweepNews_ = Json::array();
+    /// The sender's documents that hold what he owns, as they were before the request now being answered.
+    Json heldBefore_;
     /// Requests by subject in the current second of the server's clock, and those that came too often.
     int countedSecond_ = 0;
     std::map<std::string, int> inThisSecond_;

@@ -88,6 +88,7 @@ void Server::servePost(const Request& request, Response& response) {
     }
     const Post post{request.matches.at(1), cookieOf(request), *form};
     const Mishap mishap = note(post.field("act"), post.form, true);
+    if (controls_) controls_->noteHoldingsBefore(post, mishap);
     Reply reply = replyTo(post, mishap);
     // The damage is done to the plain text, so that the client sees what a bad line leaves of a reply.
     if (controls_) reply.text = controls_->spoil(post.field("act"), std::move(reply.text), mishap);

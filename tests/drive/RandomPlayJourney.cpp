@@ -342,6 +342,49 @@ TEST_F(VeteranJourney, TheSweepFindsDiamondsLostAfterAStakeLaidOnItsWay) {
     forgiveLogged();
 }
 
+/// One step of the sweep's way that holds two requests, with the sweep armed: a purchase's check credits the order and
+/// its reply, which the sweep lets by, tells the diamonds; the next request takes the sweep's fault, and the server
+/// then credits what that request gave, which its spoilt reply does not tell. `afterTheFault` runs once that reply is
+/// in. True when a fault was met.
+bool creditAnOrderAndMeetAFaultInOneStep(Driver& driver, ShapeSweep& sweep,
+                                         const std::function<void()>& afterTheFault) {
+    nlohmann::json profile = nlohmann::json::parse(driver.server().saved("user"));
+    const int diamonds = profile.at("rmb");
+    profile["rmb"] = diamonds + kWinnings;
+    return sweep.tryOnTheWay({[&] {
+        driver.server().patchSave("user", nlohmann::json{{"rmb", diamonds + kWinnings}}.dump());
+        driver.server().addSys("UserTimes.getUserTimes", nlohmann::json{{"user", profile}}.dump());
+        UserModel::instance().GetUserTimes();
+        driver.untilIdle();
+        EXPECT_EQ(UserModel::instance().userInfo()->rmb, diamonds + kWinnings);
+        UserModel::instance().getUserRoles();
+        driver.untilIdle();
+        driver.server().patchSave("user", nlohmann::json{{"rmb", diamonds + kWinnings + kStake}}.dump());
+        afterTheFault();
+    }});
+}
+
+// What another request of the same step rightly told (an order credited just before the spoilt request) is no loss,
+// where it was held against the holdings from before the step and those that the server keeps after it.
+TEST_F(VeteranJourney, TheSweepHoldsAnOrderCreditedInTheStepOfTheFaultAsThePlayersOwn) {
+    logIn();
+    untilIdle();
+    ShapeSweep sweep(*this, kSweepSeed);
+    EXPECT_TRUE(creditAnOrderAndMeetAFaultInOneStep(*this, sweep, [] {}));
+    EXPECT_THAT(sweep.finds(), testing::IsEmpty());
+    forgiveLogged();
+}
+
+// Diamonds that the client shows and that the server held at none of those moments are still found.
+TEST_F(VeteranJourney, TheSweepFindsDiamondsLostInTheStepOfACreditedOrder) {
+    logIn();
+    untilIdle();
+    ShapeSweep sweep(*this, kSweepSeed);
+    EXPECT_TRUE(creditAnOrderAndMeetAFaultInOneStep(*this, sweep, [] { UserModel::instance().userInfo()->rmb = 7; }));
+    EXPECT_THAT(sweep.finds(), testing::ElementsAre(HasSubstr("rmb: shown 7")));
+    forgiveLogged();
+}
+
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.
 TEST_F(SeasonedJourney, RandomPlaysVeteranHasTheInheritanceAndAWeekOfHeroGiftsOpen) {
     logIn();

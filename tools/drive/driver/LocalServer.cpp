@@ -163,8 +163,15 @@ LocalServer::SweepNews LocalServer::takeSweepNews() {
             news.refused.push_back(entry.at("subject"));
         else if (entry.contains("shapeless"))
             news.shapeless.push_back(entry.at("subject"));
-        else
-            news.trials.push_back({entry.at("subject"), entry.at("fault"), entry.at("place")});
+        else {
+            SweepNews::Trial& trial =
+                news.trials.emplace_back(entry.at("subject"), entry.at("fault"), entry.at("place"));
+            const json& held = entry.value("heldBefore", json());
+            if (!held.is_object()) continue;
+            trial.heldBy = held.at("uid");
+            for (const auto& [name, document] : held.at("documents").items())
+                trial.heldBefore[name] = document.dump();
+        }
     }
     for (const json& flood : sent.at("floods"))
         news.floods.push_back(flood.at("subject"));

@@ -82,6 +82,10 @@ public:
     struct SweepNews {
         struct Trial {
             std::string action, fault, place;
+            /// The player who sent the spoilt request, and his documents that hold what he owns ("user", "items"), as
+            /// the server kept them before it answered; none when he had not logged in.
+            int heldBy = 0;
+            std::map<std::string, std::string> heldBefore;
         };
         /// At most one, since each disarms the sweep.
         std::vector<Trial> trials;

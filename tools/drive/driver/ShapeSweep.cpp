@@ -1478,9 +1478,17 @@ void ShapeSweep::noteHoldings() {
 void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
     // Another account's holdings are its own: the account forms' way may have signed in one.
     if (accountBefore_ != shownAccount()) return;
-    const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, playerUid(driver_));
+    const int uid = playerUid(driver_);
+    const Holdings shown = shownHoldings(), kept = keptHoldings(driver_, uid);
+    // Another request of the same step may have changed the holdings rightly before the spoilt one was answered, as
+    // an order check that credits a purchase: the client may show what the server held just before it.
+    const Holdings keptBefore = uid != 0 && trial.heldBy == uid ? keptHoldings([&](std::string_view name) {
+        const auto found = trial.heldBefore.find(std::string(name));
+        return found == trial.heldBefore.end() ? std::string("null") : found->second;
+    })
+                                                                : Holdings();
     std::set<std::string> names;
-    for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept})
+    for (const Holdings* holdings : std::initializer_list<const Holdings*>{&before_, &shown, &kept, &keptBefore})
         for (const auto& entry : *holdings)
             names.insert(entry.first);
     std::vector<std::string> disagreements;
@@ -1490,9 +1498,10 @@ void ShapeSweep::compareHoldings(const LocalServer::SweepNews::Trial& trial) {
     };
     for (const std::string& name : names) {
         const std::string now = of(shown, name), was = of(before_, name), is = of(kept, name);
-        if (now != was && now != is)
-            disagreements.push_back(
-                fmt::format("{}: shown {}, where it was {} and the server keeps {}", name, now, was, is));
+        if (now != was && now != is && (keptBefore.empty() || now != of(keptBefore, name)))
+            disagreements.push_back(fmt::format(
+                "{}: shown {}, where it was {} and the server keeps {}{}", name, now, was, is,
+                keptBefore.empty() ? "" : fmt::format(" (before the spoilt request {})", of(keptBefore, name))));
     }
     if (!disagreements.empty()) {
         const std::size_t told = std::min(disagreements.size(), kToldDisagreements);
@@ -1648,13 +1657,17 @@ ShapeSweep::Holdings ShapeSweep::shownHoldings() {
 }
 
 ShapeSweep::Holdings ShapeSweep::keptHoldings(Driver& driver, int uid) {
+    if (uid == 0) return {};
+    return keptHoldings([&](std::string_view name) { return driver.server().savedOf(uid, name); });
+}
+
+ShapeSweep::Holdings ShapeSweep::keptHoldings(const std::function<std::string(std::string_view)>& savedOf) {
     Holdings holdings;
-    if (uid == 0) return holdings;
     const auto saved = [&](std::string_view name) {
-        const json document = json::parse(driver.server().savedOf(uid, name));
+        const json document = json::parse(savedOf(name));
         return document.is_null() ? json::array() : document;
     };
-    const json profile = json::parse(driver.server().savedOf(uid, "user"));
+    const json profile = json::parse(savedOf("user"));
     if (profile.is_object())
         for (const char* name : kCurrencies)
             holdings[name] = std::to_string(profile.value(name, 0));

@@ -68,6 +68,8 @@ public:
     using Holdings = std::map<std::string, std::string>;
     static Holdings shownHoldings();
     static Holdings keptHoldings(Driver& driver, int uid);
+    /// The same, read from the player's documents by name as the server keeps them.
+    static Holdings keptHoldings(const std::function<std::string(std::string_view)>& savedOf);
 
     /// Where actions are sent from: the screen that the town's buttons open, tapped from the furthest that can be
     /// tapped (a tray or a folded rail opens first), or, with no buttons, the login's account forms. Within that
