@@ -221,6 +221,23 @@ TEST_F(Summons, AHeroOfNoKnownKindIsLeftOutAndTheSummonEnds) {
     untilGone("LotteryNew/btn_ok");
 }
 
+TEST_F(Summons, AChestsDrawOfNoKnownKindIsLeftOutAndTheRevealEnds) {
+    openSummons();
+    // The drawn thing has lost its id.
+    server().replace("UserLottery.doLottery",
+                     fmt::format(R"({{"code": 11, "currentTime": {}, "data": {{"awards": [], "del": [{{"type": 0,
+                                 "count": 1}}, {{"id": 21, "type": 0, "count": 2}}], "heros": []}}}})",
+                                 server().time()));
+    LogCapture warnings{log::Level::Warning};
+    tap("gobj1/btn_lottery");
+    untilTheResult();
+    EXPECT_THAT(warnings.messages(), testing::Contains(testing::HasSubstr("A drawn thing of no known kind")));
+    EXPECT_EQ(drawnIcons(), 2) << "the drawn thing that reads, and the light behind it";
+    tap("LotteryNew/btn_ok");
+    untilGone("LotteryNew/btn_ok");
+    EXPECT_TRUE(canTap("gobj1/btn_lottery"));
+}
+
 TEST_F(Summons, ADrawFarLongerThanAnySummonsShowsABoundedRevealThatEnds) {
     openSummons();
     std::string drawn = R"({"id": 21, "type": 0, "count": 3})";

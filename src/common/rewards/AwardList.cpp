@@ -2,6 +2,7 @@
 
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/EntriesThatRead.h"
+#include "platform/base/Log.h"
 #include "player/records/RuneVO.h"
 
 namespace velmora {
@@ -11,6 +12,16 @@ constexpr int ID_EXP = 3, ID_HERO_EXP = 62;
 
 bool isExperience(const ItemVO& entry) {
     return entry.type == ItemType::item && (entry.id == ID_EXP || entry.id == ID_HERO_EXP);
+}
+
+/// A drawn thing that names no row of its kind cannot be shown, and would stop a summon's reveal halfway.
+bool namesItsRow(const JsonData& drawn) {
+    const int id = drawn["id"].toInt();
+    switch (ItemType(drawn["type"].toInt())) {
+        case ItemType::item: return static_cast<bool>(tables().itemDic.find(id));
+        case ItemType::equip: return static_cast<bool>(tables().equipDic.find(id));
+        default: return true;
+    }
 }
 
 }  // namespace
@@ -27,11 +38,15 @@ JsonData awardsThatRead(const JsonData& entries) {
 }
 
 JsonData drawnAwards(const JsonData& entries) {
-    JsonData drawn = awardsThatRead(entries);
-    if (drawn.Count() <= kMostDrawnShown) return drawn;
     JsonData shown = JsonData::array();
-    for (int i = 0; i < kMostDrawnShown; ++i)
-        shown.Add(drawn[i]);
+    for (const JsonData& drawn : awardsThatRead(entries).elements()) {
+        if (shown.Count() == kMostDrawnShown) break;
+        if (namesItsRow(drawn)) {
+            shown.Add(drawn);
+        } else {
+            log::warning("A drawn thing of no known kind is not shown: {}", drawn.ToJson());
+        }
+    }
     return shown;
 }
 
