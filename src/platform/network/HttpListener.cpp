@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 
 #include "platform/base/Errors.h"
@@ -53,6 +54,9 @@ struct Outcome {
     std::optional<std::string> response;
     /// Of the response, what the giver has sent already.
     std::size_t sent = 0;
+    /// The listener's count of held bytes, and what the request holds of it until its answer has gone.
+    std::atomic<std::size_t>* held = nullptr;
+    std::size_t reserved = 0;
     /// Wakes the one listener's thread that holds the request, not all that hold one.
     std::condition_variable answered;
 };
@@ -83,8 +87,12 @@ public:
                                             MSG_NOSIGNAL | MSG_DONTWAIT);
                 outcome_->sent = sent > 0 ? std::size_t(sent) : 0;
                 // The answer is whole, and nothing follows it on this line: a sender that reads to the line's end has
-                // it now, not once the listener's thread has been woken to close the line.
-                if (outcome_->sent == outcome_->response->size()) ::shutdown(outcome_->socket, SHUT_WR);
+                // it now, not once the listener's thread has been woken to close the line. What the request held is
+                // given back first, so that the sender's next request finds it free.
+                if (outcome_->sent == outcome_->response->size()) {
+                    *outcome_->held -= std::exchange(outcome_->reserved, 0);
+                    ::shutdown(outcome_->socket, SHUT_WR);
+                }
             }
         }
         // Woken with the lock held, the listener's thread would only wait for it again.
@@ -401,17 +409,19 @@ private:
             Ready ready = std::move(readyQueue_.front());
             readyQueue_.pop_front();
             lock.unlock();
-            const auto [response, sent] = answer(ready.socket, ready.request);
-            held_ -= ready.reserved;
+            const auto [response, sent, reserved] = answer(ready.socket, ready.request, ready.reserved);
+            held_ -= reserved;
             writeAll(ready.socket, std::string_view(response).substr(sent));
             ::close(ready.socket);
         }
     }
 
-    /// The response, and how much of it has been sent already.
-    std::pair<std::string, std::size_t> answer(int socket, const Request& request) {
+    /// The response, how much of it has been sent already, and what the request still holds of the bound.
+    std::tuple<std::string, std::size_t, std::size_t> answer(int socket, const Request& request, std::size_t reserved) {
         const auto outcome = std::make_shared<Outcome>();
         outcome->socket = socket;
+        outcome->held = &held_;
+        outcome->reserved = reserved;
         log::guarded([&] {
             const std::lock_guard lock(handlerMutex_);
             handler_(request, std::bind_front(&OpenRequest::give, std::make_shared<OpenRequest>(room_, outcome)));
@@ -422,7 +432,7 @@ private:
         room_->awaited.erase(outcome.get());
         // A responder that comes later finds it answered, and leaves the line alone.
         if (!outcome->response) outcome->response = responseText({.status = kUnavailable});
-        return {std::move(*outcome->response), outcome->sent};
+        return {std::move(*outcome->response), outcome->sent, outcome->reserved};
     }
 
     Handler handler_;
