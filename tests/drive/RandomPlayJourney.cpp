@@ -320,28 +320,6 @@ bool layAStakeAndMeetAFault(Driver& driver, ShapeSweep& sweep, const std::functi
          }});
 }
 
-// What the player spends on the sweep's way to an action (a stake laid, a box's button) is his own doing: a spoilt
-// reply that then leaves the diamonds as the client last heard them is no loss, where it was held against those from
-// before the way.
-TEST_F(VeteranJourney, TheSweepHoldsAStakeLaidOnItsWayAsThePlayersOwn) {
-    logIn();
-    untilIdle();
-    ShapeSweep sweep(*this, kSweepSeed);
-    EXPECT_TRUE(layAStakeAndMeetAFault(*this, sweep, [] {}));
-    EXPECT_THAT(sweep.finds(), testing::IsEmpty());
-    forgiveLogged();
-}
-
-// A client that shows diamonds that it neither had just before the spoilt request nor was told is still found.
-TEST_F(VeteranJourney, TheSweepFindsDiamondsLostAfterAStakeLaidOnItsWay) {
-    logIn();
-    untilIdle();
-    ShapeSweep sweep(*this, kSweepSeed);
-    EXPECT_TRUE(layAStakeAndMeetAFault(*this, sweep, [] { UserModel::instance().userInfo()->rmb = 7; }));
-    EXPECT_THAT(sweep.finds(), testing::ElementsAre(HasSubstr("rmb: shown 7")));
-    forgiveLogged();
-}
-
 /// One step of the sweep's way that holds two requests, with the sweep armed: a purchase's check credits the order and
 /// its reply, which the sweep lets by, tells the diamonds; the next request takes the sweep's fault, and the server
 /// then credits what that request gave, which its spoilt reply does not tell. `afterTheFault` runs once that reply is
@@ -364,25 +342,46 @@ bool creditAnOrderAndMeetAFaultInOneStep(Driver& driver, ShapeSweep& sweep,
     }});
 }
 
-// What another request of the same step rightly told (an order credited just before the spoilt request) is no loss,
-// where it was held against the holdings from before the step and those that the server keeps after it.
-TEST_F(VeteranJourney, TheSweepHoldsAnOrderCreditedInTheStepOfTheFaultAsThePlayersOwn) {
-    logIn();
-    untilIdle();
-    ShapeSweep sweep(*this, kSweepSeed);
-    EXPECT_TRUE(creditAnOrderAndMeetAFaultInOneStep(*this, sweep, [] {}));
-    EXPECT_THAT(sweep.finds(), testing::IsEmpty());
-    forgiveLogged();
+using Scenario = bool (*)(Driver&, ShapeSweep&, const std::function<void()>&);
+
+/// A sweep armed after the login, through one scenario above: what it finds once `afterTheFault` has run.
+class SweepHoldings : public VeteranJourney {
+protected:
+    std::vector<std::string> findsAfter(Scenario scenario, const std::function<void()>& afterTheFault) {
+        logIn();
+        untilIdle();
+        ShapeSweep sweep(*this, kSweepSeed);
+        EXPECT_TRUE(scenario(*this, sweep, afterTheFault));
+        forgiveLogged();
+        return sweep.finds();
+    }
+};
+
+void loseDiamonds() {
+    UserModel::instance().userInfo()->rmb = 7;
 }
 
-// Diamonds that the client shows and that the server held at none of those moments are still found.
-TEST_F(VeteranJourney, TheSweepFindsDiamondsLostInTheStepOfACreditedOrder) {
-    logIn();
-    untilIdle();
-    ShapeSweep sweep(*this, kSweepSeed);
-    EXPECT_TRUE(creditAnOrderAndMeetAFaultInOneStep(*this, sweep, [] { UserModel::instance().userInfo()->rmb = 7; }));
-    EXPECT_THAT(sweep.finds(), testing::ElementsAre(HasSubstr("rmb: shown 7")));
-    forgiveLogged();
+// What the player spends on the sweep's way to an action (a stake laid, a box's button) is his own doing: a spoilt
+// reply that then leaves the diamonds as the client last heard them is no loss, where it was held against those from
+// before the way.
+TEST_F(SweepHoldings, AStakeLaidOnTheWayIsThePlayersOwn) {
+    EXPECT_THAT(findsAfter(layAStakeAndMeetAFault, [] {}), testing::IsEmpty());
+}
+
+// What another request of the same step rightly told (an order credited just before the spoilt request) is no loss,
+// where it was held against the holdings from before the step and those that the server keeps after it.
+TEST_F(SweepHoldings, AnOrderCreditedInTheStepOfTheFaultIsThePlayersOwn) {
+    EXPECT_THAT(findsAfter(creditAnOrderAndMeetAFaultInOneStep, [] {}), testing::IsEmpty());
+}
+
+// A client that shows diamonds that the server held at none of those moments, nor told, is still found.
+TEST_F(SweepHoldings, DiamondsLostAfterAStakeLaidOnTheWayAreFound) {
+    EXPECT_THAT(findsAfter(layAStakeAndMeetAFault, loseDiamonds), testing::ElementsAre(HasSubstr("rmb: shown 7")));
+}
+
+TEST_F(SweepHoldings, DiamondsLostInTheStepOfACreditedOrderAreFound) {
+    EXPECT_THAT(findsAfter(creditAnOrderAndMeetAFaultInOneStep, loseDiamonds),
+                testing::ElementsAre(HasSubstr("rmb: shown 7")));
 }
 
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.
