@@ -983,6 +983,8 @@ void gather(const Player& player) {
         guild["managers"].push_back(manager.uid);
     }
     if (guild.at("joinRequest").empty()) guild["joinRequest"].push_back(newcomer("Quill", 19).uid);
+    // No notice yet, so that any notice written is a new one.
+    guild["notice"] = "";
     // Enough given to the guild for its science's next levels.
     membership(player)["lastJuanXian"] = std::max(membership(player).at("lastJuanXian").get<int>(), 100'000);
 }

@@ -257,5 +257,15 @@ TEST_F(GuildServer, ARedPacketIsSharedByTheOtherMembersOnceEach) {
               0u);
 }
 
+TEST_F(GuildServer, AGatheredGuildHasNoNoticeSoThatAnyNoticeWrittenIsNew) {
+    const std::string guildId = std::to_string(foundAndJoin());
+    ASSERT_EQ(post(owner, "UserGuild.changeNotice", {{"notice", "Gather at dusk"}})["code"], 11);
+    EXPECT_EQ(post(owner, "UserGuild.getGuild", {{"guildId", guildId}})["data"]["notice"], "Gather at dusk");
+    server.control("gatherGuild");
+    const json guild = post(owner, "UserGuild.getGuild", {{"guildId", guildId}})["data"];
+    EXPECT_EQ(guild["notice"], "");
+    EXPECT_EQ(guild["members"]["owner"], uidOf(owner));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -275,6 +275,12 @@ const std::vector<WayIn>& waysIn() {
          {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until btn_manager 5", "tap btn_manager",
           "wait 1", "tap manager/label_title", "type Lamplighters", "key enter", "wait 1", "tap btn_ok", "wait 2",
           "tap manager/btn_refresh", "wait 2"}},
+        // The notice, which only the owner and the managers may change: the guild gathered for the way has none, so
+        // that the one typed is always new.
+        {{"UserGuild.changeNotice"},
+         {"btn_group"},
+         {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until p2/label_input 5",
+          "tap p2/label_input", "type Gather at dusk", "key enter", "wait 2"}},
         {{"UserGuild.levelUpOneScience"},
          {"btn_group"},
          {"server gatherGuild", "tap btn_return", "wait 1", "tap btn_group", "until \"Science\" 5", "tap \"Science\"",
