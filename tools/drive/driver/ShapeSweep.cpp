@@ -537,13 +537,16 @@ const std::vector<WayIn>& waysIn() {
         {{"UserFriend.presentFriendOneChip", "UserFriend.receiveFriendChip", "UserFriend.sendChipRequest"},
          {"btn_friends"},
          {"until btn_chipShare 5", "tap btn_chipShare", "wait 3", "tap btn_ret", "wait 2", "tap btn_give", "wait 2"}},
-        // The veteran waits for shards already; once his wish is gone he may ask for the knight's helm, the second
-        // piece of the heads, whose shards friends give.
+        // The veteran waits for shards already; once his wish is gone he may ask for the knight's helm, one of the
+        // pieces whose shards friends give. It is found by its name among the heads, whatever else the list holds:
+        // the list opens on the kind last looked at, and holds what the player forged, can forge or holds. What the
+        // sharing's page asks as it opens passes the sweep by, so that the fault is kept for the wish.
         {{"UserFriend.sendChipRequest"},
          {"btn_friends"},
          {R"(server patchSave {"name": "shardWish", "value": {"it": null, "t": null, "num": null, "got": null, )"
           R"("un": null, "uids": null, "users": null}})",
-          "until btn_chipShare 5", "tap btn_chipShare", "wait 3", "tap btn_goWant", "wait 2", "tap want_chip/render[1]",
+          passing("UserFriend.getFriendRequests"), passing("UserFriend.getMyRequestInfo"), "until btn_chipShare 5",
+          "tap btn_chipShare", "wait 3", "tap btn_goWant", "wait 2", "tap page_0", "wait 1", "tap \"Knight's Helm\"",
           "tap btn_sure", "wait 2"}},
         {{"UserInvite."},
          {"btn_friends"},
