@@ -195,6 +195,17 @@ std::vector<std::string_view> guildShopWare(int place) {
             "wait 2"};
 }
 
+/// An account registered on the login's form, under that name.
+std::vector<std::string_view> registration(std::string_view name) {
+    // The ways hold views of their lines, which live as long as they do.
+    static std::deque<std::string> lines;
+    return {"until loginPanel/btn_reg 30", "tap loginPanel/btn_reg",
+            "tap regPanel/Label_user",     lines.emplace_back(fmt::format("type {}", name)),
+            "tap regPanel/Label_pass",     "type sweep1234",
+            "tap regPanel/Label_pass1",    "type sweep1234",
+            "tap regPanel/btn_reg",        "wait 3"};
+}
+
 /// A talent learned, its reply passing the sweep by, and all given up: a player who has learned none is refused, as
 /// the veteran starts.
 const std::vector<std::string_view>& talentsGivenUp() {
@@ -854,6 +865,12 @@ const std::vector<WayIn>& waysIn() {
         {{"User.changeHeadIcon"},
          {"Sprite_zhiye"},
          {"until sprite_class 5", "tap sprite_class", "wait 1", "tap grid/3", "tap btn_ok", "wait 2"}},
+        // The registration alone, from the login's form, each way for a name of its own: its reply holds nothing to
+        // spoil, which the sweep is sure of only after three registrations, and a name taken is refused. The way after
+        // them registers once and then logs in by the account that the device remembers.
+        {{"Spp.sdkregister"}, {}, registration("sweeper2")},
+        {{"Spp.sdkregister"}, {}, registration("sweeper3")},
+        {{"Spp.sdkregister"}, {}, registration("sweeper4")},
         // The login's own ways come late: each login that they lead to may end in a refusal whose way is taken next,
         // and before, the ways after them in the list were seldom taken. An account of the sweep's own: logged in with
         // when the device remembers it, else registered.
