@@ -342,6 +342,25 @@ bool creditAnOrderAndMeetAFaultInOneStep(Driver& driver, ShapeSweep& sweep,
     }});
 }
 
+/// The player's records loaded after a login, behind the veil of their own that follows the game's picture, with the
+/// sweep armed: the stacks' reply takes the sweep's emptied list, after the four faults before it in the town, and the
+/// client takes the list as it comes. `afterTheFault` runs once that reply is in. True when a fault was met.
+bool emptyTheStacksWhileTheRecordsLoad(Driver& driver, ShapeSweep& sweep, const std::function<void()>& afterTheFault) {
+    const auto askForTheStacks = [&] {
+        UserModel::instance().getUserItems();
+        driver.untilIdle();
+    };
+    for (int fault = 0; fault < 4; ++fault)
+        if (!sweep.tryOnTheWay({askForTheStacks})) return false;
+    return sweep.tryOnTheWay({[] { UserModel::instance().isStartingUp = true; },
+                              [&] {
+                                  askForTheStacks();
+                                  EXPECT_THAT(UserModel::instance().userItems, testing::IsEmpty());
+                                  UserModel::instance().isStartingUp = false;
+                                  afterTheFault();
+                              }});
+}
+
 using Scenario = bool (*)(Driver&, ShapeSweep&, const std::function<void()>&);
 
 /// A sweep armed after the login, through one scenario above: what it finds once `afterTheFault` has run.
@@ -382,6 +401,12 @@ TEST_F(SweepHoldings, DiamondsLostAfterAStakeLaidOnTheWayAreFound) {
 TEST_F(SweepHoldings, DiamondsLostInTheStepOfACreditedOrderAreFound) {
     EXPECT_THAT(findsAfter(creditAnOrderAndMeetAFaultInOneStep, loseDiamonds),
                 testing::ElementsAre(HasSubstr("rmb: shown 7")));
+}
+
+// What the loading after a login takes is the server's word, as at the login: before, the sweep held the stacks that
+// it took then against the bag it had noted, since they load behind another veil than the game's picture.
+TEST_F(SweepHoldings, TheStacksTakenWhileTheRecordsLoadAreTheServersWord) {
+    EXPECT_THAT(findsAfter(emptyTheStacksWhileTheRecordsLoad, [] {}), testing::IsEmpty());
 }
 
 // The inheritance opens at level 55 of the main character, and the hero gifts for the week after an evolve.

@@ -1002,12 +1002,15 @@ std::string shownAccount() {
     return fmt::format("{} {}", LoginModel::instance().loginData.token, profile ? profile->uid : 0);
 }
 
-/// Whether the game loads after a login: the player's records, behind the game's own picture.
+/// Whether the game loads after a login: the tables behind the game's own picture, and then the player's records,
+/// which the client takes as they come. The records load behind a veil of their own: before, the sweep held an
+/// emptied list of stacks that came then against the bag it had noted (the veteran, seed 2603, at its 1,577th action).
 bool isLoadingTheGame() {
-    return std::ranges::any_of(sceneQuery::matches("Loading"), [](const SceneObject* object) {
-        const auto* veil = object->get<LoadingVL>();
-        return veil && veil->gameLoading;
-    });
+    return UserModel::instance().isStartingUp ||
+           std::ranges::any_of(sceneQuery::matches("Loading"), [](const SceneObject* object) {
+               const auto* veil = object->get<LoadingVL>();
+               return veil && veil->gameLoading;
+           });
 }
 
 bool isVeil(const sceneQuery::Touch& touch) {
