@@ -1003,8 +1003,8 @@ std::string shownAccount() {
 }
 
 /// Whether the game loads after a login: the tables behind the game's own picture, and then the player's records,
-/// which the client takes as they come. The records load behind a veil of their own: before, the sweep held an
-/// emptied list of stacks that came then against the bag it had noted (the veteran, seed 2603, at its 1,577th action).
+/// which the client takes as they come. The records load behind a veil of their own, and what they bring is the
+/// server's word, not a loss, even an emptied list of stacks.
 bool isLoadingTheGame() {
     return UserModel::instance().isStartingUp ||
            std::ranges::any_of(sceneQuery::matches("Loading"), [](const SceneObject* object) {
