@@ -106,6 +106,10 @@ struct FightScripts::Book {
     }
 
     Family& family(std::string_view prefix, ScriptHook::Module module);
+    /// The answer of a whole name, or of a prefix and an id; whether it holds for the fight that asks is for the
+    /// fight to check.
+    Answer& answerFor(HookName name, ScriptHook::Module module);
+    Answer& answerFor(HookName prefix, int id, ScriptHook::Module module);
     /// The epoch whose answers a fight that starts asking now may take.
     std::uint64_t check();
     const ScriptHook& answer(Answer& known, std::string_view name, ScriptHook::Module module, std::uint64_t epoch,
@@ -114,6 +118,20 @@ struct FightScripts::Book {
 private:
     ScriptHook lookUp(std::string_view name, ScriptHook::Module module);
     bool globalsAreAsSeen(ScriptManager& scripts);
+
+    /// An ask that some fight has made, by the address of its name's text, and the answer that it was given, which
+    /// stays where it is. Fights ask some 760 times each for some 110 hooks, and finding the answer through the
+    /// families and their ids took longer than the rest of the ask.
+    struct Asked {
+        const char* address = nullptr;
+        int id = 0;
+        ScriptHook::Module module{};
+        bool isWhole = false;
+        Answer* answer = nullptr;
+    };
+    static constexpr std::size_t kAskedBits = 10;
+    Asked& askedAt(const char* address, int id, ScriptHook::Module module, bool isWhole);
+    std::array<Asked, std::size_t{1} << kAskedBits> asked_{};
 
     /// Few: fights ask for some ten prefixes and names. Never shrinks, so that a family stays where it is.
     std::deque<Family> families_;
@@ -154,6 +172,29 @@ FightScripts::Family& FightScripts::Book::family(std::string_view prefix, Script
     Family& found = known != families_.end() ? *known : families_.emplace_back(Family{std::string(prefix), module});
     *(free ? free : &recent_[home]) = {prefix.data(), &found};
     return found;
+}
+
+FightScripts::Book::Asked& FightScripts::Book::askedAt(const char* address, int id, ScriptHook::Module module,
+                                                       bool isWhole) {
+    const std::uint64_t key = (std::uintptr_t(address) ^ std::uint64_t(std::uint32_t(id)) << 32 ^
+                               std::uint64_t(module) << 1 ^ std::uint64_t(isWhole)) *
+                              0x9E3779B97F4A7C15ull;
+    return asked_[key >> (64 - kAskedBits)];
+}
+
+// Another ask at the same place only sends the next one to the families, which go by the text itself.
+FightScripts::Answer& FightScripts::Book::answerFor(HookName name, ScriptHook::Module module) {
+    Asked& asked = askedAt(name.address(), 0, module, true);
+    if (!asked.answer || asked.address != name.address() || asked.module != module || !asked.isWhole)
+        asked = {name.address(), 0, module, true, &family(name.text(), module).whole};
+    return *asked.answer;
+}
+
+FightScripts::Answer& FightScripts::Book::answerFor(HookName prefix, int id, ScriptHook::Module module) {
+    Asked& asked = askedAt(prefix.address(), id, module, false);
+    if (!asked.answer || asked.address != prefix.address() || asked.id != id || asked.module != module || asked.isWhole)
+        asked = {prefix.address(), id, module, false, &family(prefix.text(), module).byId[id]};
+    return *asked.answer;
 }
 
 bool FightScripts::Book::globalsAreAsSeen(ScriptManager& scripts) {
@@ -230,25 +271,21 @@ void FightScripts::start() {
     fight_ = ++book.fights;
 }
 
-FightScripts::Family& FightScripts::family(HookName name, ScriptHook::Module module) {
-    Known& known = known_[(std::uintptr_t(name.address()) >> 3 ^ std::uintptr_t(module)) % known_.size()];
-    if (known.address == name.address() && known.module == module) return *known.family;
-    Family& found = Book::instance().family(name.text(), module);
-    known = {name.address(), module, &found};
-    return found;
-}
-
 const ScriptHook& FightScripts::hook(HookName name, ScriptHook::Module module) {
     if (!epoch_) start();
-    return Book::instance().answer(family(name, module).whole, name.text(), module, epoch_, fight_);
+    Book& book = Book::instance();
+    Answer& known = book.answerFor(name, module);
+    if (known.epoch == epoch_ && (!known.fight || known.fight == fight_)) return known.hook;
+    return book.answer(known, name.text(), module, epoch_, fight_);
 }
 
 const ScriptHook& FightScripts::hook(HookName prefix, int id, ScriptHook::Module module) {
     if (!epoch_) start();
-    Answer& known = family(prefix, module).byId[id];
+    Book& book = Book::instance();
+    Answer& known = book.answerFor(prefix, id, module);
     if (known.epoch == epoch_ && !known.fight) return known.hook;
     KeyBuffer name;
-    return Book::instance().answer(known, name.add(prefix.text()).add(id).text(), module, epoch_, fight_);
+    return book.answer(known, name.add(prefix.text()).add(id).text(), module, epoch_, fight_);
 }
 
 ScriptHook hookFor(const RoleStateMachine* fighter, HookName prefix, int id, ScriptHook::Module module) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -68,17 +67,7 @@ private:
     struct Book;
     struct Answer;
     struct Family;
-    /// The book's family of a name or prefix, found by its text's address once a fight: a fight asks for some ten.
-    Family& family(HookName name, ScriptHook::Module module);
     void start();
-
-    struct Known {
-        const char* address = nullptr;
-        ScriptHook::Module module{};
-        Family* family = nullptr;
-    };
-    /// By the address of the name's text; another name at the same place only sends the next ask to the book.
-    std::array<Known, 32> known_{};
 
     /// Of the answers in the book that this fight may take; 0 before its first ask.
     std::uint64_t epoch_ = 0;
