@@ -22,7 +22,8 @@ void install(lua_State* lua);
 
 /// Calls the script function that the registry holds at `function` with `arguments`, and gives its first result.
 /// Arguments that the function cannot see are not handed over, so that no box is made for them: `seen` is how many it
-/// can, which the first call finds where it is negative. Throws `ScriptError`.
+/// can, which the first call finds where it is negative. Throws `ScriptError`. The caller holds a `shared_ptr` of the
+/// interpreter for the call.
 Value call(Interpreter& interpreter, int function, std::span<const Value> arguments, int& seen);
 
 void push(lua_State* lua, const Value& value, Lease lease = Lease::ThisVisit);

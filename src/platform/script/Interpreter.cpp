@@ -183,12 +183,12 @@ Interpreter& Interpreter::of(lua_State* lua) {
 }
 
 void Interpreter::protect(const std::function<void(lua_State*)>& work) {
+    // A script may ask the game for a reload, which drops this state while it runs.
+    const auto keptAlive = shared_from_this();
     protect(kRunnerSlot, const_cast<void*>(static_cast<const void*>(&work)));
 }
 
 void Interpreter::protect(std::size_t runner, void* data) {
-    // A script may ask the game for a reload, which drops this state while it runs.
-    const auto keptAlive = shared_from_this();
     lua_State* lua = lua_.get();
     if (!lua_checkstack(lua, LUA_MINSTACK)) throw ScriptError("Script calls are nested too deeply");
     if (!released_.empty())

@@ -21,7 +21,8 @@ public:
     /// The only way in. `work` gets an empty stack, and may raise Lua errors.
     void protect(const std::function<void(lua_State*)>& work);
     /// The same for work of the binding's own: the function kept at `runner` among the slots below gets `data` as a
-    /// light userdata, its only argument, and takes it off.
+    /// light userdata, its only argument, and takes it off. The caller holds a `shared_ptr` of the interpreter for
+    /// the call, since a script may ask the game for a reload, which drops the state that runs it.
     void protect(std::size_t runner, void* data);
     /// Gives the value that `work` leaves on top of the stack.
     Value evaluate(const std::function<void(lua_State*)>& work);
