@@ -108,8 +108,17 @@ struct FightScripts::Book {
     Family& family(std::string_view prefix, ScriptHook::Module module);
     /// The answer of a whole name, or of a prefix and an id; whether it holds for the fight that asks is for the
     /// fight to check.
-    Answer& answerFor(HookName name, ScriptHook::Module module);
-    Answer& answerFor(HookName prefix, int id, ScriptHook::Module module);
+    Answer& answerFor(HookName name, ScriptHook::Module module) {
+        Asked& asked = askedAt(name.address(), 0, module, true);
+        const bool isThat = asked.answer && asked.address == name.address() && asked.module == module && asked.isWhole;
+        return isThat ? *asked.answer : find(asked, name, 0, module, true);
+    }
+    Answer& answerFor(HookName prefix, int id, ScriptHook::Module module) {
+        Asked& asked = askedAt(prefix.address(), id, module, false);
+        const bool isThat = asked.answer && asked.address == prefix.address() && asked.id == id &&
+                            asked.module == module && !asked.isWhole;
+        return isThat ? *asked.answer : find(asked, prefix, id, module, false);
+    }
     /// The epoch whose answers a fight that starts asking now may take.
     std::uint64_t check();
     const ScriptHook& answer(Answer& known, std::string_view name, ScriptHook::Module module, std::uint64_t epoch,
@@ -130,7 +139,14 @@ private:
         Answer* answer = nullptr;
     };
     static constexpr std::size_t kAskedBits = 10;
-    Asked& askedAt(const char* address, int id, ScriptHook::Module module, bool isWhole);
+    Asked& askedAt(const char* address, int id, ScriptHook::Module module, bool isWhole) {
+        const std::uint64_t key = (std::uintptr_t(address) ^ std::uint64_t(std::uint32_t(id)) << 32 ^
+                                   std::uint64_t(module) << 1 ^ std::uint64_t(isWhole)) *
+                                  0x9E3779B97F4A7C15ull;
+        return asked_[key >> (64 - kAskedBits)];
+    }
+    /// Finds the answer through the families, and keeps it at `asked` in place of the ask that was there.
+    Answer& find(Asked& asked, HookName name, int id, ScriptHook::Module module, bool isWhole);
     std::array<Asked, std::size_t{1} << kAskedBits> asked_{};
 
     /// Few: fights ask for some ten prefixes and names. Never shrinks, so that a family stays where it is.
@@ -174,26 +190,10 @@ FightScripts::Family& FightScripts::Book::family(std::string_view prefix, Script
     return found;
 }
 
-FightScripts::Book::Asked& FightScripts::Book::askedAt(const char* address, int id, ScriptHook::Module module,
-                                                       bool isWhole) {
-    const std::uint64_t key = (std::uintptr_t(address) ^ std::uint64_t(std::uint32_t(id)) << 32 ^
-                               std::uint64_t(module) << 1 ^ std::uint64_t(isWhole)) *
-                              0x9E3779B97F4A7C15ull;
-    return asked_[key >> (64 - kAskedBits)];
-}
-
-// Another ask at the same place only sends the next one to the families, which go by the text itself.
-FightScripts::Answer& FightScripts::Book::answerFor(HookName name, ScriptHook::Module module) {
-    Asked& asked = askedAt(name.address(), 0, module, true);
-    if (!asked.answer || asked.address != name.address() || asked.module != module || !asked.isWhole)
-        asked = {name.address(), 0, module, true, &family(name.text(), module).whole};
-    return *asked.answer;
-}
-
-FightScripts::Answer& FightScripts::Book::answerFor(HookName prefix, int id, ScriptHook::Module module) {
-    Asked& asked = askedAt(prefix.address(), id, module, false);
-    if (!asked.answer || asked.address != prefix.address() || asked.id != id || asked.module != module || asked.isWhole)
-        asked = {prefix.address(), id, module, false, &family(prefix.text(), module).byId[id]};
+FightScripts::Answer& FightScripts::Book::find(Asked& asked, HookName name, int id, ScriptHook::Module module,
+                                               bool isWhole) {
+    Family& found = family(name.text(), module);
+    asked = {name.address(), id, module, isWhole, isWhole ? &found.whole : &found.byId[id]};
     return *asked.answer;
 }
 
@@ -281,11 +281,14 @@ const ScriptHook& FightScripts::hook(HookName name, ScriptHook::Module module) {
 
 const ScriptHook& FightScripts::hook(HookName prefix, int id, ScriptHook::Module module) {
     if (!epoch_) start();
-    Book& book = Book::instance();
-    Answer& known = book.answerFor(prefix, id, module);
+    Answer& known = Book::instance().answerFor(prefix, id, module);
     if (known.epoch == epoch_ && !known.fight) return known.hook;
+    return answerAfresh(known, prefix, id, module);
+}
+
+const ScriptHook& FightScripts::answerAfresh(Answer& known, HookName prefix, int id, ScriptHook::Module module) {
     KeyBuffer name;
-    return book.answer(known, name.add(prefix.text()).add(id).text(), module, epoch_, fight_);
+    return Book::instance().answer(known, name.add(prefix.text()).add(id).text(), module, epoch_, fight_);
 }
 
 ScriptHook hookFor(const RoleStateMachine* fighter, HookName prefix, int id, ScriptHook::Module module) {

@@ -68,6 +68,8 @@ private:
     struct Answer;
     struct Family;
     void start();
+    /// The answer of a prefix and an id that this fight may not take as it stands.
+    const ScriptHook& answerAfresh(Answer& known, HookName prefix, int id, ScriptHook::Module module);
 
     /// Of the answers in the book that this fight may take; 0 before its first ask.
     std::uint64_t epoch_ = 0;
