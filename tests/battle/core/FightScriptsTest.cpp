@@ -65,5 +65,36 @@ TEST(FightScripts, ANewFightSeesTheFunctionsThatTheScriptsChanged) {
     scripts.reader = {};
 }
 
+/// Fights ask for far more hooks than there are places to keep their asks in, so asks share places: each prefix and id,
+/// and a whole name spelt as a prefix, must still get its own answer, in a fight and in the next.
+TEST(FightScripts, EveryAskGetsItsOwnAnswerWhereAsksShareAPlace) {
+    constexpr int kIds = 3000;
+    ScriptManager& scripts = ScriptManager::instance();
+    scripts.restart();
+    scripts.reader = [](const std::string& module) -> std::optional<std::string> {
+        if (module != "damages.damages") return std::nullopt;
+        return R"(for id = 0, 3000, 3 do _G["damage_" .. id] = function() return id end end
+                  for id = 1, 3000, 2 do _G["skill_end_" .. id] = function() return -id end end)";
+    };
+    for (int fight = 0; fight < 2; ++fight) {
+        FightScripts asks;
+        for (int id = 0; id < kIds; ++id) {
+            const ScriptHook& damage = asks.hook("damage_", id);
+            ASSERT_EQ(bool(damage), id % 3 == 0) << id;
+            if (damage) {
+                EXPECT_EQ(damage({})->toInt(), id);
+            }
+            const ScriptHook& end = asks.hook("skill_end_", id);
+            ASSERT_EQ(bool(end), id % 2 == 1) << id;
+            if (end) {
+                EXPECT_EQ(end({})->toInt(), -id);
+            }
+            EXPECT_FALSE(asks.hook("damage_"));
+        }
+    }
+    scripts.restart();
+    scripts.reader = {};
+}
+
 }  // namespace
 }  // namespace velmora
