@@ -209,11 +209,77 @@ void Battle::advance() {
 }
 
 void Battle::runToEnd(int stepLimit) {
-    for (int steps = 0; phase_ != Phase::Over; ++steps) {
+    // Most steps only move an animation, a rest or the bars on, and runs of them are taken together. Such a run ends
+    // where the next step does more, so that one is taken on its own.
+    bool mayPass = true;
+    for (int steps = 0; phase_ != Phase::Over;) {
         if (phase_ == Phase::Fighting && model.isPause()) return;
         if (steps >= stepLimit) throw StateError("The fight does not come to an end");
+        if (const int passed = mayPass ? passQuietSteps(stepLimit - steps) : 0; passed > 0) {
+            steps += passed;
+            mayPass = false;
+            continue;
+        }
         advance();
+        ++steps;
+        mayPass = true;
     }
+}
+
+int Battle::passQuietSteps(int most) {
+    // Such a step changes nothing that the step after it asks: the pass ticks the same fighters and finds the same
+    // idle, nothing flies or walks, and the fight is judged open in place. So the next step is the same again, until
+    // the ticked fighter's state or a bar has something due, which the ordinary step then takes.
+    if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause() || !motion.isStill()) return 0;
+    if (!heldChanges_.empty() || judgedAt_ != model.fallenChanges() || beaten_ != Verdict::Open ||
+        totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound))
+        return 0;
+    const bool barsMove = !model.waitingfor() && !model.actFirst();
+    if (ticked_.empty()) return barsMove ? passBarSteps(most) : 0;
+    if (barsMove || ticked_.size() != 1) return 0;
+    RoleStateMachine& fighter = *passOrder_[ticked_.front()];
+    if (fighter.isIdle(model)) return 0;
+    const int passed = fighter.passQuietTicks(most, float(kStep));
+    realTime += passed * kStep;
+    if (passed > 0) finisheFrames = 0;
+    return passed;
+}
+
+int Battle::passBarSteps(int most) {
+    // Only the bars and the clock move, and the bars' speeds stay as they are, as no script runs.
+    if (model.playedType() == FightType::Show) return 0;
+    // As `advanceBars` asks, in its order.
+    for (const bool isLeft : model.sidesRightFirst()) {
+        for (RoleStateMachine* fighter : side(isLeft))
+            if (!fighter->isDie() && !fighter->frm->areStatsSettled()) return 0;
+    }
+
+    constexpr std::int64_t kLastShort = FightRoleModel::kFullBarLength - 1;
+    std::int64_t steps = most;
+    std::array<std::pair<FightRoleModel*, int>, 2 * formation::kMaxFighters> moving{};
+    std::size_t count = 0;
+    for (const bool isLeft : model.sidesRightFirst()) {
+        for (RoleStateMachine* fighter : side(isLeft)) {
+            if (fighter->isDie()) continue;
+            FightRoleModel& frm = *fighter->frm;
+            const int speed = frm.speedV();
+            // A bar that goes back, or lies below where a step would hold it, takes its steps one by one.
+            if (speed < 0 || frm.currentPosition < INT32_MIN / 2 || count == moving.size()) return 0;
+            if (speed == 0) continue;
+            const std::int64_t perStep = std::int64_t{kBarTimePerStep} * speed;
+            steps = std::min(steps, (kLastShort - frm.currentPosition) / perStep);
+            if (steps <= 0) return 0;
+            moving[count++] = {&frm, speed};
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        auto [frm, speed] = moving[i];
+        frm->currentPosition = int(frm->currentPosition + steps * kBarTimePerStep * speed);
+    }
+    realTime += int(steps) * kStep;
+    finisheFrames = 0;
+    barOrder_.clear();
+    return int(steps);
 }
 
 void Battle::step() {

@@ -27,6 +27,8 @@ public:
     void finishJinZhan(RoleStateMachine& attacker);
 
     void step();
+    /// Whether a step would move nothing: no projectile is in flight and nobody walks.
+    bool isStill() const { return flyeffects_.empty() && moves_.empty(); }
     /// Drops whatever is under way and puts those who were moved back home.
     void settle();
 

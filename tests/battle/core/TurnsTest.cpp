@@ -414,6 +414,33 @@ TEST_F(FightTurns, AHiddenFightStopsAtTurnSixtyAndATieLoses) {
     EXPECT_THROW(battle->runToEnd(1000), StateError) << "nobody makes the player's choice";
 }
 
+TEST_F(FightTurns, AFightRunToItsEndIsTheFightStepByStep) {
+    // Runs of steps that only move the bars, an attack's animation or a rest are taken together when a fight is run
+    // to its end: the same changes must come at the same times, and the bars and the clock end where they would.
+    const auto fight = [&](bool isRunToEnd) {
+        Wave lefts{hero(), hero({skill(R"("skillRange":1)")})}, rights{hero(), hero({skill(R"("skillRange":2)")})};
+        boost(*lefts[0], R"("speedV":37)");
+        boost(*rights[1], R"("speedV":-40)");
+        start(std::move(lefts), std::move(rights), {.fastAndHide = true});
+        std::vector<std::string> seen;
+        if (isRunToEnd) {
+            battle->runToEnd();
+        } else {
+            while (battle->phase() != Battle::Phase::Over)
+                battle->advance();
+        }
+        for (const Fighters* side : {&battle->leftRoles(), &battle->rightRoles()})
+            for (const Fighter* fighter : *side)
+                seen.push_back(fmt::format("{} {}", fighter->frm->currentPosition, fighter->frm->currentHp));
+        seen.push_back(fmt::format("at {} after {} turns", battle->time(), battle->totalRound));
+        std::ranges::copy(heard, std::back_inserter(seen));
+        return seen;
+    };
+    const auto stepped = fight(false);
+    EXPECT_GT(stepped.size(), 20u);
+    EXPECT_EQ(fight(true), stepped);
+}
+
 TEST(FightPacing, FramesBecomeWholeSteps) {
     const auto stepsAt = [](float timeScale) {
         FramePacer pacer;

@@ -159,6 +159,16 @@ void RoleStateMachine::tick(float delTime) {
     if (!_duses.empty()) landDueHits();
 }
 
+int RoleStateMachine::passQuietTicks(int most, float delTime) {
+    if (!_duses.empty()) return 0;
+    switch (state_) {
+        case RoleStateNames::skillAttack: return attack()->passQuietSteps(most, delTime);
+        case RoleStateNames::skillEnd:
+            return static_cast<RoleState_SkillEnd*>(getCurrentState())->passQuietSteps(most, delTime);
+        default: return 0;
+    }
+}
+
 const Fighters& RoleStateMachine::getTeammate() const {
     return battle.side(frm->isLeft);
 }

@@ -58,6 +58,9 @@ public:
     using AbsMachine::translateTo;
     void translateTo(RoleStateNames state) { translateTo(nameOf(state)); }
     void tick(float delTime) override;
+    /// Takes up to `most` of its ticks of `delTime` at once while they only move its attack or its rest on, with no
+    /// hit due and nothing that the fight's step would see changed; gives how many it took.
+    int passQuietTicks(int most, float delTime);
     /// Whether a tick would change nothing now, so that the fight's step may pass it over. What it found holds until
     /// the scene's changes move on.
     bool isIdle(const FightSceneModel& scene) {

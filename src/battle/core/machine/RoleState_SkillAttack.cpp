@@ -259,6 +259,21 @@ void RoleState_SkillAttack::tick(float deltime) {
     }
 }
 
+int RoleState_SkillAttack::passQuietSteps(int most, float deltime) {
+    // Such a step only moves the animation's clocks on. Being stunned or held comes only with a change of buffs,
+    // which no such step makes, so one look serves them all.
+    if (attackFinished || !hasOnlyItsOwn() || animationTotalTime <= 0 || isLeaving_ || fighter.frm->isXuanYun())
+        return 0;
+    int steps = 0;
+    for (; steps < most; ++steps) {
+        const float after = atkTime + deltime;
+        if (timeline_->hasEventIn(atkTime, after) || after >= animationTotalTime) break;
+        atkTime = after;
+        totalTime += deltime;
+    }
+    return steps;
+}
+
 void RoleState_SkillAttack::runTimeline(float from, float to) {
     const auto dueIn = [&](const std::vector<SkillTimeline::Event>& events) {
         FewValues<int, 8> ids;

@@ -29,6 +29,9 @@ public:
     void onEnter() override;
     void tick(float deltime) override;
     void onExit() override;
+    /// Takes up to `most` steps of the attack at once while they fall between its events and within its animation,
+    /// and nothing holds it or may end it, each as `tick` would have; gives how many it took.
+    int passQuietSteps(int most, float deltime);
 
     /// Of the effects that this attack has put on the attacker.
     void pause(bool isPaused);

@@ -91,6 +91,17 @@ void RoleState_SkillEnd::tick(float deltime) {
     skillEndFinish = true;
 }
 
+int RoleState_SkillEnd::passQuietSteps(int most, float deltime) {
+    // A step that ends nothing only counts the rest on, and that changes nothing that the next step asks.
+    if (skillEndFinish || !hasOnlyItsOwn() || waitsForJointAttack()) return 0;
+    int steps = 0;
+    for (float after = _endStartTime + deltime; steps < most && after <= kRestTime; after = _endStartTime + deltime) {
+        _endStartTime = after;
+        ++steps;
+    }
+    return steps;
+}
+
 bool RoleState_SkillEnd::waitsForJointAttack() const {
     const auto hasJoined = [](const RoleStateMachine* mate) { return mate->frm->is14SkillSpecialRound; };
     return !hasJoined(&fighter) && std::ranges::any_of(fighter.getTeammate(), hasJoined);

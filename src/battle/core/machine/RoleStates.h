@@ -44,6 +44,9 @@ public:
     using RoleState::RoleState;
     void onEnter() override;
     void tick(float deltime) override;
+    /// Takes up to `most` steps of the rest at once while they end neither it nor the round and nothing else is
+    /// asked of it, each as `tick` would have; gives how many it took.
+    int passQuietSteps(int most, float deltime);
 
     bool skillEndFinish = false;
 
