@@ -33,6 +33,8 @@ void FightSceneModel::pauseAllAnimation(bool isPaused) {
 void FightSceneModel::setWaitingfor(RoleStateMachine* fighter) {
     _waittingfor = fighter;
     if (fighter) _turnQueue.emplace_back(fighter);
+    // The head of the queue waits for whoever's turn is on.
+    noteChange();
 }
 
 void FightSceneModel::setAutlFightSelectTarget(RoleStateMachine* enemy) {

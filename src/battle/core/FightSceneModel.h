@@ -87,8 +87,8 @@ public:
         noteChange();
     }
 
-    /// Moves on whenever the queue, a fighter's state, the transitions of its state or the hits that it awaits change,
-    /// so that what was found of the fighters holds for as long as it stays.
+    /// Moves on whenever the queue, whose turn is on, a fighter's state, the transitions of its state or the hits that
+    /// it awaits change, so that what was found of the fighters holds for as long as it stays.
     std::uint64_t changes() const { return changes_; }
     void noteChange() { ++changes_; }
     /// Moves on whenever a fighter falls or rises and whenever a side is placed, so that whether a side is beaten holds

@@ -133,9 +133,9 @@ private:
     /// Whether a tick of its state would change nothing: it waits, and it is not its turn, or it has fallen.
     bool hasNothingDue(const FightSceneModel& scene) const {
         // Most of a step is fighters waiting for their turn, and those that have fallen. Both states only take their
-        // transitions, of which the waiting one's holds for the head of the queue alone, and the fallen keep out of it.
-        // Until its first state it is neither waiting nor fallen.
-        if (waitsQuietly_) return scene.actFirst() != this;
+        // transitions, of which the waiting one's holds for the head of the queue alone, once nobody else's turn is
+        // on, and the fallen keep out of it. Until its first state it is neither waiting nor fallen.
+        if (waitsQuietly_) return scene.actFirst() != this || scene.waitingfor() != nullptr;
         if (liesQuietly_) return !scene.isInAct(*this);
         return false;
     }
