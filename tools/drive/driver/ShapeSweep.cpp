@@ -177,6 +177,69 @@ std::string_view passing(std::string_view action, int times = 1) {
         fmt::format("server arrange {}", json{{"subject", action}, {"kind", "pass"}, {"times", times}}.dump()));
 }
 
+/// The card flip's ware at that place bought, with the points it costs, in wares new from a refresh, so that none is
+/// sold out by an earlier way.
+std::vector<std::string_view> cardFlipWare(int place) {
+    // The ways hold views of their lines, which live as long as they do.
+    static std::deque<std::string> lines;
+    return {R"(server patchSave {"name": "cardFlip", "value": {"score": 1000}})",
+            "tap btn_return",
+            "wait 1",
+            passing("UserActivity.getUserActivity"),
+            "tap btn_events",
+            "tap btn_card",
+            "wait 2",
+            "tap toggle_shop",
+            "wait 1",
+            passing("UserActivity.refreshCardActShop"),
+            "tap btn_refresh",
+            "tap MessageBox1/btn_ok",
+            "wait 2",
+            lines.emplace_back(fmt::format("tap ItemRoot/Item{}", place)),
+            "tap MessageBox1/btn_ok",
+            "wait 2"};
+}
+
+/// The seven days' points box at that place opened, with the points of them all and none opened.
+std::vector<std::string_view> sevenDaysBox(int place) {
+    // The ways hold views of their lines, which live as long as they do.
+    static std::deque<std::string> lines;
+    return {R"(server patchSave {"name": "sevenDays", "value": {"points": 100, "boxes": []}})",
+            "tap btn_return",
+            "wait 1",
+            passing("UserSevenDayActivity.getUserSevenDayActivity"),
+            "tap btn_events",
+            "tap btn_sevenDay",
+            "wait 2",
+            lines.emplace_back(fmt::format("tap box{}", place)),
+            "wait 1",
+            "tap PopUp_BoxAwards/btn_ok",
+            "wait 2"};
+}
+
+/// The treasure hunt's ware at that place bought, with the points it costs and none of it bought before: the wares are
+/// listed in the order of their indices, which count from 1.
+std::vector<std::string_view> huntShopWare(int place) {
+    // The ways hold views of their lines, which live as long as they do.
+    static std::deque<std::string> lines;
+    return {
+        lines.emplace_back(fmt::format(
+            R"(server patchSave {{"name": "event30", "value": {{"score": 1000, "costscore": 0, "got": {{"{}": null}}}}}})",
+            place + 1)),
+        "tap btn_return",
+        "wait 1",
+        passing("UserActivity.getUserActivity"),
+        "tap btn_events",
+        "tap btn_xunbao",
+        "wait 2",
+        "tap toggle_shop",
+        "wait 1",
+        lines.emplace_back(fmt::format("tap Panel_shop/render[{}]/Label_cost", place)),
+        "wait 1",
+        "tap MessageBox1/btn_ok",
+        "wait 2"};
+}
+
 /// The guild shop's ware at that place bought, in a guild of the player's own, with the guild coins it costs.
 std::vector<std::string_view> guildShopWare(int place) {
     // The ways hold views of their lines, which live as long as they do.
@@ -730,9 +793,11 @@ const std::vector<WayIn>& waysIn() {
         {{"UserActivity.extractOneCard"},
          {"btn_events", "btn_card"},
          {R"(grant [{"id": 2701, "count": 1}])", "tap Btn_Get", "wait 3"}},
-        {{"UserActivity.cardActBuyItem"},
-         {"btn_events", "btn_card"},
-         {"tap toggle_shop", "tap ItemRoot/Item0", "tap MessageBox1/btn_ok"}},
+        // The shop's first three wares, each bought with the points it costs, which the player has none of at first
+        // (before, each purchase was refused): the screen is opened again to show them, and its wares refreshed.
+        {{"UserActivity.cardActBuyItem"}, {"btn_events", "btn_card"}, cardFlipWare(0)},
+        {{"UserActivity.cardActBuyItem"}, {"btn_events", "btn_card"}, cardFlipWare(1)},
+        {{"UserActivity.cardActBuyItem"}, {"btn_events", "btn_card"}, cardFlipWare(2)},
         // The rows' awards, once the rows are done and the awards not yet claimed: the screen is opened again to show
         // it.
         {{"UserActivity.getUserCardAreaAward"},
@@ -740,7 +805,6 @@ const std::vector<WayIn>& waysIn() {
          {R"(server patchSave {"name": "cardFlip", "value": {"allarea": [3, 3, 3, 3], "claimed": [0, 0, 0, 0]}})",
           "tap btn_return", "wait 1", "tap btn_events", "tap btn_card", "wait 2", "tap toggle_area", "wait 1",
           "tap \"Claim\"", "wait 2"}},
-        {{"UserActivity.doXianShiLottery"}, {"btn_events", "btn_xianshi"}},
         {{"UserActivity.buyHero"},
          {"btn_events", "btn_xianshi"},
          {R"(grant [{"id": 5, "count": 300}])", "tap btn_one", "tap btn_ok"}},
@@ -768,7 +832,11 @@ const std::vector<WayIn>& waysIn() {
           "tap btn_hero_awards", "wait 2", "tap \"Claim\"", "wait 2"}},
         {{"UserSevenDayActivity.", "UserSevenDayAward."}, {"btn_events", "btn_sevenDay"}},
         {{"UserSevenDayActivity.finisiSevenDayActivityTask"}, {"btn_events", "btn_sevenDay"}, {"tap btn_award"}},
-        {{"UserSevenDayActivity.getProgressAward"}, {"btn_events", "btn_sevenDay"}, {"tap box0", "tap btn_ok"}},
+        // A points box opened, with the points it wants and none opened yet, where before the box was refused for want
+        // of points: the screen is opened again to show them. Its button is the box's own, for the screen has others
+        // of that name.
+        {{"UserSevenDayActivity.getProgressAward"}, {"btn_events", "btn_sevenDay"}, sevenDaysBox(0)},
+        {{"UserSevenDayActivity.getProgressAward"}, {"btn_events", "btn_sevenDay"}, sevenDaysBox(4)},
         {{"UserSevenDayActivity.buyOneItem"},
          {"btn_events", "btn_sevenDay"},
          {"tap toggle_onSale", "tap btn_buy", "tap btn_ok"}},
@@ -916,6 +984,11 @@ const std::vector<WayIn>& waysIn() {
           "tap loginPanel/Label_pass", "type sweep1234", "tap loginPanel/btn_login", "wait 3"}},
         // A table that has changed since the device downloaded it is downloaded again at the next login.
         {{"Configs.getOneTableConfig"}, {}, {R"(server patchTable {"name": "config_inviteAward", "text": "{}"})"}},
+        // The hunt's shop, its first three wares bought with the points they cost, none bought before: the screen is
+        // opened again to show them. It comes before the rank awards, which end the hunt.
+        {{"UserActivity.doActivityShopAward"}, {"btn_events", "btn_xunbao"}, huntShopWare(0)},
+        {{"UserActivity.doActivityShopAward"}, {"btn_events", "btn_xunbao"}, huntShopWare(1)},
+        {{"UserActivity.doActivityShopAward"}, {"btn_events", "btn_xunbao"}, huntShopWare(2)},
         // Among the last, for it ends the events' drawings for the rest of the sweep: the hunt's rank awards, which
         // come out seven weeks into its round, when its drawing is over. The clock goes there once, and the player has
         // the
