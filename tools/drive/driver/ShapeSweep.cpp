@@ -178,11 +178,14 @@ std::string_view passing(std::string_view action, int times = 1) {
 }
 
 /// The card flip's ware at that place bought, with the points it costs, in wares new from a refresh, so that none is
-/// sold out by an earlier way.
+/// sold out by an earlier way. The town, on the way back to it, asks for the seven days' event, and the screen for the
+/// events: those pass the sweep by here and in the ways below, which before took the faults one by one and ended the
+/// way each time.
 std::vector<std::string_view> cardFlipWare(int place) {
     // The ways hold views of their lines, which live as long as they do.
     static std::deque<std::string> lines;
     return {R"(server patchSave {"name": "cardFlip", "value": {"score": 1000}})",
+            passing("UserSevenDayActivity.getUserSevenDayActivity"),
             "tap btn_return",
             "wait 1",
             passing("UserActivity.getUserActivity"),
@@ -205,9 +208,9 @@ std::vector<std::string_view> sevenDaysBox(int place) {
     // The ways hold views of their lines, which live as long as they do.
     static std::deque<std::string> lines;
     return {R"(server patchSave {"name": "sevenDays", "value": {"points": 100, "boxes": []}})",
+            passing("UserSevenDayActivity.getUserSevenDayActivity", 2),
             "tap btn_return",
             "wait 1",
-            passing("UserSevenDayActivity.getUserSevenDayActivity"),
             "tap btn_events",
             "tap btn_sevenDay",
             "wait 2",
@@ -226,6 +229,7 @@ std::vector<std::string_view> huntShopWare(int place) {
         lines.emplace_back(fmt::format(
             R"(server patchSave {{"name": "event30", "value": {{"score": 1000, "costscore": 0, "got": {{"{}": null}}}}}})",
             place + 1)),
+        passing("UserSevenDayActivity.getUserSevenDayActivity"),
         "tap btn_return",
         "wait 1",
         passing("UserActivity.getUserActivity"),
