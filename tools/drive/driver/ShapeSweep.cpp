@@ -837,8 +837,7 @@ const std::vector<WayIn>& waysIn() {
         {{"UserSevenDayActivity.", "UserSevenDayAward."}, {"btn_events", "btn_sevenDay"}},
         {{"UserSevenDayActivity.finisiSevenDayActivityTask"}, {"btn_events", "btn_sevenDay"}, {"tap btn_award"}},
         // A points box opened, with the points it wants and none opened yet, where before the box was refused for want
-        // of points: the screen is opened again to show them. Its button is the box's own, for the screen has others
-        // of that name.
+        // of points: the screen is opened again to show them.
         {{"UserSevenDayActivity.getProgressAward"}, {"btn_events", "btn_sevenDay"}, sevenDaysBox(0)},
         {{"UserSevenDayActivity.getProgressAward"}, {"btn_events", "btn_sevenDay"}, sevenDaysBox(4)},
         {{"UserSevenDayActivity.buyOneItem"},
