@@ -1,5 +1,7 @@
 #include "battle/core/Battle.h"
 
+#include <bit>
+
 #include "battle/core/AnimationLengths.h"
 #include "battle/core/FightListener.h"
 #include "battle/core/FightStart.h"
@@ -23,6 +25,9 @@ FightListener& deafListener() {
     static FightListener listener;
     return listener;
 }
+
+// The pass over the fighters notes them by their places, as bits.
+static_assert(2 * formation::kMaxFighters <= 64);
 
 void requireStageable(const std::shared_ptr<TeamModel>& team) {
     const auto fits = [](const Wave& wave) { return std::ssize(wave) <= formation::kMaxFighters; };
@@ -150,7 +155,9 @@ void Battle::placeSide(bool isLeft) {
     passOrder_.clear();
     for (const bool side : model.sidesRightFirst())
         std::ranges::copy(this->side(side), std::back_inserter(passOrder_));
-    quietAt_ = UINT64_MAX;
+    for (std::size_t place = 0; place < passOrder_.size(); ++place)
+        passOrder_[place]->setPassPlace(place);
+    quietAt_ = turnsSteadyAt_ = UINT64_MAX;
 }
 
 void Battle::runIn() {
@@ -235,9 +242,9 @@ int Battle::passQuietSteps(int most) {
         totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound))
         return 0;
     const bool barsMove = !model.waitingfor() && !model.actFirst();
-    if (ticked_.empty()) return barsMove ? passBarSteps(most) : 0;
-    if (barsMove || ticked_.size() != 1) return 0;
-    RoleStateMachine& fighter = *passOrder_[ticked_.front()];
+    if (ticked_ == 0) return barsMove ? passBarSteps(most) : 0;
+    if (barsMove || std::popcount(ticked_) != 1) return 0;
+    RoleStateMachine& fighter = *passOrder_[std::size_t(std::countr_zero(ticked_))];
     if (fighter.isIdle(model)) return 0;
     const int passed = fighter.passQuietTicks(most, float(kStep));
     realTime += passed * kStep;
@@ -299,29 +306,37 @@ void Battle::step() {
 
 void Battle::tickFighters() {
     const std::uint64_t atStart = model.changes();
-    if (atStart != quietAt_) return tickFightersFrom(0, atStart);
-    // Nothing has changed since a pass in which nothing changed, so only the fighters that it ticked may have anything
-    // due, until a tick changes something: from there on each is asked in place.
-    std::size_t kept = 0;
-    for (const std::size_t place : ticked_) {
-        RoleStateMachine& fighter = *passOrder_[place];
+    const std::uint64_t turnAtStart = model.turnChanges();
+    if (turnAtStart != turnsSteadyAt_) return tickFightersFrom(0, atStart, turnAtStart);
+    // Neither the queue nor whose turn it is has changed since the last pass began, so a fighter that it found idle
+    // stays idle until a change of its own: only those that it ticked and those changed since may have anything due,
+    // in the order of the pass. While the ticks change only fighters' own states and hits, those of them later in the
+    // pass are asked in it too; once a tick changes the queue or whose turn it is, each after it is asked in place.
+    std::uint64_t asked = std::exchange(ticked_, 0) | std::exchange(stirred_, 0);
+    while (asked != 0) {
+        const int place = std::countr_zero(asked);
+        asked &= asked - 1;
+        RoleStateMachine& fighter = *passOrder_[std::size_t(place)];
         if (fighter.isIdle(model)) continue;
         fighter.tick(kStep);
-        ticked_[kept++] = place;
-        if (model.changes() != atStart) return tickFightersFrom(place + 1, atStart);
+        ticked_ |= std::uint64_t{1} << place;
+        if (model.changes() == atStart) continue;
+        if (model.turnChanges() != turnAtStart) return tickFightersFrom(std::size_t(place) + 1, atStart, turnAtStart);
+        asked |= stirred_ & ~((std::uint64_t{2} << place) - 1);
     }
-    if (kept != ticked_.size()) ticked_.resize(kept);
+    quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;
 }
 
-void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {
-    if (first == 0) ticked_.clear();
+void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart, std::uint64_t turnAtStart) {
+    if (first == 0) ticked_ = stirred_ = 0;
     for (std::size_t place = first; place < passOrder_.size(); ++place) {
         RoleStateMachine& fighter = *passOrder_[place];
         if (fighter.isIdle(model)) continue;
         fighter.tick(kStep);
-        ticked_.push_back(place);
+        ticked_ |= std::uint64_t{1} << place;
     }
     quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;
+    turnsSteadyAt_ = model.turnChanges() == turnAtStart ? turnAtStart : UINT64_MAX;
 }
 
 bool Battle::thisSceneFinish() const {

@@ -148,6 +148,11 @@ public:
 
     static void describe(Members<Battle>& members);
 
+    /// Asks the fighter at that place in the next pass, as its own state or hits have changed.
+    void noteStirred(std::size_t place) {
+        if (place < passOrder_.size()) stirred_ |= std::uint64_t{1} << place;
+    }
+
 private:
     enum class Verdict { Open, LeftWon, LeftLost };
 
@@ -158,7 +163,7 @@ private:
 
     /// Ticks the fighters that have anything due, in the order of the sides.
     void tickFighters();
-    void tickFightersFrom(std::size_t first, std::uint64_t atStart);
+    void tickFightersFrom(std::size_t first, std::uint64_t atStart, std::uint64_t turnAtStart);
     /// At most steps nothing has fallen and the turn limit is far, which is answered in place.
     Verdict judge() {
         const bool isOpen = judgedAt_ == model.fallenChanges() && beaten_ == Verdict::Open &&
@@ -200,10 +205,15 @@ private:
     std::vector<std::function<void()>> heldChanges_;
     /// Both sides in the order in which a step ticks them.
     Fighters passOrder_;
-    /// The places in `passOrder_` of those that the last pass ticked.
-    std::vector<std::size_t> ticked_;
+    /// The places in `passOrder_` of those that the last pass ticked, as bits.
+    std::uint64_t ticked_ = 0;
     /// The scene's changes after a pass that changed nothing, while they stay so.
     std::uint64_t quietAt_ = UINT64_MAX;
+    /// The scene's turn changes through the last pass, if it changed none of them: while they stay so, only those that
+    /// it ticked and those that have changed since may have anything due.
+    std::uint64_t turnsSteadyAt_ = UINT64_MAX;
+    /// The places of the fighters whose own changes came after the last pass began, as bits.
+    std::uint64_t stirred_ = 0;
     /// Whether a side was beaten, as of the scene's fallen changes then: only a fall, a rise or a new side can change
     /// it.
     std::uint64_t judgedAt_ = UINT64_MAX;

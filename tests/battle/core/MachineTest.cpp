@@ -108,6 +108,37 @@ TEST_F(FighterTicks, ATransitionAddedOrRemovedBetweenStepsCountsFromTheNextStep)
     EXPECT_EQ(fallen->asked, 2);
 }
 
+/// Once asked, adds a transition to another fighter's state.
+class Adds : public AbsTranslation {
+public:
+    Adds(AbsState& to, std::shared_ptr<AbsTranslation> added)
+        : AbsTranslation("wait"), to(to), added(std::move(added)) {}
+    AbsState& to;
+    std::shared_ptr<AbsTranslation> added;
+    bool tick(float, AbsState&) override {
+        if (added) to.addTranslation(std::exchange(added, nullptr));
+        return false;
+    }
+};
+
+TEST_F(FighterTicks, ATransitionAddedByAnotherFightersTickIsAskedInTheSamePassIfItComesLater) {
+    // The right side is ticked first. While whose turn it is stays, a change that a tick makes to a fighter later in
+    // the pass is seen in the same pass, and one made to a fighter before it from the next.
+    start(2, 2);
+    for (int step = 0; step < 2; ++step)
+        battle->step();  // the waiting are passed over from here on
+    const auto later = std::make_shared<Always>("wait", false), earlier = std::make_shared<Always>("wait", false);
+    right(0).getCurrentState()->addTranslation(std::make_shared<Adds>(*left(1).getCurrentState(), later));
+    left(0).getCurrentState()->addTranslation(std::make_shared<Adds>(*right(1).getCurrentState(), earlier));
+    ASSERT_TRUE(left(1).isWait() && right(1).isWait());
+    battle->step();
+    EXPECT_EQ(later->asked, 1);
+    EXPECT_EQ(earlier->asked, 0);
+    battle->step();
+    EXPECT_EQ(later->asked, 2);
+    EXPECT_EQ(earlier->asked, 1);
+}
+
 TEST_F(FighterTicks, TransitionsAddedToAnAttackOrItsRestAreAskedAtTheirFirstStep) {
     // Neither state's own transition can hold yet, so only the one added can take the fighter away.
     for (const RoleStateNames kind : {RoleStateNames::skillAttack, RoleStateNames::skillEnd}) {

@@ -128,7 +128,12 @@ void RoleStateMachine::entered(AbsState& state) {
 void RoleStateMachine::changed() {
     // While the machine changes its state this comes before `entering`, which notes the new one.
     noteQuietness();
-    battle.model.noteChange();
+    noteOwnChange();
+}
+
+void RoleStateMachine::noteOwnChange() {
+    battle.model.noteFighterChange();
+    battle.noteStirred(passPlace_);
 }
 
 void RoleStateMachine::noteQuietness() {
@@ -234,12 +239,12 @@ void RoleStateMachine::ActionAgain() {
 void RoleStateMachine::delayTimeUseSkill(Cause hit) {
     hit->startTime = battle.time();
     _duses.push_back(std::move(hit));
-    battle.model.noteChange();
+    noteOwnChange();
 }
 
 void RoleStateMachine::dropDus() {
     _duses.clear();
-    battle.model.noteChange();
+    noteOwnChange();
 }
 
 void RoleStateMachine::playFullScreenScreen(const DelayUseSkill& hit) {
@@ -254,7 +259,7 @@ void RoleStateMachine::landDueHits() {
         }
         const Cause hit = std::move(_duses[i]);
         _duses.erase(_duses.begin() + i);
-        battle.model.noteChange();
+        noteOwnChange();
         doDus(hit);
     }
 }

@@ -70,6 +70,9 @@ public:
         return true;
     }
 
+    /// Where the fight's pass over the fighters asks it.
+    void setPassPlace(std::size_t place) { passPlace_ = place; }
+
     /// In line-up order, the dead included.
     const Fighters& getTeammate() const;
     const Fighters& getEnermys() const;
@@ -141,6 +144,9 @@ private:
     }
     /// Works out the two below again, as its state or the transitions of a state change.
     void noteQuietness();
+    /// Its state, its state's transitions or the hits that it awaits have changed: the scene's changes move on, and
+    /// the fight's next pass asks it again.
+    void noteOwnChange();
     void dropDus();
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
@@ -162,6 +168,8 @@ private:
     bool waitsQuietly_ = false, liesQuietly_ = false;
     /// The scene's changes when it was last found idle.
     std::uint64_t idleAt_ = UINT64_MAX;
+    /// Its place in the fight's pass over the fighters.
+    std::size_t passPlace_ = SIZE_MAX;
     /// The round in which each HP-threshold entry last fired.
     OrderedMap<std::string, int> hpAddBuffTime;
 };
