@@ -157,7 +157,8 @@ void Battle::placeSide(bool isLeft) {
         std::ranges::copy(this->side(side), std::back_inserter(passOrder_));
     for (std::size_t place = 0; place < passOrder_.size(); ++place)
         passOrder_[place]->setPassPlace(place);
-    quietAt_ = turnsSteadyAt_ = UINT64_MAX;
+    quietAt_ = UINT64_MAX;
+    isPassKnown_ = false;
 }
 
 void Battle::runIn() {
@@ -306,13 +307,12 @@ void Battle::step() {
 
 void Battle::tickFighters() {
     const std::uint64_t atStart = model.changes();
-    const std::uint64_t turnAtStart = model.turnChanges();
-    if (turnAtStart != turnsSteadyAt_) return tickFightersFrom(0, atStart, turnAtStart);
-    // Neither the queue nor whose turn it is has changed since the last pass began, so a fighter that it found idle
-    // stays idle until a change of its own: only those that it ticked and those changed since may have anything due,
-    // in the order of the pass. While the ticks change only fighters' own states and hits, those of them later in the
-    // pass are asked in it too; once a tick changes the queue or whose turn it is, each after it is asked in place.
-    std::uint64_t asked = std::exchange(ticked_, 0) | std::exchange(stirred_, 0);
+    if (!isPassKnown_) return tickFightersFrom(0, atStart);
+    // A fighter found idle stays idle until a change of its own, or until it waits at the head of the queue while
+    // nobody's turn is on; the fallen never join the queue. So only those that the last pass ticked, those changed
+    // since and the head of the queue may have anything due, and those of them later in the pass that a tick changes
+    // or puts at the head are asked in it too.
+    std::uint64_t asked = std::exchange(ticked_, 0) | std::exchange(stirred_, 0) | headOfQueue();
     while (asked != 0) {
         const int place = std::countr_zero(asked);
         asked &= asked - 1;
@@ -320,14 +320,12 @@ void Battle::tickFighters() {
         if (fighter.isIdle(model)) continue;
         fighter.tick(kStep);
         ticked_ |= std::uint64_t{1} << place;
-        if (model.changes() == atStart) continue;
-        if (model.turnChanges() != turnAtStart) return tickFightersFrom(std::size_t(place) + 1, atStart, turnAtStart);
-        asked |= stirred_ & ~((std::uint64_t{2} << place) - 1);
+        if (model.changes() != atStart) asked |= (stirred_ | headOfQueue()) & ~((std::uint64_t{2} << place) - 1);
     }
     quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;
 }
 
-void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart, std::uint64_t turnAtStart) {
+void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {
     if (first == 0) ticked_ = stirred_ = 0;
     for (std::size_t place = first; place < passOrder_.size(); ++place) {
         RoleStateMachine& fighter = *passOrder_[place];
@@ -336,7 +334,13 @@ void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart, std::uin
         ticked_ |= std::uint64_t{1} << place;
     }
     quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;
-    turnsSteadyAt_ = model.turnChanges() == turnAtStart ? turnAtStart : UINT64_MAX;
+    isPassKnown_ = true;
+}
+
+std::uint64_t Battle::headOfQueue() const {
+    const RoleStateMachine* head = model.actFirst();
+    const std::size_t place = head ? head->passPlace() : SIZE_MAX;
+    return place < passOrder_.size() && passOrder_[place] == head ? std::uint64_t{1} << place : 0;
 }
 
 bool Battle::thisSceneFinish() const {

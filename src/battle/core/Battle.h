@@ -163,7 +163,9 @@ private:
 
     /// Ticks the fighters that have anything due, in the order of the sides.
     void tickFighters();
-    void tickFightersFrom(std::size_t first, std::uint64_t atStart, std::uint64_t turnAtStart);
+    void tickFightersFrom(std::size_t first, std::uint64_t atStart);
+    /// The place of the head of the queue as a bit, or none.
+    std::uint64_t headOfQueue() const;
     /// At most steps nothing has fallen and the turn limit is far, which is answered in place.
     Verdict judge() {
         const bool isOpen = judgedAt_ == model.fallenChanges() && beaten_ == Verdict::Open &&
@@ -209,9 +211,9 @@ private:
     std::uint64_t ticked_ = 0;
     /// The scene's changes after a pass that changed nothing, while they stay so.
     std::uint64_t quietAt_ = UINT64_MAX;
-    /// The scene's turn changes through the last pass, if it changed none of them: while they stay so, only those that
-    /// it ticked and those that have changed since may have anything due.
-    std::uint64_t turnsSteadyAt_ = UINT64_MAX;
+    /// Whether the last pass was over the fighters as they stand, so that the next one may ask only those that can
+    /// have anything due.
+    bool isPassKnown_ = false;
     /// The places of the fighters whose own changes came after the last pass began, as bits.
     std::uint64_t stirred_ = 0;
     /// Whether a side was beaten, as of the scene's fallen changes then: only a fall, a rise or a new side can change

@@ -90,16 +90,7 @@ public:
     /// Moves on whenever the queue, whose turn is on, a fighter's state, the transitions of its state or the hits that
     /// it awaits change, so that what was found of the fighters holds for as long as it stays.
     std::uint64_t changes() const { return changes_; }
-    void noteChange() {
-        ++changes_;
-        ++turnChanges_;
-    }
-    /// A change of one fighter's own: its state, the transitions of its state or the hits that it awaits. It moves
-    /// `changes` but not `turnChanges`.
-    void noteFighterChange() { ++changes_; }
-    /// Moves with `changes`, but not for a change of one fighter's own, so that whether the others are idle holds for
-    /// as long as it stays.
-    std::uint64_t turnChanges() const { return turnChanges_; }
+    void noteChange() { ++changes_; }
     /// Moves on whenever a fighter falls or rises and whenever a side is placed, so that whether a side is beaten holds
     /// for as long as it stays.
     std::uint64_t fallenChanges() const { return fallenChanges_; }
@@ -116,7 +107,7 @@ private:
     /// Everybody who has had a turn, for scripts.
     std::vector<Ref<RoleStateMachine>> _turnQueue;
     Ref<RoleStateMachine> _waittingfor, _autoFightSelectTarget;
-    std::uint64_t changes_ = 0, turnChanges_ = 0;
+    std::uint64_t changes_ = 0;
     std::uint64_t fallenChanges_ = 0;
     bool _isPause = true;
 };

@@ -132,7 +132,7 @@ void RoleStateMachine::changed() {
 }
 
 void RoleStateMachine::noteOwnChange() {
-    battle.model.noteFighterChange();
+    battle.model.noteChange();
     battle.noteStirred(passPlace_);
 }
 

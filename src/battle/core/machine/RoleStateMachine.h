@@ -72,6 +72,7 @@ public:
 
     /// Where the fight's pass over the fighters asks it.
     void setPassPlace(std::size_t place) { passPlace_ = place; }
+    std::size_t passPlace() const { return passPlace_; }
 
     /// In line-up order, the dead included.
     const Fighters& getTeammate() const;
