@@ -223,7 +223,9 @@ void Battle::runToEnd(int stepLimit) {
     for (int steps = 0; phase_ != Phase::Over;) {
         if (phase_ == Phase::Fighting && model.isPause()) return;
         if (steps >= stepLimit) throw StateError("The fight does not come to an end");
-        if (const int passed = mayPass ? passQuietSteps(stepLimit - steps) : 0; passed > 0) {
+        // A step that changed anything is followed by one taken on its own.
+        const bool mayBeQuiet = mayPass && model.changes() == quietAt_;
+        if (const int passed = mayBeQuiet ? passQuietSteps(stepLimit - steps) : 0; passed > 0) {
             steps += passed;
             mayPass = false;
             continue;
@@ -244,7 +246,8 @@ int Battle::passQuietSteps(int most) {
         return 0;
     const bool barsMove = !model.waitingfor() && !model.actFirst();
     if (ticked_ == 0) return barsMove ? passBarSteps(most) : 0;
-    if (barsMove || std::popcount(ticked_) != 1) return 0;
+    // Only one fighter ticked: a single bit.
+    if (barsMove || (ticked_ & (ticked_ - 1)) != 0) return 0;
     RoleStateMachine& fighter = *passOrder_[std::size_t(std::countr_zero(ticked_))];
     if (fighter.isIdle(model)) return 0;
     const int passed = fighter.passQuietTicks(most, float(kStep));
@@ -257,28 +260,24 @@ int Battle::passBarSteps(int most) {
     // Only the bars and the clock move, and the bars' speeds stay as they are, as no script runs.
     if (model.playedType() == FightType::Show) return 0;
     // As `advanceBars` asks, in its order.
-    for (const bool isLeft : model.sidesRightFirst()) {
-        for (RoleStateMachine* fighter : side(isLeft))
-            if (!fighter->isDie() && !fighter->frm->areStatsSettled()) return 0;
-    }
+    for (RoleStateMachine* fighter : passOrder_)
+        if (!fighter->isDie() && !fighter->frm->areStatsSettled()) return 0;
 
     constexpr std::int64_t kLastShort = FightRoleModel::kFullBarLength - 1;
     std::int64_t steps = most;
     std::array<std::pair<FightRoleModel*, int>, 2 * formation::kMaxFighters> moving{};
     std::size_t count = 0;
-    for (const bool isLeft : model.sidesRightFirst()) {
-        for (RoleStateMachine* fighter : side(isLeft)) {
-            if (fighter->isDie()) continue;
-            FightRoleModel& frm = *fighter->frm;
-            const int speed = frm.speedV();
-            // A bar that goes back, or lies below where a step would hold it, takes its steps one by one.
-            if (speed < 0 || frm.currentPosition < INT32_MIN / 2 || count == moving.size()) return 0;
-            if (speed == 0) continue;
-            const std::int64_t perStep = std::int64_t{kBarTimePerStep} * speed;
-            steps = std::min(steps, (kLastShort - frm.currentPosition) / perStep);
-            if (steps <= 0) return 0;
-            moving[count++] = {&frm, speed};
-        }
+    for (RoleStateMachine* fighter : passOrder_) {
+        if (fighter->isDie()) continue;
+        FightRoleModel& frm = *fighter->frm;
+        const int speed = frm.speedV();
+        // A bar that goes back, or lies below where a step would hold it, takes its steps one by one.
+        if (speed < 0 || frm.currentPosition < INT32_MIN / 2 || count == moving.size()) return 0;
+        if (speed == 0) continue;
+        const std::int64_t perStep = std::int64_t{kBarTimePerStep} * speed;
+        steps = std::min(steps, (kLastShort - frm.currentPosition) / perStep);
+        if (steps <= 0) return 0;
+        moving[count++] = {&frm, speed};
     }
     for (std::size_t i = 0; i < count; ++i) {
         auto [frm, speed] = moving[i];
@@ -367,18 +366,15 @@ void Battle::advanceBars() {
     if (model.playedType() == FightType::Show) return;
     // Whoever needs the least time joins the queue first; among equals the earlier keeps its place.
     // A speed is asked for twice, for the queue and for the move; when no script can run in between, once does.
-    bool areSpeedsSettled = true;
-    for (const bool isLeft : model.sidesRightFirst()) {
-        for (RoleStateMachine* fighter : side(isLeft))
-            areSpeedsSettled = areSpeedsSettled && (fighter->isDie() || fighter->frm->areStatsSettled());
-    }
-    if (areSpeedsSettled) return advanceSettledBars();
+    // The pass's order is both sides' in this order too.
+    const auto isSettled = [](const RoleStateMachine* fighter) {
+        return fighter->isDie() || fighter->frm->areStatsSettled();
+    };
+    if (std::ranges::all_of(passOrder_, isSettled)) return advanceSettledBars();
 
     barOrder_.clear();
-    for (const bool isLeft : model.sidesRightFirst()) {
-        for (RoleStateMachine* fighter : side(isLeft)) {
-            if (!fighter->isDie()) queueForBar(*fighter, fighter->frm->speedV());
-        }
+    for (RoleStateMachine* fighter : passOrder_) {
+        if (!fighter->isDie()) queueForBar(*fighter, fighter->frm->speedV());
     }
     for (const BarAdvance& advance : barOrder_)
         advance.fighter->frm->tick_atbPosition(kBarTimePerStep);
@@ -388,12 +384,11 @@ void Battle::advanceSettledBars() {
     // Only a bar that fills touches the queue, so only those need their order; the others move on at once, as
     // nothing that a speed is read from depends on a bar.
     barOrder_.clear();
-    for (const bool isLeft : model.sidesRightFirst()) {
-        for (RoleStateMachine* fighter : side(isLeft)) {
-            if (fighter->isDie()) continue;
-            const int speed = fighter->frm->speedV();
-            if (!fighter->frm->advanceBarUnlessFilled(kBarTimePerStep, speed)) queueForBar(*fighter, speed);
-        }
+    for (RoleStateMachine* fighter : passOrder_) {
+        if (fighter->isDie()) continue;
+        FightRoleModel& frm = *fighter->frm;
+        const int speed = frm.speedV();
+        if (!frm.advanceBarUnlessFilled(kBarTimePerStep, speed)) queueForBar(*fighter, speed);
     }
     for (const BarAdvance& advance : barOrder_)
         advance.fighter->frm->tick_atbPositionWith(kBarTimePerStep, advance.speed);
@@ -416,7 +411,8 @@ void Battle::windDown(bool leftWon) {
         for (RoleStateMachine* fighter : side(isLeft)) {
             fighter->frm->clearAllBuffs(true);
             fighter->clearDus();
-            fighter->tick(0);
+            // Most of the fallen and the waiting have nothing due, and a tick would change nothing.
+            if (!fighter->isIdle(model)) fighter->tick(0);
         }
     }
 

@@ -69,11 +69,6 @@ void Motion::addOneMoveRole(RoleStateMachine& role, int time, Vec3 to, std::func
     moves_.push_back({&role, role.position(), to, time, std::move(onArrival)});
 }
 
-void Motion::step() {
-    if (!flyeffects_.empty()) tickFlyEffect();
-    if (!moves_.empty()) tickMoveRole();
-}
-
 void Motion::tickFlyEffect() {
     for (std::size_t i = 0; i < flyeffects_.size();) {
         if (!flyeffects_[i]->tick(Battle::kStepSeconds)) {

@@ -26,7 +26,11 @@ public:
     /// The attacker walks home, and everybody that its close-up has moved is put back.
     void finishJinZhan(RoleStateMachine& attacker);
 
-    void step();
+    /// Most steps nothing flies or walks, which is answered in place.
+    void step() {
+        if (!flyeffects_.empty()) tickFlyEffect();
+        if (!moves_.empty()) tickMoveRole();
+    }
     /// Whether a step would move nothing: no projectile is in flight and nobody walks.
     bool isStill() const { return flyeffects_.empty() && moves_.empty(); }
     /// Drops whatever is under way and puts those who were moved back home.
