@@ -124,6 +124,8 @@ TEST(Json, ReadsLenientlyAndWritesCompactly) {
                           JsonMember{"empty", noText}, JsonMember{"in", decode("[{},1]")}};
     EXPECT_EQ(JsonParse::encodeObject(members), JsonData::object(members).ToJson());
     EXPECT_EQ(JsonParse::encodeObject({}), "{}");
+    EXPECT_EQ(JsonParse::encodeFields({{"n", 7}, {"t", "x\"y"}, {"none", JsonData()}, {"in", decode("[{},1]")}}),
+              R"({"n":7,"t":"x\"y","none":null,"in":[{},1]})");
 }
 
 TEST(Json, MalformedTextNamesItsFault) {

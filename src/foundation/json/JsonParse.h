@@ -23,4 +23,12 @@ std::string encode(const JsonData& json);
 /// The text of `JsonData::object(members)`, without building the object. The keys must differ.
 std::string encodeObject(std::initializer_list<JsonMember> members);
 
+/// A member whose key is the caller's constant, so that it needs no text of its own.
+struct JsonField {
+    std::string_view key;
+    JsonData value;
+};
+/// As `encodeObject`, for fields.
+std::string encodeFields(std::initializer_list<JsonField> fields);
+
 }  // namespace velmora::JsonParse

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -24,10 +25,11 @@ public:
     }
 
     /// As an object of these members is written.
-    void writeMembers(std::initializer_list<JsonMember> members) {
+    template <class Member>
+    void writeMembers(std::initializer_list<Member> members) {
         out += '{';
         bool isFirst = true;
-        for (const JsonMember& member : members) {
+        for (const Member& member : members) {
             if (!std::exchange(isFirst, false)) out += ',';
             writeString(member.key);
             out += ':';
@@ -63,8 +65,18 @@ private:
     }
 
     void writeString(std::string_view text) {
+        // Most texts need no escape, and a record's Base64 runs to kilobytes: the plain stretches go in whole, and a
+        // text that is plain all through goes in with its quotes at once.
+        if (std::all_of(text.begin(), text.end(), isPlain)) {
+            const std::size_t at = out.size();
+            out.resize(at + text.size() + 2);
+            char* quoted = out.data() + at;
+            quoted[0] = '"';
+            std::copy(text.begin(), text.end(), quoted + 1);
+            quoted[text.size() + 1] = '"';
+            return;
+        }
         out += '"';
-        // Most texts need no escape, and a record's Base64 runs to kilobytes: the plain stretches go in whole.
         for (std::size_t at = 0; at < text.size();) {
             std::size_t end = at;
             while (end < text.size() && isPlain(text[end]))
@@ -112,12 +124,25 @@ std::string JsonParse::encode(const JsonData& json) {
     return std::move(writer.out);
 }
 
-std::string JsonParse::encodeObject(std::initializer_list<JsonMember> members) {
+namespace {
+
+template <class Member>
+std::string encodeMembers(std::initializer_list<Member> members) {
     JsonWriter writer;
     // Such an object is a record of a few hundred bytes.
     writer.out.reserve(256);
     writer.writeMembers(members);
     return std::move(writer.out);
+}
+
+}  // namespace
+
+std::string JsonParse::encodeObject(std::initializer_list<JsonMember> members) {
+    return encodeMembers(members);
+}
+
+std::string JsonParse::encodeFields(std::initializer_list<JsonField> fields) {
+    return encodeMembers(fields);
 }
 
 }  // namespace velmora

@@ -128,7 +128,7 @@ std::shared_ptr<RuneVO> UserHeroVO::GetRuneByPos(int pos) const {
 }
 
 std::string UserHeroVO::getHeroJsonStr() const {
-    return JsonParse::encodeObject({
+    return JsonParse::encodeFields({
         {"heroType", heroType},
         {"lv", lv},
         {"exp", exp},
