@@ -76,6 +76,11 @@ std::string generalText(double value, int digits) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
     char buffer[32];
+    // A whole number that the digits hold reads as the integer it is, which is written much faster.
+    constexpr double kWholeBelow[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (digits < std::ssize(kWholeBelow) && std::trunc(value) == value && std::abs(value) < kWholeBelow[digits])
+        return {buffer, std::to_chars(buffer, std::end(buffer), std::int64_t(value)).ptr};
     char* const end = std::to_chars(buffer, std::end(buffer), value, std::chars_format::general, digits).ptr;
     std::replace(buffer, end, 'e', 'E');
     return {buffer, end};

@@ -31,6 +31,12 @@ TEST(Numbers, PrintWithSevenOrFifteenDigits) {
         EXPECT_EQ(numberText(value), expected);
     EXPECT_EQ(numberText(0.1f), "0.1");
     EXPECT_EQ(numberText(12345678.f), "1.234568E+07");
+    // Whole numbers up to the digits' reach, either side of it.
+    EXPECT_EQ(numberText(-42.0), "-42");
+    EXPECT_EQ(numberText(1e15 - 1), "999999999999999");
+    EXPECT_EQ(numberText(-1e20), "-1E+20");
+    EXPECT_EQ(numberText(9999999.f), "9999999");
+    EXPECT_EQ(numberText(10000000.f), "1E+07");
 }
 
 TEST(Numbers, RoundTiesToEvenWithinTheRange) {
