@@ -1,6 +1,8 @@
 #include "player/records/RuneVO.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Members.h"
@@ -34,12 +36,19 @@ void RuneVO::describe(Members<RuneVO>& members) {
 }
 
 RuneList runesInSlots(const JsonData& slots, const RuneList& delivered, int ownerId) {
-    const RuneList known = delivered.empty() ? runesOwnedBy(ownerId) : delivered;
+    // Every fight's record asks this of every fighter, so neither list is copied, and ids are compared as text
+    // without a text of their own.
+    const RuneList owned = delivered.empty() ? runesOwnedBy(ownerId) : RuneList();
+    const RuneList& known = delivered.empty() ? owned : delivered;
+    const auto isNumbered = [](const RuneVO& rune, std::string_view id) {
+        char digits[12];
+        return std::string_view(digits, std::to_chars(std::begin(digits), std::end(digits), rune.i).ptr) == id;
+    };
     RuneList worn;
+    if (slots.GetJsonType() == JsonType::Array) worn.reserve(std::size_t(slots.Count()));
     for (const JsonData& slot : slots.elements()) {
         const std::string id = slot.toText();
-        const auto found =
-            std::ranges::find_if(known, [&](const auto& rune) { return rune && std::to_string(rune->i) == id; });
+        const auto found = std::ranges::find_if(known, [&](const auto& rune) { return rune && isNumbered(*rune, id); });
         worn.push_back(id == "0" || found == known.end() ? nullptr : *found);
     }
     return worn;
