@@ -240,17 +240,22 @@ int Battle::passQuietSteps(int most) {
     // Such a step changes nothing that the step after it asks: the pass ticks the same fighters and finds the same
     // idle, nothing flies or walks, and the fight is judged open in place. So the next step is the same again, until
     // the ticked fighter's state or a bar has something due, which the ordinary step then takes.
-    if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause() || !motion.isStill()) return 0;
+    if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause() || motion.isWalking()) return 0;
     if (!heldChanges_.empty() || judgedAt_ != model.fallenChanges() || beaten_ != Verdict::Open ||
         totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound))
         return 0;
     const bool barsMove = !model.waitingfor() && !model.actFirst();
-    if (ticked_ == 0) return barsMove ? passBarSteps(most) : 0;
+    if (ticked_ == 0) return barsMove && motion.isStill() ? passBarSteps(most) : 0;
     // Only one fighter ticked: a single bit.
     if (barsMove || (ticked_ & (ticked_ - 1)) != 0) return 0;
     RoleStateMachine& fighter = *passOrder_[std::size_t(std::countr_zero(ticked_))];
     if (fighter.isIdle(model)) return 0;
-    const int passed = fighter.passQuietTicks(most, float(kStep));
+    // A projectile in flight moves on by itself until it arrives, and the fighter's clocks do not hang on it: the
+    // steps before its arrival are taken together as the others are.
+    const bool flies = !motion.isStill();
+    const int flown = flies ? motion.stepsBeforeArrival(most) : most;
+    const int passed = flown > 0 ? fighter.passQuietTicks(flown, float(kStep)) : 0;
+    if (flies && passed > 0) motion.passFlights(passed);
     realTime += passed * kStep;
     if (passed > 0) finisheFrames = 0;
     return passed;

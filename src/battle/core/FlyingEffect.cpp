@@ -13,6 +13,11 @@ constexpr Vec3 kMuzzle{60, 80};
 /// Keeps a projectile in front of its target.
 constexpr float kNearer = 10;
 
+/// Where it aims at on its target, from where the target stands.
+Vec3 aimingPoint(const RoleStateMachine& target) {
+    return Vec3(0, float(target.frm->aimHeight()), -kNearer);
+}
+
 }  // namespace
 
 FlyingEffect::FlyingEffect(Cause hit)
@@ -32,16 +37,41 @@ float FlyingEffect::tilt() const {
 bool FlyingEffect::tick(float seconds) {
     RoleStateMachine* target = hit_->ft.rsm.get();
     if (!target) return true;
+    if (!moveOn(*target, seconds)) return false;
+    target->delayTimeUseSkill(hit_);
+    return true;
+}
 
-    aim_ = target->position() - position_ + Vec3(0, float(target->frm->aimHeight()), -kNearer);
-    if (const float span = target->position().x - startPos.x; span != 0)
+int FlyingEffect::ticksBeforeArrival(int most, float seconds) const {
+    const RoleStateMachine* target = hit_->ft.rsm.get();
+    if (!target) return 0;
+    // Only its place decides when it arrives; it goes as `moveOn` takes it.
+    const Vec3 standing = target->position(), point = aimingPoint(*target);
+    const float stride = speed * seconds;
+    Vec3 place = position_;
+    for (int ticks = 0; ticks < most; ++ticks) {
+        const Vec3 aim = standing - place + point;
+        const float distance = aim.length();
+        if (!(stride <= distance)) return ticks;
+        if (distance > 0) place += aim / distance * stride;
+    }
+    return most;
+}
+
+void FlyingEffect::passTicks(int ticks, float seconds) {
+    const RoleStateMachine& target = *hit_->ft.rsm;
+    for (; ticks > 0; --ticks)
+        moveOn(target, seconds);
+}
+
+bool FlyingEffect::moveOn(const RoleStateMachine& target, float seconds) {
+    aim_ = target.position() - position_ + aimingPoint(target);
+    if (const float span = target.position().x - startPos.x; span != 0)
         progress_ = std::clamp((position_.x - startPos.x) / span, 0.f, 1.f);
 
     const float stride = speed * seconds, distance = aim_.length();
     if (distance > 0) position_ += aim_ / distance * stride;
-    if (stride <= distance) return false;
-    target->delayTimeUseSkill(hit_);
-    return true;
+    return !(stride <= distance);
 }
 
 }  // namespace velmora

@@ -23,8 +23,15 @@ public:
 
     /// Tells whether the flight is over.
     bool tick(float seconds);
+    /// How many of up to `most` ticks it would take without arriving, while its target stays where it is.
+    int ticksBeforeArrival(int most, float seconds) const;
+    /// Takes that many ticks, none of which may arrive.
+    void passTicks(int ticks, float seconds);
 
 private:
+    /// Moves it as a tick does, and tells whether it arrives.
+    bool moveOn(const RoleStateMachine& target, float seconds);
+
     Cause hit_;
     float speed;
     Vec3 startPos, position_, scale_;

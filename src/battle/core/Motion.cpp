@@ -69,6 +69,18 @@ void Motion::addOneMoveRole(RoleStateMachine& role, int time, Vec3 to, std::func
     moves_.push_back({&role, role.position(), to, time, std::move(onArrival)});
 }
 
+int Motion::stepsBeforeArrival(int most) const {
+    int steps = most;
+    for (const auto& projectile : flyeffects_)
+        steps = projectile->ticksBeforeArrival(steps, Battle::kStepSeconds);
+    return steps;
+}
+
+void Motion::passFlights(int steps) {
+    for (const auto& projectile : flyeffects_)
+        projectile->passTicks(steps, Battle::kStepSeconds);
+}
+
 void Motion::tickFlyEffect() {
     for (std::size_t i = 0; i < flyeffects_.size();) {
         if (!flyeffects_[i]->tick(Battle::kStepSeconds)) {

@@ -33,6 +33,12 @@ public:
     }
     /// Whether a step would move nothing: no projectile is in flight and nobody walks.
     bool isStill() const { return flyeffects_.empty() && moves_.empty(); }
+    bool isWalking() const { return !moves_.empty(); }
+    /// While nobody walks and nobody else moves: how many of up to `most` steps the projectiles in flight would take
+    /// without any arriving.
+    int stepsBeforeArrival(int most) const;
+    /// Takes that many steps, or fewer.
+    void passFlights(int steps);
     /// Drops whatever is under way and puts those who were moved back home.
     void settle();
 

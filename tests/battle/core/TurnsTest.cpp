@@ -1,4 +1,5 @@
 #include "battle/core/Field.h"
+#include "battle/core/FlyingEffect.h"
 #include "battle/core/FramePacer.h"
 #include "battle/core/machine/AutomaticChoice.h"
 #include "battle/core/machine/RoleState_SkillAttack.h"
@@ -415,13 +416,29 @@ TEST_F(FightTurns, AHiddenFightStopsAtTurnSixtyAndATieLoses) {
 }
 
 TEST_F(FightTurns, AFightRunToItsEndIsTheFightStepByStep) {
-    // Runs of steps that only move the bars, an attack's animation or a rest are taken together when a fight is run
-    // to its end: the same changes must come at the same times, and the bars and the clock end where they would.
+    // Runs of steps that only move the bars, an attack's animation, a rest or projectiles in flight are taken together
+    // when a fight is run to its end: the same changes must come at the same times, and the bars, the clock and where
+    // each projectile comes down end where they would.
+    struct Watcher : BattleObserver {
+        explicit Watcher(const std::unique_ptr<Battle>& battle) : battle(&battle) {}
+        void projectileRemoved(const FlyingEffect& projectile) override {
+            seen.push_back(fmt::format("down at {} ({:.3f}, {:.3f}) {:.3f}", (*battle)->time(), projectile.position().x,
+                                       projectile.position().y, projectile.tilt()));
+        }
+        void hitLanded(Fighter& target, const DelayUseSkill&) override {
+            seen.push_back(fmt::format("{} hit at {}", target.frm->fightIndexId, (*battle)->time()));
+        }
+        const std::unique_ptr<Battle>* battle;
+        std::vector<std::string> seen;
+    };
     const auto fight = [&](bool isRunToEnd) {
-        Wave lefts{hero(), hero({skill(R"("skillRange":1)")})}, rights{hero(), hero({skill(R"("skillRange":2)")})};
+        const int arrow = skill("", R"("flyEffect":"arrow","flySpeed":700)");
+        Wave lefts{hero(), hero({skill(R"("skillRange":1)")}), hero({arrow})};
+        Wave rights{hero(), hero({skill(R"("skillRange":2)")}), hero({arrow})};
         boost(*lefts[0], R"("speedV":37)");
         boost(*rights[1], R"("speedV":-40)");
-        start(std::move(lefts), std::move(rights), {.fastAndHide = true});
+        Watcher watcher(battle);
+        start(std::move(lefts), std::move(rights), {.fastAndHide = true, .observer = &watcher});
         std::vector<std::string> seen;
         if (isRunToEnd) {
             battle->runToEnd();
@@ -434,6 +451,8 @@ TEST_F(FightTurns, AFightRunToItsEndIsTheFightStepByStep) {
                 seen.push_back(fmt::format("{} {}", fighter->frm->currentPosition, fighter->frm->currentHp));
         seen.push_back(fmt::format("at {} after {} turns", battle->time(), battle->totalRound));
         std::ranges::copy(heard, std::back_inserter(seen));
+        std::ranges::copy(watcher.seen, std::back_inserter(seen));
+        battle.reset();
         return seen;
     };
     const auto stepped = fight(false);
