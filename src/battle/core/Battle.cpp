@@ -240,7 +240,7 @@ int Battle::passQuietSteps(int most) {
     // Such a step changes nothing that the step after it asks: the pass ticks the same fighters and finds the same
     // idle, nothing flies or walks, and the fight is judged open in place. So the next step is the same again, until
     // the ticked fighter's state or a bar has something due, which the ordinary step then takes.
-    if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause() || motion.isWalking()) return 0;
+    if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause()) return 0;
     if (!heldChanges_.empty() || judgedAt_ != model.fallenChanges() || beaten_ != Verdict::Open ||
         totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound))
         return 0;
@@ -250,12 +250,12 @@ int Battle::passQuietSteps(int most) {
     if (barsMove || (ticked_ & (ticked_ - 1)) != 0) return 0;
     RoleStateMachine& fighter = *passOrder_[std::size_t(std::countr_zero(ticked_))];
     if (fighter.isIdle(model)) return 0;
-    // A projectile in flight moves on by itself until it arrives, and the fighter's clocks do not hang on it: the
-    // steps before its arrival are taken together as the others are.
-    const bool flies = !motion.isStill();
-    const int flown = flies ? motion.stepsBeforeArrival(most) : most;
-    const int passed = flown > 0 ? fighter.passQuietTicks(flown, float(kStep)) : 0;
-    if (flies && passed > 0) motion.passFlights(passed);
+    // A projectile in flight or a walker moves on by itself until it arrives, and the fighter's clocks do not hang on
+    // it: the steps before its arrival are taken together as the others are.
+    const bool moves = !motion.isStill();
+    const int before = moves ? motion.stepsBeforeArrival(most) : most;
+    const int passed = before > 0 ? fighter.passQuietTicks(before, float(kStep)) : 0;
+    if (moves && passed > 0) motion.passSteps(passed);
     realTime += passed * kStep;
     if (passed > 0) finisheFrames = 0;
     return passed;

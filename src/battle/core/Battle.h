@@ -174,9 +174,9 @@ private:
     }
     Verdict judgeAfresh();
     void advanceBars();
-    /// Takes at once, up to `most`, the steps that would change nothing but the clock and either the action bars or
-    /// the one fighter that is ticked: no hit lands, nothing flies or walks, the fight stays open, no script runs and
-    /// no bar fills. Gives how many it took, each as `step` would have.
+    /// Takes at once, up to `most`, the steps that would change nothing but the clock, what flies or walks, and either
+    /// the action bars or the one fighter that is ticked: no hit lands, nothing arrives, the fight stays open, no
+    /// script runs and no bar fills. Gives how many it took, each as `step` would have.
     int passQuietSteps(int most);
     /// Those of them in which nobody is ticked and the bars move on.
     int passBarSteps(int most);

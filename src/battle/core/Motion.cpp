@@ -70,15 +70,22 @@ void Motion::addOneMoveRole(RoleStateMachine& role, int time, Vec3 to, std::func
 }
 
 int Motion::stepsBeforeArrival(int most) const {
+    if (!flyeffects_.empty() && !moves_.empty()) return 0;
     int steps = most;
     for (const auto& projectile : flyeffects_)
         steps = projectile->ticksBeforeArrival(steps, Battle::kStepSeconds);
-    return steps;
+    // A walker arrives in the step that takes it to its time.
+    for (const MoveRole& move : moves_)
+        steps = std::min(steps, (move.time - move.elapsed - 1) / Battle::kStep);
+    return std::max(steps, 0);
 }
 
-void Motion::passFlights(int steps) {
+void Motion::passSteps(int steps) {
     for (const auto& projectile : flyeffects_)
         projectile->passTicks(steps, Battle::kStepSeconds);
+    if (moves_.empty()) return;
+    for (int step = 0; step < steps; ++step)
+        walkOn();
 }
 
 void Motion::tickFlyEffect() {
@@ -94,10 +101,7 @@ void Motion::tickFlyEffect() {
 }
 
 void Motion::tickMoveRole() {
-    for (MoveRole& move : moves_) {
-        move.elapsed += Battle::kStep;
-        move.role->moveTo(mix(move.from, move.to, std::min(1.f, float(move.elapsed) / float(move.time))));
-    }
+    walkOn();
     // An arrival may start or stop other moves.
     const auto hasArrived = [](const MoveRole& move) { return move.elapsed >= move.time; };
     for (auto move = std::ranges::find_if(moves_, hasArrived); move != moves_.end();
@@ -105,6 +109,13 @@ void Motion::tickMoveRole() {
         const auto onArrival = std::move(move->reachCallback);
         moves_.erase(move);
         if (onArrival) onArrival();
+    }
+}
+
+void Motion::walkOn() {
+    for (MoveRole& move : moves_) {
+        move.elapsed += Battle::kStep;
+        move.role->moveTo(mix(move.from, move.to, std::min(1.f, float(move.elapsed) / float(move.time))));
     }
 }
 

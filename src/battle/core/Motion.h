@@ -33,12 +33,11 @@ public:
     }
     /// Whether a step would move nothing: no projectile is in flight and nobody walks.
     bool isStill() const { return flyeffects_.empty() && moves_.empty(); }
-    bool isWalking() const { return !moves_.empty(); }
-    /// While nobody walks and nobody else moves: how many of up to `most` steps the projectiles in flight would take
-    /// without any arriving.
+    /// While nobody else moves: how many of up to `most` steps the projectiles in flight and the walks would take
+    /// without any arriving. None while both fly and walk, as a walk may move what a projectile aims at.
     int stepsBeforeArrival(int most) const;
     /// Takes that many steps, or fewer.
-    void passFlights(int steps);
+    void passSteps(int steps);
     /// Drops whatever is under way and puts those who were moved back home.
     void settle();
 
@@ -60,6 +59,8 @@ private:
     void endCloseUp(RoleStateMachine& attacker);
     void tickFlyEffect();
     void tickMoveRole();
+    /// Each walker a step further on its way.
+    void walkOn();
 
     Battle& battle_;
     std::vector<std::unique_ptr<FlyingEffect>> flyeffects_;

@@ -262,8 +262,10 @@ void RoleState_SkillAttack::tick(float deltime) {
 int RoleState_SkillAttack::passQuietSteps(int most, float deltime) {
     // Such a step only moves the animation's clocks on. Being stunned or held comes only with a change of buffs,
     // which no such step makes, so one look serves them all.
-    if (attackFinished || !hasOnlyItsOwn() || animationTotalTime <= 0 || isLeaving_ || fighter.frm->isXuanYun())
-        return 0;
+    if (attackFinished || !hasOnlyItsOwn() || isLeaving_) return 0;
+    // Until its animation starts, as on the walk to its target, a step changes nothing of it.
+    if (animationTotalTime <= 0) return most;
+    if (fighter.frm->isXuanYun()) return 0;
     int steps = 0;
     for (; steps < most; ++steps) {
         const float after = atkTime + deltime;
