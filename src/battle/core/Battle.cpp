@@ -241,6 +241,7 @@ int Battle::passQuietSteps(int most) {
     // idle, nothing flies or walks, and the fight is judged open in place. So the next step is the same again, until
     // the ticked fighter's state or a bar has something due, which the ordinary step then takes.
     if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause()) return 0;
+    if (finisheFrames != 0) return passClosingSteps(most);
     if (!heldChanges_.empty() || judgedAt_ != model.fallenChanges() || beaten_ != Verdict::Open ||
         totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound))
         return 0;
@@ -259,6 +260,23 @@ int Battle::passQuietSteps(int most) {
     realTime += passed * kStep;
     if (passed > 0) finisheFrames = 0;
     return passed;
+}
+
+int Battle::passClosingSteps(int most) {
+    // Once the countdown runs, a closing step clears buffs that are gone already and ticks winners that only stand
+    // there, so that it counts the countdown on and nothing else. The last one ends the fight as before.
+    if (finisheFrames < kStepsUntilFinished || !motion.isStill() || !heldChanges_.empty()) return 0;
+    for (std::uint64_t asked = ticked_ | headOfQueue(); asked != 0; asked &= asked - 1) {
+        RoleStateMachine& fighter = *passOrder_[std::size_t(std::countr_zero(asked))];
+        const bool standsStill = fighter.state() == RoleStateNames::win && fighter.dusCount() == 0 &&
+                                 fighter.getCurrentState()->translations().empty();
+        if (!standsStill && !fighter.isIdle(model)) return 0;
+    }
+    const int steps = std::min(most, kClosingSteps - 1 - finisheFrames);
+    if (steps <= 0) return 0;
+    realTime += steps * kStep;
+    finisheFrames += steps;
+    return steps;
 }
 
 int Battle::passBarSteps(int most) {

@@ -180,6 +180,8 @@ private:
     int passQuietSteps(int most);
     /// Those of them in which nobody is ticked and the bars move on.
     int passBarSteps(int most);
+    /// The steps of the closing countdown before its last, while nobody has anything left to do.
+    int passClosingSteps(int most);
     /// `advanceBars` when no speed can run a script.
     void advanceSettledBars();
     void queueForBar(RoleStateMachine& fighter, int speed);

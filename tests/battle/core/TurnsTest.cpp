@@ -416,9 +416,9 @@ TEST_F(FightTurns, AHiddenFightStopsAtTurnSixtyAndATieLoses) {
 }
 
 TEST_F(FightTurns, AFightRunToItsEndIsTheFightStepByStep) {
-    // Runs of steps that only move the bars, an attack's animation, a rest, a walker or projectiles in flight are
-    // taken together when a fight is run to its end: the same changes must come at the same times, and the bars, the
-    // clock and where each projectile comes down end where they would.
+    // Runs of steps that only move the bars, an attack's animation, a rest, a walker, projectiles in flight or the
+    // closing countdown are taken together when a fight is run to its end: the same changes must come at the same
+    // times, and the bars, the clock and where each projectile comes down end where they would.
     struct Watcher : BattleObserver {
         explicit Watcher(const std::unique_ptr<Battle>& battle) : battle(&battle) {}
         void projectileRemoved(const FlyingEffect& projectile) override {
