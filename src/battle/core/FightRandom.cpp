@@ -14,7 +14,8 @@ std::vector<FightRandom*>& generators() {
 
 }  // namespace
 
-FightRandom::FightRandom(int seed) : seed_(seed), main_(std::uint32_t(seed)), aside_(std::uint32_t(seed)) {
+// The second sequence starts as the first, and a copy is cheaper than seeding it again.
+FightRandom::FightRandom(int seed) : seed_(seed), main_(std::uint32_t(seed)), aside_(main_) {
     generators().push_back(this);
 }
 
@@ -33,7 +34,7 @@ FightRandom& FightRandom::current() {
 void FightRandom::reseed(int seed) {
     seed_ = seed;
     main_.reseed(std::uint32_t(seed));
-    aside_.reseed(std::uint32_t(seed));
+    aside_ = main_;
 }
 
 }  // namespace velmora
