@@ -230,7 +230,12 @@ void Battle::runToEnd(int stepLimit) {
             mayPass = false;
             continue;
         }
-        advance();
+        // Nearly always a step.
+        if (phase_ == Phase::Fighting) {
+            step();
+        } else {
+            advance();
+        }
         ++steps;
         mayPass = true;
     }
@@ -327,6 +332,12 @@ void Battle::step() {
     if (!heldChanges_.empty()) applyHeldChanges();
 }
 
+inline std::uint64_t Battle::headOfQueue() const {
+    const RoleStateMachine* head = model.actFirst();
+    const std::size_t place = head ? head->passPlace() : SIZE_MAX;
+    return place < passOrder_.size() && passOrder_[place] == head ? std::uint64_t{1} << place : 0;
+}
+
 void Battle::tickFighters() {
     const std::uint64_t atStart = model.changes();
     if (!isPassKnown_) return tickFightersFrom(0, atStart);
@@ -357,12 +368,6 @@ void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {
     }
     quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;
     isPassKnown_ = true;
-}
-
-std::uint64_t Battle::headOfQueue() const {
-    const RoleStateMachine* head = model.actFirst();
-    const std::size_t place = head ? head->passPlace() : SIZE_MAX;
-    return place < passOrder_.size() && passOrder_[place] == head ? std::uint64_t{1} << place : 0;
 }
 
 bool Battle::thisSceneFinish() const {
