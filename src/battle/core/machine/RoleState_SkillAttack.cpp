@@ -267,9 +267,10 @@ int RoleState_SkillAttack::passQuietSteps(int most, float deltime) {
     if (animationTotalTime <= 0) return most;
     if (fighter.frm->isXuanYun()) return 0;
     int steps = 0;
+    const float nextEvent = timeline_->nextEventFrom(atkTime);
     for (; steps < most; ++steps) {
         const float after = atkTime + deltime;
-        if (timeline_->hasEventIn(atkTime, after) || after >= animationTotalTime) break;
+        if (nextEvent < after || after >= animationTotalTime) break;
         atkTime = after;
         totalTime += deltime;
     }

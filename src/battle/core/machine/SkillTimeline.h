@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,14 @@ struct SkillTimeline {
         const auto end = times_.begin() + std::ptrdiff_t(timeCount_);
         const auto first = std::lower_bound(times_.begin(), end, from);
         return first != end && *first < to;
+    }
+    /// The first time from `from` on at which an event may fall, for as long as none has fallen in between: an
+    /// event falls in [from, to) exactly when it is below `to`.
+    float nextEventFrom(float from) const {
+        if (!areTimesIndexed_) return -std::numeric_limits<float>::infinity();
+        const auto end = times_.begin() + std::ptrdiff_t(timeCount_);
+        const auto first = std::lower_bound(times_.begin(), end, from);
+        return first != end ? *first : std::numeric_limits<float>::infinity();
     }
 
 private:
