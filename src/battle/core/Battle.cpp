@@ -371,6 +371,8 @@ void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {
 }
 
 bool Battle::thisSceneFinish() const {
+    // The verdict of the fallen asks the same of both sides, and holds while nobody falls or rises.
+    if (judgedAt_ == model.fallenChanges()) return beaten_ != Verdict::Open;
     return allDead(left_) || allDead(right_) || isBossDead(right_);
 }
 
