@@ -247,9 +247,11 @@ int Battle::passQuietSteps(int most) {
     // the ticked fighter's state or a bar has something due, which the ordinary step then takes.
     if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause()) return 0;
     if (finisheFrames != 0) return passClosingSteps(most);
-    if (!heldChanges_.empty() || judgedAt_ != model.fallenChanges() || beaten_ != Verdict::Open ||
-        totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound))
-        return 0;
+    if (!heldChanges_.empty() || judgedAt_ != model.fallenChanges()) return 0;
+    // A turn that is on when the fight is decided plays out before the closing poses. Until it ends, a closing step
+    // only ticks its fighter once more with no time, and clears buffs that the one before it cleared already.
+    const bool isDecided = beaten_ != Verdict::Open || totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound);
+    if (isDecided && (!isDecided_ || !model.waitingfor())) return 0;
     const bool barsMove = !model.waitingfor() && !model.actFirst();
     if (ticked_ == 0) return barsMove && motion.isStill() ? passBarSteps(most) : 0;
     // Only one fighter ticked: a single bit.
