@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,48 @@ class FightRandom;
 /// Above every action code.
 inline constexpr std::size_t kIndexedActions = 1024;
 using ActionIndex = std::bitset<kIndexedActions>;
+
+/// The buffs that one ask finds, the first few in place: most asks for an action find one or two, and a hit asks
+/// several times.
+class FoundBuffs {
+public:
+    void push_back(BuffPtr buff) {
+        if (size_ < kInPlace) {
+            inPlace_[size_++] = std::move(buff);
+            return;
+        }
+        if (spilled_.empty())
+            spilled_.assign(std::make_move_iterator(inPlace_.begin()), std::make_move_iterator(inPlace_.end()));
+        spilled_.push_back(std::move(buff));
+        ++size_;
+    }
+    /// Keeps those for which `keeps` gives true, in their order.
+    template <class Keeps>
+    void keepIf(Keeps keeps) {
+        BuffPtr* const first = data();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size_; ++i)
+            if (keeps(first[i])) first[kept++] = std::move(first[i]);
+        for (std::size_t i = kept; i < size_; ++i)
+            first[i].reset();
+        if (!spilled_.empty()) spilled_.resize(kept);
+        size_ = kept;
+    }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    const BuffPtr* begin() const { return spilled_.empty() ? inPlace_.data() : spilled_.data(); }
+    const BuffPtr* end() const { return begin() + size_; }
+
+private:
+    static constexpr std::size_t kInPlace = 8;
+    BuffPtr* data() { return spilled_.empty() ? inPlace_.data() : spilled_.data(); }
+
+    std::array<BuffPtr, kInPlace> inPlace_;
+    /// All of them, once there are more than fit in place.
+    BuffList spilled_;
+    std::size_t size_ = 0;
+};
 
 /// One fighter's numbers: the main character, a hero or a monster. Make it with `std::make_shared` and build it with
 /// one of the three `init` calls. Screens build one outside any fight to show final stats.
@@ -262,8 +306,17 @@ public:
     /// The buffs with that action, oldest first. Asking for `ROUND_START_GET_MP` rolls for each and counts as its
     /// paying out; for `ADDBUFF_MOREBUFF` only those that answer to the buff group `morearg` are given.
     BuffList getBuffSpeicalAction(BuffSpecialAction bsa, int morearg = 0) const {
-        if (areActionsIndexed_ && std::size_t(bsa) < kIndexedActions && !actionCodes_.test(std::size_t(bsa))) return {};
-        return findBuffsWithAction(bsa, morearg);
+        FoundBuffs found;
+        buffsWithAction(bsa, found, morearg);
+        return BuffList(found.begin(), found.end());
+    }
+    /// The same, into `found`.
+    void buffsWithAction(BuffSpecialAction bsa, FoundBuffs& found, int morearg = 0) const {
+        if (mayHaveAction(bsa)) findBuffsWithAction(bsa, morearg, found);
+    }
+    /// False when the buffs' known actions tell in place that none has this one.
+    bool mayHaveAction(BuffSpecialAction code) const {
+        return !areActionsIndexed_ || std::size_t(code) >= kIndexedActions || actionCodes_.test(std::size_t(code));
     }
     bool hasAction(BuffSpecialAction code) const {
         if (areActionsIndexed_ && std::size_t(code) < kIndexedActions) return actionCodes_.test(std::size_t(code));
@@ -370,8 +423,8 @@ private:
     const ActionIndex* knownActions() const;
     /// `hasAction` when the actions have not been indexed since the buffs last changed.
     bool findsAction(BuffSpecialAction code) const;
-    /// `getBuffSpeicalAction` when the buffs may carry the action.
-    BuffList findBuffsWithAction(BuffSpecialAction bsa, int morearg) const;
+    /// `buffsWithAction` when the buffs may carry the action.
+    void findBuffsWithAction(BuffSpecialAction bsa, int morearg, FoundBuffs& found) const;
     BuffList buffsWhere(const std::function<bool(const BufferModel&)>& test) const;
     bool isImmuneTo(const BufferModel& bm) const;
     void dispelFor(const BufferModel& bm);

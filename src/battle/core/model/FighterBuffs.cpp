@@ -233,25 +233,22 @@ float FightRoleModel::getBuffMianYiGaiLv(int buffId) const {
     return 0;
 }
 
-BuffList FightRoleModel::findBuffsWithAction(BuffSpecialAction bsa, int morearg) const {
-    if (const auto* codes = knownActions(); codes && isIndexed(bsa) && !codes->test(std::size_t(bsa))) return {};
-    BuffList found;
+void FightRoleModel::findBuffsWithAction(BuffSpecialAction bsa, int morearg, FoundBuffs& found) const {
+    if (const auto* codes = knownActions(); codes && isIndexed(bsa) && !codes->test(std::size_t(bsa))) return;
     // By index, since a buff's script may change the list when it is first asked for its action.
     for (std::size_t i = 0; i < _buffers.size(); ++i)
         if (_buffers[i]->has(bsa) && i < _buffers.size()) found.push_back(_buffers[i]);
-    if (bsa != BuffSpecialAction::ROUND_START_GET_MP && bsa != BuffSpecialAction::ADDBUFF_MOREBUFF) return found;
+    if (bsa != BuffSpecialAction::ROUND_START_GET_MP && bsa != BuffSpecialAction::ADDBUFF_MOREBUFF) return;
 
-    BuffList kept;
-    for (const BuffPtr& buff : found) {
+    found.keepIf([&](const BuffPtr& buff) {
         try {
-            const bool counts = bsa == BuffSpecialAction::ADDBUFF_MOREBUFF ? answersToGroup(buff->action(), morearg)
-                                                                           : paysOutNow(*buff, *this);
-            if (counts) kept.push_back(buff);
+            return bsa == BuffSpecialAction::ADDBUFF_MOREBUFF ? answersToGroup(buff->action(), morearg)
+                                                              : paysOutNow(*buff, *this);
         } catch (const Error& error) {
             reportBadAction(*buff, error);
+            return false;
         }
-    }
-    return kept;
+    });
 }
 
 bool FightRoleModel::findsAction(BuffSpecialAction code) const {

@@ -15,7 +15,11 @@ void reportBadAction(const BufferModel& buff, const Error& error);
 /// give a `Scan`. A malformed action is logged and skipped, so that one bad row cannot stall a fight.
 template <class Act>
 void forEachAction(const FightRoleModel& fighter, BuffSpecialAction code, Act act, int morearg = 0) {
-    for (const BuffPtr& buff : fighter.getBuffSpeicalAction(code, morearg)) {
+    // Most asks find no buff with the action, which the fighter tells in place.
+    if (!fighter.mayHaveAction(code)) return;
+    FoundBuffs found;
+    fighter.buffsWithAction(code, found, morearg);
+    for (const BuffPtr& buff : found) {
         try {
             if constexpr (std::same_as<decltype(act(*buff, buff->action())), Scan>) {
                 if (act(*buff, buff->action()) == Scan::Stop) return;
