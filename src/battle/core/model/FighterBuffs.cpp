@@ -88,6 +88,8 @@ void FightRoleModel::dispelFor(const BufferModel& bm) {
 }
 
 bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
+    // Most buffs land on a fighter that has no copy of them yet.
+    if (std::ranges::none_of(_buffers, [&](const BuffPtr& held) { return held->buffId == bm.buffId; })) return false;
     const BuffList copies = buffsWhere([&](const BufferModel& held) { return held.buffId == bm.buffId; });
     if (copies.empty()) return false;
 
@@ -129,6 +131,8 @@ void FightRoleModel::putInForce(const BuffPtr& bm) {
 }
 
 void FightRoleModel::noteOverrides(const BufferModel& bm) {
+    // Few buffs set any stat outright.
+    if (bm.config().setAtt.empty()) return;
     for (const auto& [key, value] : bm.config().setAtt_Json().members())
         if (key != "useInSkills" && key != "useInSkillType" && key != "addTo") buffSetDic.set(key, value.toDouble());
 }
@@ -192,6 +196,8 @@ void FightRoleModel::addTmpBuff(int skillId) {
 }
 
 void FightRoleModel::cleanTmpBuff() {
+    // Asked at the end of every attack, when most fighters carry no held-back buff.
+    if (std::ranges::none_of(_buffers, [](const BuffPtr& buff) { return buff->isTmp(); })) return;
     removeBuffers(buffsWhere(&BufferModel::isTmp));
 }
 
