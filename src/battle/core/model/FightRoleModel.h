@@ -401,7 +401,9 @@ private:
         return std::max(kLowestSpeedFactor, 1 + _buffSpeedR) * (_fuwenSpeedV + _speedV * (1 + _speedR));
     }
     int speedVByBuffs() const;
-    const double* setValue(std::string_view key) const { return buffSetDic.empty() ? nullptr : buffSetDic.tryGet(key); }
+    /// Read for most stats at every reading, when mostly no buff sets any, which is told in place.
+    const double* setValue(std::string_view key) const { return buffSetDic.empty() ? nullptr : setByBuffs(key); }
+    const double* setByBuffs(std::string_view key) const;
     double overridden(std::string_view key, double part) const {
         const double* set = setValue(key);
         return set ? *set : part;

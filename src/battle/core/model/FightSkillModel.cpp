@@ -69,9 +69,8 @@ void FightSkillModel::initMonsterSkill(Row<config_skill> row) {
     _s = std::move(row);
 }
 
-const config_skill& FightSkillModel::get_skill() const {
-    if (!_s) throw NullError("The skill has no row");
-    return *_s;
+void FightSkillModel::throwWithoutRow() {
+    throw NullError("The skill has no row");
 }
 
 int FightSkillModel::level() const {
@@ -130,8 +129,7 @@ int FightSkillModel::cd() const {
     return *_cacheCD;
 }
 
-const RuleText& FightSkillModel::specialRule() const {
-    if (special_.isKnown()) return special_.text();
+const RuleText& FightSkillModel::resolveSpecialRule() const {
     const ScriptHook hook = hookFor(frm ? frm->rsm.get() : nullptr, "skill_special_", id());
     return special_.resolve(hook, get_skill().special, forScript(this));
 }

@@ -31,7 +31,11 @@ public:
     void initMonsterSkill(Row<config_skill> row);
 
     /// Throws before one of the three calls above.
-    const config_skill& get_skill() const;
+    const config_skill& get_skill() const {
+        // In place, as nearly every question about the skill asks for its row.
+        if (!_s) throwWithoutRow();
+        return *_s;
+    }
     int id() const { return get_skill().id; }
     bool is(SkillType type) const { return get_skill().type == int(type); }
     bool isMelee() const { return get_skill().skillRange == 1; }
@@ -48,7 +52,7 @@ public:
     /// The cooldown, as it was at the first reading.
     int cd() const;
 
-    const RuleText& specialRule() const;
+    const RuleText& specialRule() const { return special_.isKnown() ? special_.text() : resolveSpecialRule(); }
     const std::string& special() const { return specialRule().text(); }
     bool isSpecial(SkillSpecial code) const { return specialRule().code() == int(code); }
 
@@ -63,6 +67,8 @@ public:
     static void describe(Members<FightSkillModel>& members);
 
 private:
+    [[noreturn]] static void throwWithoutRow();
+    const RuleText& resolveSpecialRule() const;
     template <class Number>
     Number levelSum(std::string_view key) const;
     /// What the owner's buffs of that action add up to; they bear on active skills only.

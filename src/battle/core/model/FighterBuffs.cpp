@@ -267,14 +267,15 @@ bool FightRoleModel::findsAction(BuffSpecialAction code) const {
 const ActionIndex* FightRoleModel::knownActions() const {
     if (areActionsIndexed_) return &actionCodes_;
     // Working an action out may run a script, which must happen when and as often as it did when every ask went
-    // through the buffs: until all are known, the asks do.
+    // through the buffs: until all are known, the asks do. Those asks come often, so the index is cleared only once
+    // it can be made.
+    const auto isKnownAndIndexed = [](const BuffPtr& buff) {
+        return buff->isActionKnown() && isIndexed(BuffSpecialAction(buff->action().code()));
+    };
+    if (!std::ranges::all_of(_buffers, isKnownAndIndexed)) return nullptr;
     actionCodes_.reset();
-    for (const BuffPtr& buff : _buffers) {
-        if (!buff->isActionKnown()) return nullptr;
-        const int code = buff->action().code();
-        if (!isIndexed(BuffSpecialAction(code))) return nullptr;
-        actionCodes_.set(std::size_t(code));
-    }
+    for (const BuffPtr& buff : _buffers)
+        actionCodes_.set(std::size_t(buff->action().code()));
     areActionsIndexed_ = true;
     return &actionCodes_;
 }

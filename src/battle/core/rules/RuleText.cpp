@@ -59,7 +59,7 @@ int RuleText::notANumber() const {
     throw FormatError(fmt::format("\"{}\" in a fight rule is not the number that it should be", text_));
 }
 
-const std::vector<RuleText>& RuleText::split(char separator) const {
+const std::vector<RuleText>& RuleText::splitAnew(char separator) const {
     for (const Split& known : splits_)
         if (known.separator == separator) return known.pieces;
     std::vector<RuleText> pieces;
@@ -69,10 +69,8 @@ const std::vector<RuleText>& RuleText::split(char separator) const {
     return splits_.front().pieces;
 }
 
-const RuleText& RuleText::piece(char separator, int index) const {
-    const std::vector<RuleText>& pieces = split(separator);
-    if (index >= std::ssize(pieces)) throw FormatError(fmt::format("The fight rule \"{}\" is too short", text_));
-    return pieces[index];
+void RuleText::throwTooShort() const {
+    throw FormatError(fmt::format("The fight rule \"{}\" is too short", text_));
 }
 
 std::string_view RuleText::from(int field) const {

@@ -34,9 +34,17 @@ public:
     std::optional<int> tryInt() const { return int_; }
     std::optional<float> tryFloat() const { return float_; }
 
-    const std::vector<RuleText>& split(char separator) const;
+    const std::vector<RuleText>& split(char separator) const {
+        // Most texts are split one way only, and asked again and again: that split is found in place.
+        if (!splits_.empty() && splits_.front().separator == separator) return splits_.front().pieces;
+        return splitAnew(separator);
+    }
     /// Throws `FormatError` when there are too few pieces.
-    const RuleText& piece(char separator, int index) const;
+    const RuleText& piece(char separator, int index) const {
+        const std::vector<RuleText>& pieces = split(separator);
+        if (index >= std::ssize(pieces)) throwTooShort();
+        return pieces[std::size_t(index)];
+    }
     /// Fields are split by "_", and the values within a field by ";".
     int fieldCount() const { return int(split('_').size()); }
     const RuleText& operator[](int index) const { return piece('_', index); }
@@ -55,6 +63,8 @@ private:
 
     static const std::shared_ptr<const RuleText>& cached(std::string_view text);
     [[noreturn]] int notANumber() const;
+    [[noreturn]] void throwTooShort() const;
+    const std::vector<RuleText>& splitAnew(char separator) const;
 
     std::string text_;
     int code_ = 0;
