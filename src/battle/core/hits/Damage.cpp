@@ -155,7 +155,9 @@ private:
         const auto goesByHp = [](const RuleText& token) {
             return token.text().starts_with("target:") && text::contains(token.text(), "hpMax");
         };
-        if (!victim_.cm() || std::ranges::none_of(RuleText::of(hit_.row.moreDamage).split('|'), goesByHp)) return false;
+        if (!victim_.cm() || RuleText::isNone(hit_.row.moreDamage) ||
+            std::ranges::none_of(RuleText::of(hit_.row.moreDamage).split('|'), goesByHp))
+            return false;
         FightSceneModel& scene = target_.battle.model;
         const bool isBoss = victim_.isboss() == FightRoleModel::kBoss;
         if (isBoss) scene.mark(FightFeat::DAMAGE_BOSS_BY_HPMAX);
@@ -278,8 +280,10 @@ private:
     void stealLife() const {
         const FightRoleModel& frm = *attacker_->frm;
         float byChance = 0;
-        if (const RuleText& rule = RuleText::of(hit_.row.addXiXue); !rule.isNone() && rule[1].toFloat() >= frm.rand())
-            byChance = rule[0].toFloat();
+        if (!RuleText::isNone(hit_.row.addXiXue)) {
+            if (const RuleText& rule = RuleText::of(hit_.row.addXiXue); rule[1].toFloat() >= frm.rand())
+                byChance = rule[0].toFloat();
+        }
         const double amount = (frm.damageChangeHpRev() + byChance) * total_;
         if (!isWholeAmount(amount)) return;
 

@@ -69,6 +69,7 @@ double Hit::skillRatio() const {
 }
 
 float Hit::extraAmount() const {
+    if (RuleText::isNone(row.moreDamage)) return 0;
     float sum = 0;
     for (const RuleText& token : RuleText::of(row.moreDamage).split('|')) {
         const RoleStateMachine* subject = token.text().starts_with("this:")     ? attacker

@@ -107,8 +107,8 @@ int lowerBar(RoleStateMachine& fighter, float fraction) {
 }  // namespace
 
 bool IsTrigger(std::string_view condition, RoleStateMachine& from, RuleTargets targets, const HitOutcome& outcome) {
+    if (RuleText::isNone(condition)) return true;
     const RuleText& rule = RuleText::of(condition);
-    if (rule.isNone()) return true;
 
     const auto who = Examined(rule[0].toInt());
     const auto any = [&](auto test) {
@@ -140,8 +140,8 @@ bool IsTrigger(std::string_view condition, RoleStateMachine& from, RuleTargets t
 }
 
 void DoBuffAction(std::string_view buffChange, RoleStateMachine& from, RuleTargets targets) {
+    if (RuleText::isNone(buffChange)) return;
     const RuleText& rule = RuleText::of(buffChange);
-    if (rule.isNone()) return;
     const float chance = rule[1].toFloat();
     const int times = rule[2].toInt();
     const auto kind = rule.fieldCount() > 3 ? BuffKind(rule[3].toInt()) : BuffKind::Harmful;
@@ -155,8 +155,8 @@ void DoBuffAction(std::string_view buffChange, RoleStateMachine& from, RuleTarge
 }
 
 void DamageAction(std::string_view damageAction, RoleStateMachine& from, const Fighters& targets, double totalDamage) {
+    if (RuleText::isNone(damageAction)) return;
     const RuleText& rule = RuleText::of(damageAction);
-    if (rule.isNone()) return;
     const float ratio = scaledByBuffs(rule[1].toFloat(), rule, 2, from);
     const double amount = ratio * totalDamage;
     const auto forTargets = [&](auto act) { std::ranges::for_each(targets, act); };
@@ -182,8 +182,8 @@ void DamageAction(std::string_view damageAction, RoleStateMachine& from, const F
 }
 
 void ActionBarChange(std::string_view actionBarChange, RoleStateMachine& from, RuleTargets targets) {
+    if (RuleText::isNone(actionBarChange)) return;
     const RuleText& rule = RuleText::of(actionBarChange);
-    if (rule.isNone()) return;
     const auto kind = BarChange(rule[0].toInt());
     const float chance = rule[1].toFloat();
     const float fraction = scaledByBuffs(rule.fieldCount() > 2 ? rule[2].toFloat() : 0, rule, 3, from);

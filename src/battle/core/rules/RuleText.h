@@ -24,7 +24,9 @@ public:
 
     const std::string& text() const { return text_; }
     /// Empty or "0", which is how the tables say that there is no rule.
-    bool isNone() const { return text_.empty() || text_ == "0"; }
+    bool isNone() const { return isNone(text_); }
+    /// The same for a text not yet looked up: most rows have no rule of most kinds.
+    static bool isNone(std::string_view text) { return text.empty() || text == "0"; }
     /// The whole number before the first "_"; 0 when there is no such thing.
     int code() const { return code_; }
 

@@ -104,14 +104,14 @@ Fighters getRoleByType(RoleStateMachine* from, RoleStateMachine* to, RoleGroup t
 }
 
 void preProcessTargets(const RoleStateMachine& self, Fighters& candidates, std::string_view targetS) {
+    if (RuleText::isNone(targetS)) return;
     const RuleText& rule = RuleText::of(targetS);
-    if (rule.isNone()) return;
     if (RoleStateMachine* found = preferred(*self.frm, candidates, rule)) candidates = {found};
 }
 
 Fighters SecondTargets(std::string_view secondTargets, RoleStateMachine& from, const Fighters& targets) {
+    if (RuleText::isNone(secondTargets)) return {};
     const RuleText& rule = RuleText::of(secondTargets);
-    if (rule.isNone()) return {};
     const Fighters targetsTeam = targets.empty() ? Fighters() : targets.front()->getTeammate();
     switch (SecondTarget(rule[0].toInt())) {
         case SecondTarget::Attacker: return living({&from});
