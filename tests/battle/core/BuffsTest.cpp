@@ -127,6 +127,24 @@ TEST_F(FightBuffs, ClearingKeepsWhatOutlastsTheFightAndLooksForACleansedCurse) {
               2);
 }
 
+TEST_F(FightBuffs, ManyBuffsWithOneActionAreFoundInTheirOrder) {
+    // More than the few that an ask lists in place, every other one paying out.
+    start();
+    std::vector<int> paying;
+    for (int i = 0; i < 11; ++i) {
+        const int id = give(left(), i % 2 == 0 ? "13_1;1;5" : "13_0;1;5");
+        if (i % 2 == 0) paying.push_back(id);
+    }
+    std::vector<int> found;
+    EXPECT_EQ(drawsOf([&] {
+                  for (const BuffPtr& buff : left().frm->getBuffSpeicalAction(BuffSpecialAction::ROUND_START_GET_MP))
+                      found.push_back(buff->buffId);
+              }),
+              11);
+    EXPECT_EQ(found, paying);
+    EXPECT_THAT(left().frm->getBuffSpeicalAction(BuffSpecialAction::ROUND_START_GET_MP), testing::SizeIs(6));
+}
+
 TEST_F(FightBuffs, EachWayOfWearingOff) {
     using enum RoleStateMachine::BuffClock;
     struct Case {

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/core/FightType.h"
@@ -34,42 +37,55 @@ using ActionIndex = std::bitset<kIndexedActions>;
 /// several times.
 class FoundBuffs {
 public:
+    FoundBuffs() = default;
+    FoundBuffs(const FoundBuffs&) = delete;
+    FoundBuffs& operator=(const FoundBuffs&) = delete;
+    ~FoundBuffs() { std::destroy_n(inPlace(), inPlaceCount_); }
+
     void push_back(BuffPtr buff) {
-        if (size_ < kInPlace) {
-            inPlace_[size_++] = std::move(buff);
+        if (!isSpilled_ && inPlaceCount_ < kInPlace) {
+            std::construct_at(inPlace() + inPlaceCount_++, std::move(buff));
             return;
         }
-        if (spilled_.empty())
-            spilled_.assign(std::make_move_iterator(inPlace_.begin()), std::make_move_iterator(inPlace_.end()));
+        if (!isSpilled_) {
+            spilled_.reserve(2 * kInPlace);
+            spilled_.assign(std::make_move_iterator(inPlace()), std::make_move_iterator(inPlace() + inPlaceCount_));
+            isSpilled_ = true;
+        }
         spilled_.push_back(std::move(buff));
-        ++size_;
     }
-    /// Keeps those for which `keeps` gives true, in their order.
+    /// Keeps those for which `keeps` gives true, asking each once in their order.
     template <class Keeps>
     void keepIf(Keeps keeps) {
-        BuffPtr* const first = data();
+        BuffPtr* const first = isSpilled_ ? spilled_.data() : inPlace();
+        const std::size_t count = size();
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < size_; ++i)
-            if (keeps(first[i])) first[kept++] = std::move(first[i]);
-        for (std::size_t i = kept; i < size_; ++i)
-            first[i].reset();
-        if (!spilled_.empty()) spilled_.resize(kept);
-        size_ = kept;
+        for (std::size_t i = 0; i < count; ++i)
+            if (keeps(std::as_const(first[i])) && kept++ != i) first[kept - 1] = std::move(first[i]);
+        if (isSpilled_) {
+            spilled_.resize(kept);
+        } else {
+            std::destroy(first + kept, first + count);
+            inPlaceCount_ = kept;
+        }
     }
 
-    bool empty() const { return size_ == 0; }
-    std::size_t size() const { return size_; }
-    const BuffPtr* begin() const { return spilled_.empty() ? inPlace_.data() : spilled_.data(); }
-    const BuffPtr* end() const { return begin() + size_; }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return isSpilled_ ? spilled_.size() : inPlaceCount_; }
+    const BuffPtr* begin() const { return isSpilled_ ? spilled_.data() : inPlace(); }
+    const BuffPtr* end() const { return begin() + size(); }
 
 private:
     static constexpr std::size_t kInPlace = 8;
-    BuffPtr* data() { return spilled_.empty() ? inPlace_.data() : spilled_.data(); }
+    BuffPtr* inPlace() { return std::launder(reinterpret_cast<BuffPtr*>(storage_)); }
+    const BuffPtr* inPlace() const { return std::launder(reinterpret_cast<const BuffPtr*>(storage_)); }
 
-    std::array<BuffPtr, kInPlace> inPlace_;
-    /// All of them, once there are more than fit in place.
+    /// Made only as buffs are found, since most asks find none.
+    alignas(BuffPtr) std::byte storage_[kInPlace * sizeof(BuffPtr)];
+    std::size_t inPlaceCount_ = 0;
+    /// All of them, once there are more than fit in place; those in place are then left empty.
+    bool isSpilled_ = false;
     BuffList spilled_;
-    std::size_t size_ = 0;
 };
 
 /// One fighter's numbers: the main character, a hero or a monster. Make it with `std::make_shared` and build it with
@@ -208,7 +224,10 @@ public:
 
     // Stats: FighterStats.cpp. Most give way to a value that a buff sets outright.
 
-    double hpMax() const;
+    double hpMax() const {
+        // In place, as it is read at every change of HP and for every candidate of a choice.
+        return overridden("hpMaxV", (_fuwenHpMaxV + _hpMaxV * (1 + _hpMaxR)) * (1 + _buffHpMaxR));
+    }
     double hpPrecent() const { return currentHp / hpMax(); }
     double atkV() const { return overridden("atkV", _atkV); }
     double atkR() const;

@@ -137,6 +137,11 @@ void FightRoleModel::noteOverrides(const BufferModel& bm) {
         if (key != "useInSkills" && key != "useInSkillType" && key != "addTo") buffSetDic.set(key, value.toDouble());
 }
 
+const double* FightRoleModel::setByBuffs(std::string_view key) const {
+    // Apart from the stats, so that their readings ask for it only when a buff sets anything.
+    return buffSetDic.tryGet(key);
+}
+
 void FightRoleModel::resetDic() {
     buffSetDic.clear();
     for (const BuffPtr& buff : _buffers)

@@ -41,14 +41,6 @@ double FightRoleModel::changeAttByBuff(std::string_view attName) const {
     return sum;
 }
 
-const double* FightRoleModel::setByBuffs(std::string_view key) const {
-    return buffSetDic.tryGet(key);
-}
-
-double FightRoleModel::hpMax() const {
-    return overridden("hpMaxV", (_fuwenHpMaxV + _hpMaxV * (1 + _hpMaxR)) * (1 + _buffHpMaxR));
-}
-
 double FightRoleModel::atkR() const {
     return std::max(overridden("atkR", _atkR), kLowestAtkRatio);
 }
