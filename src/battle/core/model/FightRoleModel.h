@@ -342,9 +342,13 @@ public:
         return findsAction(code);
     }
 
-    /// Stunned or frozen.
     /// Stunned, frozen, or held still.
-    bool isXuanYun() const;
+    bool isXuanYun() const {
+        // Asked at every step of an attack: when the buffs are known to cause neither, one look tells.
+        const std::uint32_t held = bitOf(BuffStateChange::StopAction) | bitOf(BuffStateChange::StopActionAndAnimation);
+        if (areStatesIndexed_ && (stateChanges_ & held) == 0) return isPausedInFight();
+        return isHeldByBuffs() || isPausedInFight();
+    }
     bool isStopAnimation() const { return buffCausing(BuffStateChange::StopActionAndAnimation) != nullptr; }
     bool isForbidSkillAttack() const { return buffCausing(BuffStateChange::ForbidSkillAttack) != nullptr; }
     /// Both give the buff that is responsible, or null.
@@ -437,6 +441,8 @@ private:
         return findBuffCausing(state);
     }
     BufferModel* findBuffCausing(BuffStateChange state) const;
+    bool isHeldByBuffs() const { return buffCausing(BuffStateChange::StopAction) || isStopAnimation(); }
+    bool isPausedInFight() const;
     static constexpr std::uint32_t bitOf(BuffStateChange state) {
         return std::uint32_t{1} << (int(state) - int(BuffStateChange::StopAction));
     }

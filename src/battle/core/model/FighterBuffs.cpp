@@ -297,11 +297,7 @@ BufferModel* FightRoleModel::findBuffCausing(BuffStateChange state) const {
     return found == _buffers.end() ? nullptr : found->get();
 }
 
-bool FightRoleModel::isXuanYun() const {
-    // Asked at every step of an attack: when the buffs are known to cause neither, one look tells.
-    constexpr std::uint32_t kHeld = bitOf(BuffStateChange::StopAction) | bitOf(BuffStateChange::StopActionAndAnimation);
-    if (!areStatesIndexed_ || (stateChanges_ & kHeld) != 0)
-        if (buffCausing(BuffStateChange::StopAction) || isStopAnimation()) return true;
+bool FightRoleModel::isPausedInFight() const {
     return rsm && rsm->isPaused();
 }
 

@@ -134,9 +134,14 @@ double keZhi(AtkType attacker, AtkType target) {
         std::array<std::array<std::optional<float>, kElements>, kElements> byElements;
         std::map<std::pair<int, int>, float> others;
     };
-    static Row<config_base> source;
-    static std::optional<std::uint64_t> readAt;
-    static Edges edges;
+    // One block, so that each ask goes past one guard: the edge is asked for at every hit and choice.
+    struct Known {
+        Row<config_base> source;
+        std::optional<std::uint64_t> readAt;
+        Edges edges;
+    };
+    static Known known;
+    auto& [source, readAt, edges] = known;
     if (const std::uint64_t revision = tables().revision(); readAt != revision) {
         if (auto row = tables().baseDic.find("kezhi"); row != source) {
             edges = {};
