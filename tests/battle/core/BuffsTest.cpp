@@ -114,6 +114,10 @@ TEST_F(FightBuffs, ClearingKeepsWhatOutlastsTheFightAndLooksForACleansedCurse) {
     putBuff(left(), lasting, nullptr);
     left().frm->clearAllBuffs(true);
     EXPECT_THAT(left().frm->buffers(), testing::SizeIs(1));
+    // A buff that comes during the closing steps goes at the next.
+    putBuff(left(), buff(), nullptr);
+    left().frm->clearAllBuffs(true);
+    EXPECT_THAT(left().frm->buffers(), testing::SizeIs(1));
     left().frm->clearAllBuffs(false);
     EXPECT_THAT(left().frm->buffers(), testing::IsEmpty());
 

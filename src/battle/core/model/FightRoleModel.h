@@ -306,7 +306,12 @@ public:
     void removeBuffById(const std::vector<int>& buffIds);
     /// Gives the buff that went, or null. Buffs of group 1 cannot be dispelled.
     BuffPtr removeOneHelpfullOrHarmfullBuff(BuffKind type);
-    void clearAllBuffs(bool fightend);
+    void clearAllBuffs(bool fightend) {
+        // The fight's closing steps clear every fighter's buffs at each step, when most have none left, or only those
+        // that outlast the fight.
+        if (_buffers.empty() || (fightend && areOnlyLastingBuffsLeft_)) return;
+        clearBuffs(fightend);
+    }
     void resetDic();
 
     /// Puts the held-back buffs of a skill in force for one use, and takes them off again.
@@ -459,6 +464,7 @@ private:
     bool makeRoomFor(const BufferModel& bm);
     void putInForce(const BuffPtr& bm);
     void noteOverrides(const BufferModel& bm);
+    void clearBuffs(bool fightend);
 
     std::shared_ptr<UserRoleVO> _role;
     std::shared_ptr<UserHeroVO> _hero;
@@ -476,6 +482,8 @@ private:
     /// change of `_buffers`.
     mutable std::uint32_t stateChanges_ = 0;
     mutable bool areStatesIndexed_ = false;
+    /// The buffs have not changed since the fight's end cleared all but those that outlast it.
+    bool areOnlyLastingBuffsLeft_ = false;
     std::vector<BufferFT> _tmpBuffs;
     /// The stats that the buffs in force set outright.
     OrderedMap<std::string, double> buffSetDic;

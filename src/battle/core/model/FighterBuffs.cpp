@@ -116,7 +116,7 @@ bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
 
 void FightRoleModel::putInForce(const BuffPtr& bm) {
     _buffers.push_back(bm);
-    areActionsIndexed_ = areStatesIndexed_ = false;
+    areActionsIndexed_ = areStatesIndexed_ = areOnlyLastingBuffsLeft_ = false;
     bm->bufferAddTo = this;
     if (const config_att* att = bm->getAtt()) {
         addAtt(att, bm->attType);
@@ -159,7 +159,7 @@ void FightRoleModel::removeBuffer(BuffPtr bm, bool resetdic) {
     const auto found = std::ranges::find(_buffers, bm);
     if (found == _buffers.end()) return;
     _buffers.erase(found);
-    areActionsIndexed_ = areStatesIndexed_ = false;
+    areActionsIndexed_ = areStatesIndexed_ = areOnlyLastingBuffsLeft_ = false;
     if (rsm) rsm->observer().buffRemoved(*rsm, *bm);
     delAtt(bm->getAtt(), bm->attType);
     if (resetdic) resetDic();
@@ -184,13 +184,14 @@ BuffPtr FightRoleModel::removeOneHelpfullOrHarmfullBuff(BuffKind type) {
     return removed;
 }
 
-void FightRoleModel::clearAllBuffs(bool fightend) {
-    // The fight's closing steps clear every fighter's buffs at each step.
-    if (_buffers.empty()) return;
+void FightRoleModel::clearBuffs(bool fightend) {
     const auto goes = [&](const BufferModel& buff) { return !fightend || buff.config().clearAtEnd != 1; };
+    const auto noneGoes = [&] {
+        return std::ranges::none_of(_buffers, [&](const BuffPtr& buff) { return goes(*buff); });
+    };
     // Those that outlast the fight stay through all of its closing steps.
-    if (std::ranges::none_of(_buffers, [&](const BuffPtr& buff) { return goes(*buff); })) return;
-    removeBuffers(buffsWhere(goes));
+    if (!noneGoes()) removeBuffers(buffsWhere(goes));
+    areOnlyLastingBuffsLeft_ = fightend && noneGoes();
 }
 
 void FightRoleModel::addTmpBuff(int skillId) {
