@@ -274,11 +274,11 @@ const ActionIndex* FightRoleModel::knownActions() const {
     if (areActionsIndexed_) return &actionCodes_;
     // Working an action out may run a script, which must happen when and as often as it did when every ask went
     // through the buffs: until all are known, the asks do. Those asks come often, so the index is cleared only once
-    // it can be made.
+    // it can be made, and the newest buffs, the likeliest to be unknown, are looked at first.
     const auto isKnownAndIndexed = [](const BuffPtr& buff) {
         return buff->isActionKnown() && isIndexed(BuffSpecialAction(buff->action().code()));
     };
-    if (!std::ranges::all_of(_buffers, isKnownAndIndexed)) return nullptr;
+    if (!std::ranges::all_of(_buffers.rbegin(), _buffers.rend(), isKnownAndIndexed)) return nullptr;
     actionCodes_.reset();
     for (const BuffPtr& buff : _buffers)
         actionCodes_.set(std::size_t(buff->action().code()));
