@@ -17,8 +17,8 @@ public:
 class State : public AbsState {
 public:
     explicit State(Machine& machine) : AbsState(machine) {}
-    void onEnter() override { static_cast<Machine&>(machine()).log.push_back("enter " + name); }
-    void onExit() override { static_cast<Machine&>(machine()).log.push_back("exit " + name); }
+    void onEnter() override { static_cast<Machine&>(machine()).log.push_back("enter " + name()); }
+    void onExit() override { static_cast<Machine&>(machine()).log.push_back("exit " + name()); }
 };
 
 class Always : public AbsTranslation {
@@ -46,20 +46,20 @@ TEST(StateMachine, ChangesFollowTheFirstTransitionThatHolds) {
     machine.translateTo("a");
     machine.translateTo("nowhere");
     machine.tick(50);
-    EXPECT_EQ(machine.getCurrentState()->name, "b");
+    EXPECT_EQ(machine.getCurrentState()->name(), "b");
     EXPECT_EQ(machine.prevState(), &a);
     EXPECT_EQ(no->asked, 1);
     EXPECT_EQ(toB->asked, 1);  // added once
     EXPECT_EQ(toC->asked, 0);  // never asked once an earlier one held
 
     machine.translateTo("b");  // leaves and enters again
-    EXPECT_EQ(machine.prevState()->name, "b");
+    EXPECT_EQ(machine.prevState()->name(), "b");
     EXPECT_EQ(machine.log, (std::vector<std::string>{"enter a", "exit a", "enter b", "exit b", "enter b"}));
 
     a.removeTranslation(toB);
     machine.translateTo("a");
     machine.tick(50);
-    EXPECT_EQ(machine.getCurrentState()->name, "c");
+    EXPECT_EQ(machine.getCurrentState()->name(), "c");
 }
 
 TEST(StateMachine, ANameIsRegisteredOnce) {
@@ -68,7 +68,7 @@ TEST(StateMachine, ANameIsRegisteredOnce) {
     AbsState* first = machine.getState("a");
     EXPECT_THROW(machine.addState("a", std::make_unique<State>(machine)), ArgumentError);
     EXPECT_EQ(machine.getState("a"), first);
-    EXPECT_EQ(first->name, "a");
+    EXPECT_EQ(first->name(), "a");
     EXPECT_EQ(machine.getState("b"), nullptr);
 }
 
@@ -248,6 +248,20 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
     EXPECT_EQ(lua.global("queued").toInt(), 1);
     EXPECT_EQ(left().state(), RoleStateNames::win) << "a renamed state is still what it was";
     EXPECT_THAT(heard, testing::Contains("10 win"));
+}
+
+TEST_F(FighterScripts, AStateThatAScriptRenamedIsFoundByItsNewName) {
+    start(1, 1);
+    ScriptState lua;
+    lua.setGlobal("fighter", forScript(&left()));
+    lua.run(R"(
+        fighter:getState("win").name = "cheer"
+        fighter:getState("looping").name = "win")");
+    const RoleStateNames before = left().state();
+    left().translateTo(RoleStateNames::looping);  // no state has that name now
+    EXPECT_EQ(left().state(), before);
+    left().translateTo(RoleStateNames::win);
+    EXPECT_EQ(left().state(), RoleStateNames::looping);
 }
 
 }  // namespace

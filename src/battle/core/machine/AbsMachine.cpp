@@ -21,6 +21,11 @@ void AbsState::tick(float deltime) {
     }
 }
 
+void AbsState::rename(std::string newName) {
+    name_ = std::move(newName);
+    _machine.isRenamed_ = true;
+}
+
 void AbsMachine::addState(std::string_view stateName, std::unique_ptr<AbsState> state) {
     enrol(stateName, *state);
     _ownStates.push_back(std::move(state));
@@ -32,12 +37,12 @@ void AbsMachine::addKeptState(std::string_view stateName, AbsState& state) {
 
 void AbsMachine::enrol(std::string_view stateName, AbsState& state) {
     if (getState(stateName)) throw ArgumentError("There already is a state named " + std::string(stateName));
-    state.name = stateName;
+    state.name_ = stateName;
     _states.push_back(&state);
 }
 
 AbsState* AbsMachine::getState(std::string_view stateName) const {
-    const auto found = std::ranges::find(_states, stateName, &AbsState::name);
+    const auto found = std::ranges::find(_states, stateName, &AbsState::name_);
     return found == _states.end() ? nullptr : *found;
 }
 
@@ -46,7 +51,10 @@ void AbsMachine::tick(float delTime) {
 }
 
 void AbsMachine::translateTo(std::string_view stateName) {
-    AbsState* next = getState(stateName);
+    changeTo(getState(stateName));
+}
+
+void AbsMachine::changeTo(AbsState* next) {
     if (!next) return;
     if (_currentState) {
         const unsigned changesBefore = changes_;

@@ -31,7 +31,9 @@ public:
     explicit AbsState(AbsMachine& machine) : _machine(machine) {}
     virtual ~AbsState() = default;
 
-    std::string name;
+    const std::string& name() const { return name_; }
+    /// A script may rename a state, after which its machine finds its states by their names again.
+    void rename(std::string newName);
     AbsMachine& machine() const { return _machine; }
 
     void addTranslation(const std::shared_ptr<AbsTranslation>& translation);
@@ -46,7 +48,10 @@ public:
     static void describe(Members<AbsState>& members);
 
 private:
+    friend class AbsMachine;
+
     AbsMachine& _machine;
+    std::string name_;
     std::vector<std::shared_ptr<AbsTranslation>> _translations;
 };
 
@@ -69,6 +74,11 @@ public:
     static void describe(Members<AbsMachine>& members);
 
 protected:
+    /// As `translateTo`, for a state of this machine that was found already; null changes nothing.
+    void changeTo(AbsState* next);
+    /// Whether every state still has the name that it was added with, so that a subclass may keep its states by
+    /// their names.
+    bool keepsItsNames() const { return !isRenamed_; }
     /// Room for that many states, for a machine that knows how many it will have.
     void reserveStates(std::size_t count) { _states.reserve(count); }
     /// As `addState`, for a state that the subclass keeps itself for as long as the machine lives.
@@ -90,6 +100,7 @@ private:
     AbsState* _currentState = nullptr;
     AbsState* _prevState = nullptr;
     unsigned changes_ = 0;
+    bool isRenamed_ = false;
 };
 
 }  // namespace velmora

@@ -29,8 +29,8 @@ void AbsTranslation::describe(Members<AbsTranslation>& members) {
 
 void AbsState::describe(Members<AbsState>& members) {
     members.property(
-        "name", [](const AbsState& state) { return state.name; },
-        [](AbsState& state, std::string name) { state.name = std::move(name); });
+        "name", [](const AbsState& state) { return state.name(); },
+        [](AbsState& state, std::string name) { state.rename(std::move(name)); });
     VELMORA_GETTERS(members, machine);
     VELMORA_METHODS(members, addTranslation, removeTranslation, tick, onEnter, onExit);
 }

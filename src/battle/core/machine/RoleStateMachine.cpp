@@ -94,6 +94,7 @@ void RoleStateMachine::initRole() {
     const auto add = [this](RoleStateNames kind, AbsState& state) {
         addKeptState(nameOf(kind), state);
         kinds_.emplace_back(&state, kind);
+        byKind_[std::size_t(kind)] = &state;
     };
     add(wait, own.wait);
     waitTurn_ = own.wait.translations().front();

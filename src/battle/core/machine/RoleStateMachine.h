@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,7 +57,10 @@ public:
     RoleState_SkillAttack* attack() const;
 
     using AbsMachine::translateTo;
-    void translateTo(RoleStateNames state) { translateTo(nameOf(state)); }
+    void translateTo(RoleStateNames state) {
+        // A turn changes state some ten times, so the states are kept by kind while no script has renamed one.
+        changeTo(keepsItsNames() ? byKind_[std::size_t(state)] : getState(nameOf(state)));
+    }
     void tick(float delTime) override;
     /// Takes up to `most` of its ticks of `delTime` at once while they only move its attack or its rest on, with no
     /// hit due and nothing that the fight's step would see changed; gives how many it took.
@@ -158,6 +162,8 @@ private:
     std::unique_ptr<OwnStates> ownStates_;
     RoleStateNames state_ = RoleStateNames::looping;
     std::vector<std::pair<const AbsState*, RoleStateNames>> kinds_;
+    /// The state that has the name of each kind, for as long as the names stay as they were added.
+    std::array<AbsState*, std::size_t(RoleStateNames::skillEnd) + 1> byKind_{};
     /// The waiting state's own transition, held so that no other can take its address.
     std::shared_ptr<AbsTranslation> waitTurn_;
     std::string roleModel_;

@@ -12,7 +12,7 @@ public:
     explicit RoleTranslation(RoleStateNames target) : AbsTranslation(nameOf(target)) {}
 
     bool tick(float, AbsState& state) final {
-        if (typeid(state) != typeid(State)) throw ArgumentError("The transition is not meant for " + state.name);
+        if (typeid(state) != typeid(State)) throw ArgumentError("The transition is not meant for " + state.name());
         return realTick(static_cast<State&>(state));
     }
 
