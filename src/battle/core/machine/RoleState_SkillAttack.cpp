@@ -81,8 +81,10 @@ std::vector<FightTarget> RoleState_SkillAttack::getTargets(const FightSkillModel
     const bool onOwnSide = skill.target() == SkillTarget::OwnSide;
     if ((onOwnSide || skill.target() == SkillTarget::OtherSide) && skill.targetNum() != SkillSpread::AllAtOnce)
         preProcessTargets(user, candidates, targetPreference(*user.frm, skill));
-    return RoleState_NormalAttack::getTargets(skill, user, onOwnSide ? candidates : Fighters{},
-                                              onOwnSide ? Fighters{} : candidates, false);
+    // The candidates are lent to the picker, not copied.
+    const Fighters& picked = candidates;
+    const Fighters none;
+    return RoleState_NormalAttack::getTargets(skill, user, onOwnSide ? picked : none, onOwnSide ? none : picked, false);
 }
 
 Fighters RoleState_SkillAttack::targetFighters() const {

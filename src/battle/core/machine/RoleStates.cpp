@@ -180,8 +180,9 @@ void RoleState_NormalAttack::selectFromTeam(const FightSkillModel& skill, const 
     switch (skill.targetNum()) {
         case SkillSpread::AllAtOnce:
         case SkillSpread::AllInTurn:
-            for (RoleStateMachine* fighter : living(side))
-                targets.emplace_back(fighter);
+            targets.reserve(targets.size() + side.size());
+            for (RoleStateMachine* fighter : side)
+                if (!fighter->isDie()) targets.emplace_back(fighter);
             break;
         case SkillSpread::One:
             targets.emplace_back(user.frm->selectTarget ? user.frm->selectTarget.get()
