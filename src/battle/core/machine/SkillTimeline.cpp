@@ -1,6 +1,8 @@
 #include "battle/core/machine/SkillTimeline.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,18 +97,40 @@ struct TimelineKeyEqual {
 
 /// Far more than the tables hold; the heroes that fights bring could pass it in time.
 constexpr std::size_t kMaxKeptTimelines = 4'096;
+/// The rows of a fight's skills, by their place, whose last timeline is found without hashing their texts.
+constexpr std::size_t kLastFoundPlaces = 64;
 
 }  // namespace
 
 std::shared_ptr<const SkillTimeline> SkillTimeline::of(const config_skill& skill, const FightRoleModel& user,
                                                        int animationLength) {
-    static std::unordered_map<KeptKey, std::shared_ptr<const SkillTimeline>, TimelineKeyHash, TimelineKeyEqual> kept;
+    using Kept = std::unordered_map<KeptKey, std::shared_ptr<const SkillTimeline>, TimelineKeyHash, TimelineKeyEqual>;
+    static Kept kept;
+    // The entry that each row found last, by the row's place: a fight uses the same few rows again and again, and
+    // comparing their texts with the entry's costs less than hashing them.
+    struct LastFound {
+        const config_skill* row = nullptr;
+        const Kept::value_type* entry = nullptr;
+    };
+    static std::array<LastFound, kLastFoundPlaces> lastFound;
+
     const int variant = blowVariantOf(user);
     const LookupKey key{skill.displayId, skill.time_buffAdd, skill.time_buffDel, variant, animationLength};
-    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    LastFound& last = lastFound[(std::uintptr_t(&skill) >> 4) % kLastFoundPlaces];
+    if (last.row == &skill && TimelineKeyEqual()(last.entry->first, key)) return last.entry->second;
+    if (const auto found = kept.find(key); found != kept.end()) {
+        last = {&skill, &*found};
+        return found->second;
+    }
     auto made = std::make_shared<const SkillTimeline>(skill, user, animationLength);
-    if (kept.size() >= kMaxKeptTimelines) kept.clear();
-    kept.emplace(KeptKey{skill.displayId, skill.time_buffAdd, skill.time_buffDel, variant, animationLength}, made);
+    if (kept.size() >= kMaxKeptTimelines) {
+        kept.clear();
+        lastFound.fill({});
+    }
+    const auto added =
+        kept.emplace(KeptKey{skill.displayId, skill.time_buffAdd, skill.time_buffDel, variant, animationLength}, made)
+            .first;
+    last = {&skill, &*added};
     return made;
 }
 
