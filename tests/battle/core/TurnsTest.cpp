@@ -127,6 +127,22 @@ TEST_F(FightTurns, ASkillsTimelineReadsSecondsAndKeepsTheFirstBlowOfATime) {
     }
 }
 
+TEST_F(FightTurns, AKeptTimelineFollowsItsRowsTextsAndTheLength) {
+    // Uses find a row's timeline by the row's place first; a row changed in place there is another timeline.
+    const auto user = hero();
+    config_skill row;
+    row.displayId = "0.5_1001";
+    const auto first = SkillTimeline::of(row, *user, 800);
+    EXPECT_EQ(SkillTimeline::of(row, *user, 800), first);
+    EXPECT_NE(SkillTimeline::of(row, *user, 900), first);
+    row.displayId = "0.2_1001";
+    const auto changed = SkillTimeline::of(row, *user, 800);
+    ASSERT_EQ(changed->timeAndDisplayId.size(), 1u);
+    EXPECT_EQ(changed->timeAndDisplayId.front().time, 200);
+    row.displayId = "0.5_1001";
+    EXPECT_EQ(SkillTimeline::of(row, *user, 800), first);
+}
+
 TEST_F(FightTurns, ThePlayersChoiceIsAwaitedAndRecordedButASummonsIsNot) {
     start(2, 2);
     beginTurn(left());
