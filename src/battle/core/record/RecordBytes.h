@@ -50,10 +50,13 @@ public:
     void writeBool(bool value) { writeByte(value); }
     void writeType(LogType type) { writeByte(static_cast<int>(type)); }
     void writeInt(int value) {
+        // Spelt out byte by byte, which the compiler makes one store.
         const auto bits = static_cast<std::uint32_t>(value);
         char* at = roomFor(4);
-        for (int shift = 0; shift < 32; shift += 8)
-            *at++ = static_cast<char>(bits >> shift);
+        at[0] = static_cast<char>(bits);
+        at[1] = static_cast<char>(bits >> 8);
+        at[2] = static_cast<char>(bits >> 16);
+        at[3] = static_cast<char>(bits >> 24);
     }
     void writeFloat(float value);
     /// These throw `OverflowError` for what is too long for its length field.
