@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -33,7 +34,8 @@ void RecordWriter::writeString(std::string_view text) {
     const int length = static_cast<int>(text.size());
     writeByte(length >> 8);
     writeByte(length);
-    std::ranges::copy(text, roomFor(text.size()));
+    // In one copy: the heroes' texts run to hundreds of bytes.
+    if (!text.empty()) std::memcpy(roomFor(text.size()), text.data(), text.size());
 }
 
 void RecordWriter::writeIntList(const std::vector<int>& values) {
