@@ -72,6 +72,33 @@ TEST(StateMachine, ANameIsRegisteredOnce) {
     EXPECT_EQ(machine.getState("b"), nullptr);
 }
 
+TEST(StateMachine, ATransitionFindsItsTargetAgainAfterARenameANewTargetOrInAnotherMachine) {
+    Machine one, other;
+    for (Machine* machine : {&one, &other})
+        for (const char* name : {"a", "b", "c"})
+            machine->addState(name, std::make_unique<State>(*machine));
+    AbsState &b = *one.getState("b"), &c = *one.getState("c");
+    const auto toB = std::make_shared<Always>("b", true);
+    one.getState("a")->addTranslation(toB);
+    const auto takeIt = [&](Machine& machine) {
+        machine.translateTo("a");
+        machine.tick(50);
+        return machine.getCurrentState();
+    };
+    EXPECT_EQ(takeIt(one), &b);
+
+    b.rename("x");
+    c.rename("b");
+    EXPECT_EQ(takeIt(one), &c);
+    toB->setTargetStateName("x");
+    EXPECT_EQ(takeIt(one), &b);
+
+    other.getState("a")->addTranslation(toB);
+    toB->setTargetStateName("c");
+    EXPECT_EQ(takeIt(other), other.getState("c"));
+    EXPECT_EQ(takeIt(one), one.getState("a")) << "no state of the first is named c now";
+}
+
 class FighterTicks : public Field {};
 
 TEST_F(FighterTicks, TransitionsAddedToAWaitingOrFallenFighterAreAskedAtEveryStep) {

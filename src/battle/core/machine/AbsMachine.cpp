@@ -1,8 +1,22 @@
 #include "battle/core/machine/AbsMachine.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace velmora {
+
+void AbsTranslation::setTargetStateName(std::string name) {
+    targetStateName_ = std::move(name);
+    target_ = nullptr;
+}
+
+AbsState* AbsTranslation::targetIn(const AbsMachine& machine) {
+    // A name that finds no state is looked for again at its next use, since a state of that name may come.
+    if (target_ && targetFoundAt_ == machine.namesStamp()) return target_;
+    target_ = machine.getState(targetStateName_);
+    targetFoundAt_ = machine.namesStamp();
+    return target_;
+}
 
 void AbsState::addTranslation(const std::shared_ptr<AbsTranslation>& translation) {
     if (!translation || std::ranges::count(_translations, translation) != 0) return;
@@ -17,13 +31,19 @@ void AbsState::removeTranslation(const std::shared_ptr<AbsTranslation>& translat
 void AbsState::tick(float deltime) {
     for (std::size_t i = 0; i < _translations.size(); ++i) {
         AbsTranslation& translation = *_translations[i];
-        if (translation.tick(deltime, *this)) return _machine.translateTo(translation.targetStateName);
+        if (translation.tick(deltime, *this)) return _machine.changeTo(translation.targetIn(_machine));
     }
 }
 
 void AbsState::rename(std::string newName) {
     name_ = std::move(newName);
     _machine.isRenamed_ = true;
+    _machine.namesStamp_ = AbsMachine::newNamesStamp();
+}
+
+std::uint64_t AbsMachine::newNamesStamp() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
 }
 
 void AbsMachine::addState(std::string_view stateName, std::unique_ptr<AbsState> state) {

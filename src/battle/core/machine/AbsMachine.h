@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,14 +17,25 @@ class AbsState;
 /// A condition on which a machine leaves a state.
 class AbsTranslation {
 public:
-    explicit AbsTranslation(std::string_view target) : targetStateName(target) {}
+    explicit AbsTranslation(std::string_view target) : targetStateName_(target) {}
     virtual ~AbsTranslation() = default;
 
-    std::string targetStateName;
+    const std::string& targetStateName() const { return targetStateName_; }
+    void setTargetStateName(std::string name);
 
     virtual bool tick(float deltime, AbsState& state) = 0;
 
     static void describe(Members<AbsTranslation>& members);
+
+private:
+    friend class AbsState;
+
+    /// The state of that name in the machine, found once while the machine's names stay as they are.
+    AbsState* targetIn(const AbsMachine& machine);
+
+    std::string targetStateName_;
+    AbsState* target_ = nullptr;
+    std::uint64_t targetFoundAt_ = 0;
 };
 
 class AbsState : public Tracked {
@@ -66,6 +78,10 @@ public:
     AbsState* getCurrentState() const { return _currentState; }
     AbsState* prevState() const { return _prevState; }
 
+    /// Stands for this machine and the names of its states: no other machine has it, and it changes with every
+    /// rename.
+    std::uint64_t namesStamp() const { return namesStamp_; }
+
     virtual void tick(float delTime);
     /// An unknown name changes nothing, and the current state's own name leaves and enters it again. A change that is
     /// made while the old state is being left holds over this one.
@@ -101,6 +117,9 @@ private:
     AbsState* _prevState = nullptr;
     unsigned changes_ = 0;
     bool isRenamed_ = false;
+    std::uint64_t namesStamp_ = newNamesStamp();
+
+    static std::uint64_t newNamesStamp();
 };
 
 }  // namespace velmora

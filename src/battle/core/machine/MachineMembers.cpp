@@ -23,7 +23,7 @@ Cause hitOf(Fighter* from, Display csd, float delay, float decrease, FightTarget
 }  // namespace
 
 void AbsTranslation::describe(Members<AbsTranslation>& members) {
-    VELMORA_FIELDS(members, targetStateName);
+    members.property("targetStateName", &AbsTranslation::targetStateName, &AbsTranslation::setTargetStateName);
     VELMORA_METHODS(members, tick);
 }
 
