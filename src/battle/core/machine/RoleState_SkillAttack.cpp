@@ -203,10 +203,16 @@ void RoleState_SkillAttack::doRealAction() {
 const RoleState_SkillAttack::ActionAnimation& RoleState_SkillAttack::animationOf(const std::string& action) {
     for (const ActionAnimation& known : animations_)
         if (known.action == &action && known.actionText == action) return known;
+    // As `animationLengths::animationFor` picks it, with the length that its look-up found.
     const std::string& skeleton = fighter.roleModel();
-    std::string animation = animationLengths::animationFor(skeleton, action);
-    const int length = animationLengths::find(skeleton, animation).value_or(0);
-    return animations_.emplace_back(ActionAnimation{&action, action, std::move(animation), length});
+    std::string animation = action;
+    std::optional<int> length = animationLengths::find(skeleton, animation);
+    if (!length) {
+        animation = action.substr(0, action.rfind('_'));
+        length = animationLengths::find(skeleton, animation);
+    }
+    if (animations_.empty()) animations_.reserve(fighter.frm->getSkills().size());
+    return animations_.emplace_back(ActionAnimation{&action, action, std::move(animation), length.value_or(0)});
 }
 
 bool RoleState_SkillAttack::noUseMp() {
