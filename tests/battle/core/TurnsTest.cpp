@@ -143,6 +143,19 @@ TEST_F(FightTurns, AKeptTimelineFollowsItsRowsTextsAndTheLength) {
     EXPECT_EQ(SkillTimeline::of(row, *user, 800), first);
 }
 
+TEST_F(FightTurns, AnActionThatTheLengthsLackPlaysItsNameCutAtTheLastUnderscore) {
+    const auto stepsOfAttack = [&](const std::string& action) {
+        start({hero({skill(fmt::format(R"("action":"{}")", action))})}, {monster()});
+        left().frm->_autoUseSkill = true;
+        beginTurn(left());
+        stepUntil([&] { return left().state() == RoleStateNames::skillAttack; });
+        return stepUntil([&] { return left().state() != RoleStateNames::skillAttack; });
+    };
+    const int whole = stepsOfAttack("attack7");
+    EXPECT_EQ(stepsOfAttack("attack7_3"), whole);
+    EXPECT_LT(stepsOfAttack("run7_1"), whole);
+}
+
 TEST_F(FightTurns, ThePlayersChoiceIsAwaitedAndRecordedButASummonsIsNot) {
     start(2, 2);
     beginTurn(left());
