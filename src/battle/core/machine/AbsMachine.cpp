@@ -66,10 +66,6 @@ AbsState* AbsMachine::getState(std::string_view stateName) const {
     return found == _states.end() ? nullptr : *found;
 }
 
-void AbsMachine::tick(float delTime) {
-    if (_currentState) _currentState->tick(delTime);
-}
-
 void AbsMachine::translateTo(std::string_view stateName) {
     changeTo(getState(stateName));
 }

@@ -82,7 +82,10 @@ public:
     /// rename.
     std::uint64_t namesStamp() const { return namesStamp_; }
 
-    virtual void tick(float delTime);
+    /// In place, as a fighter's tick comes through here at most steps.
+    virtual void tick(float delTime) {
+        if (_currentState) _currentState->tick(delTime);
+    }
     /// An unknown name changes nothing, and the current state's own name leaves and enters it again. A change that is
     /// made while the old state is being left holds over this one.
     void translateTo(std::string_view stateName);
