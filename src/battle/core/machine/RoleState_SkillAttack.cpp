@@ -77,14 +77,21 @@ std::string zoneNameOf(AtkType element) {
 }  // namespace
 
 std::vector<FightTarget> RoleState_SkillAttack::getTargets(const FightSkillModel& skill, RoleStateMachine& user) {
-    Fighters candidates = candidatesFor(user, skill);
-    const bool onOwnSide = skill.target() == SkillTarget::OwnSide;
-    if ((onOwnSide || skill.target() == SkillTarget::OtherSide) && skill.targetNum() != SkillSpread::AllAtOnce)
-        preProcessTargets(user, candidates, targetPreference(*user.frm, skill));
-    // The candidates are lent to the picker, not copied.
-    const Fighters& picked = candidates;
+    const bool onOwnSide = skill.target() == SkillTarget::OwnSide,
+               onASide = onOwnSide || skill.target() == SkillTarget::OtherSide;
     const Fighters none;
-    return RoleState_NormalAttack::getTargets(skill, user, onOwnSide ? picked : none, onOwnSide ? none : picked, false);
+    const auto pick = [&](const Fighters& candidates) {
+        return RoleState_NormalAttack::getTargets(skill, user, onOwnSide ? candidates : none,
+                                                  onOwnSide ? none : candidates, false);
+    };
+    // The user alone needs no candidates, and a whole side is picked from its living as they stand.
+    if (skill.target() == SkillTarget::Self) return pick(none);
+    if (onASide && skill.targetNum() == SkillSpread::AllAtOnce)
+        return pick(onOwnSide ? user.getTeammate() : user.getEnermys());
+
+    Fighters candidates = candidatesFor(user, skill);
+    if (onASide) preProcessTargets(user, candidates, targetPreference(*user.frm, skill));
+    return pick(candidates);
 }
 
 Fighters RoleState_SkillAttack::targetFighters() const {
