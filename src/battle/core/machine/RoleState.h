@@ -11,6 +11,9 @@ public:
 
     RoleStateMachine& fighter;
 
+    /// Which of the fighter's states it is, whatever a script has named it.
+    RoleStateNames kind() const { return kind_; }
+
     /// Gives it the transition that it is made with, held so that no other can take its address.
     void addOwnTranslation(const std::shared_ptr<AbsTranslation>& translation) {
         own_ = translation;
@@ -26,7 +29,10 @@ protected:
     }
 
 private:
+    friend class RoleStateMachine;
+
     std::shared_ptr<AbsTranslation> own_;
+    RoleStateNames kind_ = RoleStateNames::looping;
 };
 
 }  // namespace velmora

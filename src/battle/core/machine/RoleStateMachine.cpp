@@ -90,10 +90,9 @@ void RoleStateMachine::initRole() {
     giveOwnTranslation<RT_SkillEnd_Wait>(own.skillEnd);
 
     reserveStates(kStateKinds);
-    kinds_.reserve(kStateKinds);
-    const auto add = [this](RoleStateNames kind, AbsState& state) {
+    const auto add = [this](RoleStateNames kind, RoleState& state) {
         addKeptState(nameOf(kind), state);
-        kinds_.emplace_back(&state, kind);
+        state.kind_ = kind;
         byKind_[std::size_t(kind)] = &state;
     };
     add(wait, own.wait);
@@ -109,9 +108,9 @@ void RoleStateMachine::initRole() {
     translateTo(looping);
 }
 
-RoleStateNames RoleStateMachine::kindOf(const AbsState& state) const {
+RoleStateNames RoleStateMachine::kindOf(const AbsState& state) {
     // By the state itself, since a script may rename it.
-    return std::ranges::find(kinds_, &state, &std::pair<const AbsState*, RoleStateNames>::first)->second;
+    return static_cast<const RoleState&>(state).kind();
 }
 
 void RoleStateMachine::entering(AbsState& state) {

@@ -56,6 +56,9 @@ public:
     /// Its attack state while it is in it, else null.
     RoleState_SkillAttack* attack() const;
 
+    /// A fighter has only the states that `initRole` makes.
+    void addState(std::string_view, std::unique_ptr<AbsState>) = delete;
+
     using AbsMachine::translateTo;
     void translateTo(RoleStateNames state) {
         // A turn changes state some ten times, so the states are kept by kind while no script has renamed one.
@@ -155,13 +158,13 @@ private:
     void dropDus();
     BuffList expiredBuffs(BuffClock moment);
     Vec3 inFront(float distance, float nearer) const;
-    RoleStateNames kindOf(const AbsState& state) const;
+    /// Its states are all its own, each of a kind.
+    static RoleStateNames kindOf(const AbsState& state);
 
     /// Its states, made together in one block; a later `initRole` keeps the earlier ones.
     struct OwnStates;
     std::unique_ptr<OwnStates> ownStates_;
     RoleStateNames state_ = RoleStateNames::looping;
-    std::vector<std::pair<const AbsState*, RoleStateNames>> kinds_;
     /// The state that has the name of each kind, for as long as the names stay as they were added.
     std::array<AbsState*, std::size_t(RoleStateNames::skillEnd) + 1> byKind_{};
     /// The waiting state's own transition, held so that no other can take its address.
