@@ -106,8 +106,8 @@ std::shared_ptr<const SkillTimeline> SkillTimeline::of(const config_skill& skill
                                                        int animationLength) {
     using Kept = std::unordered_map<KeptKey, std::shared_ptr<const SkillTimeline>, TimelineKeyHash, TimelineKeyEqual>;
     static Kept kept;
-    // The entry that each row found last, by the row's place: a fight uses the same few rows again and again, and
-    // comparing their texts with the entry's costs less than hashing them.
+    // The entry that each row found last with each length, by the row's place: a fight uses the same few rows again
+    // and again, and comparing their texts with the entry's costs less than hashing them.
     struct LastFound {
         const config_skill* row = nullptr;
         const Kept::value_type* entry = nullptr;
@@ -116,7 +116,11 @@ std::shared_ptr<const SkillTimeline> SkillTimeline::of(const config_skill& skill
 
     const int variant = blowVariantOf(user);
     const LookupKey key{skill.displayId, skill.time_buffAdd, skill.time_buffDel, variant, animationLength};
-    LastFound& last = lastFound[(std::uintptr_t(&skill) >> 4) % kLastFoundPlaces];
+    // Heroes of different figures share rows, so a place is chosen by the row and the length together, by the top six
+    // bits of their mix.
+    static_assert(kLastFoundPlaces == 64);
+    LastFound& last =
+        lastFound[((std::uintptr_t(&skill) ^ std::uintptr_t(animationLength) << 3) * 0x9e3779b97f4a7c15) >> 58];
     if (last.row == &skill && TimelineKeyEqual()(last.entry->first, key)) return last.entry->second;
     if (const auto found = kept.find(key); found != kept.end()) {
         last = {&skill, &*found};
