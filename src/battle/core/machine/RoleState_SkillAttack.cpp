@@ -406,9 +406,12 @@ void RoleState_SkillAttack::setScale(float timeScale) {
 
 void RoleState_SkillAttack::doSecondDamage() {
     const config_skill& row = skill_->get_skill();
-    const Fighters struck = targetFighters();
-    if (!IsTrigger(row.second_condition, fighter, struck, outcome)) return;
-    const Fighters affected = SecondTargets(row.second_target, fighter, struck);
+    // Into a list kept from use to use, so that its room is taken once a fight: a use leaves this state once.
+    struck_.clear();
+    for (const FightTarget& target : targets)
+        if (target.rsm) struck_.push_back(target.rsm.get());
+    if (!IsTrigger(row.second_condition, fighter, struck_, outcome)) return;
+    const Fighters affected = SecondTargets(row.second_target, fighter, struck_);
     DoBuffAction(row.second_buff, fighter, affected);
     DamageAction(row.second_damage, fighter, affected, totalDamage);
     ActionBarChange(row.second_atbBar, fighter, affected);

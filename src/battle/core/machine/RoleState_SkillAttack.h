@@ -78,6 +78,8 @@ private:
     const ActionAnimation& animationOf(const std::string& action);
 
     std::vector<ActionAnimation> animations_;
+    /// The fighters that a use struck, for its second stage.
+    Fighters struck_;
     /// The fighter's `selectSkill` can be called off while the attack runs.
     SkillPtr skill_;
     std::string realAnimationName;
