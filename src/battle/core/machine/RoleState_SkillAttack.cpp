@@ -77,12 +77,19 @@ std::string zoneNameOf(AtkType element) {
 }  // namespace
 
 std::vector<FightTarget> RoleState_SkillAttack::getTargets(const FightSkillModel& skill, RoleStateMachine& user) {
+    std::vector<FightTarget> targets;
+    pickTargets(skill, user, targets);
+    return targets;
+}
+
+void RoleState_SkillAttack::pickTargets(const FightSkillModel& skill, RoleStateMachine& user,
+                                        std::vector<FightTarget>& targets) {
     const bool onOwnSide = skill.target() == SkillTarget::OwnSide,
                onASide = onOwnSide || skill.target() == SkillTarget::OtherSide;
     const Fighters none;
     const auto pick = [&](const Fighters& candidates) {
-        return RoleState_NormalAttack::getTargets(skill, user, onOwnSide ? candidates : none,
-                                                  onOwnSide ? none : candidates, false);
+        RoleState_NormalAttack::pickTargets(skill, user, onOwnSide ? candidates : none, onOwnSide ? none : candidates,
+                                            targets);
     };
     // The user alone needs no candidates, and a whole side is picked from its living as they stand.
     if (skill.target() == SkillTarget::Self) return pick(none);
@@ -91,7 +98,7 @@ std::vector<FightTarget> RoleState_SkillAttack::getTargets(const FightSkillModel
 
     Fighters candidates = candidatesFor(user, skill);
     if (onASide) preProcessTargets(user, candidates, targetPreference(*user.frm, skill));
-    return pick(candidates);
+    pick(candidates);
 }
 
 Fighters RoleState_SkillAttack::targetFighters() const {
@@ -121,7 +128,8 @@ void RoleState_SkillAttack::onEnter() {
     _needAtkTime = computeAtkTime();
     skill_->useSkill();
     skill_->lastSpecialRound.clear();
-    targets = getTargets(*skill_, fighter);
+    // Into the list of the last use, whose room is kept.
+    pickTargets(*skill_, fighter, targets);
     fighter.frm->addTmpBuff(skill_->id());
     if (isLeaving_) return;
 

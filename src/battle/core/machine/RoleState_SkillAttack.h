@@ -39,6 +39,8 @@ public:
 
     /// A skill on one fighter takes `selectTarget`, and draws only without one.
     static std::vector<FightTarget> getTargets(const FightSkillModel& skill, RoleStateMachine& user);
+    /// The same, into `targets`, which it empties first.
+    static void pickTargets(const FightSkillModel& skill, RoleStateMachine& user, std::vector<FightTarget>& targets);
 
     static void describe(Members<RoleState_SkillAttack>& members);
 

@@ -166,13 +166,19 @@ bool RT_Skill_SkillEnd::realTick(RoleState_SkillAttack& state) {
 std::vector<FightTarget> RoleState_NormalAttack::getTargets(const FightSkillModel& skill, RoleStateMachine& user,
                                                             const Fighters& own, const Fighters& other, bool) {
     std::vector<FightTarget> targets;
+    pickTargets(skill, user, own, other, targets);
+    return targets;
+}
+
+void RoleState_NormalAttack::pickTargets(const FightSkillModel& skill, RoleStateMachine& user, const Fighters& own,
+                                         const Fighters& other, std::vector<FightTarget>& targets) {
+    targets.clear();
     switch (skill.target()) {
         case SkillTarget::Self: targets.emplace_back(&user); break;
         case SkillTarget::OwnSide: selectFromTeam(skill, own, targets, user); break;
         case SkillTarget::OtherSide: selectFromTeam(skill, other, targets, user); break;
     }
     std::erase_if(targets, [](const FightTarget& target) { return !target.rsm; });
-    return targets;
 }
 
 void RoleState_NormalAttack::selectFromTeam(const FightSkillModel& skill, const Fighters& side,

@@ -93,6 +93,9 @@ public:
     /// of no weight.
     static std::vector<FightTarget> getTargets(const FightSkillModel& skill, RoleStateMachine& user,
                                                const Fighters& own, const Fighters& other, bool skillSelect);
+    /// The same, into `targets`, which it empties first.
+    static void pickTargets(const FightSkillModel& skill, RoleStateMachine& user, const Fighters& own,
+                            const Fighters& other, std::vector<FightTarget>& targets);
     /// Adds the targets picked from one side: every living fighter for a skill on all, else `selectTarget` or one of
     /// the living drawn from the user's generator.
     static void selectFromTeam(const FightSkillModel& skill, const Fighters& side, std::vector<FightTarget>& targets,
