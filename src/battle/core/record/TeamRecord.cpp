@@ -94,8 +94,8 @@ void writeRune(RecordWriter& out, const RuneVO* rune) {
     out.writeInt(rune->p);
     out.writeInt(rune->s);
     out.writeInt(rune->c);
-    for (const JsonData& attributes : {rune->m, rune->f, rune->e})
-        out.writeString(attributes.isPresent() ? attributes.ToJson() : "");
+    for (const JsonData* attributes : {&rune->m, &rune->f, &rune->e})
+        out.writeString(attributes->isPresent() ? attributes->ToJson() : "");
 }
 
 std::shared_ptr<RuneVO> readRune(RecordReader& in) {
