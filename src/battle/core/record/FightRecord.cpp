@@ -59,10 +59,7 @@ void FightRecord::logOneTeam(const TeamModel& team, bool isleft) {
 }
 
 void FightRecord::logStateChange(RoleStateMachine& fighter, RoleStateNames state) {
-    stream_.writeType(LogType::stateChange);
-    stream_.writeByte(fighter.frm->fightIndexId);
-    stream_.writeInt(fighter.frm->currentRound);
-    stream_.writeByte(static_cast<int>(state));
+    stream_.writeStateChange(fighter.frm->fightIndexId, fighter.frm->currentRound, static_cast<int>(state));
 }
 
 void FightRecord::logSelectOneSkillAndTarget(const RoleStateMachine& fighter) {

@@ -58,6 +58,19 @@ public:
         at[2] = static_cast<char>(bits >> 16);
         at[3] = static_cast<char>(bits >> 24);
     }
+    /// A change of a fighter's state, the entry that a fight writes most, with one look for room: its type, the
+    /// fighter's number, the round and the state.
+    void writeStateChange(int fighter, int round, int state) {
+        const auto bits = static_cast<std::uint32_t>(round);
+        char* at = roomFor(7);
+        at[0] = static_cast<char>(LogType::stateChange);
+        at[1] = static_cast<char>(fighter);
+        at[2] = static_cast<char>(bits);
+        at[3] = static_cast<char>(bits >> 8);
+        at[4] = static_cast<char>(bits >> 16);
+        at[5] = static_cast<char>(bits >> 24);
+        at[6] = static_cast<char>(state);
+    }
     void writeFloat(float value);
     /// These throw `OverflowError` for what is too long for its length field.
     void writeCount(std::size_t count);
