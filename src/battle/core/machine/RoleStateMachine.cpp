@@ -126,8 +126,9 @@ void RoleStateMachine::entered(AbsState& state) {
 }
 
 void RoleStateMachine::changed() {
-    // While the machine changes its state this comes before `entering`, which notes the new one.
-    noteQuietness();
+    // While the machine changes its state this comes before `entering`, which notes the new one, so it is noted only
+    // once the state and its kind agree.
+    if (const AbsState* current = getCurrentState(); !current || kindOf(*current) == state_) noteQuietness();
     noteOwnChange();
 }
 
