@@ -159,8 +159,9 @@ bool RT_Skill_SkillEnd::realTick(RoleState_SkillAttack& state) {
     const auto allDusFinished = [](const Fighters& side) {
         return std::ranges::none_of(side, &RoleStateMachine::dusCount);
     };
-    return state.attackFinished && allDusFinished(battle.leftRoles()) && allDusFinished(battle.rightRoles()) &&
-           battle.motion.flyEffectCount() == 0;
+    // Projectiles in flight are the quickest to see.
+    return state.attackFinished && battle.motion.flyEffectCount() == 0 && allDusFinished(battle.leftRoles()) &&
+           allDusFinished(battle.rightRoles());
 }
 
 std::vector<FightTarget> RoleState_NormalAttack::getTargets(const FightSkillModel& skill, RoleStateMachine& user,
