@@ -307,16 +307,19 @@ void RoleState_SkillAttack::runTimeline(float from, float to) {
             if (from <= float(time) && float(time) < to) ids.push_back(id);
         return ids;
     };
-    // Each list is read from the timeline of the moment, as a blow may end the attack.
+    // Each list is read from the timeline of the moment, as a blow may end the attack. Most have no buffs in them.
     const auto blows = dueIn(timeline_->timeAndDisplayId);
     for (std::size_t i = 0; i < blows.size(); ++i)
         doDisplayId(tables().skill_displayDic.at(blows[i]));
-    const auto gains = dueIn(timeline_->timeAddBuff);
-    for (std::size_t i = 0; i < gains.size(); ++i) {
-        const Cause cause = causedBy(&fighter, &fighter, skill_);
-        cause->decreasePara = 0;
-        grantBuff(fighter, gains[i], cause);
+    if (!timeline_->timeAddBuff.empty()) {
+        const auto gains = dueIn(timeline_->timeAddBuff);
+        for (std::size_t i = 0; i < gains.size(); ++i) {
+            const Cause cause = causedBy(&fighter, &fighter, skill_);
+            cause->decreasePara = 0;
+            grantBuff(fighter, gains[i], cause);
+        }
     }
+    if (timeline_->timeDelBuff.empty()) return;
     if (const auto ended = dueIn(timeline_->timeDelBuff); !ended.empty()) fighter.frm->removeBuffById(ended.toVector());
 }
 
