@@ -522,15 +522,18 @@ void pushFunction(lua_State* lua, const Value::Function& function) {
 void pushValue(lua_State* lua, const Value& value, Lease lease, int boxes) {
     switch (value.kind()) {
         case Value::Kind::Absent: return lua_pushnil(lua);
-        case Value::Kind::Bool: return lua_pushboolean(lua, value.toBool());
-        case Value::Kind::Instance: return pushObject(lua, value.toInstance(), lease, boxes);
+        case Value::Kind::Bool: return lua_pushboolean(lua, *value.getIf<bool>());
+        case Value::Kind::Int: return lua_pushnumber(lua, *value.getIf<int>());
+        case Value::Kind::Long: return lua_pushnumber(lua, double(*value.getIf<std::int64_t>()));
+        case Value::Kind::Float: return lua_pushnumber(lua, *value.getIf<float>());
+        case Value::Kind::Double: return lua_pushnumber(lua, *value.getIf<double>());
+        case Value::Kind::Instance: return pushObject(lua, *value.getIf<Instance>(), lease, boxes);
         case Value::Kind::List: return pushList(lua, *value.getIf<Value::List>(), boxes);
         case Value::Kind::Function: return pushFunction(lua, *value.getIf<Value::Function>());
         case Value::Kind::Text: {
             const std::string& text = *value.getIf<std::string>();
             return lua_pushlstring(lua, text.data(), text.size());
         }
-        default: return lua_pushnumber(lua, value.toDouble());
     }
 }
 
