@@ -39,16 +39,18 @@ enum class Slot : char {
     Boxes,
     /// The script function of each method, by its `Member`.
     Methods,
-    /// Per class, by its `TypeInfo`: the metatable of its boxes. Its reading and writing hold as upvalues the table of
+    /// Per class, by its `TypeInfo`: the metatable of its boxes. Its reading and writing hold as an upvalue the table
+    /// of
     /// what each name that a script has read denotes (a method's script function or the address of a field or
-    /// property's `Member`), and the `KnownNames` of the class, which knows the class.
+    /// property's `Member`); it holds at 1 the `KnownNames` of the class, which knows the class, and each of its boxes
+    /// holds them too.
     ClassMetatables,
     /// What runs a call of a script function that the game holds, in a protected call.
     CallRunner,
 };
 static_assert(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner) < Interpreter::kSlots);
-/// The upvalues of a class's reading and writing.
-constexpr int kNamesUpvalue = 1, kKnownUpvalue = 2;
+/// The upvalue of a class's reading and writing, and where a class's metatable holds its `KnownNames`.
+constexpr int kNamesUpvalue = 1, kKnownEntry = 1;
 
 /// What the names that a script has read denote in one class, found by the address of the name's text. Lua keeps one
 /// text of each content, and the table of names holds every name kept here, so while the state lives an address
@@ -119,6 +121,9 @@ struct Box {
     std::uint64_t tag = kTag;
     Instance instance;
     Value::Function function;
+    /// What the names that scripts have read denote in the box's class, as its metatable's reading holds it; null for
+    /// a box without a class.
+    KnownNames* known = nullptr;
     Lease lease = Lease::Lasting;
     std::uint64_t visit = 0;
 
@@ -161,12 +166,12 @@ Box& boxAt(lua_State* lua, int index) {
     throw std::logic_error("unreachable");
 }
 
-void pushMetatable(lua_State* lua, const TypeInfo* type);
+KnownNames* pushMetatable(lua_State* lua, const TypeInfo* type);
 
 void pushBox(lua_State* lua, Box box) {
     const TypeInfo* type = box.instance.type;
-    new (lua_newuserdata(lua, sizeof(Box))) Box(std::move(box));
-    pushMetatable(lua, type);
+    Box& made = *new (lua_newuserdata(lua, sizeof(Box))) Box(std::move(box));
+    made.known = pushMetatable(lua, type);
     lua_setmetatable(lua, -2);
 }
 
@@ -377,8 +382,8 @@ const Member* takeData(lua_State* lua) {
     return data;
 }
 
-/// The class of the box at index 1, the table of its names and what is known of them, as its metatable's upvalues hold
-/// them.
+/// The class of the box at index 1, the table of its names and what is known of them, as the box and its metatable's
+/// reading hold them.
 struct Reading {
     Box& box;
     const TypeInfo& type;
@@ -388,12 +393,11 @@ struct Reading {
 
 Reading readingOf(lua_State* lua) {
     // Only a box of the class has this metatable, which scripts can neither read nor set, so that is what lies at 1;
-    // the tag is checked all the same.
+    // the tag is checked all the same. The box holds what its metatable's reading holds of its class.
     auto* box = static_cast<Box*>(lua_touserdata(lua, 1));
     if (!box || box->tag != Box::kTag) boxAt(lua, 1);
     if (!box->instance.type) throw DeadReference();
-    auto& known = *static_cast<KnownNames*>(lua_touserdata(lua, lua_upvalueindex(kKnownUpvalue)));
-    return {*box, known.type, lua_upvalueindex(kNamesUpvalue), known};
+    return {*box, box->known->type, lua_upvalueindex(kNamesUpvalue), *box->known};
 }
 
 void* selfIn(lua_State* lua, const Member& member, const Box& box, const TypeInfo& type) {
@@ -598,31 +602,43 @@ void setEvents(lua_State* lua) {
     lua_setfield(lua, -2, "__metatable");
 }
 
-void pushMetatable(lua_State* lua, const TypeInfo* type) {
-    if (!type) return pushSlot(lua, Slot::BoxMetatable);
+/// Gives what the names denote in the class whose metatable it pushes, which the metatable holds at 1 as well.
+KnownNames* pushMetatable(lua_State* lua, const TypeInfo* type) {
+    if (!type) {
+        pushSlot(lua, Slot::BoxMetatable);
+        return nullptr;
+    }
     pushSlot(lua, Slot::ClassMetatables);
     pushAddress(lua, type);
     lua_rawget(lua, -2);
+    KnownNames* found = nullptr;
     if (lua_isnil(lua, -1)) {
         lua_pop(lua, 1);
         lua_newtable(lua);
         setEvents(lua);
-        lua_newtable(lua);
         KnownNames& known = Interpreter::of(lua).keep(std::make_unique<KnownNames>(*type));
+        found = &known;
+        pushAddress(lua, &known);
+        lua_rawseti(lua, -2, kKnownEntry);
+        lua_newtable(lua);
         const luaL_Reg access[] = {{"__index", Interpreter::guarded<readMember>},
                                    {"__newindex", Interpreter::guarded<writeMember>}};
         for (const luaL_Reg& event : access) {
             lua_pushvalue(lua, -1);
-            pushAddress(lua, &known);
-            lua_pushcclosure(lua, event.func, 2);
+            lua_pushcclosure(lua, event.func, 1);
             lua_setfield(lua, -3, event.name);
         }
         lua_pop(lua, 1);
         pushAddress(lua, type);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -4);
+    } else {
+        lua_rawgeti(lua, -1, kKnownEntry);
+        found = static_cast<KnownNames*>(lua_touserdata(lua, -1));
+        lua_pop(lua, 1);
     }
     lua_remove(lua, -2);
+    return found;
 }
 
 void installMetatables(lua_State* lua) {
