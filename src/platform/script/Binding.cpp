@@ -391,12 +391,17 @@ struct Reading {
     KnownNames& known;
 };
 
+/// Raises the error of a reading whose box is none, or has been emptied.
+[[noreturn]] void refuseReading(lua_State* lua) {
+    boxAt(lua, 1);
+    throw DeadReference();
+}
+
 Reading readingOf(lua_State* lua) {
     // Only a box of the class has this metatable, which scripts can neither read nor set, so that is what lies at 1;
     // the tag is checked all the same. The box holds what its metatable's reading holds of its class.
     auto* box = static_cast<Box*>(lua_touserdata(lua, 1));
-    if (!box || box->tag != Box::kTag) boxAt(lua, 1);
-    if (!box->instance.type) throw DeadReference();
+    if (!box || box->tag != Box::kTag || !box->instance.type) refuseReading(lua);
     return {*box, box->known->type, lua_upvalueindex(kNamesUpvalue), *box->known};
 }
 
