@@ -159,9 +159,9 @@ void setSlot(lua_State* lua, Slot slot) {
 }
 
 Box& boxAt(lua_State* lua, int index) {
+    // Only a userdata has an address, and of those a light one has no length.
     auto* box = static_cast<Box*>(lua_touserdata(lua, index));
-    if (box && lua_type(lua, index) == LUA_TUSERDATA && lua_objlen(lua, index) == sizeof(Box) && box->tag == Box::kTag)
-        return *box;
+    if (box && lua_objlen(lua, index) == sizeof(Box) && box->tag == Box::kTag) return *box;
     luaL_typerror(lua, index, kBoxType);
     throw std::logic_error("unreachable");
 }
