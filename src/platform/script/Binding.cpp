@@ -175,10 +175,13 @@ void pushBox(lua_State* lua, Box box) {
     lua_setmetatable(lua, -2);
 }
 
-const Instance& objectIn(lua_State* lua, const Box& box) {
+[[noreturn]] void refuseObject(const Box& box) {
     if (box.isClass()) throw MemberError("an object is needed here, not its class");
-    if (box.isBorrowed() && box.visit != Interpreter::of(lua).visit())
-        throw MemberError("this " + box.instance.type->name() + " was only lent for an earlier call");
+    throw MemberError("this " + box.instance.type->name() + " was only lent for an earlier call");
+}
+
+const Instance& objectIn(lua_State* lua, const Box& box) {
+    if (box.isClass() || (box.isBorrowed() && box.visit != Interpreter::of(lua).visit())) refuseObject(box);
     return box.instance;
 }
 
