@@ -685,7 +685,9 @@ struct Call {
     int function;
     std::span<const Value> arguments;
     int& seen;
-    Value result;
+    /// Where the registry holds the table of boxes.
+    int boxes;
+    std::optional<Value> result;
 };
 
 /// Collects the first bytes of a function's compiled form.
@@ -743,23 +745,24 @@ int runCall(lua_State* lua) {
         luaL_checkstack(lua, int(call.arguments.size()) + LUA_MINSTACK, "passing the arguments");
     // The table of boxes is found once for all the arguments, below the function, where it stays until the runner
     // returns.
-    const int boxes = boxesAt(lua, 0);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, call.boxes);
+    const int boxes = lua_gettop(lua);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, call.function);
     if (call.seen < 0) call.seen = argumentsSeen(lua);
     const std::span<const Value> seen = call.arguments.first(std::min(call.arguments.size(), std::size_t(call.seen)));
     for (const Value& argument : seen)
         pushValue(lua, argument, Lease::ThisVisit, boxes);
     lua_call(lua, int(seen.size()), 1);
-    call.result = valueAt(lua, lua_gettop(lua));
+    call.result.emplace(valueAt(lua, lua_gettop(lua)));
     return 0;
 }
 
 }  // namespace
 
 Value call(Interpreter& interpreter, int function, std::span<const Value> arguments, int& seen) {
-    Call call{function, arguments, seen, {}};
+    Call call{function, arguments, seen, interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::Boxes)), {}};
     interpreter.protect(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner), &call);
-    return std::move(call.result);
+    return std::move(*call.result);
 }
 
 VELMORA_SCRIPT_CLASS(Vec2);
