@@ -487,7 +487,8 @@ int boxesAt(lua_State* lua, int boxes) {
 
 /// `boxes` is where the table of boxes is on the stack, or 0 to find it.
 void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes) {
-    if (instance.type == &typeOf<ScriptTable>()) return static_cast<ScriptTable*>(instance.address)->push(lua);
+    static const TypeInfo* const kScriptTable = &typeOf<ScriptTable>();
+    if (instance.type == kScriptTable) return static_cast<ScriptTable*>(instance.address)->push(lua);
     const int table = boxesAt(lua, boxes);
     pushAddress(lua, instance.address);
     lua_rawget(lua, table);
