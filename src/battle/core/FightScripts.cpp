@@ -101,13 +101,27 @@ struct FightScripts::Book {
 
     static Book& instance() {
         // Never destroyed: its hooks may outlive the scripts' state at the process's end.
-        static Book& book = *new Book;
+        static Book& book = *(made = new Book);
         return book;
     }
+    /// The book once `instance` has made it, as it has before any fight's first ask returns.
+    static inline Book* made = nullptr;
 
     Family& family(std::string_view prefix, ScriptHook::Module module);
     /// The answer of a whole name, or of a prefix and an id; whether it holds for the fight that asks is for the
     /// fight to check.
+    /// The answer kept for the ask in its place, or null when the place holds another ask.
+    const Answer* kept(HookName name, ScriptHook::Module module) const {
+        const Asked& asked = askedAt(name.address(), 0, module, true);
+        const bool isThat = asked.address == name.address() && asked.module == module && asked.isWhole;
+        return isThat ? asked.answer : nullptr;
+    }
+    const Answer* kept(HookName prefix, int id, ScriptHook::Module module) const {
+        const Asked& asked = askedAt(prefix.address(), id, module, false);
+        const bool isThat =
+            asked.address == prefix.address() && asked.id == id && asked.module == module && !asked.isWhole;
+        return isThat ? asked.answer : nullptr;
+    }
     Answer& answerFor(HookName name, ScriptHook::Module module) {
         Asked& asked = askedAt(name.address(), 0, module, true);
         const bool isThat = asked.answer && asked.address == name.address() && asked.module == module && asked.isWhole;
@@ -139,11 +153,17 @@ private:
         Answer* answer = nullptr;
     };
     static constexpr std::size_t kAskedBits = 10;
-    Asked& askedAt(const char* address, int id, ScriptHook::Module module, bool isWhole) {
+    static std::size_t placeOf(const char* address, int id, ScriptHook::Module module, bool isWhole) {
         const std::uint64_t key = (std::uintptr_t(address) ^ std::uint64_t(std::uint32_t(id)) << 32 ^
                                    std::uint64_t(module) << 1 ^ std::uint64_t(isWhole)) *
                                   0x9E3779B97F4A7C15ull;
-        return asked_[key >> (64 - kAskedBits)];
+        return key >> (64 - kAskedBits);
+    }
+    Asked& askedAt(const char* address, int id, ScriptHook::Module module, bool isWhole) {
+        return asked_[placeOf(address, id, module, isWhole)];
+    }
+    const Asked& askedAt(const char* address, int id, ScriptHook::Module module, bool isWhole) const {
+        return asked_[placeOf(address, id, module, isWhole)];
     }
     /// Finds the answer through the families, and keeps it at `asked` in place of the ask that was there.
     Answer& find(Asked& asked, HookName name, int id, ScriptHook::Module module, bool isWhole);
@@ -272,6 +292,23 @@ void FightScripts::start() {
 }
 
 const ScriptHook& FightScripts::hook(HookName name, ScriptHook::Module module) {
+    // Once a fight has asked, most of its asks find their answer in place, and go no further.
+    if (epoch_) {
+        const Answer* known = Book::made->kept(name, module);
+        if (known && known->epoch == epoch_ && (!known->fight || known->fight == fight_)) return known->hook;
+    }
+    return hookAfresh(name, module);
+}
+
+const ScriptHook& FightScripts::hook(HookName prefix, int id, ScriptHook::Module module) {
+    if (epoch_) {
+        const Answer* known = Book::made->kept(prefix, id, module);
+        if (known && known->epoch == epoch_ && !known->fight) return known->hook;
+    }
+    return hookAfresh(prefix, id, module);
+}
+
+const ScriptHook& FightScripts::hookAfresh(HookName name, ScriptHook::Module module) {
     if (!epoch_) start();
     Book& book = Book::instance();
     Answer& known = book.answerFor(name, module);
@@ -279,7 +316,7 @@ const ScriptHook& FightScripts::hook(HookName name, ScriptHook::Module module) {
     return book.answer(known, name.text(), module, epoch_, fight_);
 }
 
-const ScriptHook& FightScripts::hook(HookName prefix, int id, ScriptHook::Module module) {
+const ScriptHook& FightScripts::hookAfresh(HookName prefix, int id, ScriptHook::Module module) {
     if (!epoch_) start();
     Answer& known = Book::instance().answerFor(prefix, id, module);
     if (known.epoch == epoch_ && !known.fight) return known.hook;

@@ -68,6 +68,9 @@ private:
     struct Answer;
     struct Family;
     void start();
+    /// The answer of an ask that is not found in place: a fight's first, or one that must be looked up.
+    const ScriptHook& hookAfresh(HookName name, ScriptHook::Module module);
+    const ScriptHook& hookAfresh(HookName prefix, int id, ScriptHook::Module module);
     /// The answer of a prefix and an id that this fight may not take as it stands.
     const ScriptHook& answerAfresh(Answer& known, HookName prefix, int id, ScriptHook::Module module);
 
