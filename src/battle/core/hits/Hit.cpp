@@ -91,8 +91,16 @@ double Hit::askScript(const ScriptHook& hook, double amount) const {
     const auto answer = hook({forScript(attacker ? attacker->frm.get() : nullptr), forScript(target.frm.get()), amount,
                               forScript(dus.get())});
     if (!answer) return amount;
-    const bool isNumber = answer->getIf<int>() || answer->getIf<std::int64_t>() || answer->getIf<double>();
-    if (isNumber && std::isfinite(answer->toDouble())) return answer->toDouble();
+    // Read in place: only a whole or a double is an amount, not a float or a text.
+    std::optional<double> number;
+    if (const int* whole = answer->getIf<int>()) {
+        number = *whole;
+    } else if (const std::int64_t* large = answer->getIf<std::int64_t>()) {
+        number = double(*large);
+    } else if (const double* real = answer->getIf<double>()) {
+        number = *real;
+    }
+    if (number && std::isfinite(*number)) return *number;
     log::error("A script answers damage rule {} with \"{}\", which is no amount", row.id, answer->toText());
     return amount;
 }
