@@ -253,10 +253,16 @@ void pushResult(lua_State* lua, const Value& value, Lease lease = Lease::ThisVis
     pushValue(lua, value, lease, 0);
 }
 
-/// What a method's script function calls, the one upvalue that it holds: the member and the class whose table holds it.
+/// What a method's script function calls, the one upvalue that it holds: the member and the class whose table holds it,
+/// and the form that a call without arguments takes, which is the most usual call (null for a member without forms,
+/// whose call fails). A class's members are all described before any script can ask for one.
 struct MethodOf {
+    MethodOf(const Member& member, const TypeInfo& type)
+        : member(member), type(type), bare(member.overloads.empty() ? nullptr : &member.overloadFor(0)) {}
+
     const Member& member;
     const TypeInfo& type;
+    const Member::Overload* bare;
 };
 
 void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes);
@@ -295,8 +301,8 @@ private:
     int position_ = 0;
 };
 
-void pushCallResult(lua_State* lua, const Member& member, void* self, std::span<const Value> arguments) {
-    const Member::Overload& overload = member.overloadFor(arguments.size());
+void pushCallResult(lua_State* lua, const Member& member, const Member::Overload& overload, void* self,
+                    std::span<const Value> arguments) {
     if (!overload.objects) return pushResult(lua, overload.call(self, arguments), leaseFrom(member));
     ListOfObjects list(lua);
     overload.objects(self, arguments, list);
@@ -304,14 +310,16 @@ void pushCallResult(lua_State* lua, const Member& member, void* self, std::span<
 }
 
 int callMethod(lua_State* lua) {
-    const auto& [member, type] = *static_cast<const MethodOf*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const auto& [member, type, bare] = *static_cast<const MethodOf*>(lua_touserdata(lua, lua_upvalueindex(1)));
     void* self = selfFor(lua, member, type);
     const int first = member.isStatic ? 1 : 2;
     // Most methods that scripts call take nothing.
     if (lua_gettop(lua) < first) {
-        pushCallResult(lua, member, self, {});
+        pushCallResult(lua, member, bare ? *bare : member.overloadFor(0), self, {});
     } else {
-        pushCallResult(lua, member, self, Arguments(lua, first));
+        Arguments arguments(lua, first);
+        const std::span<const Value> given = arguments;
+        pushCallResult(lua, member, member.overloadFor(given.size()), self, given);
     }
     return 1;
 }
