@@ -515,8 +515,9 @@ void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes
     if (lease == Lease::Lasting) box->lease = lease;
 }
 
-/// Finds the table of boxes once for all the elements.
-void pushList(lua_State* lua, const Value::List& list, int boxes) {
+/// Finds the table of boxes once for all the elements. Out of line, as are functions, so that the values most often
+/// handed over, numbers and objects, take no room on the stack for it.
+[[gnu::noinline]] void pushList(lua_State* lua, const Value::List& list, int boxes) {
     luaL_checkstack(lua, LUA_MINSTACK, "passing a list");
     lua_createtable(lua, int(list.size()), 0);
     const bool hasObjects = std::ranges::any_of(list, [](const Value& element) {
@@ -532,7 +533,7 @@ void pushList(lua_State* lua, const Value::List& list, int boxes) {
     if (table != boxes) lua_pop(lua, 1);
 }
 
-void pushFunction(lua_State* lua, const Value::Function& function) {
+[[gnu::noinline]] void pushFunction(lua_State* lua, const Value::Function& function) {
     if (!function) return lua_pushnil(lua);
     if (const auto* own = function->target<ScriptFunction>()) return own->handle->push(lua);
     pushBox(lua, {.function = function});
