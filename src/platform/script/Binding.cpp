@@ -575,7 +575,7 @@ bool isPlainList(lua_State* lua, int index) {
 Value convert(lua_State* lua, int index, int depth);
 
 /// A game function that comes back from a script is the one that went in, so that it still equals itself.
-Value functionValue(lua_State* lua, int index) {
+[[gnu::noinline]] Value functionValue(lua_State* lua, int index) {
     if (lua_tocfunction(lua, index) == Interpreter::guarded<callFunction> && lua_getupvalue(lua, index, 1)) {
         Value::Function function = boxAt(lua, -1).function;
         lua_pop(lua, 1);
@@ -584,7 +584,8 @@ Value functionValue(lua_State* lua, int index) {
     return std::make_shared<Value::Function::element_type>(ScriptFunction{std::make_shared<ScriptHandle>(lua, index)});
 }
 
-Value tableValue(lua_State* lua, int index, int depth) {
+/// Out of line, as are functions, so that the values most often read, numbers, take no room on the stack for it.
+[[gnu::noinline]] Value tableValue(lua_State* lua, int index, int depth) {
     if (depth > kMaxListDepth) throw ScriptError("lists are nested too deeply");
     luaL_checkstack(lua, LUA_MINSTACK, "reading a table");
     if (!isPlainList(lua, index)) return toValue(std::make_shared<ScriptTable>(lua, index));
