@@ -158,6 +158,27 @@ TEST(ScriptState, ANameReadAgainMeansWhatItMeantInItsClass) {
                 ThrowsMessage<ScriptError>(HasSubstr("velmora.object expected")));
 }
 
+TEST(ScriptState, AMethodTakesNothingButAnObjectForItsOwn) {
+    ScriptState state;
+    state.setGlobal("squire", toValue(std::make_shared<Squire>()));
+    // A text of any length, a number, a table and nil are refused as what they are, and none is read as a box.
+    EXPECT_EQ(state
+                  .run(R"lua(
+        for length = 0, 256 do
+            local ok, error = pcall(squire.heal, string.rep("x", length), 1)
+            if ok or not error:find("velmora.object expected, got string", 1, true) then return length end
+        end
+        return -1
+    )lua")
+                  .toInt(),
+              -1);
+    for (const auto& [call, got] : {std::pair{"squire.heal(7, 1)", "got number"},
+                                    {"squire.heal({}, 1)", "got table"},
+                                    {"squire.heal(nil, 1)", "got nil"}}) {
+        EXPECT_THAT([&] { state.run(call); }, ThrowsMessage<ScriptError>(HasSubstr(got))) << call;
+    }
+}
+
 TEST(ScriptState, ErrorsCrossGameFramesBothWays) {
     ScriptState state;
     EXPECT_THAT([&] { state.run("Squire.relay(function()\n error('deep') end)", "hooks"); },
