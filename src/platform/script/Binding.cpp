@@ -40,8 +40,7 @@ enum class Slot : char {
     /// The script function of each method, by its `Member`.
     Methods,
     /// Per class, by its `TypeInfo`: the metatable of its boxes. Its reading and writing hold as an upvalue the table
-    /// of
-    /// what each name that a script has read denotes (a method's script function or the address of a field or
+    /// of what each name that a script has read denotes (a method's script function or the address of a field or
     /// property's `Member`); it holds at 1 the `KnownNames` of the class, which knows the class, and each of its boxes
     /// holds them too.
     ClassMetatables,
