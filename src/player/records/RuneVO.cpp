@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <optional>
+#include <system_error>
 
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Members.h"
@@ -16,6 +18,18 @@ namespace {
 RuneList runesOwnedBy(int ownerId) {
     const auto player = LocalPlayer::profile();
     return player && player->uid == ownerId ? LocalPlayer::runes() : RuneList();
+}
+
+/// The number whose digits are `text`, as `std::to_chars` writes it.
+std::optional<int> numberWrittenAs(std::string_view text) {
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    if (const auto read = std::from_chars(text.data(), end, number); read.ec != std::errc() || read.ptr != end)
+        return std::nullopt;
+    char digits[12];
+    if (std::string_view(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr) != text)
+        return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -36,20 +50,20 @@ void RuneVO::describe(Members<RuneVO>& members) {
 }
 
 RuneList runesInSlots(const JsonData& slots, const RuneList& delivered, int ownerId) {
-    // Every fight's record asks this of every fighter, so neither list is copied, and ids are compared as text
-    // without a text of their own.
+    // Every fight's record asks this of every fighter, so neither list is copied.
     const RuneList owned = delivered.empty() ? runesOwnedBy(ownerId) : RuneList();
     const RuneList& known = delivered.empty() ? owned : delivered;
-    const auto isNumbered = [](const RuneVO& rune, std::string_view id) {
-        char digits[12];
-        return std::string_view(digits, std::to_chars(std::begin(digits), std::end(digits), rune.i).ptr) == id;
-    };
     RuneList worn;
     if (slots.GetJsonType() == JsonType::Array) worn.reserve(std::size_t(slots.Count()));
     for (const JsonData& slot : slots.elements()) {
         const std::string id = slot.toText();
-        const auto found = std::ranges::find_if(known, [&](const auto& rune) { return rune && isNumbered(*rune, id); });
-        worn.push_back(id == "0" || found == known.end() ? nullptr : *found);
+        // A slot names the rune whose number is written as its text, so the text is read once as a number, and one
+        // that no number is written as ("012", "+5") names none.
+        const std::optional<int> number = numberWrittenAs(id);
+        const auto found = !number || id == "0" ? known.end() : std::ranges::find_if(known, [&](const auto& rune) {
+            return rune && rune->i == *number;
+        });
+        worn.push_back(found == known.end() ? nullptr : *found);
     }
     return worn;
 }

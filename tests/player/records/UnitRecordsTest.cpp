@@ -130,6 +130,15 @@ TEST_F(UnitRecords, OnlyThePlayersOwnUnitsWearThePlayersRunes) {
     EXPECT_EQ(record<UserHeroVO>(R"({"uid":6,"runes":["7"]})")->GetRuneByPos(0), nullptr);
 }
 
+TEST_F(UnitRecords, ASlotNamesOnlyTheRuneWhoseNumberIsWrittenAsItsText) {
+    const auto seven = record<RuneVO>(R"({"i":7})");
+    const auto lost = record<RuneVO>(R"({"i":-3})");
+    role->myRune = {nullptr, seven, lost};
+    role->runes = R"(["07","+7"," 7","7.0","7x","",-3,"-3",7,"99999999999"])";
+    EXPECT_THAT(role->GetRunes(),
+                ElementsAre(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, lost, lost, seven, nullptr));
+}
+
 TEST_F(UnitRecords, ASlotThatTheRunesListDoesNotReachIsEmpty) {
     const auto own = record<RuneVO>(R"({"i":7})");
     LocalPlayer::runes = [own] { return RuneList{own}; };
