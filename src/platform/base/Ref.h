@@ -35,17 +35,28 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    Lifetime lifetime() const { return Lifetime(alive_); }
+    Lifetime lifetime() const {
+        if (!alive_) alive_ = std::make_shared<bool>(!isExpired_);
+        return Lifetime(alive_);
+    }
 
 protected:
     Tracked() = default;
+    /// For an object of one thread that seldom gives a handle, such as a fighter's state: its flag is made with its
+    /// first handle, and so its first handles must come from that thread.
+    struct FlagOnFirstHandle {};
+    explicit Tracked(FlagOnFirstHandle) : alive_(nullptr) {}
     ~Tracked() { expire(); }
 
     /// Kills every handle ahead of the destructor.
-    void expire() { *alive_ = false; }
+    void expire() {
+        isExpired_ = true;
+        if (alive_) *alive_ = false;
+    }
 
 private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    mutable std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool isExpired_ = false;
 };
 
 /// A weak handle: it tests false once its target is gone, and throws when used after that.

@@ -28,6 +28,26 @@ TEST(Callback, IsSkippedOnceItsOwnerIsGone) {
     EXPECT_THROW(handle->add(1), DeadReference);
 }
 
+struct Seldom : Tracked {
+    Seldom() : Tracked(FlagOnFirstHandle{}) {}
+    void end() { expire(); }
+};
+
+TEST(Ref, AFlagMadeWithTheFirstHandleDiesWithItsObject) {
+    auto object = std::make_unique<Seldom>();
+    const Ref<Seldom> first = *object;
+    const Ref<Seldom> second = *object;
+    EXPECT_TRUE(first && second);
+    EXPECT_EQ(first.get(), second.get());
+    object.reset();
+    EXPECT_FALSE(first || second);
+
+    Seldom ended;
+    ended.end();
+    EXPECT_FALSE(Ref<Seldom>(ended));
+    std::make_unique<Seldom>().reset();
+}
+
 TEST(CallbackList, KnowsAHandlerByOwnerAndMethod) {
     Counter first, second;
     CallbackList<int> list;

@@ -40,7 +40,8 @@ private:
 
 class AbsState : public Tracked {
 public:
-    explicit AbsState(AbsMachine& machine) : _machine(machine) {}
+    // A fighter has eight states, made anew for every fight, and few are ever handed to a script.
+    explicit AbsState(AbsMachine& machine) : Tracked(FlagOnFirstHandle{}), _machine(machine) {}
     virtual ~AbsState() = default;
 
     const std::string& name() const { return name_; }
