@@ -55,10 +55,14 @@ void AbsMachine::addKeptState(std::string_view stateName, AbsState& state) {
     enrol(stateName, state);
 }
 
-void AbsMachine::enrol(std::string_view stateName, AbsState& state) {
-    if (getState(stateName)) throw ArgumentError("There already is a state named " + std::string(stateName));
+void AbsMachine::addKeptStateOfFreeName(std::string_view stateName, AbsState& state) {
     state.name_ = stateName;
     _states.push_back(&state);
+}
+
+void AbsMachine::enrol(std::string_view stateName, AbsState& state) {
+    if (getState(stateName)) throw ArgumentError("There already is a state named " + std::string(stateName));
+    addKeptStateOfFreeName(stateName, state);
 }
 
 AbsState* AbsMachine::getState(std::string_view stateName) const {

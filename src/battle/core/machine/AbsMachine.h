@@ -101,8 +101,11 @@ protected:
     bool keepsItsNames() const { return !isRenamed_; }
     /// Room for that many states, for a machine that knows how many it will have.
     void reserveStates(std::size_t count) { _states.reserve(count); }
+    bool hasStates() const { return !_states.empty(); }
     /// As `addState`, for a state that the subclass keeps itself for as long as the machine lives.
     void addKeptState(std::string_view stateName, AbsState& state);
+    /// The same for a name that the caller knows no state of this machine to have, without looking.
+    void addKeptStateOfFreeName(std::string_view stateName, AbsState& state);
     /// Come before and after the new state's `onEnter`.
     virtual void entering(AbsState&) {}
     virtual void entered(AbsState&) {}

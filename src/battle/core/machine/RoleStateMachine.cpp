@@ -90,8 +90,14 @@ void RoleStateMachine::initRole() {
     giveOwnTranslation<RT_SkillEnd_Wait>(own.skillEnd);
 
     reserveStates(kStateKinds);
-    const auto add = [this](RoleStateNames kind, RoleState& state) {
-        addKeptState(nameOf(kind), state);
+    // The kinds' names differ, so a machine's first states need no look for one of the same name.
+    const bool isFirst = !hasStates();
+    const auto add = [this, isFirst](RoleStateNames kind, RoleState& state) {
+        if (isFirst) {
+            addKeptStateOfFreeName(nameOf(kind), state);
+        } else {
+            addKeptState(nameOf(kind), state);
+        }
         state.kind_ = kind;
         byKind_[std::size_t(kind)] = &state;
     };
