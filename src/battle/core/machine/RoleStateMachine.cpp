@@ -281,10 +281,12 @@ void RoleStateMachine::doBuff(const BufferModel* targetBm) {
     log::guarded([&] {
         // By index, since a tick can add and remove buffs.
         for (std::size_t i = 0; i < frm->buffers().size(); ++i) {
+            BufferModel& shown = *frm->buffers()[i];
+            observer().buffShown(*this, shown);
+            if (targetBm && &shown != targetBm) continue;
+            if (!shown.tickDamage(frm->currentRound) || !shown.dus || shown.config().damageId <= 0) continue;
+            // Held while its damage lands, which may take it off.
             const BuffPtr buff = frm->buffers()[i];
-            observer().buffShown(*this, *buff);
-            if (targetBm && buff.get() != targetBm) continue;
-            if (!buff->tickDamage(frm->currentRound) || !buff->dus || buff->config().damageId <= 0) continue;
             doWithDamage(*this, buff->dus, buff->config().damageId, buff.get());
             observer().buffTicked(*this, *buff);
         }
