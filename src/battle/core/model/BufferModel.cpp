@@ -14,7 +14,10 @@
 namespace velmora {
 
 BufferModel::BufferModel(int id, Cause cause, int round)
-    : buffId(id), dus(std::move(cause)), addRound(round), _config(tables().buffDic.at(id)), _lastRound(round) {
+    : BufferModel(id, tables().buffDic.at(id), std::move(cause), round) {}
+
+BufferModel::BufferModel(int id, Row<config_buff> row, Cause cause, int round)
+    : buffId(id), dus(std::move(cause)), addRound(round), _config(std::move(row)), _lastRound(round) {
     if (dus && dus->from) bufferFrom = dus->from->frm.get();
     lastTime = maxLastTime = _config->lastTime;
     lastDamagetime = _config->noComputeAtStart != 0 ? _config->computeTime : 0;

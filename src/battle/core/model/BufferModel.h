@@ -18,6 +18,8 @@ class BufferModel : public std::enable_shared_from_this<BufferModel> {
 public:
     /// `round` is the receiver's. Throws `KeyError` for an id without a row.
     BufferModel(int id, Cause cause, int round);
+    /// The same with the id's row found already.
+    BufferModel(int id, Row<config_buff> row, Cause cause, int round);
 
     int buffId;
     /// Null for a buff that a fighter brought along: a passive, a rune's or a bond's.

@@ -18,9 +18,9 @@ namespace {
 constexpr int kIdsInPlace = 8;
 
 /// What a buff's chance is multiplied by. Without a source nothing lands.
-float landingFactor(const FightRoleModel& receiver, int buffId, const DelayUseSkill& cause) {
+float landingFactor(const FightRoleModel& receiver, const config_buff& first, const DelayUseSkill& cause) {
     float factor = cause.from ? float(cause.from->frm->effectHitR()) + 1 : 0;
-    if (tables().buffDic.at(buffId)->type == int(BuffKind::Harmful)) factor -= float(receiver.effectEesistanceR());
+    if (first.type == int(BuffKind::Harmful)) factor -= float(receiver.effectEesistanceR());
     return std::min(factor, 1.f);
 }
 
@@ -36,7 +36,9 @@ void chainOn(FightRoleModel& receiver, const BufferModel& landed, const Cause& d
 }
 
 bool land(FightRoleModel& receiver, std::span<const int> buffIds, float chance, const Cause& dus, bool mayChain) {
-    const float factor = landingFactor(receiver, buffIds.front(), *dus);
+    // The first id's row sets the chance, and is most often the buff that lands too.
+    Row<config_buff> first = tables().buffDic.at(buffIds.front());
+    const float factor = landingFactor(receiver, *first, *dus);
     if (receiver.rand() > chance * factor) return false;
     const int buffId = buffIds[receiver.rand(int(buffIds.size()))];
     if (receiver.rand() <= receiver.getBuffMianYiGaiLv(buffId)) {
@@ -44,7 +46,9 @@ bool land(FightRoleModel& receiver, std::span<const int> buffIds, float chance, 
         return false;
     }
 
-    const auto buff = std::make_shared<BufferModel>(buffId, dus, receiver.currentRound);
+    const auto buff = buffId == buffIds.front()
+                          ? std::make_shared<BufferModel>(buffId, std::move(first), dus, receiver.currentRound)
+                          : std::make_shared<BufferModel>(buffId, dus, receiver.currentRound);
     buff->fsmm = dus->fskillModel;
     const bool tookHold = receiver.addBuffer(buff, &dus->ft);
     if (mayChain && dus->from) chainOn(receiver, *buff, dus);
