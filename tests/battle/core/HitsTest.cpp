@@ -55,6 +55,24 @@ TEST_F(FightHits, TheDamageChain) {
     }
 }
 
+TEST_F(FightHits, ABlowReadsTheDamageRowOfItsIdAsTheTablesStand) {
+    // The first two ids lie 64 apart, so that a look-up kept by its place alone would give one the other's row.
+    start(1, 2);
+    left().frm->selectSkill = left().frm->getSkills().front();
+    const auto loss = [&](Fighter& target, int damageId) {
+        const double before = target.frm->currentHp;
+        doWithDamage(target, causedBy(&left(), &target, left().frm->selectSkill), damageId);
+        return before - target.frm->currentHp;
+    };
+    installTable("config_damage", R"([{"id":1001,"skillAtkR":1},{"id":1065,"skillAtkR":2}])");
+    EXPECT_NEAR(loss(right(0), 1001), 100, 1e-4);
+    EXPECT_NEAR(loss(right(1), 1065), 200, 1e-4);
+    EXPECT_NEAR(loss(right(0), 1001), 100, 1e-4);
+    EXPECT_NEAR(loss(right(1), 1065), 200, 1e-4);
+    installTable("config_damage", R"([{"id":1065,"skillAtkR":3}])");
+    EXPECT_NEAR(loss(right(1), 1065), 300, 1e-4);
+}
+
 TEST_F(FightHits, ElementsCountForBlowsButNotForTicks) {
     start({hero({}, kFireHero)}, {hero({}, kIceHero)});
     strike(left(), right());

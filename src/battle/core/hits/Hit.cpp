@@ -1,5 +1,8 @@
 #include "battle/core/hits/Hit.h"
 
+#include <array>
+#include <cstdint>
+
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/machine/RoleState_SkillAttack.h"
@@ -11,6 +14,32 @@
 
 namespace velmora {
 namespace {
+
+/// The damage rows of the blows and ticking buffs, each found once by its id for the tables as they are, as every
+/// hit asks for its own. Each thread keeps its own.
+class KnownDamageRows {
+public:
+    Row<config_damage> find(int damageId) {
+        if (const std::uint64_t revision = tables().revision(); revision != revision_) {
+            slots_ = {};
+            revision_ = revision;
+        }
+        Slot& slot = slots_[std::size_t(damageId) % kSlots];
+        if (!slot.row || slot.id != damageId) slot = {damageId, tables().damageDic.find(damageId)};
+        return slot.row;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 64;
+    struct Slot {
+        int id = 0;
+        Row<config_damage> row;
+    };
+    std::array<Slot, kSlots> slots_;
+    std::uint64_t revision_ = 0;
+};
+
+thread_local KnownDamageRows knownDamageRows;
 
 /// A heal cannot miss or be critical, and knows no defence and no minimum.
 void resolveHeal(const Hit& hit) {
@@ -30,7 +59,7 @@ void resolveHeal(const Hit& hit) {
 
 void doWithDamage(RoleStateMachine& target, const Cause& dus, int damageId, const BufferModel* bmfrom) {
     if (damageId < 1 || target.isDie()) return;
-    const Row<config_damage> row = tables().damageDic.find(damageId);
+    const Row<config_damage> row = knownDamageRows.find(damageId);
     if (!row) return;
 
     const Hit hit{target, dus->from.get(), dus, *row, bmfrom};
