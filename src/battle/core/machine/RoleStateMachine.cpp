@@ -293,7 +293,7 @@ void RoleStateMachine::doBuff(const BufferModel* targetBm) {
     });
 }
 
-BuffList RoleStateMachine::expiredBuffs(BuffClock moment) {
+void RoleStateMachine::expiredBuffs(BuffClock moment, FoundBuffs& expired) {
     std::vector<int> thinned;
     const auto isFirstCopy = [&](const BufferModel& buff) {
         if (std::ranges::count(thinned, buff.buffId) > 0) return false;
@@ -315,15 +315,15 @@ BuffList RoleStateMachine::expiredBuffs(BuffClock moment) {
         return false;
     };
 
-    BuffList expired;
     for (const BuffPtr& buff : frm->buffers())
         if (expires(*buff)) expired.push_back(buff);
-    return expired;
 }
 
 void RoleStateMachine::computeBuffLifeCycle(BuffClock moment, RoleStateMachine* from) {
     constexpr auto kReturnAttack = BuffSpecialAction::ALL_BUFF_REMOVED_RETURN_ATTACK;
-    const BuffList expired = expiredBuffs(moment);
+    // Listed in place, as a hit seldom ends any.
+    FoundBuffs expired;
+    expiredBuffs(moment, expired);
     const bool wasArmed = frm->hasAction(kReturnAttack);
     frm->removeBuffers(expired);
     if (!from || from->isDie() || !wasArmed || frm->hasAction(kReturnAttack)) return;

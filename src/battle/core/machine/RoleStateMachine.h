@@ -156,7 +156,7 @@ private:
     /// the fight's next pass asks it again.
     void noteOwnChange();
     void dropDus();
-    BuffList expiredBuffs(BuffClock moment);
+    void expiredBuffs(BuffClock moment, FoundBuffs& expired);
     Vec3 inFront(float distance, float nearer) const;
     /// Its states are all its own, each of a kind.
     static RoleStateNames kindOf(const AbsState& state);

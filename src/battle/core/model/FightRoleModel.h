@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -301,7 +302,7 @@ public:
     bool addBuffer(BuffPtr bm, const FightTarget* ft, bool testTmp = true, AttSource type = AttSource::Buff);
     void addBuffById(std::string_view buffIds);
     void removeBuffer(BuffPtr bm, bool resetdic = true);
-    void removeBuffers(const BuffList& buffs);
+    void removeBuffers(std::span<const BuffPtr> buffs);
     void removeBuffById(const std::vector<int>& buffIds);
     /// Gives the buff that went, or null. Buffs of group 1 cannot be dispelled.
     BuffPtr removeOneHelpfullOrHarmfullBuff(BuffKind type);

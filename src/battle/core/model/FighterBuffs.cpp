@@ -165,7 +165,7 @@ void FightRoleModel::removeBuffer(BuffPtr bm, bool resetdic) {
     if (resetdic) resetDic();
 }
 
-void FightRoleModel::removeBuffers(const BuffList& buffs) {
+void FightRoleModel::removeBuffers(std::span<const BuffPtr> buffs) {
     for (const BuffPtr& buff : buffs)
         removeBuffer(buff, false);
     if (!buffs.empty()) resetDic();
