@@ -170,6 +170,17 @@ TEST_F(FightBuffs, EachWayOfWearingOff) {
     }
 }
 
+TEST_F(FightBuffs, ABuffThatAHitTakesOffGoesAfterAHitThatFoundNone) {
+    using enum RoleStateMachine::BuffClock;
+    start();
+    left().frm->addBuffById(std::to_string(buff()));
+    left().computeBuffLifeCycle(WasHit, &right());
+    EXPECT_EQ(timesOn(left()), std::vector<double>{3});
+    left().frm->addBuffById(std::to_string(buff(R"("disappear":2)")));
+    left().computeBuffLifeCycle(WasHit, &right());
+    EXPECT_EQ(timesOn(left()), std::vector<double>{3});
+}
+
 TEST_F(FightBuffs, PoisonTicksAtEachOfItsCarriersRoundEndsUntilItRunsOut) {
     start();
     putBuff(left(), buff(fmt::format(R"("lastTime":2,"damageId":{})", damage())), causedBy(&right(), &left()));

@@ -294,6 +294,15 @@ void RoleStateMachine::doBuff(const BufferModel* targetBm) {
 }
 
 void RoleStateMachine::expiredBuffs(BuffClock moment, FoundBuffs& expired) {
+    // Most buffs go by rounds, so that a hit seldom finds any buff that it takes off.
+    const auto bit = [](Disappears rule) { return std::uint32_t{1} << int(rule); };
+    using enum Disappears;
+    const std::uint32_t rules = moment == BuffClock::WasHit ? bit(WhenHit) | bit(OneCopyWhenHit)
+                                : moment == BuffClock::DealtDamage
+                                    ? bit(ByDamagingRounds) | bit(OneCopyPerDamagingRound)
+                                    : bit(ByRounds) | bit(WhenHit) | bit(OneCopyPerDamagingRound) | bit(OneCopyWhenHit);
+    if ((frm->disappearRules() & rules) == 0) return;
+
     std::vector<int> thinned;
     const auto isFirstCopy = [&](const BufferModel& buff) {
         if (std::ranges::count(thinned, buff.buffId) > 0) return false;

@@ -296,6 +296,12 @@ public:
     // Buffs: FighterBuffs.cpp. Patterns are regular expressions over the decimal number.
 
     const BuffList& buffers() const { return _buffers; }
+    /// The rows' `disappear` rules of the buffs in force, each as the bit of its value; a value outside 0 to 31 has
+    /// none. Known with the changes of state that they cause.
+    std::uint32_t disappearRules() const {
+        if (!areStatesIndexed_) indexStates();
+        return disappearRules_;
+    }
     const std::vector<BufferFT>& tmpBuffs() const { return _tmpBuffs; }
     /// Puts a buff on without any roll, subject to immunity and stacking. With a target record its name floats. Tells
     /// whether it was added, held back or merged into one in force.
@@ -446,6 +452,7 @@ private:
         return findBuffCausing(state);
     }
     BufferModel* findBuffCausing(BuffStateChange state) const;
+    void indexStates() const;
     bool isHeldByBuffs() const { return buffCausing(BuffStateChange::StopAction) || isStopAnimation(); }
     bool isPausedInFight() const;
     static constexpr std::uint32_t bitOf(BuffStateChange state) {
@@ -478,9 +485,9 @@ private:
     /// What `knownActions` gives, made again after each change of `_buffers`.
     mutable ActionIndex actionCodes_;
     mutable bool areActionsIndexed_ = false;
-    /// The changes of state that `_buffers` cause, as bits from `BuffStateChange::StopAction` on, made again after each
-    /// change of `_buffers`.
-    mutable std::uint32_t stateChanges_ = 0;
+    /// The changes of state that `_buffers` cause, as bits from `BuffStateChange::StopAction` on, and their rows'
+    /// `disappear` rules, made again after each change of `_buffers`.
+    mutable std::uint32_t stateChanges_ = 0, disappearRules_ = 0;
     mutable bool areStatesIndexed_ = false;
     /// The buffs have not changed since the fight's end cleared all but those that outlast it.
     bool areOnlyLastingBuffsLeft_ = false;

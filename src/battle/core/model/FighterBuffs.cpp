@@ -286,13 +286,18 @@ const ActionIndex* FightRoleModel::knownActions() const {
     return &actionCodes_;
 }
 
-BufferModel* FightRoleModel::findBuffCausing(BuffStateChange state) const {
-    if (!areStatesIndexed_) {
-        stateChanges_ = 0;
-        for (const BuffPtr& buff : _buffers)
-            stateChanges_ |= stateChangeBit(buff->config().changeState);
-        areStatesIndexed_ = true;
+void FightRoleModel::indexStates() const {
+    stateChanges_ = disappearRules_ = 0;
+    for (const BuffPtr& buff : _buffers) {
+        const config_buff& row = buff->config();
+        stateChanges_ |= stateChangeBit(row.changeState);
+        if (row.disappear >= 0 && row.disappear < 32) disappearRules_ |= std::uint32_t{1} << row.disappear;
     }
+    areStatesIndexed_ = true;
+}
+
+BufferModel* FightRoleModel::findBuffCausing(BuffStateChange state) const {
+    if (!areStatesIndexed_) indexStates();
     if ((stateChanges_ & stateChangeBit(int(state))) == 0) return nullptr;
     const auto found = std::ranges::find_if(_buffers, [&](const BuffPtr& buff) { return buff->causes(state); });
     return found == _buffers.end() ? nullptr : found->get();
