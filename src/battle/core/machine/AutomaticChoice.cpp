@@ -30,7 +30,9 @@ bool holds(const RuleText& part, const RoleStateMachine& fighter) {
                 return !mate->isDie() && mate->frm->currentHp < mate->frm->hpMax();
             });
         case SkillCondition::MpNotFull: return fighter.frm->ownTeam->currentMp() < TeamModel::MAX_MP_BAR;
-        case SkillCondition::MoreAliveThan: return std::ssize(living(fighter.getTeammate())) > part[1].toInt();
+        case SkillCondition::MoreAliveThan:
+            return std::ranges::count_if(fighter.getTeammate(),
+                                         [](const RoleStateMachine* mate) { return !mate->isDie(); }) > part[1].toInt();
     }
     return false;
 }
