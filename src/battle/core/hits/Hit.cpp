@@ -9,6 +9,7 @@
 #include "battle/core/rules/Effects.h"
 #include "battle/core/rules/ForEachAction.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/KeptForTables.h"
 #include "foundation/formula/TokenParse.h"
 #include "platform/base/Log.h"
 
@@ -20,11 +21,7 @@ namespace {
 class KnownDamageRows {
 public:
     Row<config_damage> find(int damageId) {
-        if (const std::uint64_t revision = tables().revision(); revision != revision_) {
-            slots_ = {};
-            revision_ = revision;
-        }
-        Slot& slot = slots_[std::size_t(damageId) % kSlots];
+        Slot& slot = slots_.get()[std::size_t(damageId) % kSlots];
         if (!slot.row || slot.id != damageId) slot = {damageId, tables().damageDic.find(damageId)};
         return slot.row;
     }
@@ -35,8 +32,7 @@ private:
         int id = 0;
         Row<config_damage> row;
     };
-    std::array<Slot, kSlots> slots_;
-    std::uint64_t revision_ = 0;
+    KeptForTables<std::array<Slot, kSlots>> slots_;
 };
 
 thread_local KnownDamageRows knownDamageRows;

@@ -6,6 +6,7 @@
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/rules/Targets.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/KeptForTables.h"
 #include "foundation/formula/TokenParse.h"
 #include "platform/base/Members.h"
 #include "platform/base/Numbers.h"
@@ -49,14 +50,11 @@ public:
     using Key = std::pair<const config_buff*, int>;
 
     std::shared_ptr<config_att>* find(const Key& key) {
-        if (const std::uint64_t revision = tables().revision(); revision != revision_) {
-            blocks_.clear();
-            revision_ = revision;
-        }
-        const auto found = blocks_.find(key);
-        return found == blocks_.end() ? nullptr : &found->second;
+        auto& blocks = blocks_.get();
+        const auto found = blocks.find(key);
+        return found == blocks.end() ? nullptr : &found->second;
     }
-    void keep(const Key& key, std::shared_ptr<config_att> block) { blocks_.emplace(key, std::move(block)); }
+    void keep(const Key& key, std::shared_ptr<config_att> block) { blocks_.get().emplace(key, std::move(block)); }
 
 private:
     struct KeyHash {
@@ -64,8 +62,7 @@ private:
             return std::hash<const void*>{}(key.first) ^ std::hash<int>{}(key.second) * 0x9E3779B97F4A7C15ull;
         }
     };
-    std::unordered_map<Key, std::shared_ptr<config_att>, KeyHash> blocks_;
-    std::uint64_t revision_ = 0;
+    KeptForTables<std::unordered_map<Key, std::shared_ptr<config_att>, KeyHash>> blocks_;
 };
 
 thread_local SharedAttributes sharedAttributes;

@@ -3,6 +3,7 @@
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/rules/ForEachAction.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/KeptForTables.h"
 #include "foundation/json/JsonParse.h"
 #include "foundation/text/Lan.h"
 #include "platform/base/Numbers.h"
@@ -30,14 +31,11 @@ public:
     };
 
     const double* find(const Key& key) {
-        if (const std::uint64_t revision = tables().revision(); revision != revision_) {
-            sums_.clear();
-            revision_ = revision;
-        }
-        const auto found = sums_.find(key);
-        return found == sums_.end() ? nullptr : &found->second;
+        auto& sums = sums_.get();
+        const auto found = sums.find(key);
+        return found == sums.end() ? nullptr : &found->second;
     }
-    void keep(const Key& key, double sum) { sums_.emplace(key, sum); }
+    void keep(const Key& key, double sum) { sums_.get().emplace(key, sum); }
 
 private:
     struct KeyHash {
@@ -47,8 +45,7 @@ private:
             return std::hash<const void*>{}(key.row) ^ parts * 0x9E3779B97F4A7C15ull;
         }
     };
-    std::unordered_map<Key, double, KeyHash> sums_;
-    std::uint64_t revision_ = 0;
+    KeptForTables<std::unordered_map<Key, double, KeyHash>> sums_;
 };
 
 thread_local SharedLevelSums sharedLevelSums;
