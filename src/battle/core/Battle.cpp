@@ -216,6 +216,25 @@ void Battle::advance() {
     }
 }
 
+inline std::uint64_t Battle::headOfQueue() const {
+    const RoleStateMachine* head = model.actFirst();
+    const std::size_t place = head ? head->passPlace() : SIZE_MAX;
+    return place < passOrder_.size() && passOrder_[place] == head ? std::uint64_t{1} << place : 0;
+}
+
+inline std::uint64_t Battle::dueAfterChange() {
+    if (!isPassKnown_ || finisheFrames != 0) return kNoRun;
+    std::uint64_t due = 0;
+    for (std::uint64_t asked = ticked_ | stirred_ | headOfQueue(); asked != 0; asked &= asked - 1) {
+        const int place = std::countr_zero(asked);
+        RoleStateMachine& fighter = *passOrder_[std::size_t(place)];
+        if (fighter.isIdle(model)) continue;
+        if (due != 0 || !fighter.mayPassQuietTicks()) return kNoRun;
+        due = std::uint64_t{1} << place;
+    }
+    return due;
+}
+
 void Battle::runToEnd(int stepLimit) {
     // Most steps only move an animation, a rest or the bars on, and runs of them are taken together. Such a run ends
     // where the next step does more, so that one is taken on its own.
@@ -223,9 +242,11 @@ void Battle::runToEnd(int stepLimit) {
     for (int steps = 0; phase_ != Phase::Over;) {
         if (phase_ == Phase::Fighting && model.isPause()) return;
         if (steps >= stepLimit) throw StateError("The fight does not come to an end");
-        // A step that changed anything is followed by one taken on its own.
-        const bool mayBeQuiet = mayPass && model.changes() == quietAt_;
-        if (const int passed = mayBeQuiet ? passQuietSteps(stepLimit - steps) : 0; passed > 0) {
+        // The step after a run has something due, and is taken on its own. After one that changed anything, the next
+        // may still only move a fighter's clocks on, or the bars.
+        const bool wasQuiet = model.changes() == quietAt_;
+        const std::uint64_t due = !mayPass ? kNoRun : wasQuiet ? ticked_ : dueAfterChange();
+        if (const int passed = due != kNoRun ? passQuietSteps(stepLimit - steps, due, wasQuiet) : 0; passed > 0) {
             steps += passed;
             mayPass = false;
             continue;
@@ -241,11 +262,11 @@ void Battle::runToEnd(int stepLimit) {
     }
 }
 
-int Battle::passQuietSteps(int most) {
+int Battle::passQuietSteps(int most, std::uint64_t due, bool wasQuiet) {
     // Such a step changes nothing that the step after it asks: the pass ticks the same fighters and finds the same
     // idle, nothing flies or walks, and the fight is judged open in place. So the next step is the same again, until
     // the ticked fighter's state or a bar has something due, which the ordinary step then takes.
-    if (model.changes() != quietAt_ || phase_ != Phase::Fighting || model.isPause()) return 0;
+    if (phase_ != Phase::Fighting || model.isPause()) return 0;
     if (finisheFrames != 0) return passClosingSteps(most);
     if (!heldChanges_.empty() || judgedAt_ != model.fallenChanges()) return 0;
     // A turn that is on when the fight is decided plays out before the closing poses. Until it ends, a closing step
@@ -253,19 +274,22 @@ int Battle::passQuietSteps(int most) {
     const bool isDecided = beaten_ != Verdict::Open || totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound);
     if (isDecided && (!isDecided_ || !model.waitingfor())) return 0;
     const bool barsMove = !model.waitingfor() && !model.actFirst();
-    if (ticked_ == 0) return barsMove && motion.isStill() ? passBarSteps(most) : 0;
-    // Only one fighter ticked: a single bit.
-    if (barsMove || (ticked_ & (ticked_ - 1)) != 0) return 0;
-    RoleStateMachine& fighter = *passOrder_[std::size_t(std::countr_zero(ticked_))];
-    if (fighter.isIdle(model)) return 0;
-    // A projectile in flight or a walker moves on by itself until it arrives, and the fighter's clocks do not hang on
-    // it: the steps before its arrival are taken together as the others are.
-    const bool moves = !motion.isStill();
-    const int before = moves ? motion.stepsBeforeArrival(most) : most;
-    const int passed = before > 0 ? fighter.passQuietTicks(before, float(kStep)) : 0;
-    if (moves && passed > 0) motion.passSteps(passed);
-    realTime += passed * kStep;
-    if (passed > 0) finisheFrames = 0;
+    int passed = 0;
+    if (due == 0) {
+        passed = barsMove && motion.isStill() ? passBarSteps(most) : 0;
+    } else if (!barsMove && (due & (due - 1)) == 0) {
+        // Only one fighter ticked: a single bit.
+        RoleStateMachine& fighter = *passOrder_[std::size_t(std::countr_zero(due))];
+        if (wasQuiet && fighter.isIdle(model)) return 0;
+        // A projectile in flight or a walker moves on by itself until it arrives, and the fighter's clocks do not hang
+        // on it: the steps before its arrival are taken together as the others are.
+        const bool moves = !motion.isStill();
+        const int before = moves ? motion.stepsBeforeArrival(most) : most;
+        passed = before > 0 ? fighter.passQuietTicks(before, float(kStep)) : 0;
+        if (moves && passed > 0) motion.passSteps(passed);
+        realTime += passed * kStep;
+        if (passed > 0) finisheFrames = 0;
+    }
     return passed;
 }
 
@@ -332,12 +356,6 @@ void Battle::step() {
         if (!model.waitingfor() && !model.actFirst()) advanceBars();
     }
     if (!heldChanges_.empty()) applyHeldChanges();
-}
-
-inline std::uint64_t Battle::headOfQueue() const {
-    const RoleStateMachine* head = model.actFirst();
-    const std::size_t place = head ? head->passPlace() : SIZE_MAX;
-    return place < passOrder_.size() && passOrder_[place] == head ? std::uint64_t{1} << place : 0;
 }
 
 void Battle::tickFighters() {

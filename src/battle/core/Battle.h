@@ -174,10 +174,16 @@ private:
     }
     Verdict judgeAfresh();
     void advanceBars();
+    /// No run of quiet steps may follow.
+    static constexpr std::uint64_t kNoRun = UINT64_MAX;
+    /// After a step that changed anything: those that the next pass would tick, as bits, when that is nobody or one
+    /// fighter in an attack or a rest with no hit due, else `kNoRun`.
+    std::uint64_t dueAfterChange();
     /// Takes at once, up to `most`, the steps that would change nothing but the clock, what flies or walks, and either
     /// the action bars or the one fighter that is ticked: no hit lands, nothing arrives, the fight stays open, no
-    /// script runs and no bar fills. Gives how many it took, each as `step` would have.
-    int passQuietSteps(int most);
+    /// script runs and no bar fills. `due` are those that the pass ticks, as bits, and `wasQuiet` whether the last step
+    /// changed nothing. Gives how many it took, each as `step` would have.
+    int passQuietSteps(int most, std::uint64_t due, bool wasQuiet);
     /// Those of them in which nobody is ticked and the bars move on.
     int passBarSteps(int most);
     /// The steps of the closing countdown before its last, while nobody has anything left to do.

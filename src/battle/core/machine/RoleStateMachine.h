@@ -68,6 +68,10 @@ public:
     /// Takes up to `most` of its ticks of `delTime` at once while they only move its attack or its rest on, with no
     /// hit due and nothing that the fight's step would see changed; gives how many it took.
     int passQuietTicks(int most, float delTime);
+    /// Whether `passQuietTicks` may take any: it awaits no hit, and attacks or rests.
+    bool mayPassQuietTicks() const {
+        return _duses.empty() && (state_ == RoleStateNames::skillAttack || state_ == RoleStateNames::skillEnd);
+    }
     /// Whether a tick would change nothing now, so that the fight's step may pass it over. What it found holds until
     /// the scene's changes move on.
     bool isIdle(const FightSceneModel& scene) {
