@@ -285,7 +285,10 @@ void RoleState_SkillAttack::tick(float deltime) {
 int RoleState_SkillAttack::passQuietSteps(int most, float deltime) {
     // Such a step only moves the animation's clocks on. Being stunned or held comes only with a change of buffs,
     // which no such step makes, so one look serves them all.
-    if (attackFinished || !hasOnlyItsOwn() || isLeaving_) return 0;
+    if (!hasOnlyItsOwn() || isLeaving_) return 0;
+    // Once it has finished, its own transition waits for the projectiles in flight, and the fight's quiet steps end
+    // before the first of them arrives.
+    if (attackFinished) return fighter.battle.motion.flyEffectCount() > 0 ? most : 0;
     // Until its animation starts, as on the walk to its target, a step changes nothing of it.
     if (animationTotalTime <= 0) return most;
     if (fighter.frm->isXuanYun()) return 0;

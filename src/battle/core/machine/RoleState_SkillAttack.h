@@ -30,7 +30,8 @@ public:
     void tick(float deltime) override;
     void onExit() override;
     /// Takes up to `most` steps of the attack at once while they fall between its events and within its animation,
-    /// and nothing holds it or may end it, each as `tick` would have; gives how many it took.
+    /// and nothing holds it or may end it, or, once it has finished, while its projectiles are in flight; each as
+    /// `tick` would have. Gives how many it took.
     int passQuietSteps(int most, float deltime);
 
     /// Of the effects that this attack has put on the attacker.
