@@ -371,7 +371,7 @@ void Battle::tickFighters() {
         asked &= asked - 1;
         RoleStateMachine& fighter = *passOrder_[std::size_t(place)];
         if (fighter.isIdle(model)) continue;
-        fighter.tick(kStep);
+        fighter.tickIn(model, kStep);
         ticked_ |= std::uint64_t{1} << place;
         if (model.changes() != atStart) asked |= (stirred_ | headOfQueue()) & ~((std::uint64_t{2} << place) - 1);
     }
@@ -383,7 +383,7 @@ void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {
     for (std::size_t place = first; place < passOrder_.size(); ++place) {
         RoleStateMachine& fighter = *passOrder_[place];
         if (fighter.isIdle(model)) continue;
-        fighter.tick(kStep);
+        fighter.tickIn(model, kStep);
         ticked_ |= std::uint64_t{1} << place;
     }
     quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;

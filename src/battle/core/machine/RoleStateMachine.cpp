@@ -167,8 +167,7 @@ RoleState_SkillAttack* RoleStateMachine::attack() const {
 }
 
 void RoleStateMachine::tick(float delTime) {
-    if (!hasNothingDue(battle.model)) AbsMachine::tick(delTime);
-    if (!_duses.empty()) landDueHits();
+    tickIn(battle.model, delTime);
 }
 
 int RoleStateMachine::passQuietTicks(int most, float delTime) {

@@ -65,6 +65,11 @@ public:
         changeTo(keepsItsNames() ? byKind_[std::size_t(state)] : getState(nameOf(state)));
     }
     void tick(float delTime) override;
+    /// The same, in place, for the fight's pass, which ticks a fighter at most of its steps.
+    void tickIn(const FightSceneModel& scene, float delTime) {
+        if (!hasNothingDue(scene)) AbsMachine::tick(delTime);
+        if (!_duses.empty()) landDueHits();
+    }
     /// Takes up to `most` of its ticks of `delTime` at once while they only move its attack or its rest on, with no
     /// hit due and nothing that the fight's step would see changed; gives how many it took.
     int passQuietTicks(int most, float delTime);
