@@ -103,8 +103,9 @@ int RoleState_SkillEnd::passQuietSteps(int most, float deltime) {
 }
 
 bool RoleState_SkillEnd::waitsForJointAttack() const {
+    // Asked at every step of a rest, of a flag that the scripts may set.
     const auto hasJoined = [](const RoleStateMachine* mate) { return mate->frm->is14SkillSpecialRound; };
-    return !hasJoined(&fighter) && std::ranges::any_of(fighter.getTeammate(), hasJoined);
+    return !hasJoined(&fighter) && std::ranges::any_of(fighter.battle.side(fighter.frm->isLeft), hasJoined);
 }
 
 void RoleState_Die::onEnter() {
