@@ -74,18 +74,20 @@ int Motion::stepsBeforeArrival(int most) const {
     int steps = most;
     for (const auto& projectile : flyeffects_)
         steps = projectile->ticksBeforeArrival(steps, Battle::kStepSeconds);
-    // A walker arrives in the step that takes it to its time.
+    // A walker arrives in the step that takes it to its time. One that nothing waits for, as on its way home, only
+    // stops there, which the run may take too.
     for (const MoveRole& move : moves_)
-        steps = std::min(steps, (move.time - move.elapsed - 1) / Battle::kStep);
+        if (move.reachCallback) steps = std::min(steps, (move.time - move.elapsed - 1) / Battle::kStep);
     return std::max(steps, 0);
 }
 
 void Motion::passSteps(int steps) {
     for (const auto& projectile : flyeffects_)
         projectile->passTicks(steps, Battle::kStepSeconds);
-    if (moves_.empty()) return;
-    for (int step = 0; step < steps; ++step)
+    for (int step = 0; step < steps && !moves_.empty(); ++step) {
         walkOn();
+        std::erase_if(moves_, [](const MoveRole& move) { return move.elapsed >= move.time; });
+    }
 }
 
 void Motion::tickFlyEffect() {

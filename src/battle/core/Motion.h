@@ -34,7 +34,8 @@ public:
     /// Whether a step would move nothing: no projectile is in flight and nobody walks.
     bool isStill() const { return flyeffects_.empty() && moves_.empty(); }
     /// While nobody else moves: how many of up to `most` steps the projectiles in flight and the walks would take
-    /// without any arriving. None while both fly and walk, as a walk may move what a projectile aims at.
+    /// without any arriving, but for walkers whose arrival sets nothing going. None while both fly and walk, as a walk
+    /// may move what a projectile aims at.
     int stepsBeforeArrival(int most) const;
     /// Takes that many steps, or fewer.
     void passSteps(int steps);
