@@ -329,8 +329,7 @@ int Battle::passBarSteps(int most) {
         if (speed < 0 || frm.currentPosition < INT32_MIN / 2 || count == moving.size()) return 0;
         if (speed == 0) continue;
         const std::int64_t perStep = std::int64_t{kBarTimePerStep} * speed;
-        steps = std::min(steps, (kLastShort - frm.currentPosition) / perStep);
-        if (steps <= 0) return 0;
+        steps = std::min(steps, std::max<std::int64_t>(0, (kLastShort - frm.currentPosition) / perStep));
         moving[count++] = {&frm, speed};
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -340,6 +339,12 @@ int Battle::passBarSteps(int most) {
     realTime += int(steps) * kStep;
     finisheFrames = 0;
     barOrder_.clear();
+    // The step after them, in which a bar fills, is as a step goes when nobody is ticked: the clock, then the bars.
+    if (steps < most) {
+        realTime += kStep;
+        advanceSettledBars();
+        ++steps;
+    }
     return int(steps);
 }
 

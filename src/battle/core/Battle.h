@@ -181,10 +181,10 @@ private:
     std::uint64_t dueAfterChange();
     /// Takes at once, up to `most`, the steps that would change nothing but the clock, what flies or walks, and either
     /// the action bars or the one fighter that is ticked: no hit lands, nothing arrives, the fight stays open, no
-    /// script runs and no bar fills. `due` are those that the pass ticks, as bits, and `wasQuiet` whether the last step
-    /// changed nothing. Gives how many it took, each as `step` would have.
+    /// script runs and no bar fills but in the last. `due` are those that the pass ticks, as bits, and `wasQuiet`
+    /// whether the last step changed nothing. Gives how many it took, each as `step` would have.
     int passQuietSteps(int most, std::uint64_t due, bool wasQuiet);
-    /// Those of them in which nobody is ticked and the bars move on.
+    /// Those of them in which nobody is ticked and the bars move on, with the step in which the first bar fills.
     int passBarSteps(int most);
     /// The steps of the closing countdown before its last, while nobody has anything left to do.
     int passClosingSteps(int most);
