@@ -128,6 +128,21 @@ TEST(Json, ReadsLenientlyAndWritesCompactly) {
               R"({"n":7,"t":"x\"y","none":null,"in":[{},1]})");
 }
 
+TEST(Json, WritesAtTheEndOfATextThatItMakesLonger) {
+    // The writer runs past what it has written while it writes, and grows by doubling: what was there stays, and
+    // nothing of the room that it took is left at the end.
+    const std::string longText = R"({"a":")" + repeated("x", 300) + R"(","b":[1,-9223372036854775807,2.5]})";
+    const JsonData long1 = decode(longText);
+    const JsonData long2 = decode("[" + repeated(R"("\u00e9\n",)", 200) + "{}]");
+    std::string text = "head";
+    JsonParse::appendEncoded(text, long1);
+    JsonParse::appendFields(text, {{"n", -12}, {"in", long2}});
+    JsonParse::appendEncoded(text, JsonData());
+    EXPECT_EQ(text, "head" + long1.ToJson() + JsonParse::encodeFields({{"n", -12}, {"in", long2}}) + "null");
+    EXPECT_EQ(long1.ToJson(), longText);
+    EXPECT_EQ(long2.ToJson(), "[" + repeated(R"("é\n",)", 200) + "{}]");
+}
+
 TEST(Json, MalformedTextNamesItsFault) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "Start Error:"},

@@ -20,6 +20,8 @@ JsonData decode(std::string_view json);
 
 /// Compact text, with doubles cut to 15 significant digits and non-ASCII characters left as they are.
 std::string encode(const JsonData& json);
+/// The same text at the end of `text`, for a caller that writes many values through one text of its own.
+void appendEncoded(std::string& text, const JsonData& json);
 /// The text of `JsonData::object(members)`, without building the object. The keys must differ.
 std::string encodeObject(std::initializer_list<JsonMember> members);
 
@@ -30,5 +32,7 @@ struct JsonField {
 };
 /// As `encodeObject`, for fields.
 std::string encodeFields(std::initializer_list<JsonField> fields);
+/// The same text at the end of `text`.
+void appendFields(std::string& text, std::initializer_list<JsonField> fields);
 
 }  // namespace velmora::JsonParse

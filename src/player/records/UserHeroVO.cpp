@@ -128,21 +128,27 @@ std::shared_ptr<RuneVO> UserHeroVO::GetRuneByPos(int pos) const {
 }
 
 std::string UserHeroVO::getHeroJsonStr() const {
-    return JsonParse::encodeFields({
-        {"heroType", heroType},
-        {"lv", lv},
-        {"exp", exp},
-        {"evolveLv", evolveLv},
-        {"funwen", funwen},
-        {"skills", skills},
-        {"star", star},
-        {"superStar", superStar},
-        {"uid", uid},
-        {"equips", equips},
-        {"breakThrough", breakThrough},
-        {"runes", runes},
-        {"score", score},
-    });
+    std::string text;
+    appendHeroJson(text);
+    return text;
+}
+
+void UserHeroVO::appendHeroJson(std::string& text) const {
+    JsonParse::appendFields(text, {
+                                      {"heroType", heroType},
+                                      {"lv", lv},
+                                      {"exp", exp},
+                                      {"evolveLv", evolveLv},
+                                      {"funwen", funwen},
+                                      {"skills", skills},
+                                      {"star", star},
+                                      {"superStar", superStar},
+                                      {"uid", uid},
+                                      {"equips", equips},
+                                      {"breakThrough", breakThrough},
+                                      {"runes", runes},
+                                      {"score", score},
+                                  });
 }
 
 RoleAttackType UserHeroVO::GetAttackType(const config_hero& cfg) {

@@ -86,6 +86,8 @@ public:
 
     /// The hero as a fight record holds it.
     std::string getHeroJsonStr() const;
+    /// The same text at the end of `text`.
+    void appendHeroJson(std::string& text) const;
 
     static RoleAttackType GetAttackType(const config_hero& cfg);
     /// The element's sprite; empty unless it is a single one.

@@ -1,12 +1,14 @@
 #include "battle/core/record/TeamRecord.h"
 
 #include <numeric>
+#include <string>
 
 #include "battle/core/model/FightRoleModel.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/record/RecordBytes.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/json/JsonMapper.h"
+#include "foundation/json/JsonParse.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 
@@ -20,6 +22,14 @@ constexpr int UserRoleVO::*kRoleLooks[] = {&UserRoleVO::id,         &UserRoleVO:
                                            &UserRoleVO::face,       &UserRoleVO::hair,      &UserRoleVO::equipTop,
                                            &UserRoleVO::equipLow,   &UserRoleVO::equipHair, &UserRoleVO::equipWeapon,
                                            &UserRoleVO::equipRing1, &UserRoleVO::equipRing2};
+
+/// Where a text of JSON is made before it is written: each fighter's hero and runes write several, and they need no
+/// block of their own.
+std::string& emptyScratch() {
+    thread_local std::string text;
+    text.clear();
+    return text;
+}
 
 /// A count, and then each part behind its type byte.
 template <class Parts, class Write>
@@ -94,8 +104,11 @@ void writeRune(RecordWriter& out, const RuneVO* rune) {
     out.writeInt(rune->p);
     out.writeInt(rune->s);
     out.writeInt(rune->c);
-    for (const JsonData* attributes : {&rune->m, &rune->f, &rune->e})
-        out.writeString(attributes->isPresent() ? attributes->ToJson() : "");
+    for (const JsonData* attributes : {&rune->m, &rune->f, &rune->e}) {
+        std::string& text = emptyScratch();
+        if (attributes->isPresent()) JsonParse::appendEncoded(text, *attributes);
+        out.writeString(text);
+    }
 }
 
 std::shared_ptr<RuneVO> readRune(RecordReader& in) {
@@ -171,7 +184,9 @@ void readMonster(RecordReader& in, FightRoleModel& fighter) {
 }
 
 void writeHero(RecordWriter& out, const FightRoleModel& fighter) {
-    out.writeString(fighter.hero()->getHeroJsonStr());
+    std::string& text = emptyScratch();
+    fighter.hero()->appendHeroJson(text);
+    out.writeString(text);
     out.writeByte(fighter.fightIndexId);
     writeParts(out, LogType::runes, fighter.hero()->GetRunes(), writeRune);
 }
