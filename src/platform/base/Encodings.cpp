@@ -91,21 +91,26 @@ public:
     KeptDeflate(const KeptDeflate&) = delete;
     KeptDeflate& operator=(const KeptDeflate&) = delete;
 
+    /// Puts the member at the end of `out`.
     void pack(std::string_view bytes, std::string& out) {
         // A failed text leaves the stream to be reset before the next.
         if (deflateReset(&stream_) != Z_OK) throw StateError("gzip could not start");
         stream_.next_in = rawBytes(bytes);
         stream_.avail_in = uInt(sizeOf(bytes));
-        const std::size_t start = out.size();
-        out.resize(start + deflateBound(&stream_, bytes.size()));
-        stream_.next_out = rawBuffer(out) + start;
-        stream_.avail_out = uInt(out.size() - start);
+        // The stream is written into a buffer kept with it, which only ever grows, and the member is then copied out
+        // at its own size: a fight's record packs to a quarter of its bytes, and a block of the size that the stream
+        // may take would be cleared and freed again for every record.
+        if (const std::size_t bound = deflateBound(&stream_, bytes.size()); packed_.size() < bound)
+            packed_.resize(bound);
+        stream_.next_out = rawBuffer(packed_);
+        stream_.avail_out = uInt(packed_.size());
         if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) throw StateError("gzip could not finish");
-        out.resize(start + stream_.total_out);
+        out.append(packed_, 0, stream_.total_out);
     }
 
 private:
     z_stream stream_{};
+    std::string packed_;
 };
 
 }  // namespace
