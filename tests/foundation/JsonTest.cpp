@@ -128,9 +128,9 @@ TEST(Json, ReadsLenientlyAndWritesCompactly) {
               R"({"n":7,"t":"x\"y","none":null,"in":[{},1]})");
 }
 
-TEST(Json, WritesAtTheEndOfATextThatItMakesLonger) {
-    // The writer runs past what it has written while it writes, and grows by doubling: what was there stays, and
-    // nothing of the room that it took is left at the end.
+TEST(Json, WritesTextsBeyondItsFirstRoomAtTheEndOfAnother) {
+    // The writer starts in room of its own and moves into larger blocks as it goes: a text that outgrows the first
+    // room, or several, keeps what it had, and the caller's text keeps what it held before.
     const std::string longText = R"({"a":")" + repeated("x", 300) + R"(","b":[1,-9223372036854775807,2.5]})";
     const JsonData long1 = decode(longText);
     const JsonData long2 = decode("[" + repeated(R"("\u00e9\n",)", 200) + "{}]");

@@ -2,6 +2,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundation/json/JsonNode.h"
@@ -9,14 +12,15 @@
 
 namespace velmora {
 
-/// Writes into the end of a text. While it writes, the text runs on past what is written, so that a field goes in
-/// place with no call; it is cut to what was written when the writer goes.
+/// Writes a text into room of its own, on the stack while it is short, so that a field goes in place with no call and
+/// a text of a few hundred bytes takes no block; the caller copies it out.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::string& out) : out_(out), written_(out.size()) {}
-    ~JsonWriter() { out_.resize(written_); }
+    JsonWriter() = default;
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
+
+    std::string_view text() const { return {start_, std::size_t(at_ - start_)}; }
 
     void write(const JsonData& json, int depth) {
         using Storage = JsonData::Storage;
@@ -55,8 +59,8 @@ public:
     }
 
 private:
-    /// Room for the rest of a small record, so that it is seldom made longer more than once.
-    static constexpr std::size_t kSlack = 128;
+    /// A hero's record is some 250 bytes, and most texts are shorter.
+    static constexpr std::size_t kOnStack = 512;
 
     /// Also stops at a container that a script has put inside itself.
     static int deeper(int depth) {
@@ -77,11 +81,18 @@ private:
 
     /// Makes the written text `count` longer, and gives where the new characters go.
     char* room(std::size_t count) {
-        if (out_.size() - written_ < count) grow(count);
-        return out_.data() + std::exchange(written_, written_ + count);
+        if (std::size_t(end_ - at_) < count) grow(count);
+        return std::exchange(at_, at_ + count);
     }
     [[gnu::noinline]] void grow(std::size_t count) {
-        out_.resize(std::max(2 * out_.size(), written_ + count + kSlack));
+        const auto written = std::size_t(at_ - start_);
+        const std::size_t capacity = std::max(2 * std::size_t(end_ - start_), written + count);
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        std::copy_n(start_, written, larger.get());
+        onHeap_ = std::move(larger);
+        start_ = onHeap_.get();
+        at_ = start_ + written;
+        end_ = start_ + capacity;
     }
 
     void put(char c) { *room(1) = c; }
@@ -96,7 +107,7 @@ private:
     void writeWhole(std::int64_t number) {
         constexpr std::size_t kMostCharacters = 20;
         char* const at = room(kMostCharacters);
-        written_ = std::size_t(std::to_chars(at, at + kMostCharacters, number).ptr - out_.data());
+        at_ = std::to_chars(at, at + kMostCharacters, number).ptr;
     }
 
     /// A member's value, where an empty text of no kind and null are written as null.
@@ -167,42 +178,41 @@ private:
         put(']');
     }
 
-    std::string& out_;
-    std::size_t written_;
+    char onStack_[kOnStack];
+    std::unique_ptr<char[]> onHeap_;
+    char* start_ = onStack_;
+    char* at_ = onStack_;
+    char* end_ = onStack_ + kOnStack;
 };
 
-namespace {
-
-/// Where a text is written before it is handed out at its own size: a short one then takes no block, and a long one
-/// one block, not one for each time that it doubled.
-template <class Write>
-std::string written(Write write) {
-    thread_local std::string scratch;
-    scratch.clear();
-    write(scratch);
-    return scratch;
-}
-
-}  // namespace
-
 std::string JsonParse::encode(const JsonData& json) {
-    return written([&](std::string& text) { appendEncoded(text, json); });
+    JsonWriter writer;
+    writer.write(json, 0);
+    return std::string(writer.text());
 }
 
 void JsonParse::appendEncoded(std::string& text, const JsonData& json) {
-    JsonWriter(text).write(json, 0);
+    JsonWriter writer;
+    writer.write(json, 0);
+    text += writer.text();
 }
 
 std::string JsonParse::encodeObject(std::initializer_list<JsonMember> members) {
-    return written([&](std::string& text) { JsonWriter(text).writeMembers(members); });
+    JsonWriter writer;
+    writer.writeMembers(members);
+    return std::string(writer.text());
 }
 
 std::string JsonParse::encodeFields(std::initializer_list<JsonField> fields) {
-    return written([&](std::string& text) { appendFields(text, fields); });
+    JsonWriter writer;
+    writer.writeMembers(fields);
+    return std::string(writer.text());
 }
 
 void JsonParse::appendFields(std::string& text, std::initializer_list<JsonField> fields) {
-    JsonWriter(text).writeMembers(fields);
+    JsonWriter writer;
+    writer.writeMembers(fields);
+    text += writer.text();
 }
 
 }  // namespace velmora

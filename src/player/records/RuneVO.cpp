@@ -57,12 +57,12 @@ RuneList runesInSlots(const JsonData& slots, const RuneList& delivered, int owne
     if (slots.GetJsonType() == JsonType::Array) worn.reserve(std::size_t(slots.Count()));
     for (const JsonData& slot : slots.elements()) {
         const std::string id = slot.toText();
-        // A slot names the rune whose number is written as its text, so the text is read once as a number, and one
-        // that no number is written as ("012", "+5") names none.
-        const std::optional<int> number = numberWrittenAs(id);
-        const auto found = !number || id == "0" ? known.end() : std::ranges::find_if(known, [&](const auto& rune) {
-            return rune && rune->i == *number;
-        });
+        // Most slots are empty. A slot names the rune whose number is written as its text, so the text is read once
+        // as a number, and one that no number is written as ("012", "+5") names none.
+        const std::optional<int> number = id == "0" ? std::nullopt : numberWrittenAs(id);
+        const auto found =
+            !number ? known.end()
+                    : std::ranges::find_if(known, [&](const auto& rune) { return rune && rune->i == *number; });
         worn.push_back(found == known.end() ? nullptr : *found);
     }
     return worn;
