@@ -136,6 +136,8 @@ void Battle::placeSide(bool isLeft) {
     model.noteFallenChange();
     team.oldMemberNum = int(team.fightRoles.size());
     const auto slots = formation::getPos(team.oldMemberNum);
+    roles.reserve(roles.size() + team.fightRoles.size());
+    machines_.reserve(machines_.size() + team.fightRoles.size());
     for (const auto& frm : team.fightRoles) {
         frm->standIndex = slots.at(roles.size());
         Vec3 home = formation::slotPosition(frm->standIndex, isLeft);
