@@ -12,7 +12,8 @@
 namespace velmora {
 
 void RecordWriter::grow(std::size_t count) {
-    constexpr std::size_t kFirstCapacity = 4096;
+    // A fight's record runs to some kilobytes, so that most fit in the first block and none is copied.
+    constexpr std::size_t kFirstCapacity = 16 << 10;
     const std::size_t capacity = std::max({kFirstCapacity, 2 * capacity_, size_ + count});
     auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
     std::copy_n(bytes_.get(), size_, bytes.get());
