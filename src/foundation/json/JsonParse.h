@@ -25,9 +25,25 @@ void appendEncoded(std::string& text, const JsonData& json);
 /// The text of `JsonData::object(members)`, without building the object. The keys must differ.
 std::string encodeObject(std::initializer_list<JsonMember> members);
 
+/// The caller's constant for a key, which is found to need no escape as it is compiled.
+class JsonKey {
+public:
+    template <std::size_t N>
+    consteval JsonKey(const char (&text)[N]) : text_(text, N - 1) {
+        for (const char c : text_)
+            if (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t')
+                throw "A key of a field must be written as it is";
+    }
+
+    std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+
 /// A member whose key is the caller's constant, so that it needs no text of its own.
 struct JsonField {
-    std::string_view key;
+    JsonKey key;
     JsonData value;
 };
 /// As `encodeObject`, for fields.

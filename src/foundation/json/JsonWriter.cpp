@@ -51,7 +51,7 @@ public:
         bool isFirst = true;
         for (const Member& member : members) {
             if (!std::exchange(isFirst, false)) put(',');
-            writeString(member.key);
+            writeKey(member.key);
             put(':');
             writeMember(member.value, deeper(0));
         }
@@ -127,16 +127,21 @@ private:
         }
     }
 
+    void writeKey(std::string_view key) { writeString(key); }
+    void writeKey(JsonParse::JsonKey key) { writePlain(key.text()); }
+
+    /// A text that needs no escape, with its quotes.
+    void writePlain(std::string_view text) {
+        char* const quoted = room(text.size() + 2);
+        quoted[0] = '"';
+        std::copy(text.begin(), text.end(), quoted + 1);
+        quoted[text.size() + 1] = '"';
+    }
+
     void writeString(std::string_view text) {
         // Most texts need no escape, and a record's Base64 runs to kilobytes: the plain stretches go in whole, and a
         // text that is plain all through goes in with its quotes at once.
-        if (std::all_of(text.begin(), text.end(), isPlain)) {
-            char* const quoted = room(text.size() + 2);
-            quoted[0] = '"';
-            std::copy(text.begin(), text.end(), quoted + 1);
-            quoted[text.size() + 1] = '"';
-            return;
-        }
+        if (std::all_of(text.begin(), text.end(), isPlain)) return writePlain(text);
         put('"');
         for (std::size_t at = 0; at < text.size();) {
             std::size_t end = at;
