@@ -97,18 +97,21 @@ public:
         if (deflateReset(&stream_) != Z_OK) throw StateError("gzip could not start");
         stream_.next_in = rawBytes(bytes);
         stream_.avail_in = uInt(sizeOf(bytes));
-        // The stream is written into a buffer kept with it, which only ever grows, and the member is then copied out
-        // at its own size: a fight's record packs to a quarter of its bytes, and a block of the size that the stream
-        // may take would be cleared and freed again for every record.
+        // The stream is written into a buffer kept with it, and the member is then copied out at its own size: a
+        // fight's record packs to a quarter of its bytes, and a block of the size that the stream may take would be
+        // cleared and freed again for every record. A buffer larger than the stream's own tables is not kept.
         if (const std::size_t bound = deflateBound(&stream_, bytes.size()); packed_.size() < bound)
             packed_.resize(bound);
         stream_.next_out = rawBuffer(packed_);
         stream_.avail_out = uInt(packed_.size());
         if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) throw StateError("gzip could not finish");
         out.append(packed_, 0, stream_.total_out);
+        if (packed_.size() > kMostKept) std::string().swap(packed_);
     }
 
 private:
+    static constexpr std::size_t kMostKept = 256 << 10;
+
     z_stream stream_{};
     std::string packed_;
 };

@@ -26,9 +26,10 @@ TEST(Encodings, GunzipRefusesDamageAndBombs) {
     EXPECT_THROW(gunzip("\x1F\x8Bnonsense"), FormatError);
 }
 
-// The stream is kept from one text to the next: what came before must not show in the bytes.
+// The stream and its buffer are kept from one text to the next, and a long text's buffer let go: what came before
+// must not show in the bytes.
 TEST(Encodings, GzipGivesTheSameBytesWhateverCameBefore) {
-    const std::string small = "a fight's record, a fight's record", large(70'000, 'y');
+    const std::string small = "a fight's record, a fight's record", large(300'000, 'y');
     const std::string first = gzip(small);
     EXPECT_EQ(gunzip(gzip(large)), large);
     EXPECT_EQ(gzip(small), first);
