@@ -105,6 +105,8 @@ private:
 
     /// As `std::to_string` writes it.
     void writeWhole(std::int64_t number) {
+        // A record's counts and levels are mostly of one digit.
+        if (number >= 0 && number <= 9) return put(static_cast<char>('0' + number));
         constexpr std::size_t kMostCharacters = 20;
         char* const at = room(kMostCharacters);
         at_ = std::to_chars(at, at + kMostCharacters, number).ptr;
