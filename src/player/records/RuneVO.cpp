@@ -53,10 +53,11 @@ RuneList runesInSlots(const JsonData& slots, const RuneList& delivered, int owne
     // Every fight's record asks this of every fighter, so neither list is copied.
     const RuneList owned = delivered.empty() ? runesOwnedBy(ownerId) : RuneList();
     const RuneList& known = delivered.empty() ? owned : delivered;
+    const int count = slots.IsArray() ? slots.Count() : 0;
     RuneList worn;
-    if (slots.GetJsonType() == JsonType::Array) worn.reserve(std::size_t(slots.Count()));
-    for (const JsonData& slot : slots.elements()) {
-        const std::string id = slot.toText();
+    worn.reserve(std::size_t(count));
+    for (int place = 0; place < count; ++place) {
+        const std::string id = slots[place].toText();
         // Most slots are empty. A slot names the rune whose number is written as its text, so the text is read once
         // as a number, and one that no number is written as ("012", "+5") names none.
         const std::optional<int> number = id == "0" ? std::nullopt : numberWrittenAs(id);
