@@ -119,6 +119,10 @@ TEST(Json, ReadsLenientlyAndWritesCompactly) {
 
     const JsonData noText(JsonType::String);
     EXPECT_EQ(JsonData::object({{"a", noText}, {"b", JsonData::array({noText})}}).ToJson(), R"({"a":null,"b":[""]})");
+    const JsonData sharedNull(JsonType::Null);
+    EXPECT_EQ(
+        JsonData::object({{"n", sharedNull}, {"r", decode("null")}, {"e", JsonData::array({sharedNull})}}).ToJson(),
+        R"({"n":null,"r":null,"e":[null]})");
     const auto members = {JsonMember{"n", 7},          JsonMember{"d", 2.5},
                           JsonMember{"t", "x\"y"},     JsonMember{"none", JsonData()},
                           JsonMember{"empty", noText}, JsonMember{"in", decode("[{},1]")}};

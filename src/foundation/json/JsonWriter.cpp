@@ -114,7 +114,8 @@ private:
 
     /// A member's value, where an empty text of no kind and null are written as null.
     void writeMember(const JsonData& value, int depth) {
-        if (value.holdsNothing()) {
+        // Null and absent values are written as null wherever they are, the empty text of no kind only here.
+        if (value.storage_ == JsonData::Storage::NoText) {
             put("null");
         } else {
             write(value, depth);
