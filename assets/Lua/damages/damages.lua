@@ -55,5 +55,7 @@ end
 function final_damage(attacker, target, amount)
     if not attacker then return amount end
     if target.currentShield > 0 then RoleStateMachine.blockSpecialAction(attacker.rsm, target.rsm) end
-    return amount * (1 + IMPATIENCE * math.max(0, attacker.currentRound - PATIENT_TURNS))
+    local lateTurns = attacker.currentRound - PATIENT_TURNS
+    if lateTurns <= 0 then return amount end
+    return amount * (1 + IMPATIENCE * lateTurns)
 end
