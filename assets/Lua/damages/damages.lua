@@ -7,10 +7,17 @@ local ENEMY_SIDE, EVERY_TARGET = 2, 2
 local CROWD = 3
 local PATIENT_TURNS, IMPATIENCE = 20, 0.1
 
+-- The methods that the hooks call most, taken once from their classes: reading one from each object at each call
+-- costs as much as the call itself.
+local isDie, getEnermys, blockSpecialAction =
+    RoleStateMachine.isDie, RoleStateMachine.getEnermys, RoleStateMachine.blockSpecialAction
+local getSkills, getAtkType = FightRoleModel.getSkills, FightRoleModel.getAtkType
+local canUse = FightSkillModel.canUse
+
 local function living(fighters)
     local found = {}
     for _, fighter in ipairs(fighters) do
-        if not fighter:isDie() then found[#found + 1] = fighter end
+        if not isDie(fighter) then found[#found + 1] = fighter end
     end
     return found
 end
@@ -19,11 +26,11 @@ end
 local function sweepCrowd(machine)
     local fighter = machine.frm
     if fighter.NormalFirst ~= AUTOMATIC then return false end
-    local enemies = living(machine:getEnermys())
+    local enemies = living(getEnermys(machine))
     if #enemies < CROWD then return false end
 
-    for _, skill in ipairs(fighter:getSkills()) do
-        if skill.target == ENEMY_SIDE and skill.targetNum == EVERY_TARGET and skill:canUse() then
+    for _, skill in ipairs(getSkills(fighter)) do
+        if skill.target == ENEMY_SIDE and skill.targetNum == EVERY_TARGET and canUse(skill) then
             fighter.selectSkill = skill
             fighter.selectTarget = enemies[1]
             return true
@@ -38,7 +45,7 @@ roleSelectSkillAndTarget_7 = sweepCrowd
 
 -- Aldric's Sword of Dawn.
 function damage_200010(attacker, target, amount)
-    return target:getAtkType() == CHAOS and amount * 1.3 or amount
+    return getAtkType(target) == CHAOS and amount * 1.3 or amount
 end
 
 -- Pip's Short Circuit.
@@ -54,7 +61,7 @@ end
 -- had many turns hits harder with each further one.
 function final_damage(attacker, target, amount)
     if not attacker then return amount end
-    if target.currentShield > 0 then RoleStateMachine.blockSpecialAction(attacker.rsm, target.rsm) end
+    if target.currentShield > 0 then blockSpecialAction(attacker.rsm, target.rsm) end
     local lateTurns = attacker.currentRound - PATIENT_TURNS
     if lateTurns <= 0 then return amount end
     return amount * (1 + IMPATIENCE * lateTurns)
