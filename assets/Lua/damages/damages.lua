@@ -14,25 +14,35 @@ local isDie, getEnermys, blockSpecialAction =
 local getSkills, getAtkType = FightRoleModel.getSkills, FightRoleModel.getAtkType
 local canUse = FightSkillModel.canUse
 
-local function living(fighters)
-    local found = {}
-    for _, fighter in ipairs(fighters) do
-        if not isDie(fighter) then found[#found + 1] = fighter end
+-- The first of the living in a list of fighters once `count` of them live, else nil. The list ends at its first nil,
+-- as with ipairs.
+local function firstOfCrowd(fighters, count)
+    local first, living = nil, 0
+    for index = 1, #fighters do
+        local fighter = fighters[index]
+        if fighter == nil then break end
+        if not isDie(fighter) then
+            first, living = first or fighter, living + 1
+            if living == count then return first end
+        end
     end
-    return found
+    return nil
 end
 
 -- Left to itself, the main character meets a crowd with a skill that reaches all of it.
 local function sweepCrowd(machine)
     local fighter = machine.frm
     if fighter.NormalFirst ~= AUTOMATIC then return false end
-    local enemies = living(getEnermys(machine))
-    if #enemies < CROWD then return false end
+    local target = firstOfCrowd(getEnermys(machine), CROWD)
+    if not target then return false end
 
-    for _, skill in ipairs(getSkills(fighter)) do
+    local skills = getSkills(fighter)
+    for index = 1, #skills do
+        local skill = skills[index]
+        if skill == nil then break end
         if skill.target == ENEMY_SIDE and skill.targetNum == EVERY_TARGET and canUse(skill) then
             fighter.selectSkill = skill
-            fighter.selectTarget = enemies[1]
+            fighter.selectTarget = target
             return true
         end
     end
