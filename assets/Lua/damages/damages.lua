@@ -40,7 +40,8 @@ local function sweepCrowd(machine)
     for index = 1, #skills do
         local skill = skills[index]
         if skill == nil then break end
-        if skill.target == ENEMY_SIDE and skill.targetNum == EVERY_TARGET and canUse(skill) then
+        -- Few skills reach every target, so that is asked first.
+        if skill.targetNum == EVERY_TARGET and skill.target == ENEMY_SIDE and canUse(skill) then
             fighter.selectSkill = skill
             fighter.selectTarget = target
             return true
