@@ -50,7 +50,9 @@ template <class T>
 Instance instanceOf(const T& object) {
     Instance instance{&typeOf<T>(), const_cast<T*>(&object)};
     if constexpr (std::is_polymorphic_v<T>) {
-        if (const TypeInfo* actual = TypeInfo::known(typeid(object)); actual && actual->isA(*instance.type))
+        // Most objects are of the very class that they are handed over as, which needs no look for a further one.
+        const TypeInfo* actual = typeid(object) == typeid(T) ? nullptr : TypeInfo::known(typeid(object));
+        if (actual && actual->isA(*instance.type))
             instance = {actual, const_cast<void*>(dynamic_cast<const void*>(&object))};
     }
     if constexpr (std::derived_from<T, Tracked>) instance.lifetime = object.lifetime();
