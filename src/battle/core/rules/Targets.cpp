@@ -126,45 +126,57 @@ Fighters SecondTargets(std::string_view secondTargets, RoleStateMachine& from, c
     return {};
 }
 
-double keZhi(AtkType attacker, AtkType target) {
-    // Kept with the row that it was read from, so that it follows a reloading of the tables; the row is looked for
-    // again only once the tables have changed. The elements are small numbers, and are found in place.
-    constexpr int kElements = 8;
-    struct Edges {
-        std::array<std::array<std::optional<float>, kElements>, kElements> byElements;
-        std::map<std::pair<int, int>, float> others;
-    };
-    // One block, so that each ask goes past one guard: the edge is asked for at every hit and choice.
-    struct Known {
-        Row<config_base> source;
-        std::optional<std::uint64_t> readAt;
-        Edges edges;
-    };
-    static Known known;
-    auto& [source, readAt, edges] = known;
-    if (const std::uint64_t revision = tables().revision(); readAt != revision) {
-        if (auto row = tables().baseDic.find("kezhi"); row != source) {
-            edges = {};
-            for (const RuleText& entry : RuleText::of(row ? row->value() : "").split(',')) {
-                if (entry.fieldCount() != 3) continue;
-                const int from = entry[0].toInt(), to = entry[1].toInt();
-                const float edge = entry[2].toFloat();
-                const bool isSmall = from >= 0 && from < kElements && to >= 0 && to < kElements;
-                // The first entry for a pair holds.
-                if (!isSmall)
-                    edges.others.insert({{from, to}, edge});
-                else if (auto& known = edges.byElements[std::size_t(from)][std::size_t(to)]; !known)
-                    known = edge;
-            }
-            source = std::move(row);
+namespace {
+
+// The edges are kept with the row that they were read from, so that they follow a reloading of the tables; the row is
+// looked for again only once the tables have changed. The elements are small numbers, and are found in place.
+constexpr int kElements = 8;
+struct Edges {
+    std::array<std::array<std::optional<float>, kElements>, kElements> byElements;
+    std::map<std::pair<int, int>, float> others;
+};
+struct KnownEdges {
+    Row<config_base> source;
+    std::optional<std::uint64_t> readAt;
+    Edges edges;
+};
+KnownEdges knownEdges;
+
+/// Apart from `keZhi`, which is asked at every hit and choice and so does no more than its look-up.
+[[gnu::noinline]] void readEdges(std::uint64_t revision) {
+    auto& [source, readAt, edges] = knownEdges;
+    if (auto row = tables().baseDic.find("kezhi"); row != source) {
+        edges = {};
+        for (const RuleText& entry : RuleText::of(row ? row->value() : "").split(',')) {
+            if (entry.fieldCount() != 3) continue;
+            const int from = entry[0].toInt(), to = entry[1].toInt();
+            const float edge = entry[2].toFloat();
+            const bool isSmall = from >= 0 && from < kElements && to >= 0 && to < kElements;
+            // The first entry for a pair holds.
+            if (!isSmall)
+                edges.others.insert({{from, to}, edge});
+            else if (auto& known = edges.byElements[std::size_t(from)][std::size_t(to)]; !known)
+                known = edge;
         }
-        readAt = revision;
+        source = std::move(row);
     }
+    readAt = revision;
+}
+
+[[gnu::noinline]] double otherEdge(int from, int to) {
+    const auto& others = knownEdges.edges.others;
+    const auto found = others.find({from, to});
+    return found == others.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+double keZhi(AtkType attacker, AtkType target) {
+    if (const std::uint64_t revision = tables().revision(); knownEdges.readAt != revision) readEdges(revision);
     const int from = int(attacker), to = int(target);
     if (from >= 0 && from < kElements && to >= 0 && to < kElements)
-        return edges.byElements[std::size_t(from)][std::size_t(to)].value_or(0);
-    const auto found = edges.others.find({from, to});
-    return found == edges.others.end() ? 0 : found->second;
+        return knownEdges.edges.byElements[std::size_t(from)][std::size_t(to)].value_or(0);
+    return otherEdge(from, to);
 }
 
 }  // namespace velmora
