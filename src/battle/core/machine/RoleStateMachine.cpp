@@ -293,15 +293,6 @@ void RoleStateMachine::doBuff(const BufferModel* targetBm) {
 }
 
 void RoleStateMachine::expiredBuffs(BuffClock moment, FoundBuffs& expired) {
-    // Most buffs go by rounds, so that a hit seldom finds any buff that it takes off.
-    const auto bit = [](Disappears rule) { return std::uint32_t{1} << int(rule); };
-    using enum Disappears;
-    const std::uint32_t rules = moment == BuffClock::WasHit ? bit(WhenHit) | bit(OneCopyWhenHit)
-                                : moment == BuffClock::DealtDamage
-                                    ? bit(ByDamagingRounds) | bit(OneCopyPerDamagingRound)
-                                    : bit(ByRounds) | bit(WhenHit) | bit(OneCopyPerDamagingRound) | bit(OneCopyWhenHit);
-    if ((frm->disappearRules() & rules) == 0) return;
-
     std::vector<int> thinned;
     const auto isFirstCopy = [&](const BufferModel& buff) {
         if (std::ranges::count(thinned, buff.buffId) > 0) return false;
@@ -329,6 +320,19 @@ void RoleStateMachine::expiredBuffs(BuffClock moment, FoundBuffs& expired) {
 
 void RoleStateMachine::computeBuffLifeCycle(BuffClock moment, RoleStateMachine* from) {
     constexpr auto kReturnAttack = BuffSpecialAction::ALL_BUFF_REMOVED_RETURN_ATTACK;
+    // Most buffs go by rounds, so that a hit seldom finds any buff that it takes off, which the fighter's rules tell in
+    // place. Whether it is armed is asked all the same, since the ask may work a buff's action out by its script.
+    const auto bit = [](Disappears rule) { return std::uint32_t{1} << int(rule); };
+    using enum Disappears;
+    const std::uint32_t rules = moment == BuffClock::WasHit ? bit(WhenHit) | bit(OneCopyWhenHit)
+                                : moment == BuffClock::DealtDamage
+                                    ? bit(ByDamagingRounds) | bit(OneCopyPerDamagingRound)
+                                    : bit(ByRounds) | bit(WhenHit) | bit(OneCopyPerDamagingRound) | bit(OneCopyWhenHit);
+    if ((frm->disappearRules() & rules) == 0) {
+        frm->hasAction(kReturnAttack);
+        return;
+    }
+
     // Listed in place, as a hit seldom ends any.
     FoundBuffs expired;
     expiredBuffs(moment, expired);
