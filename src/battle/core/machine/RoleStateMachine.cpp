@@ -278,10 +278,12 @@ void RoleStateMachine::doDus(const Cause& hit) {
 
 void RoleStateMachine::doBuff(const BufferModel* targetBm) {
     log::guarded([&] {
+        // Shown only to one who watches: a fight that nobody watches only looks for those that tick.
+        const bool isShown = battle.isWatched();
         // By index, since a tick can add and remove buffs.
         for (std::size_t i = 0; i < frm->buffers().size(); ++i) {
             BufferModel& shown = *frm->buffers()[i];
-            observer().buffShown(*this, shown);
+            if (isShown) observer().buffShown(*this, shown);
             if (targetBm && &shown != targetBm) continue;
             if (!shown.tickDamage(frm->currentRound) || !shown.dus || shown.config().damageId <= 0) continue;
             // Held while its damage lands, which may take it off.

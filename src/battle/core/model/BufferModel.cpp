@@ -99,12 +99,6 @@ const config_att* BufferModel::getAtt() {
     return _cacheAtt.get();
 }
 
-bool BufferModel::tickDamage(int round) {
-    if (_config->computeTime > round - _lastRound) return false;
-    _lastRound = round;
-    return true;
-}
-
 bool BufferModel::tickLifeCycle(double delTime) {
     lastTime -= delTime;
     return lastTime <= 0;

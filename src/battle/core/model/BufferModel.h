@@ -60,7 +60,12 @@ public:
     static bool isFormula(std::string_view exp);
 
     /// Whether its periodic effect is due, which then counts as done.
-    bool tickDamage(int round);
+    bool tickDamage(int round) {
+        // In place, as every buff of a fighter is asked at the end of each of its rounds.
+        if (_config->computeTime > round - _lastRound) return false;
+        _lastRound = round;
+        return true;
+    }
     /// Ages it, and tells whether it has run out.
     bool tickLifeCycle(double delTime);
     void reFreshTime();
