@@ -73,14 +73,17 @@ SkillPtr monsterSelect(RoleStateMachine& monster) {
     return frm.firstNormalSkill();
 }
 
-/// The best matched by element, then the most hurt, then the frailest; of equals the last.
+/// Of the living enemies, the best matched by element, then the most hurt, then the frailest; of equals the last.
 RoleStateMachine* easiestPrey(const FightRoleModel& hunter, const Fighters& enemies) {
-    // Each enemy's standing is worked out once, not at every comparison.
+    // Each enemy's standing is worked out once, not at every comparison, and the dead are passed over in place.
+    const AtkType element = hunter.getAtkType();
     RoleStateMachine* easiest = nullptr;
     std::tuple<int, double, double> least;
     for (auto enemy = enemies.rbegin(); enemy != enemies.rend(); ++enemy) {
+        if ((*enemy)->isDie()) continue;
         const FightRoleModel& frm = *(*enemy)->frm;
-        const auto standing = std::tuple(hunter.kezhiNum(frm), frm.hpPrecent(), frm.hpMax());
+        const double edge = keZhi(element, frm.getAtkType());
+        const auto standing = std::tuple(edge > 0 ? 1 : edge < 0 ? 3 : 2, frm.hpPrecent(), frm.hpMax());
         if (!easiest || standing < least) std::tie(easiest, least) = std::tuple(*enemy, standing);
     }
     return easiest;
@@ -89,13 +92,23 @@ RoleStateMachine* easiestPrey(const FightRoleModel& hunter, const Fighters& enem
 RoleStateMachine* targetFor(RoleStateMachine& fighter, const FightSkillModel& skill) {
     const FightRoleModel& frm = *fighter.frm;
     if (skill.target() == SkillTarget::Self) return &fighter;
+    const std::string preference = targetPreference(frm, skill);
+    const auto chosenFirst = [&]() -> RoleStateMachine* {
+        RoleStateMachine* first = fighter.battle.model.autlFightSelectTarget();
+        return frm.isLeft && !frm.cm() && first && !first->isDie() ? first : nullptr;
+    };
+    // Most skills aimed at the other side have no preference, and their prey is found among the enemies in place.
+    if (skill.target() == SkillTarget::OtherSide && RuleText::isNone(preference)) {
+        RoleStateMachine* first = chosenFirst();
+        return first ? first : easiestPrey(frm, fighter.getEnermys());
+    }
     Fighters candidates = candidatesFor(fighter, skill);
-    preProcessTargets(fighter, candidates, targetPreference(frm, skill));
+    preProcessTargets(fighter, candidates, preference);
     if (skill.target() == SkillTarget::OwnSide) return pickAtRandom(fighter, candidates);
     if (skill.target() != SkillTarget::OtherSide) return nullptr;
 
-    RoleStateMachine* first = fighter.battle.model.autlFightSelectTarget();
-    return frm.isLeft && !frm.cm() && first && !first->isDie() ? first : easiestPrey(frm, candidates);
+    RoleStateMachine* first = chosenFirst();
+    return first ? first : easiestPrey(frm, candidates);
 }
 
 }  // namespace
