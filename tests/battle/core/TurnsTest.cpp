@@ -292,8 +292,11 @@ TEST_F(FightTurns, AutomaticTargetChoice) {
     EXPECT_EQ(chosenTarget(left(2)), 20);
     battle->setFirstTarget(&right(2));
     EXPECT_EQ(chosenTarget(left(0)), 22);
+    right(2).frm->currentHp = 1;
     kill(right(2));
     EXPECT_EQ(battle->model.autlFightSelectTarget(), nullptr);
+    // The most hurt of all has fallen, and is no prey.
+    EXPECT_EQ(chosenTarget(left(1)), 21);
 }
 
 TEST_F(FightTurns, AMonstersCooldownServesADelay) {
