@@ -19,13 +19,13 @@ int monsterSkillLevel(int monsterLevel) {
 /// What a row's level steps add up to for one level and one key, in whole numbers or in floats: every fight's skills
 /// are made anew, and each of them sums the same steps of the same few rows. Each thread keeps its own, for the tables
 /// as they are. A float and a whole number both come back exactly from the double that holds them. The names are the
-/// literals of this file, which outlive the sums.
+/// literals of this file, which outlive the sums, and each is told by where it lies, without reading it.
 class SharedLevelSums {
 public:
     struct Key {
         const config_skill* row;
         int level;
-        std::string_view name;
+        const char* name;
         bool isWhole;
         bool operator==(const Key&) const = default;
     };
@@ -41,7 +41,7 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
             const std::size_t parts =
-                std::hash<std::string_view>{}(key.name) ^ std::size_t(key.level) << 1 ^ std::size_t(key.isWhole);
+                std::hash<const void*>{}(key.name) ^ std::size_t(key.level) << 1 ^ std::size_t(key.isWhole);
             return std::hash<const void*>{}(key.row) ^ parts * 0x9E3779B97F4A7C15ull;
         }
     };
@@ -49,6 +49,13 @@ private:
 };
 
 thread_local SharedLevelSums sharedLevelSums;
+
+[[gnu::noinline]] int sumOfActions(const FightRoleModel& owner, BuffSpecialAction code) {
+    int sum = 0;
+    const auto add = [&](const BufferModel&, const RuleText& action) { sum += action[1].toInt(); };
+    forEachFoundAction(owner, code, add, 0);
+    return sum;
+}
 
 }  // namespace
 
@@ -77,7 +84,7 @@ int FightSkillModel::level() const {
 
 template <class Number>
 Number FightSkillModel::levelSum(std::string_view key) const {
-    const SharedLevelSums::Key shared{&get_skill(), level(), key, std::is_integral_v<Number>};
+    const SharedLevelSums::Key shared{&get_skill(), level(), key.data(), std::is_integral_v<Number>};
     if (const double* known = sharedLevelSums.find(shared)) return Number(*known);
     const JsonData steps = get_skill().levelMore_Json();
     Number sum = 0;
@@ -94,10 +101,11 @@ Number FightSkillModel::levelSum(std::string_view key) const {
 }
 
 int FightSkillModel::buffSum(BuffSpecialAction code) const {
-    int sum = 0;
-    if (frm && is(SkillType::ACTIVE_SKILL))
-        forEachAction(*frm, code, [&](const BufferModel&, const RuleText& action) { sum += action[1].toInt(); });
-    return sum;
+    // Asked before every turn, when the owner seldom has a buff with the action: only one that may have is summed, in a
+    // call of its own.
+    const FightRoleModel* owner = frm.get();
+    if (!owner || !is(SkillType::ACTIVE_SKILL) || !owner->mayHaveAction(code)) return 0;
+    return sumOfActions(*owner, code);
 }
 
 float FightSkillModel::skillR() const {
