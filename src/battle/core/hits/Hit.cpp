@@ -106,9 +106,11 @@ float Hit::extraAmount() const {
 }
 
 double Hit::scripted(HookName generalHook, double amount) const {
+    // Most rows have no hook of their own.
     FightScripts& scripts = target.battle.scripts;
-    amount = askScript(scripts.hook("damage_", row.id), amount);
-    return askScript(scripts.hook(generalHook), amount);
+    if (const ScriptHook& own = scripts.hook("damage_", row.id); own) amount = askScript(own, amount);
+    const ScriptHook& general = scripts.hook(generalHook);
+    return general ? askScript(general, amount) : amount;
 }
 
 double Hit::askScript(const ScriptHook& hook, double amount) const {
