@@ -132,6 +132,8 @@ bool BufferModel::isUse(int skillId) const {
 }
 
 bool BufferModel::canAddToFrm(const FightRoleModel* frm) const {
+    // Asked of every buff that lands, when few rows set anything.
+    if (_config->setAtt.empty()) return true;
     const JsonData filter = _config->setAtt_Json()["addTo"];
     return !frm || filter.isAbsent() || passesFilter(forScript(frm), filter.toText());
 }
