@@ -281,7 +281,10 @@ public:
     double getSexAtk(int targetSex) const { return targetSex == 1 ? maleAtk : femaleAtk; }
     double getSexDef(int attackerSex) const { return attackerSex == 1 ? maleDef : femaleDef; }
     /// What buffs that count MP or other buffs add to the named ratio.
-    double changeAttByBuff(std::string_view attName) const;
+    double changeAttByBuff(std::string_view attName) const {
+        // Read with several stats at every hit, when mostly no buff counts anything, which is told in place.
+        return mayHaveAction(BuffSpecialAction::SOME_BODY_BUFF_OR_MP_CHANGE_MY_ATT) ? countedByBuffs(attName) : 0;
+    }
 
     // HP and shield: FighterHealth.cpp.
 
@@ -444,6 +447,8 @@ private:
     }
     double percentLost() const { return (1 - hpPrecent()) * 100; }
     float actionSum(BuffSpecialAction code) const;
+    /// `changeAttByBuff` when a buff may count.
+    double countedByBuffs(std::string_view attName) const;
 
     /// The first buff in force that causes the change of state, or null. Most asks find none, which the set of the
     /// changes that the buffs cause tells in place once it is known.

@@ -21,11 +21,10 @@ float FightRoleModel::actionSum(BuffSpecialAction code) const {
     return sum;
 }
 
-double FightRoleModel::changeAttByBuff(std::string_view attName) const {
+double FightRoleModel::countedByBuffs(std::string_view attName) const {
     enum Source { kMp = 1, kBuffsOnTeam };
     constexpr int kOwnSide = 2;
-    // Read with several stats at every hit, when mostly no buff counts anything: that is told in place first.
-    if (!mayHaveAction(SOME_BODY_BUFF_OR_MP_CHANGE_MY_ATT) || !ownTeam || !rsm) return 0;
+    if (!ownTeam || !rsm) return 0;
 
     double sum = 0;
     forEachAction(*this, SOME_BODY_BUFF_OR_MP_CHANGE_MY_ATT, [&](const BufferModel&, const RuleText& action) {
