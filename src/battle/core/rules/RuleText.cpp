@@ -19,10 +19,10 @@ constexpr std::size_t kMaxCachedTexts = 50'000;
 std::unordered_map<std::string_view, std::shared_ptr<const RuleText>> cache;
 
 /// The texts read last, by where the text read lay: most are read again and again from the same row, and comparing
-/// the text there is cheaper than hashing it. Each entry is in `cache` too.
+/// the text there is cheaper than hashing it. Each entry is in `cache` too, where it stays until both are cleared.
 struct Recent {
     const char* place = nullptr;
-    const RuleText* text = nullptr;
+    const std::shared_ptr<const RuleText>* text = nullptr;
 };
 constexpr std::size_t kRecent = 2048;
 std::array<Recent, kRecent> recent;
@@ -34,11 +34,11 @@ RuleText::RuleText(std::string text) : text_(std::move(text)), int_(tryParseInt(
         code_ = tryParseInt(std::string_view(text_).substr(0, end)).value_or(0);
 }
 
-const RuleText& RuleText::of(std::string_view text) {
+const std::shared_ptr<const RuleText>& RuleText::known(std::string_view text) {
     Recent& known = recent[(std::uintptr_t(text.data()) >> 3 ^ text.size()) % kRecent];
     // The place may hold another text by now, so the text itself decides.
-    if (known.place == text.data() && known.text && known.text->text() == text) return *known.text;
-    const RuleText& found = *cached(text);
+    if (known.place == text.data() && known.text && (*known.text)->text() == text) return *known.text;
+    const std::shared_ptr<const RuleText>& found = cached(text);
     known = {text.data(), &found};
     return found;
 }

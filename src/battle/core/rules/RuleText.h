@@ -17,8 +17,8 @@ public:
     explicit RuleText(std::string text);
 
     /// The one copy of that text. The reference holds until the next `trimCache`.
-    static const RuleText& of(std::string_view text);
-    static std::shared_ptr<const RuleText> shared(std::string_view text) { return cached(text); }
+    static const RuleText& of(std::string_view text) { return *known(text); }
+    static std::shared_ptr<const RuleText> shared(std::string_view text) { return known(text); }
     /// Bounds the memory of a long-running process. Not to be called from inside a fight's step.
     static void trimCache();
 
@@ -63,6 +63,8 @@ private:
         std::vector<RuleText> pieces;
     };
 
+    /// Found first among the texts read last, by where the text lies.
+    static const std::shared_ptr<const RuleText>& known(std::string_view text);
     static const std::shared_ptr<const RuleText>& cached(std::string_view text);
     [[noreturn]] int notANumber() const;
     [[noreturn]] void throwTooShort() const;
