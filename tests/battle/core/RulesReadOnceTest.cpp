@@ -14,6 +14,10 @@ TEST(RulesReadOnce, ARuleTextReadAgainFromThePlaceOfAnotherIsItsOwn) {
     row = "34_2";
     EXPECT_EQ(RuleText::of(row).code(), 34);
     EXPECT_EQ(RuleText::of(std::string_view(row).substr(0, 2)).toInt(), 34);
+    // A shared copy comes from the same texts read last.
+    row = "56_3";
+    EXPECT_EQ(RuleText::shared(row)->code(), 56);
+    EXPECT_EQ(RuleText::shared(row).get(), &RuleText::of(row));
 }
 
 TEST(RulesReadOnce, TheElementTableFollowsItsRow) {
