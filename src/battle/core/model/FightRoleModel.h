@@ -251,7 +251,11 @@ public:
 
     double hitV() const { return _hitV; }
     double missOddsV() const { return _missOddsV; }
-    double missOddsR() const;
+    double missOddsR() const {
+        // Read at every blow, when mostly no buff scales it by lost HP, which is told in place.
+        const float forLostHp = mayHaveAction(BuffSpecialAction::LESS_HP_MORE_MISS) ? missForLostHp() : 0;
+        return _missOddsR + forLostHp + changeAttByBuff("missOddsR");
+    }
     double missOdds() const { return _missOddsV * (1 + missOddsR()); }
     double criOddsR() const { return overridden("criOddsR", _criOddsR); }
     double criOddsV() const;
@@ -264,7 +268,12 @@ public:
     double deBlock() const { return overridden("deBlockV", _deBlockV) * (1 + deBlockR()); }
 
     /// Damage reduction. In a fight, reading it floats the buffs that raise it by head count.
-    double getDamageRev() const;
+    double getDamageRev() const {
+        // Read at every hit, when mostly no buff counts heads for it, which is told in place.
+        const double reduction = overridden("getDamageRev", _getDamageRev);
+        return mayHaveAction(BuffSpecialAction::GETDAMAGEREV_CHANGE_WITH_ROLE) ? reductionByHeads(reduction)
+                                                                               : reduction;
+    }
     double deGetDamageRev() const { return overridden("degetDamageRev", _deGetDamageRev); }
     /// The ratio added to healing that it receives.
     double getReDamageRev() const;
@@ -449,6 +458,9 @@ private:
     float actionSum(BuffSpecialAction code) const;
     /// `changeAttByBuff` when a buff may count.
     double countedByBuffs(std::string_view attName) const;
+    /// The parts of `missOddsR` and `getDamageRev` that buffs may add.
+    float missForLostHp() const;
+    double reductionByHeads(double reduction) const;
 
     /// The first buff in force that causes the change of state, or null. Most asks find none, which the set of the
     /// changes that the buffs cause tells in place once it is known.

@@ -83,14 +83,14 @@ int FightRoleModel::speedVWithoutFuWen() const {
     return castToInt(_speedV * (1 + _speedR - _fuwenSpeedR) * (1 + _buffSpeedR));
 }
 
-double FightRoleModel::missOddsR() const {
+float FightRoleModel::missForLostHp() const {
     float forLostHp = 0;
     forEachAction(*this, LESS_HP_MORE_MISS, [&](const BufferModel&, const RuleText& action) {
         const float perPercent = action[1].toFloat(), limit = action[2].toFloat();
         const float gain = perPercent * float(percentLost());
         forLostHp += perPercent > 0 ? std::min(gain, limit) : std::max(gain, limit);
     });
-    return _missOddsR + forLostHp + changeAttByBuff("missOddsR");
+    return forLostHp;
 }
 
 double FightRoleModel::criOddsV() const {
@@ -102,8 +102,7 @@ double FightRoleModel::blockR() const {
     return overridden("blockR", _blockR + changeAttByBuff("blockR"));
 }
 
-double FightRoleModel::getDamageRev() const {
-    double reduction = overridden("getDamageRev", _getDamageRev);
+double FightRoleModel::reductionByHeads(double reduction) const {
     if (!rsm) return reduction;
     forEachAction(*this, GETDAMAGEREV_CHANGE_WITH_ROLE, [&](const BufferModel& buff, const RuleText& action) {
         const Fighters group = living(getRoleByType(rsm.get(), nullptr, RoleGroup(action[1].toInt())));
