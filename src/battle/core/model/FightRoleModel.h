@@ -208,7 +208,12 @@ public:
     int sex() const;
     int level() const;
     int isboss() const;
-    AtkType getAtkType() const;
+    AtkType getAtkType() const {
+        // In place, as every blow and every choice of prey reads both sides' elements.
+        if (_role) return AtkType(_role->atkType);
+        if (_hero) return AtkType(heroRow_->attrType);
+        return _cm ? AtkType(_cm->atkType) : AtkType::UNKNOW;
+    }
     int extraType() const;
     int getExtraType() const;
     /// How its element fares against the target's: 1 well, 2 evenly, 3 badly.

@@ -60,12 +60,6 @@ int FightRoleModel::isboss() const {
     return outSetJingYing == -1 ? _cm->isboss : kElite;
 }
 
-AtkType FightRoleModel::getAtkType() const {
-    if (_role) return AtkType(_role->atkType);
-    if (_hero) return AtkType(heroRow_->attrType);
-    return _cm ? AtkType(_cm->atkType) : AtkType::UNKNOW;
-}
-
 int FightRoleModel::extraType() const {
     if (_role) return kMainCharacterExtraType;
     return _hero ? heroRow_->extraType : 0;
