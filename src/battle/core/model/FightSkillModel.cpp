@@ -100,7 +100,7 @@ Number FightSkillModel::levelSum(std::string_view key) const {
     return sum;
 }
 
-int FightSkillModel::buffSum(BuffSpecialAction code) const {
+inline int FightSkillModel::buffSum(BuffSpecialAction code) const {
     // Asked before every turn, when the owner seldom has a buff with the action: only one that may have is summed, in a
     // call of its own.
     const FightRoleModel* owner = frm.get();
