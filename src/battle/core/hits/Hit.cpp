@@ -143,7 +143,8 @@ float Hit::addSkillTypeBonus(float sum, double amount) const {
 }
 
 void Hit::showUnderAttackEffect() const {
-    if (!isBuff() && dus->csd && !dus->csd->underAttackEffect.empty())
+    // Only for one who watches.
+    if (!isBuff() && target.battle.isWatched() && dus->csd && !dus->csd->underAttackEffect.empty())
         target.observer().underAttackEffect(target, *dus);
 }
 
