@@ -205,7 +205,12 @@ public:
     SkillPtr getSkillById(int skillId) const;
     SkillPtr firstNormalSkill() const;
 
-    int sex() const;
+    int sex() const {
+        // In place, as every blow reads both sides'.
+        if (_role) return _role->sex;
+        if (_hero) return heroRow_->sex;
+        return _cm ? _cm->sex : 1;
+    }
     int level() const;
     int isboss() const;
     AtkType getAtkType() const {

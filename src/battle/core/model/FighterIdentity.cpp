@@ -44,12 +44,6 @@ SkillPtr FightRoleModel::firstNormalSkill() const {
     return found == _skills.end() ? nullptr : *found;
 }
 
-int FightRoleModel::sex() const {
-    if (_role) return _role->sex;
-    if (_hero) return heroRow_->sex;
-    return _cm ? _cm->sex : 1;
-}
-
 int FightRoleModel::level() const {
     if (_hero) return _hero->lv;
     return _role ? _role->level : _monsterLevel;
