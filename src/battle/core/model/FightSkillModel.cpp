@@ -77,8 +77,7 @@ void FightSkillModel::throwWithoutRow() {
     throw NullError("The skill has no row");
 }
 
-int FightSkillModel::level() const {
-    if (learntLevel_) return std::max(1, *learntLevel_);
+int FightSkillModel::ownersLevel() const {
     return std::max(1, frm && frm->cm() ? monsterSkillLevel(frm->level()) : 1);
 }
 

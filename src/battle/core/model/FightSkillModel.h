@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,10 @@ public:
     SkillSpread targetNum() const { return SkillSpread(get_skill().targetNum); }
     const std::string& targetCS() const { return get_skill().targetCS; }
 
-    int level() const;
+    int level() const {
+        // In place for a learnt skill, as its cost asks for it before every turn.
+        return learntLevel_ ? std::max(1, *learntLevel_) : ownersLevel();
+    }
     /// What the level adds to damage and healing, as a ratio, and to the chance of the skill's buffs.
     float skillR() const;
     float buffJilv() const;
@@ -68,6 +72,8 @@ public:
 
 private:
     [[noreturn]] static void throwWithoutRow();
+    /// The level of a skill that is not learnt, which a monster's level sets.
+    int ownersLevel() const;
     const RuleText& resolveSpecialRule() const;
     template <class Number>
     Number levelSum(std::string_view key) const;
