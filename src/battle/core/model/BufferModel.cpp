@@ -114,8 +114,7 @@ void BufferModel::addLastRound(int round) {
     maxLastTime += round;
 }
 
-bool BufferModel::isTmp() const {
-    if (_config->setAtt.empty()) return false;
+bool BufferModel::isHeldBackBySettings() const {
     const JsonData settings = _config->setAtt_Json();
     return settings.Contains("useInSkills") || settings.Contains("useInSkillType");
 }

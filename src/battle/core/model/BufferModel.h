@@ -72,7 +72,10 @@ public:
     void addLastRound(int round);
 
     /// Whether it is held back and in force only while certain skills are used.
-    bool isTmp() const;
+    bool isTmp() const {
+        // In place for the many rows that set nothing, as the end of every attack asks it of every buff.
+        return !_config->setAtt.empty() && isHeldBackBySettings();
+    }
     bool isUse(int skillId) const;
     bool canAddToFrm(const FightRoleModel* frm) const;
 
@@ -80,6 +83,7 @@ public:
 
 private:
     const RuleText& findAction() const;
+    bool isHeldBackBySettings() const;
 
     Row<config_buff> _config;
     int _lastRound;

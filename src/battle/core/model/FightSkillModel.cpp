@@ -144,10 +144,6 @@ bool FightSkillModel::canUse() const {
     return !is(SkillType::ACTIVE_SKILL) || !frm->isForbidSkillAttack();
 }
 
-void FightSkillModel::tickRound() {
-    codeTime = std::max(0, codeTime - 1);
-}
-
 std::string FightSkillModel::getStr() const {
     const std::string description = skillDesc()["skill_desc"].toText();
     return cd() < 1 ? description : description + '\n' + lan("UI_fight_skill_cd_is", cd() + 1);

@@ -62,7 +62,7 @@ public:
 
     bool canUse() const;
     void useSkill() { codeTime = cd() + 1; }
-    void tickRound();
+    void tickRound() { codeTime = std::max(0, codeTime - 1); }
 
     /// The description, and a line for the cooldown if there is one.
     std::string getStr() const;
