@@ -11,6 +11,7 @@
 #include "battle/core/rules/ForEachAction.h"
 #include "battle/core/rules/Targets.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/config/KeptForTables.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/DisplayRandom.h"
@@ -68,6 +69,27 @@ private:
     std::vector<T> more_;
     std::size_t size_ = 0;
 };
+
+/// The display rows of the blows, each found once by its id for the tables as they are: fight after fight, the attacks
+/// fire the same few rows. An unknown id is looked for again at every blow. Each thread keeps its own.
+class KnownDisplayRows {
+public:
+    Row<config_skill_display> at(int displayId) {
+        Slot& slot = slots_.get()[std::size_t(displayId) % kSlots];
+        if (!slot.row || slot.id != displayId) slot = {displayId, tables().skill_displayDic.at(displayId)};
+        return slot.row;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 128;
+    struct Slot {
+        int id = 0;
+        Row<config_skill_display> row;
+    };
+    KeptForTables<std::array<Slot, kSlots>> slots_;
+};
+
+thread_local KnownDisplayRows knownDisplayRows;
 
 std::string zoneNameOf(AtkType element) {
     const std::string_view name = nameOf(element);
@@ -313,7 +335,7 @@ void RoleState_SkillAttack::runTimeline(float from, float to) {
     // Each list is read from the timeline of the moment, as a blow may end the attack. Most have no buffs in them.
     const auto blows = dueIn(timeline_->timeAndDisplayId);
     for (std::size_t i = 0; i < blows.size(); ++i)
-        doDisplayId(tables().skill_displayDic.at(blows[i]));
+        doDisplayId(knownDisplayRows.at(blows[i]));
     if (!timeline_->timeAddBuff.empty()) {
         const auto gains = dueIn(timeline_->timeAddBuff);
         for (std::size_t i = 0; i < gains.size(); ++i) {
