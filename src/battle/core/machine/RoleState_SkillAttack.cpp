@@ -1,6 +1,7 @@
 #include "battle/core/machine/RoleState_SkillAttack.h"
 
 #include <array>
+#include <new>
 
 #include "battle/core/AnimationLengths.h"
 #include "battle/core/Battle.h"
@@ -90,6 +91,65 @@ private:
 };
 
 thread_local KnownDisplayRows knownDisplayRows;
+
+/// The blocks of the hits that attacks launch, given back to the thread that frees them and taken again by its next
+/// launches: a fight launches thousands, each held for a few steps. The lists live in plain thread storage, so that a
+/// hit freed while the thread ends, after its spares have gone, goes back to the heap. One list for each size of block.
+template <std::size_t Size>
+struct SpareHitBlocks {
+    struct Spare {
+        Spare* next;
+    };
+    /// Enough for every hit in flight at once, and more than a fight holds.
+    static constexpr std::size_t kMostKept = 256;
+    static thread_local inline Spare* first = nullptr;
+    static thread_local inline std::size_t count = 0;
+    static thread_local inline bool isClosed = false;
+
+    /// Frees the spares as the thread ends.
+    struct Closer {
+        ~Closer() {
+            isClosed = true;
+            while (first)
+                ::operator delete(std::exchange(first, first->next));
+            count = 0;
+        }
+    };
+    static thread_local inline Closer closer;
+};
+
+/// Hands out `SpareHitBlocks` for one hit with its counts, and the heap's for anything else.
+template <class T>
+struct HitAllocator {
+    using value_type = T;
+
+    HitAllocator() = default;
+    template <class U>
+    HitAllocator(const HitAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        using Spares = SpareHitBlocks<sizeof(T)>;
+        static_assert(sizeof(T) >= sizeof(typename Spares::Spare));
+        if (n == 1 && Spares::first) {
+            --Spares::count;
+            return static_cast<T*>(static_cast<void*>(std::exchange(Spares::first, Spares::first->next)));
+        }
+        // Makes the closer, the first time on this thread.
+        if (!Spares::isClosed) static_cast<void>(&Spares::closer);
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t n) {
+        using Spares = SpareHitBlocks<sizeof(T)>;
+        if (n != 1 || Spares::isClosed || Spares::count == Spares::kMostKept) return ::operator delete(block);
+        Spares::first = ::new (static_cast<void*>(block)) typename Spares::Spare{Spares::first};
+        ++Spares::count;
+    }
+
+    template <class U>
+    bool operator==(const HitAllocator<U>&) const {
+        return true;
+    }
+};
 
 std::string zoneNameOf(AtkType element) {
     const std::string_view name = nameOf(element);
@@ -372,8 +432,9 @@ void RoleState_SkillAttack::launch(const Row<config_skill_display>& display, con
     double decrease = 1;
     for (; power > 0; --power)
         decrease *= skill_->get_skill().decreasePara;
-    auto hit = std::make_shared<DelayUseSkill>(&fighter, display, float(display->timeDelay * ordinal), float(decrease),
-                                               target, skill_);
+    auto hit =
+        std::allocate_shared<DelayUseSkill>(HitAllocator<DelayUseSkill>(), &fighter, display,
+                                            float(display->timeDelay * ordinal), float(decrease), target, skill_);
     if (!display->flyEffect.empty()) return fighter.battle.motion.addOneFlyEffect(std::move(hit));
     if (ordinal == 0) target.rsm->playFullScreenScreen(*hit);
     target.rsm->delayTimeUseSkill(std::move(hit));
