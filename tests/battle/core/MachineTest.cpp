@@ -101,6 +101,21 @@ TEST(StateMachine, ATransitionFindsItsTargetAgainAfterARenameANewTargetOrInAnoth
 
 class FighterTicks : public Field {};
 
+TEST_F(FighterTicks, AFightersOwnTransitionsOutliveTheFightWhileHeld) {
+    start(1, 1);
+    std::vector<std::shared_ptr<AbsTranslation>> held;
+    for (const RoleStateNames kind :
+         {RoleStateNames::wait, RoleStateNames::selectSkill, RoleStateNames::skillAttack, RoleStateNames::skillEnd})
+        held.push_back(left().getState(nameOf(kind))->translations().front());
+    battle.reset();
+    std::vector<std::string> targets;
+    for (const auto& translation : held)
+        targets.push_back(translation->targetStateName());
+    EXPECT_THAT(targets, ElementsAre("selectSkill", "skillAttack", "skillEnd", "wait"));
+    held.erase(held.begin(), held.begin() + 3);
+    EXPECT_EQ(held.front()->targetStateName(), "wait");
+}
+
 TEST_F(FighterTicks, TransitionsAddedToAWaitingOrFallenFighterAreAskedAtEveryStep) {
     start(2, 2);
     right(1).translateTo(RoleStateNames::die);

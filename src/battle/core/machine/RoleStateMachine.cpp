@@ -33,9 +33,16 @@ std::string modelOf(const FightRoleModel& frm) {
     return frm.cm() ? frm.cm()->model : "yase2";
 }
 
-template <class Translation>
-void giveOwnTranslation(RoleState& state) {
-    state.addOwnTranslation(std::make_shared<Translation>());
+/// A fighter's own transitions, in one block that each of them keeps for as long as anything holds it, as a script may.
+struct OwnTranslations {
+    RT_Wait_SelectSkill wait;
+    RT_SelectSkill_SkillAtk selectSkill;
+    RT_Skill_SkillEnd skillAttack;
+    RT_SkillEnd_Wait skillEnd;
+};
+
+void giveOwnTranslation(RoleState& state, const std::shared_ptr<OwnTranslations>& block, AbsTranslation& translation) {
+    state.addOwnTranslation(std::shared_ptr<AbsTranslation>(block, &translation));
 }
 
 }  // namespace
@@ -84,10 +91,11 @@ void RoleStateMachine::initRole() {
     made->earlier = std::move(ownStates_);
     ownStates_ = std::move(made);
     OwnStates& own = *ownStates_;
-    giveOwnTranslation<RT_Wait_SelectSkill>(own.wait);
-    giveOwnTranslation<RT_SelectSkill_SkillAtk>(own.selectSkill);
-    giveOwnTranslation<RT_Skill_SkillEnd>(own.skillAttack);
-    giveOwnTranslation<RT_SkillEnd_Wait>(own.skillEnd);
+    const auto translations = std::make_shared<OwnTranslations>();
+    giveOwnTranslation(own.wait, translations, translations->wait);
+    giveOwnTranslation(own.selectSkill, translations, translations->selectSkill);
+    giveOwnTranslation(own.skillAttack, translations, translations->skillAttack);
+    giveOwnTranslation(own.skillEnd, translations, translations->skillEnd);
 
     reserveStates(kStateKinds);
     // The kinds' names differ, so a machine's first states need no look for one of the same name.
