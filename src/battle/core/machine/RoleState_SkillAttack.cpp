@@ -278,10 +278,13 @@ void RoleState_SkillAttack::callJointAttack() {
 
 void RoleState_SkillAttack::doRealAction() {
     FightRoleModel& frm = *fighter.frm;
-    if (!frm.cm() && !noUseMp() && skill_->mpMax() > 0) {
-        changeMp(*frm.ownTeam, -skill_->mpMax());
-        changeZone();
-        if (isLeaving_) return;
+    // The cost is summed from the buffs, which nothing changes between its test and its payment.
+    if (!frm.cm() && !noUseMp()) {
+        if (const int cost = skill_->mpMax(); cost > 0) {
+            changeMp(*frm.ownTeam, -cost);
+            changeZone();
+            if (isLeaving_) return;
+        }
     }
 
     const config_skill& row = skill_->get_skill();
