@@ -508,6 +508,7 @@ void RoleState_SkillAttack::doSecondDamage() {
     const config_skill& row = skill_->get_skill();
     // Into a list kept from use to use, so that its room is taken once a fight: a use leaves this state once.
     struck_.clear();
+    struck_.reserve(targets.size());
     for (const FightTarget& target : targets)
         if (target.rsm) struck_.push_back(target.rsm.get());
     if (!IsTrigger(row.second_condition, fighter, struck_, outcome)) return;
