@@ -9,6 +9,7 @@ namespace velmora::animationLengths {
 namespace {
 
 JsonData lengths;
+std::uint64_t revision_ = 0;
 
 }  // namespace
 
@@ -16,12 +17,18 @@ JsonData role_ani_time() {
     if (lengths.isAbsent()) {
         const auto asset = Resources::instance().load<TextAsset>("SpineRes/spine.json");
         lengths = asset ? JsonParse::decode(asset->text) : JsonData::object();
+        ++revision_;
     }
     return lengths;
 }
 
 void install(JsonData table) {
     lengths = std::move(table);
+    ++revision_;
+}
+
+std::uint64_t revision() {
+    return revision_;
 }
 
 std::optional<int> find(std::string_view skeleton, std::string_view animation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,7 @@ std::string animationFor(std::string_view skeleton, const std::string& action);
 /// Seconds by skeleton and animation. "SpineRes/spine.json" is read at first use unless a table was installed.
 JsonData role_ani_time();
 void install(JsonData table);
+/// Changes whenever another table is installed or read, so that what was found in the last may be kept until then.
+std::uint64_t revision();
 
 }  // namespace velmora::animationLengths

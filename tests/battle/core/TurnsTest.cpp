@@ -156,6 +156,21 @@ TEST_F(FightTurns, AnActionThatTheLengthsLackPlaysItsNameCutAtTheLastUnderscore)
     EXPECT_LT(stepsOfAttack("run7_1"), whole);
 }
 
+TEST_F(FightTurns, AnAttackPlaysForTheLengthsAsLastInstalled) {
+    // The same rows in every fight, so that only the lengths change.
+    const auto stepsOfAttack = [&] {
+        start({hero()}, {hero()});
+        left().frm->_autoUseSkill = true;
+        beginTurn(left());
+        stepUntil([&] { return left().state() == RoleStateNames::skillAttack; });
+        return stepUntil([&] { return left().state() != RoleStateNames::skillAttack; });
+    };
+    const int first = stepsOfAttack();
+    EXPECT_EQ(stepsOfAttack(), first);
+    animationLengths::install(JsonParse::decode(R"({"doll":{"attack7":1.6,"run7":0.5}})"));
+    EXPECT_GT(stepsOfAttack(), first);
+}
+
 TEST_F(FightTurns, ThePlayersChoiceIsAwaitedAndRecordedButASummonsIsNot) {
     start(2, 2);
     beginTurn(left());

@@ -151,6 +151,60 @@ struct HitAllocator {
     }
 };
 
+/// The animation that plays an action on a skeleton, and its length in the table (0 where the table lacks it), found
+/// once for the tables and the lengths as they are: fight after fight, the attackers find the same few again. Each
+/// thread keeps its own.
+class KnownAnimations {
+public:
+    struct Found {
+        std::string animation;
+        int length = 0;
+    };
+
+    /// As `animationLengths::animationFor` picks it, with the length that its look-up found.
+    const Found& of(const std::string& skeleton, const std::string& action) {
+        if (const std::uint64_t lengths = animationLengths::revision(); lengths != lengthsRevision_) {
+            sets_.get() = {};
+            lengthsRevision_ = lengths;
+        }
+        // A row's action stays where it is for as long as the tables do.
+        static_assert(kSets == 32);
+        Set& set = sets_.get()[(std::uintptr_t(&action) * 0x9e3779b97f4a7c15) >> 59];
+        for (const Entry& entry : set.entries)
+            if (entry.action == &action && entry.actionText == action && entry.skeleton == skeleton) return entry.found;
+        Entry& entry = set.entries[set.next++ % kWays];
+        entry = {&action, action, skeleton, lookUp(skeleton, action)};
+        return entry.found;
+    }
+
+private:
+    static constexpr std::size_t kSets = 32, kWays = 4;
+    struct Entry {
+        const std::string* action = nullptr;
+        std::string actionText, skeleton;
+        Found found;
+    };
+    struct Set {
+        std::array<Entry, kWays> entries;
+        std::size_t next = 0;
+    };
+
+    static Found lookUp(const std::string& skeleton, const std::string& action) {
+        std::string animation = action;
+        std::optional<int> length = animationLengths::find(skeleton, animation);
+        if (!length) {
+            animation = action.substr(0, action.rfind('_'));
+            length = animationLengths::find(skeleton, animation);
+        }
+        return {std::move(animation), length.value_or(0)};
+    }
+
+    KeptForTables<std::array<Set, kSets>> sets_;
+    std::uint64_t lengthsRevision_ = 0;
+};
+
+thread_local KnownAnimations knownAnimations;
+
 std::string zoneNameOf(AtkType element) {
     const std::string_view name = nameOf(element);
     return name.empty() ? std::to_string(int(element)) : std::string(name);
@@ -303,16 +357,9 @@ void RoleState_SkillAttack::doRealAction() {
 const RoleState_SkillAttack::ActionAnimation& RoleState_SkillAttack::animationOf(const std::string& action) {
     for (const ActionAnimation& known : animations_)
         if (known.action == &action && known.actionText == action) return known;
-    // As `animationLengths::animationFor` picks it, with the length that its look-up found.
-    const std::string& skeleton = fighter.roleModel();
-    std::string animation = action;
-    std::optional<int> length = animationLengths::find(skeleton, animation);
-    if (!length) {
-        animation = action.substr(0, action.rfind('_'));
-        length = animationLengths::find(skeleton, animation);
-    }
+    const KnownAnimations::Found& found = knownAnimations.of(fighter.roleModel(), action);
     if (animations_.empty()) animations_.reserve(fighter.frm->getSkills().size());
-    return animations_.emplace_back(ActionAnimation{&action, action, std::move(animation), length.value_or(0)});
+    return animations_.emplace_back(ActionAnimation{&action, action, found.animation, found.length});
 }
 
 bool RoleState_SkillAttack::noUseMp() {
