@@ -134,13 +134,13 @@ struct HitAllocator {
             --Spares::count;
             return static_cast<T*>(static_cast<void*>(std::exchange(Spares::first, Spares::first->next)));
         }
-        // Makes the closer, the first time on this thread.
-        if (!Spares::isClosed) static_cast<void>(&Spares::closer);
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* block, std::size_t n) {
         using Spares = SpareHitBlocks<sizeof(T)>;
         if (n != 1 || Spares::isClosed || Spares::count == Spares::kMostKept) return ::operator delete(block);
+        // A thread may free hits that it did not launch, and must free its list as it ends too.
+        if (Spares::count == 0) static_cast<void>(&Spares::closer);
         Spares::first = ::new (static_cast<void*>(block)) typename Spares::Spare{Spares::first};
         ++Spares::count;
     }
