@@ -158,7 +158,7 @@ bool RT_SelectSkill_SkillAtk::realTick(RoleState_SelectSkill& state) {
 bool RT_Skill_SkillEnd::realTick(RoleState_SkillAttack& state) {
     const Battle& battle = state.fighter.battle;
     const auto allDusFinished = [](const Fighters& side) {
-        return std::ranges::none_of(side, &RoleStateMachine::dusCount);
+        return std::ranges::none_of(side, [](const RoleStateMachine* fighter) { return fighter->dusCount() != 0; });
     };
     // Projectiles in flight are the quickest to see.
     return state.attackFinished && battle.motion.flyEffectCount() == 0 && allDusFinished(battle.leftRoles()) &&
