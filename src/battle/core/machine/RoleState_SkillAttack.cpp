@@ -100,8 +100,13 @@ struct SpareHitBlocks {
     struct Spare {
         Spare* next;
     };
-    /// Enough for every hit in flight at once, and more than a fight holds.
+    /// Enough for every hit in flight at once, and more than a fight holds. None under the address sanitizer, so that
+    /// a hit used after it was freed is still caught.
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr std::size_t kMostKept = 0;
+#else
     static constexpr std::size_t kMostKept = 256;
+#endif
     static thread_local inline Spare* first = nullptr;
     static thread_local inline std::size_t count = 0;
     static thread_local inline bool isClosed = false;
