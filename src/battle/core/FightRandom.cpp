@@ -14,8 +14,7 @@ std::vector<FightRandom*>& generators() {
 
 }  // namespace
 
-// The second sequence starts as the first, and a copy is cheaper than seeding it again.
-FightRandom::FightRandom(int seed) : seed_(seed), main_(std::uint32_t(seed)), aside_(main_) {
+FightRandom::FightRandom(int seed) : seed_(seed), main_(std::uint32_t(seed)) {
     generators().push_back(this);
 }
 
@@ -34,7 +33,7 @@ FightRandom& FightRandom::current() {
 void FightRandom::reseed(int seed) {
     seed_ = seed;
     main_.reseed(std::uint32_t(seed));
-    aside_ = main_;
+    aside_.reset();
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/MersenneTwister.h"
 
@@ -24,12 +25,17 @@ public:
     float unit() { return float(main_.next() * (1.0 / UINT32_MAX)); }
     /// From 0 to `range` - 1, and 0 for a range of 0.
     int below(int range) { return main_.nextBelow(range); }
-    /// Like `below`, from a second sequence that leaves the main one where it is.
-    int asideBelow(int range) { return aside_.nextBelow(range); }
+    /// Like `below`, from a second sequence that leaves the main one where it is. It starts where the main one did at
+    /// the last seeding, and is seeded only when it is first drawn from, as most fights never draw from it.
+    int asideBelow(int range) {
+        if (!aside_) aside_.emplace(std::uint32_t(seed_));
+        return aside_->nextBelow(range);
+    }
 
 private:
     int seed_;
-    MersenneTwister main_, aside_;
+    MersenneTwister main_;
+    std::optional<MersenneTwister> aside_;
 };
 
 }  // namespace velmora

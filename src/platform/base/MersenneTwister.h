@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <random>
 
 namespace velmora {
 
@@ -9,18 +10,44 @@ namespace velmora {
 /// Every call takes exactly one output.
 class MersenneTwister {
 public:
-    explicit MersenneTwister(std::uint32_t seed = std::mt19937::default_seed) : engine_(seed) {}
+    static constexpr std::uint32_t kDefaultSeed = 5489;
 
-    void reseed(std::uint32_t seed) { engine_.seed(seed); }
+    explicit MersenneTwister(std::uint32_t seed = kDefaultSeed) { reseed(seed); }
 
-    std::uint32_t next() { return std::uint32_t(engine_()); }
+    void reseed(std::uint32_t seed) {
+        state_[0] = seed;
+        for (std::uint32_t i = 1; i < kWords; ++i)
+            state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + i;
+        next_ = 0;
+    }
+
+    /// Each word of the state is twisted as it is drawn. Twisting them one by one in their order reads the same
+    /// words, new or old, as twisting the whole block at once, so the outputs are the generator's, without
+    /// a block of work for the words that a short fight never draws.
+    std::uint32_t next() {
+        const std::size_t at = next_;
+        const std::size_t after = at + 1 == kWords ? 0 : at + 1;
+        const std::size_t far = at < kWords - kShift ? at + kShift : at + kShift - kWords;
+        const std::uint32_t joined = (state_[at] & kUpper) | (state_[after] & ~kUpper);
+        std::uint32_t word = state_[far] ^ (joined >> 1) ^ ((joined & 1u) ? kTwist : 0u);
+        state_[at] = word;
+        next_ = after;
+        word ^= word >> 11;
+        word ^= (word << 7) & 0x9d2c5680u;
+        word ^= (word << 15) & 0xefc60000u;
+        return word ^ (word >> 18);
+    }
     /// From 0 to 1, both possible.
     double nextUnit() { return next() / double(UINT32_MAX); }
     /// From 0 to `range` - 1.
     int nextBelow(int range) { return int(range * 0x1p-32 * next()); }
 
 private:
-    std::mt19937 engine_;
+    static constexpr std::size_t kWords = 624, kShift = 397;
+    static constexpr std::uint32_t kUpper = 0x80000000u, kTwist = 0x9908b0dfu;
+
+    std::array<std::uint32_t, kWords> state_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace velmora
