@@ -1,5 +1,7 @@
 #include "battle/core/FightStart.h"
 
+#include <array>
+
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
 #include "battle/core/model/TeamModel.h"
@@ -8,7 +10,6 @@
 #include "foundation/config/ConfigManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 #include "player/records/AttributeSet.h"
 
 namespace velmora {
@@ -18,11 +19,18 @@ namespace {
 constexpr std::size_t kTeamSkillFields = 3;
 constexpr int kAnyFightType = 999;
 
+/// Calls `take` with each piece of the text between separators, empty ones too, as views into the text.
+template <class Take>
+void forEachPiece(std::string_view text, char separator, Take take) {
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+        take(text.substr(0, end));
+    take(text);
+}
+
 template <class Give>
 void forEachBuffId(std::string_view list, Give give) {
     if (list.empty()) return;
-    for (const std::string& id : text::split(list, ','))
-        log::guarded([&] { give(parseInt(id)); });
+    forEachPiece(list, ',', [&](std::string_view id) { log::guarded([&] { give(parseInt(id)); }); });
 }
 
 void giveOpeningBuffs(RoleStateMachine& fighter) {
@@ -65,8 +73,13 @@ void giveLeaderItsBuffs(RoleStateMachine& leader, const SkillPtr& skill) {
 }
 
 void applyLeaderSkill(RoleStateMachine& leader, const SkillPtr& skill) {
-    const auto fields = text::split(skill->get_skill().special, '_');
-    if (fields.size() != kTeamSkillFields) return giveLeaderItsBuffs(leader, skill);
+    std::array<std::string_view, kTeamSkillFields> fields;
+    std::size_t count = 0;
+    forEachPiece(skill->get_skill().special, '_', [&](std::string_view field) {
+        if (count < kTeamSkillFields) fields[count] = field;
+        ++count;
+    });
+    if (count != kTeamSkillFields) return giveLeaderItsBuffs(leader, skill);
 
     const int fightType = parseInt(fields[2]);
     if (fightType != kAnyFightType && FightType{fightType} != leader.battle.model.playedType()) return;

@@ -94,6 +94,9 @@ TEST_F(WaveOpening, ALeaderSkillGoesByItsFilterAndTheKindOfFight) {
         {"2_this.frm.sex>0_4", FightType::Hero, 0, 0, 0},
         {"2_this.frm.sex>0_4", FightType::Battle, 100, 100, 0},
         {"0", FightType::Hero, 0, 0, 1},
+        // Only three fields make a skill for the team; more or fewer give the leader its own buffs.
+        {"2_this.frm.sex>0_999_1", FightType::Hero, 0, 0, 1},
+        {"2_999", FightType::Hero, 0, 0, 1},
     };
     for (const auto& [special, type, forHim, forHer, ownBuffs] : cases) {
         const FightPlan plan = sampleFight("1001,1002", "m3");
@@ -127,6 +130,17 @@ TEST_F(WaveOpening, TeamBuffsComeWithEveryWaveAndTheLeadersGiftOnce) {
     EXPECT_EQ(leader.getBuffCount(1), 2);
     EXPECT_EQ(battle.rightRoles()[0]->frm->getBuffCount(2), 1);
     EXPECT_NEAR(leader.atkV() - attack, 100, 1e-9);
+}
+
+TEST_F(WaveOpening, ATeamsBuffListGivesEachBuffItNamesAndPassesOverTheRest) {
+    installTable("config_add_buff", R"([{"id": 1, "my_buffs": ",1,x,,2,1", "enemy_buffs": "2,"}])");
+    const FightPlan plan = sampleFight("1001", "m3");
+    plan.teamLeft->addBuffs = {1};
+    Battle battle({plan.teamLeft, plan.teamRight, 1, FightType::Battle});
+    open(battle);
+    EXPECT_EQ(plan.teamLeft->fightRoles[0]->getBuffCount(1), 2);
+    EXPECT_EQ(plan.teamLeft->fightRoles[0]->getBuffCount(2), 1);
+    EXPECT_EQ(battle.rightRoles()[0]->frm->getBuffCount(2), 1);
 }
 
 }  // namespace
