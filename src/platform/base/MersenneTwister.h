@@ -16,6 +16,8 @@ public:
 
     void reseed(std::uint32_t seed) {
         state_[0] = seed;
+        // Each word needs the one before it, so only the loop's own count can be saved.
+#pragma GCC unroll 8
         for (std::uint32_t i = 1; i < kWords; ++i)
             state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + i;
         next_ = 0;
