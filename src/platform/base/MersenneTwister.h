@@ -14,18 +14,11 @@ public:
 
     explicit MersenneTwister(std::uint32_t seed = kDefaultSeed) { reseed(seed); }
 
-    void reseed(std::uint32_t seed) {
-        state_[0] = seed;
-        // Each word needs the one before it, so only the loop's own count can be saved.
-#pragma GCC unroll 8
-        for (std::uint32_t i = 1; i < kWords; ++i)
-            state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + i;
-        next_ = 0;
-    }
+    void reseed(std::uint32_t seed);
 
     /// Each word of the state is twisted as it is drawn. Twisting them one by one in their order reads the same
-    /// words, new or old, as twisting the whole block at once, so the outputs are the generator's, without
-    /// a block of work for the words that a short fight never draws.
+    /// words, new or old, as twisting the whole block at once, so the outputs are the generator's, and no work is
+    /// done for the words of a block that are never drawn.
     std::uint32_t next() {
         const std::size_t at = next_;
         const std::size_t after = at + 1 == kWords ? 0 : at + 1;
@@ -51,5 +44,14 @@ private:
     std::array<std::uint32_t, kWords> state_;
     std::size_t next_ = 0;
 };
+
+inline void MersenneTwister::reseed(std::uint32_t seed) {
+    state_[0] = seed;
+    // Each word needs the one before it, so only the loop's own count can be saved.
+#pragma GCC unroll 8
+    for (std::uint32_t i = 1; i < kWords; ++i)
+        state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + i;
+    next_ = 0;
+}
 
 }  // namespace velmora
