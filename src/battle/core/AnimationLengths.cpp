@@ -32,7 +32,8 @@ std::uint64_t revision() {
 }
 
 std::optional<int> find(std::string_view skeleton, std::string_view animation) {
-    const JsonData seconds = role_ani_time()[skeleton][animation];
+    if (lengths.isAbsent()) role_ani_time();
+    const JsonData seconds = lengths[skeleton][animation];
     if (seconds.isAbsent()) return std::nullopt;
     return truncateToInt(seconds.toDouble() * Battle::TIME_SCALE);
 }
