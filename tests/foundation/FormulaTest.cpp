@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "foundation/formula/TokenParse.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Members.h"
+#include "platform/base/Numbers.h"
 
 namespace velmora {
 
@@ -47,6 +51,26 @@ TEST(Formula, Evaluates) {
                                                    {"(2))*3", 6}};
     for (const auto& [formula, value] : cases)
         EXPECT_EQ(TokenParse::parseT(formula, instanceOf(caster)), value) << formula;
+}
+
+TEST(Formula, ReadsAFractionAsItsTextReads) {
+    // Between two floats, on either side of the midpoint and on it, where the text's rounding decides, and far apart.
+    std::vector<double> values = {0.1, -0.1, 1.0 / 3, 2.5, 1e-31, 1e-20, 3.4e38, 16777217, -0.0, NAN, INFINITY};
+    std::mt19937_64 draw(7);
+    std::uniform_real_distribution<double> exponent(-12, 12);
+    for (int drawn = 0; drawn < 4000; ++drawn) {
+        const double value = std::pow(10.0, exponent(draw)) * (drawn % 2 ? -1 : 1);
+        const float near = static_cast<float>(value);
+        const double midpoint = (double(near) + double(std::nextafter(near, INFINITY))) / 2;
+        values.insert(values.end(), {value, midpoint, std::nextafter(midpoint, 0.0), std::nextafter(midpoint, INFINITY),
+                                     midpoint * (1 + 4e-15), midpoint * (1 - 4e-15), midpoint * (1 + 2e-14)});
+    }
+    for (const double value : values) {
+        const float text = parseFloat(numberText(value));
+        const float read = TokenParse::parseT("{x}", value);
+        EXPECT_TRUE(read == text || (std::isnan(read) && std::isnan(text))) << numberText(value);
+        EXPECT_EQ(std::signbit(read), std::signbit(text)) << numberText(value);
+    }
 }
 
 TEST(Formula, EndsAfterAHundredTokens) {

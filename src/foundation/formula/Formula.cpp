@@ -1,6 +1,8 @@
 #include "foundation/formula/Formula.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
@@ -23,6 +25,22 @@ Value stepInto(const Value& value, std::string_view name) {
     return member ? member->get(object->addressAs(*object->type)) : value;
 }
 
+/// The float that the text of a fraction reads as, found without writing it where the text cannot round to another: the
+/// text keeps 15 significant digits, so it lies within 5e-15 of the value's size from the value, and when both
+/// midpoints to the neighbours of the value's own float lie further off than that, the text reads as that float too.
+/// Null otherwise, and far from the floats' normal range, where the text must decide.
+std::optional<float> floatOfText(double value) {
+    constexpr double kTextsReach = 1e-14, kSmallest = 1e-30, kLargest = 1e30;
+    const double size = std::abs(value);
+    if (!(size >= kSmallest && size <= kLargest)) return std::nullopt;
+    const float near = static_cast<float>(value);
+    const double above = (double(near) + double(std::nextafter(near, INFINITY))) / 2;
+    const double below = (double(near) + double(std::nextafter(near, -INFINITY))) / 2;
+    const double reach = size * kTextsReach;
+    if (above - value > reach && value - below > reach) return near;
+    return std::nullopt;
+}
+
 float numberAt(const Value& data, const std::vector<std::string>& path) {
     Value value = data;
     for (const std::string& name : path)
@@ -30,6 +48,8 @@ float numberAt(const Value& data, const std::vector<std::string>& path) {
     if (value.isAbsent()) return 0;
     if (const int* whole = value.getIf<int>()) return static_cast<float>(*whole);
     // The rounding of a fraction on its way through text is part of every fight's result.
+    if (const double* fraction = value.getIf<double>())
+        if (const std::optional<float> read = floatOfText(*fraction)) return *read;
     return parseFloat(value.toText());
 }
 
