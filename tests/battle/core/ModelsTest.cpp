@@ -192,6 +192,13 @@ TEST_F(FightModels, AScriptsEmptySpecialTextIsAskedForAgain) {
     EXPECT_EQ(buff.specialAction(), "45_2");
 }
 
+TEST_F(FightModels, ABuffsSpecialTextReadsTheBuffOnlyWhereItHasAFormula) {
+    const BufferModel worked(buff(R"("specialAction":"45_{lastTime}*2;7_1")"), nullptr, 0);
+    EXPECT_EQ(worked.specialAction(), "45_6;7_1");
+    const BufferModel plain(buff(R"("specialAction":"45_9")"), nullptr, 0);
+    EXPECT_EQ(plain.specialAction(), "45_9");
+}
+
 TEST_F(FightModels, ASideGathersItsBonusesAsAttributes) {
     installTable("config_star", R"([{"id":1,"moreAtt":{"atkV":10}},{"id":2,"moreAtt":{"atkV":1,"hpMaxV":5}}])");
     installTable("config_equip", R"([{"id":7,"forgeAtt":{"defenceV":4}},{"id":8,"forgeAtt":""}])");

@@ -30,7 +30,10 @@ const RuleText& BufferModel::findAction() const {
                                       : bufferAddTo    ? bufferAddTo->rsm.get()
                                                        : nullptr;
     const ScriptHook hook = hookFor(fighter, "buff_special_", buffId, ScriptHook::Module::Buffs);
-    return special_.resolve(hook, _config->specialAction, forScript(this));
+    // Only a hook and a text with a formula read the buff, so most buffs are not made into a value for them.
+    const std::string& rowText = _config->specialAction;
+    const bool isRead = hook || isFormula(rowText);
+    return special_.resolve(hook, rowText, isRead ? forScript(this) : Value());
 }
 
 bool BufferModel::isFormula(std::string_view exp) {
