@@ -135,6 +135,11 @@ TEST_F(FightModels, ABuffsAttributesGrowWithTheSkillOrTheRefinementThatGaveIt) {
     second.lastTime = 8;
     EXPECT_DOUBLE_EQ(first.getAtt()->hpMaxR, 1);
     EXPECT_DOUBLE_EQ(second.getAtt()->hpMaxR, 2);
+
+    // An amount that is no number fails each buff that reads it, not only the first.
+    const int faulty = buff(R"("attId":{"atkV":"7.9.1"})");
+    for (int reading = 0; reading < 2; ++reading)
+        EXPECT_THROW(BufferModel(faulty, nullptr, 0).getAtt(), FormatError) << reading;
 }
 
 TEST_F(FightModels, ABuffsClocks) {

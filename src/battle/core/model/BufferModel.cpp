@@ -1,5 +1,6 @@
 #include "battle/core/model/BufferModel.h"
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -70,6 +71,51 @@ private:
 
 thread_local SharedAttributes sharedAttributes;
 
+/// The attributes that a row sets, read from its text once: each with the field that it goes into, and its amount and
+/// amount a level as the texts that the buff works out, or as the numbers that they read as where they hold no formula.
+class AttributeAmounts {
+public:
+    struct Amount {
+        std::string text;
+        bool isFormula = false;
+        /// Where it is no formula and reads as a number; otherwise the buff reads the text, and meets its fault then.
+        std::optional<double> number;
+    };
+    struct Set {
+        const Member* field = nullptr;
+        Amount amount;
+        std::optional<Amount> perLevel;
+    };
+
+    const std::vector<Set>& of(const config_buff& row) {
+        auto& known = rows_.get();
+        if (const auto found = known.find(&row); found != known.end()) return found->second;
+        std::vector<Set> sets;
+        const JsonData attributes = row.attId_Json();
+        for (const auto& [name, amount] : attributes.members()) {
+            const Member* field = typeOf<config_att>().findData(name);
+            if (!field || field->shape->kind == Value::Kind::Text) continue;
+            Set& set = sets.emplace_back(Set{field, amountOf(amount)});
+            if (const JsonData perLevel = attributes[name + "_lvm"]; perLevel.isPresent())
+                set.perLevel = amountOf(perLevel);
+        }
+        return known.emplace(&row, std::move(sets)).first->second;
+    }
+
+private:
+    static Amount amountOf(const JsonData& amount) {
+        Amount read{amount.toText()};
+        read.isFormula = BufferModel::isFormula(read.text);
+        if (!read.isFormula)
+            if (const std::optional<float> number = tryParseFloat(read.text)) read.number = *number;
+        return read;
+    }
+
+    KeptForTables<std::unordered_map<const config_buff*, std::vector<Set>>> rows_;
+};
+
+thread_local AttributeAmounts attributeAmounts;
+
 }  // namespace
 
 const config_att* BufferModel::getAtt() {
@@ -81,21 +127,16 @@ const config_att* BufferModel::getAtt() {
         _cacheAtt = *shared;
         return _cacheAtt.get();
     }
-    const JsonData attributes = _config->attId_Json();
     auto block = std::make_shared<config_att>();
     bool isPlain = true;
-    const auto valueOf = [&](const JsonData& amount) {
-        const std::string text = amount.toText();
-        isPlain = isPlain && !isFormula(text);
-        return getValue(text);
+    const auto valueOf = [&](const AttributeAmounts::Amount& amount) {
+        isPlain = isPlain && !amount.isFormula;
+        return amount.number ? *amount.number : getValue(amount.text);
     };
-    for (const auto& [name, amount] : attributes.members()) {
-        const Member* field = typeOf<config_att>().findData(name);
-        if (!field || field->shape->kind == Value::Kind::Text) continue;
-        double value = valueOf(amount);
-        if (const JsonData perLevel = attributes[name + "_lvm"]; strength >= 1 && perLevel.isPresent())
-            value += valueOf(perLevel) * strength;
-        field->set(block.get(), value);
+    for (const AttributeAmounts::Set& set : attributeAmounts.of(*_config)) {
+        double value = valueOf(set.amount);
+        if (strength >= 1 && set.perLevel) value += valueOf(*set.perLevel) * strength;
+        set.field->set(block.get(), value);
     }
     if (isPlain) sharedAttributes.keep(key, block);
     _cacheAtt = std::move(block);
