@@ -26,6 +26,25 @@ struct Caster {
     }
 };
 
+/// Has a member of a name that `Caster` has too, elsewhere, and lacks its method.
+struct Bystander {
+    double hp = 50;
+    int lv = 4;
+
+    static void describe(Members<Bystander>& members) { VELMORA_FIELDS(members, hp, lv); }
+};
+
+TEST(Formula, ANameIsFoundAgainInAnotherClass) {
+    const Caster caster;
+    const Bystander bystander;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(TokenParse::parseT("{lv}*2", instanceOf(caster)), 20);
+        EXPECT_EQ(TokenParse::parseT("{lv}*2", instanceOf(bystander)), 8);
+        EXPECT_THROW(TokenParse::parseT("{twice()}", instanceOf(bystander)), MemberError);
+        EXPECT_EQ(TokenParse::parseT("{twice()}", instanceOf(caster)), 20);
+    }
+}
+
 TEST(Formula, Evaluates) {
     Caster owner{.lv = 3}, caster{.owner = &owner};
     const std::pair<const char*, float> cases[] = {{"1+2*3", 7},

@@ -1,7 +1,9 @@
 #include "foundation/formula/Formula.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "platform/base/Errors.h"
@@ -11,19 +13,31 @@
 
 namespace velmora {
 
-namespace {
+/// The member of `object` that `step` names, found again only when the object is of another class than before.
+const Member* Formula::memberFor(const Instance& object, const Step& step) {
+    if (step.foundIn == object.type) return step.found;
+    const std::string_view name = step.name;
+    const Member* member =
+        name.ends_with("()") ? object.type->findMethod(name.substr(0, name.size() - 2)) : object.type->findData(name);
+    if (member) {
+        step.foundIn = object.type;
+        step.found = member;
+    }
+    return member;
+}
 
 /// A name that is no member leaves the value as it is.
-Value stepInto(const Value& value, std::string_view name) {
+Value Formula::stepInto(const Value& value, const Step& step) {
     const auto* object = value.getIf<Instance>();
-    if (name.ends_with("()")) {
-        const Member* method = object ? object->type->findMethod(name.substr(0, name.size() - 2)) : nullptr;
-        if (!method) throw MemberError("A formula calls the missing method " + std::string(name));
-        return method->call(object->addressAs(*object->type));
+    const Member* member = object ? memberFor(*object, step) : nullptr;
+    if (step.name.ends_with("()")) {
+        if (!member) throw MemberError("A formula calls the missing method " + step.name);
+        return member->call(object->addressAs(*object->type));
     }
-    const Member* member = object ? object->type->findData(name) : nullptr;
     return member ? member->get(object->addressAs(*object->type)) : value;
 }
+
+namespace {
 
 /// The float that the text of a fraction reads as, found without writing it where the text cannot round to another: the
 /// text keeps 15 significant digits, so it lies within 5e-15 of the value's size from the value, and when both
@@ -33,18 +47,18 @@ std::optional<float> floatOfText(double value) {
     constexpr double kTextsReach = 1e-14, kSmallest = 1e-30, kLargest = 1e30;
     const double size = std::abs(value);
     if (!(size >= kSmallest && size <= kLargest)) return std::nullopt;
-    const float near = static_cast<float>(value);
-    const double above = (double(near) + double(std::nextafter(near, INFINITY))) / 2;
-    const double below = (double(near) + double(std::nextafter(near, -INFINITY))) / 2;
+    // Of the size, whose neighbours are the floats whose patterns are one apart: within the range, none is 0 or
+    // infinite.
+    const float near = static_cast<float>(size);
+    const auto pattern = std::bit_cast<std::uint32_t>(near);
+    const double above = (double(near) + double(std::bit_cast<float>(pattern + 1))) / 2;
+    const double below = (double(near) + double(std::bit_cast<float>(pattern - 1))) / 2;
     const double reach = size * kTextsReach;
-    if (above - value > reach && value - below > reach) return near;
+    if (above - size > reach && size - below > reach) return value < 0 ? -near : near;
     return std::nullopt;
 }
 
-float numberAt(const Value& data, const std::vector<std::string>& path) {
-    Value value = data;
-    for (const std::string& name : path)
-        if (!value.isAbsent()) value = stepInto(value, name);
+float numberOf(const Value& value) {
     if (value.isAbsent()) return 0;
     if (const int* whole = value.getIf<int>()) return static_cast<float>(*whole);
     // The rounding of a fraction on its way through text is part of every fight's result.
@@ -54,6 +68,18 @@ float numberAt(const Value& data, const std::vector<std::string>& path) {
 }
 
 }  // namespace
+
+float Formula::numberAt(const Value& data, const Path& path) {
+    // The data itself is not copied: most paths are a name or two long.
+    const Value* at = &data;
+    Value reached;
+    for (const Step& step : path) {
+        if (at->isAbsent()) break;
+        reached = stepInto(*at, step);
+        at = &reached;
+    }
+    return numberOf(*at);
+}
 
 class Formula::Reader {
 public:
@@ -110,7 +136,10 @@ private:
     Path readPre() {
         const std::size_t start = at_ + 1, end = std::min(text_.find('}', start), text_.size());
         at_ = end + 1;
-        return text::split(text_.substr(start, end - start), '.');
+        Path path;
+        for (std::string& name : text::split(text_.substr(start, end - start), '.'))
+            path.push_back({std::move(name)});
+        return path;
     }
 
     void handle(Operator next) {
