@@ -23,8 +23,10 @@ std::shared_ptr<UserEquipVO> FightRoleModel::getEquipByType(int type) const {
 }
 
 int FightRoleModel::weaponClass() const {
-    const auto weapon = getEquipByType(bodySlot::kWeapon);
-    return weapon ? weapon->config()->detailType : 0;
+    // Asked at every automatic choice: each piece's row is read once, and anew each time, as a reply may change them.
+    for (const auto& piece : _equips)
+        if (const Row<config_equip> row = piece->config(); row->type == bodySlot::kWeapon) return row->detailType;
+    return 0;
 }
 
 std::vector<SkillPtr> FightRoleModel::getSkillByType(SkillType type) const {
