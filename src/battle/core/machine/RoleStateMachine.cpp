@@ -378,6 +378,18 @@ BattleObserver& RoleStateMachine::observer() const {
     return battle.observer();
 }
 
+void RoleStateMachine::floatText(const FloatingText& text) {
+    if (battle.isWatched()) observer().textFloated(*this, text);
+}
+
+void RoleStateMachine::floatHp(double change) {
+    if (battle.isWatched()) observer().textFloated(*this, {FloatingText::Kind::Hp, change});
+}
+
+void RoleStateMachine::floatTrigger(const BufferModel& buff) {
+    if (battle.isWatched()) observer().textFloated(*this, {FloatingText::Kind::BuffTrigger, double(buff.buffId)});
+}
+
 void RoleStateMachine::floatWords(std::string_view textKey) {
     if (battle.isWatched()) floatText({FloatingText::Kind::Words, 0, lan(textKey)});
 }

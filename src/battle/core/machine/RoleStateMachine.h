@@ -137,9 +137,10 @@ public:
 
     // Telling the observer.
     BattleObserver& observer() const;
-    void floatText(const FloatingText& text) { observer().textFloated(*this, text); }
-    void floatHp(double change) { floatText({FloatingText::Kind::Hp, change}); }
-    void floatTrigger(const BufferModel& buff) { floatText({FloatingText::Kind::BuffTrigger, double(buff.buffId)}); }
+    /// In a fight that nobody watches these tell nobody, and an HP change or a trigger builds no text.
+    void floatText(const FloatingText& text);
+    void floatHp(double change);
+    void floatTrigger(const BufferModel& buff);
     void floatWords(std::string_view textKey);
     void playUnderAttackSound();
 
