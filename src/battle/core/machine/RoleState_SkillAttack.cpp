@@ -210,6 +210,8 @@ private:
 
 thread_local KnownAnimations knownAnimations;
 
+thread_local Fighters keptCandidates;
+
 std::string zoneNameOf(AtkType element) {
     const std::string_view name = nameOf(element);
     return name.empty() ? std::to_string(int(element)) : std::string(name);
@@ -237,9 +239,17 @@ void RoleState_SkillAttack::pickTargets(const FightSkillModel& skill, RoleStateM
     if (onASide && skill.targetNum() == SkillSpread::AllAtOnce)
         return pick(onOwnSide ? user.getTeammate() : user.getEnermys());
 
-    Fighters candidates = candidatesFor(user, skill);
-    if (onASide) preProcessTargets(user, candidates, targetPreference(*user.frm, skill));
+    // The side's living go into the list of the thread's last pick, whose room is kept; a pick made inside this one
+    // finds it taken and makes its own.
+    Fighters candidates = std::exchange(keptCandidates, {});
+    candidates.clear();
+    if (onASide) {
+        for (RoleStateMachine* fighter : onOwnSide ? user.getTeammate() : user.getEnermys())
+            if (!fighter->isDie()) candidates.push_back(fighter);
+        preProcessTargets(user, candidates, targetPreference(*user.frm, skill));
+    }
     pick(candidates);
+    keptCandidates = std::move(candidates);
 }
 
 Fighters RoleState_SkillAttack::targetFighters() const {
