@@ -20,7 +20,8 @@ DelayUseSkill::DelayUseSkill(RoleStateMachine* source, Row<config_skill_display>
                              float decrease, FightTarget target, SkillPtr skill)
     : from(source),
       csd(std::move(display)),
-      delTime(truncateToInt(float(Battle::TIME_SCALE) * delaySeconds)),
+      // Most hits, those that stand for a fighter's own doing, have no delay to scale.
+      delTime(delaySeconds == 0 ? 0 : truncateToInt(float(Battle::TIME_SCALE) * delaySeconds)),
       decreasePara(decrease),
       ft(std::move(target)),
       fskillModel(std::move(skill)) {
