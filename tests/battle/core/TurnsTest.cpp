@@ -357,6 +357,22 @@ TEST_F(FightTurns, AMonsterSpeaksTheLineOfItsSkillAndLeavesTheBubbleOfAnother) {
     }
 }
 
+TEST_F(FightTurns, AWatcherIsToldOfTheHpThatABlowTakes) {
+    struct Listener : BattleObserver {
+        void textFloated(Fighter& fighter, const FloatingText& text) override {
+            if (text.kind == FloatingText::Kind::Hp || text.kind == FloatingText::Kind::CriticalHp)
+                changes.emplace_back(fighter.frm->isLeft, text.value);
+        }
+        std::vector<std::pair<bool, double>> changes;
+    };
+    Listener listener;
+    start({hero()}, {monster()}, {.observer = &listener});
+    const double before = left().frm->currentHp;
+    playTurn(right());
+    EXPECT_THAT(listener.changes, ElementsAre(std::pair(true, left().frm->currentHp - before)));
+    EXPECT_LT(left().frm->currentHp, before);
+}
+
 TEST_F(FightTurns, SkillSpecialsAndSecondStages) {
     struct Case {
         const char* skill;
