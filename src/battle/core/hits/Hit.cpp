@@ -16,26 +16,12 @@
 namespace velmora {
 namespace {
 
-/// The damage rows of the blows and ticking buffs, each found once by its id for the tables as they are, as every
-/// hit asks for its own. Each thread keeps its own.
-class KnownDamageRows {
-public:
-    Row<config_damage> find(int damageId) {
-        Slot& slot = slots_.get()[std::size_t(damageId) % kSlots];
-        if (!slot.row || slot.id != damageId) slot = {damageId, tables().damageDic.find(damageId)};
-        return slot.row;
-    }
+Row<config_damage> damageRow(int damageId) {
+    return tables().damageDic.find(damageId);
+}
 
-private:
-    static constexpr std::size_t kSlots = 64;
-    struct Slot {
-        int id = 0;
-        Row<config_damage> row;
-    };
-    KeptForTables<std::array<Slot, kSlots>> slots_;
-};
-
-thread_local KnownDamageRows knownDamageRows;
+/// The damage rows of the blows and ticking buffs, as every hit asks for its own.
+thread_local KnownRows<config_damage, 64, damageRow> knownDamageRows;
 
 /// A heal cannot miss or be critical, and knows no defence and no minimum.
 void resolveHeal(const Hit& hit) {
@@ -55,7 +41,7 @@ void resolveHeal(const Hit& hit) {
 
 void doWithDamage(RoleStateMachine& target, const Cause& dus, int damageId, const BufferModel* bmfrom) {
     if (damageId < 1 || target.isDie()) return;
-    const Row<config_damage> row = knownDamageRows.find(damageId);
+    const Row<config_damage> row = knownDamageRows(damageId);
     if (!row) return;
 
     const Hit hit{target, dus->from.get(), dus, *row, bmfrom};

@@ -71,26 +71,12 @@ private:
     std::size_t size_ = 0;
 };
 
-/// The display rows of the blows, each found once by its id for the tables as they are: fight after fight, the attacks
-/// fire the same few rows. An unknown id is looked for again at every blow. Each thread keeps its own.
-class KnownDisplayRows {
-public:
-    Row<config_skill_display> at(int displayId) {
-        Slot& slot = slots_.get()[std::size_t(displayId) % kSlots];
-        if (!slot.row || slot.id != displayId) slot = {displayId, tables().skill_displayDic.at(displayId)};
-        return slot.row;
-    }
+Row<config_skill_display> displayRow(int displayId) {
+    return tables().skill_displayDic.at(displayId);
+}
 
-private:
-    static constexpr std::size_t kSlots = 128;
-    struct Slot {
-        int id = 0;
-        Row<config_skill_display> row;
-    };
-    KeptForTables<std::array<Slot, kSlots>> slots_;
-};
-
-thread_local KnownDisplayRows knownDisplayRows;
+/// The display rows of the blows: fight after fight, the attacks fire the same few rows.
+thread_local KnownRows<config_skill_display, 128, displayRow> knownDisplayRows;
 
 /// The blocks of the hits that attacks launch, given back to the thread that frees them and taken again by its next
 /// launches: a fight launches thousands, each held for a few steps. The lists live in plain thread storage, so that a
@@ -460,7 +446,7 @@ void RoleState_SkillAttack::runTimeline(float from, float to) {
     // Each list is read from the timeline of the moment, as a blow may end the attack. Most have no buffs in them.
     const auto blows = dueIn(timeline_->timeAndDisplayId);
     for (std::size_t i = 0; i < blows.size(); ++i)
-        doDisplayId(knownDisplayRows.at(blows[i]));
+        doDisplayId(knownDisplayRows(blows[i]));
     if (!timeline_->timeAddBuff.empty()) {
         const auto gains = dueIn(timeline_->timeAddBuff);
         for (std::size_t i = 0; i < gains.size(); ++i) {
