@@ -9,32 +9,17 @@ local PATIENT_TURNS, IMPATIENCE = 20, 0.1
 
 -- The methods that the hooks call most, taken once from their classes: reading one from each object at each call
 -- costs as much as the call itself.
-local isDie, getEnermys, blockSpecialAction =
-    RoleStateMachine.isDie, RoleStateMachine.getEnermys, RoleStateMachine.blockSpecialAction
+local livingEnemies, blockSpecialAction = RoleStateMachine.livingEnemies, RoleStateMachine.blockSpecialAction
 local getSkills, getAtkType = FightRoleModel.getSkills, FightRoleModel.getAtkType
 local canUse = FightSkillModel.canUse
-
--- The first of the living in a list of fighters once `count` of them live, else nil. The list ends at its first nil,
--- as with ipairs.
-local function firstOfCrowd(fighters, count)
-    local first, living = nil, 0
-    for index = 1, #fighters do
-        local fighter = fighters[index]
-        if fighter == nil then break end
-        if not isDie(fighter) then
-            first, living = first or fighter, living + 1
-            if living == count then return first end
-        end
-    end
-    return nil
-end
 
 -- Left to itself, the main character meets a crowd with a skill that reaches all of it.
 local function sweepCrowd(machine)
     local fighter = machine.frm
     if fighter.NormalFirst ~= AUTOMATIC then return false end
-    local target = firstOfCrowd(getEnermys(machine), CROWD)
-    if not target then return false end
+    local enemies = livingEnemies(machine)
+    if #enemies < CROWD then return false end
+    local target = enemies[1]
 
     local skills = getSkills(fighter)
     for index = 1, #skills do

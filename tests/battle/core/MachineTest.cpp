@@ -238,7 +238,7 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
             "doBuff computeBuffLifeCycle clearDus delayTimeUseSkill playFullScreenScreen isDie isWait isLooping " ..
             "playAttackSound initRes roundStart roundEnd translateTo getEnermys getTeammate frm sa fsvl " ..
             "tickTimeTotal fixPosition nosf roleModel roleView keZhi addBuff showBlock backOnce playUnderAttackSound " ..
-            "getRoleByType roundStartSpecialAction roundEndSpecialAction FightStartSpecialAction blockSpecialAction " ..
+            "getRoleByType livingEnemies roundStartSpecialAction roundEndSpecialAction FightStartSpecialAction blockSpecialAction " ..
             "getState getCurrentState prevState")
         local wait = fighter:getState("wait")
         need(wait, "name machine addTranslation removeTranslation tick onEnter onExit")
@@ -290,6 +290,24 @@ TEST_F(FighterScripts, ReachTheMachineItsStatesAndItsTransitions) {
     EXPECT_EQ(lua.global("queued").toInt(), 1);
     EXPECT_EQ(left().state(), RoleStateNames::win) << "a renamed state is still what it was";
     EXPECT_THAT(heard, testing::Contains("10 win"));
+}
+
+TEST_F(FighterScripts, AreGivenTheLivingEnemiesInTheOrderOfTheirSide) {
+    start(2, 4);
+    right(1).translateTo(RoleStateNames::die);
+    right(3).translateTo(RoleStateNames::die);
+    ScriptState lua;
+    lua.setGlobal("left", forScript(&left(1)));
+    lua.setGlobal("right", forScript(&right(2)));
+    lua.run(R"(
+        local function numbers(fighters)
+            local found = {}
+            for index = 1, #fighters do found[index] = fighters[index].frm.fightIndexId end
+            return table.concat(found, " ")
+        end
+        ofLeft, ofRight = numbers(RoleStateMachine.livingEnemies(left)), numbers(right:livingEnemies()))");
+    EXPECT_EQ(lua.global("ofLeft").toText(), "20 22");
+    EXPECT_EQ(lua.global("ofRight").toText(), "10 11");
 }
 
 TEST_F(FighterScripts, AStateThatAScriptRenamedIsFoundByItsNewName) {

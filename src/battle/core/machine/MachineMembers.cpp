@@ -81,6 +81,8 @@ void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     VELMORA_METHODS(members, initRole, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition,
                     attackerPos, lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff,
                     computeBuffLifeCycle, playUnderAttackSound);
+    // What a choosing hook counts and picks from, in one call rather than one for each enemy.
+    members.method("livingEnemies", [](const Fighter& self) { return living(self.getEnermys()); });
 
     members.method("delayTimeUseSkill",
                    [](Fighter& self, Fighter* from, Display csd, float delay, float decrease, FightTarget ft,
