@@ -84,6 +84,7 @@ Fighters getRoleByType(RoleStateMachine* from, RoleStateMachine* to, RoleGroup t
     if (!from) return {};
     Fighters found;
     const auto take = [&](const Fighters& side) {
+        found.reserve(found.size() + side.size());
         std::ranges::copy_if(side, std::back_inserter(found), [&](auto* one) { return alsoDie || !one->isDie(); });
     };
     switch (type) {
