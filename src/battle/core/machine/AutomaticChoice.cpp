@@ -92,7 +92,7 @@ RoleStateMachine* easiestPrey(const FightRoleModel& hunter, const Fighters& enem
 RoleStateMachine* targetFor(RoleStateMachine& fighter, const FightSkillModel& skill) {
     const FightRoleModel& frm = *fighter.frm;
     if (skill.target() == SkillTarget::Self) return &fighter;
-    const std::string preference = targetPreference(frm, skill);
+    const std::string& preference = targetPreference(frm, skill);
     const auto chosenFirst = [&]() -> RoleStateMachine* {
         RoleStateMachine* first = fighter.battle.model.autlFightSelectTarget();
         return frm.isLeft && !frm.cm() && first && !first->isDie() ? first : nullptr;
@@ -135,9 +135,11 @@ Fighters candidatesFor(RoleStateMachine& fighter, const FightSkillModel& skill) 
     return {};
 }
 
-std::string targetPreference(const FightRoleModel& fighter, const FightSkillModel& skill) {
+const std::string& targetPreference(const FightRoleModel& fighter, const FightSkillModel& skill) {
+    static const std::string none;
     if (!fighter.cm()) return skill.targetCS();
-    return fighter.monsterSelectAI > 0 ? tables().monsterAIDic.at(fighter.monsterSelectAI)->target : "";
+    // The row's text stays with its table, which holds the row beyond this handle.
+    return fighter.monsterSelectAI > 0 ? tables().monsterAIDic.at(fighter.monsterSelectAI)->target : none;
 }
 
 }  // namespace velmora

@@ -18,7 +18,8 @@ RoleStateMachine* pickAtRandom(const RoleStateMachine& chooser, const Fighters& 
 
 /// The living fighters of the side that the skill aims at; for a skill on oneself, that one.
 Fighters candidatesFor(RoleStateMachine& fighter, const FightSkillModel& skill);
-/// The rule that narrows them: the skill's `targetCS`, or for a monster that of its chosen AI row.
-std::string targetPreference(const FightRoleModel& fighter, const FightSkillModel& skill);
+/// The rule that narrows them: the skill's `targetCS`, or for a monster that of its chosen AI row, which lasts as long
+/// as the tables stay as they are.
+const std::string& targetPreference(const FightRoleModel& fighter, const FightSkillModel& skill);
 
 }  // namespace velmora
