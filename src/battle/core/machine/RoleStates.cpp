@@ -16,8 +16,7 @@ bool isLeftToTheFight(const RoleStateMachine& fighter) {
     if (fighter.battle.model.isOneLine) return false;
     // Without a normal attack, a tap on an enemy has nothing to strike with, and a fight that cannot yet be left or
     // played automatically would wait for ever.
-    if (!frm.firstNormalSkill()) return true;
-    return frm.autoUseSkill() || !fighter.battle.isOfferingSkills();
+    return frm.autoUseSkill() || !frm.firstNormalSkill() || !fighter.battle.isOfferingSkills();
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ bool RT_SelectSkill_SkillAtk::realTick(RoleState_SelectSkill& state) {
     RoleStateMachine& fighter = state.fighter;
     FightRoleModel& frm = *fighter.frm;
     if (frm.selectSkill && frm.selectTarget) {
-        if (frm.isLeft && !frm.autoUseSkill() && !frm.choseAutomatically)
+        if (frm.isLeft && !frm.choseAutomatically && !frm.autoUseSkill())
             fighter.battle.recorder().logSelectOneSkillAndTarget(fighter);
         return true;
     }
