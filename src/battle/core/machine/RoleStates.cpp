@@ -43,17 +43,19 @@ void RoleState_SelectSkill::onExit() {
 
 void RoleState_SelectSkill::openChoice() {
     FightRoleModel& frm = *fighter.frm;
-    const SkillPtr normal = frm.firstNormalSkill();
-    const auto force = [&](RoleStateMachine* target) {
-        frm.selectSkill = normal;
+    // Most turns force nothing, and look for no normal attack.
+    const auto force = [&](SkillPtr normal, RoleStateMachine* target) {
+        frm.selectSkill = std::move(normal);
         frm.selectTarget = target;
     };
     if (const BufferModel* taunt = frm.isUnderTaunt(); taunt && !frm.is79BuffSpecialRound) {
-        force(taunt->dus->from.get());
+        force(frm.firstNormalSkill(), taunt->dus->from.get());
     } else if (frm.hasAction(BuffSpecialAction::IS_UNDER_MEIHUO)) {
-        force(normal ? charmedTarget(*normal) : nullptr);
+        SkillPtr normal = frm.firstNormalSkill();
+        RoleStateMachine* target = normal ? charmedTarget(*normal) : nullptr;
+        force(std::move(normal), target);
     } else if (frm.assistFor) {
-        force(frm.assistFor.get());
+        force(frm.firstNormalSkill(), frm.assistFor.get());
     } else if (fighter.awaitsPlayer()) {
         fighter.battle.offerSkills(fighter);
     }
