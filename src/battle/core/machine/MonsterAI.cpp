@@ -27,7 +27,11 @@ enum class Condition {
 /// `config_monster::aiType`.
 enum class Pick { ByWeight, InTurn, FirstLucky };
 
-using Rows = std::vector<Row<config_monsterAI>>;
+/// The rows lie in their table, which holds them for as long as the tables stay as they are, and so beyond a turn.
+using Rows = std::vector<const config_monsterAI*>;
+
+/// The list of the rows of the thread's last turn, whose room is kept.
+thread_local Rows keptRows;
 
 /// One turn's look through a monster's AI rows.
 class MonsterMind {
@@ -35,13 +39,17 @@ public:
     explicit MonsterMind(RoleStateMachine& monster)
         : monster_(monster), frm_(*monster.frm), hpShare_(float(frm_.hpPrecent())) {}
 
-    Row<config_monsterAI> decide() {
-        Rows candidates;
+    const config_monsterAI* decide() {
+        // A turn looked at inside this one, as a script might, finds the list taken and makes its own.
+        Rows candidates = std::exchange(keptRows, {});
+        candidates.clear();
         for (const RuleText& id : RuleText::of(frm_.cm()->AIIds).split(','))
-            if (auto row = tables().monsterAIDic.at(id.toInt()); isCandidate(*row))
-                candidates.push_back(std::move(row));
+            if (const config_monsterAI* row = tables().monsterAIDic.at(id.toInt()).get(); isCandidate(*row))
+                candidates.push_back(row);
         frm_.lastDamage = 0;
-        return pick(candidates);
+        const config_monsterAI* picked = pick(candidates);
+        keptRows = std::move(candidates);
+        return picked;
     }
 
 private:
@@ -107,7 +115,7 @@ private:
                                     [&](auto* other) { return other != &monster_ && other->frm->haveBuff(buffId); });
     }
 
-    Row<config_monsterAI> pick(const Rows& candidates) {
+    const config_monsterAI* pick(const Rows& candidates) {
         constexpr int kCertain = 1000;
         switch (Pick(frm_.cm()->aiType)) {
             case Pick::ByWeight: return pickByWeight(candidates);
@@ -123,7 +131,7 @@ private:
     }
 
     /// The first row also takes the draw 0, and so comes up a little more often than its weight says.
-    Row<config_monsterAI> pickByWeight(const Rows& candidates) const {
+    const config_monsterAI* pickByWeight(const Rows& candidates) const {
         const auto addWeight = [](int sum, const auto& row) { return sum + row->weight; };
         int left = frm_.rand(std::accumulate(candidates.begin(), candidates.end(), 0, addWeight));
         for (const auto& row : candidates)
@@ -140,7 +148,7 @@ private:
 }  // namespace
 
 SkillPtr selectOneSkill(RoleStateMachine& monster) {
-    const Row<config_monsterAI> row = MonsterMind(monster).decide();
+    const config_monsterAI* row = MonsterMind(monster).decide();
     if (!row) return nullptr;
     monster.frm->monsterSelectAI = row->id;
     const std::vector<SkillPtr>& skills = monster.frm->getSkills();
