@@ -81,8 +81,14 @@ void RoleStateMachine::describe(Members<RoleStateMachine>& members) {
     VELMORA_METHODS(members, initRole, isDie, isWait, isLooping, getTeammate, getEnermys, backToFixPosition,
                     attackerPos, lessAttackerPos, initRes, roundStart, roundEnd, ActionAgain, clearDus, doBuff,
                     computeBuffLifeCycle, playUnderAttackSound);
-    // What a choosing hook counts and picks from, in one call rather than one for each enemy.
-    members.method("livingEnemies", [](const Fighter& self) { return living(self.getEnermys()); });
+    // What a choosing hook counts and picks from, in one call rather than one for each enemy. The list is handed over
+    // as it is made, and its room is kept for the next.
+    members.method("livingEnemies", [](const Fighter& self) -> const Fighters& {
+        thread_local Fighters enemies;
+        enemies.clear();
+        std::ranges::copy_if(self.getEnermys(), std::back_inserter(enemies), [](auto* one) { return !one->isDie(); });
+        return enemies;
+    });
 
     members.method("delayTimeUseSkill",
                    [](Fighter& self, Fighter* from, Display csd, float delay, float decrease, FightTarget ft,
