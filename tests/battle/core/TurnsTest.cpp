@@ -4,6 +4,10 @@
 #include "battle/core/machine/AutomaticChoice.h"
 #include "battle/core/machine/RoleState_SkillAttack.h"
 #include "battle/core/machine/SkillTimeline.h"
+#include "net/content/DynamicScript.h"
+#include "platform/engine/Folders.h"
+#include "platform/script/ScriptManager.h"
+#include "support/TemporaryFolder.h"
 
 namespace velmora {
 namespace {
@@ -312,6 +316,26 @@ TEST_F(FightTurns, AutomaticTargetChoice) {
     EXPECT_EQ(battle->model.autlFightSelectTarget(), nullptr);
     // The most hurt of all has fallen, and is no prey.
     EXPECT_EQ(chosenTarget(left(1)), 21);
+}
+
+TEST_F(FightTurns, TheMainCharactersHookMeetsACrowdWithASkillOnAllAimedAtItsFirstLiving) {
+    // The game's own scripts, with nothing downloaded over them.
+    const TemporaryFolder data;
+    folders::setData(data.path());
+    ScriptManager::instance().reader = &DynamicScript::ReadLuaFile;
+    const int sweep = skill(R"("type":2,"target":2,"targetNum":2)");
+    start({hero({attack, sweep})}, heroes(4));
+    const ScriptHook& hook = battle->scripts.hook("roleSelectSkillAndTarget_", 2);
+    ASSERT_TRUE(hook);
+    right(0).translateTo(RoleStateNames::die);
+    EXPECT_TRUE(hook({forScript(&left())})->toBool());
+    EXPECT_EQ(left().frm->selectSkill->id(), sweep);
+    EXPECT_EQ(left().frm->selectTarget.get(), &right(1));
+
+    left().frm->selectSkill = nullptr;
+    right(2).translateTo(RoleStateNames::die);
+    EXPECT_FALSE(hook({forScript(&left())})->toBool()) << "two are no crowd";
+    EXPECT_EQ(left().frm->selectSkill, nullptr);
 }
 
 TEST_F(FightTurns, AMonstersCooldownServesADelay) {
