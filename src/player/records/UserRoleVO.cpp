@@ -154,14 +154,17 @@ RuneList UserRoleVO::GetRunes() const {
     // A damaged reply may leave the text unreadable. The character then wears none until the next reload, where every
     // fight and screen of his would fail on it; the text is named in the log once.
     static std::string unreadable;
-    JsonData slots;
-    try {
-        slots = JsonMapper::ToObject(runes);
-    } catch (const JsonException&) {
-        if (std::exchange(unreadable, runes) != runes)
-            log::warning("The runes that a character wears do not read: {}", runes);
+    if (slotsReadFrom_ != runes) {
+        slotsRead_ = JsonData();
+        try {
+            slotsRead_ = JsonMapper::ToObject(runes);
+        } catch (const JsonException&) {
+            if (std::exchange(unreadable, runes) != runes)
+                log::warning("The runes that a character wears do not read: {}", runes);
+        }
+        slotsReadFrom_ = runes;
     }
-    return runesInSlots(slots, myRune, uid);
+    return runesInSlots(slotsRead_, myRune, uid);
 }
 
 std::shared_ptr<RuneVO> UserRoleVO::GetRuneByPos(int pos) const {

@@ -138,6 +138,10 @@ private:
     OrderedMap<int, std::shared_ptr<UserEquipVO>> equips_;
     OrderedMap<int, std::shared_ptr<UserSkillVO>> skills_;
     mutable std::optional<SkillList> useSkills_;
+    /// The slots as last read from `runes`, and the text that they were read from: a fight asks for the runes as it
+    /// builds the character's fighter and again as it writes its record.
+    mutable std::optional<std::string> slotsReadFrom_;
+    mutable JsonData slotsRead_;
 };
 
 /// What a record that replaces one of the player's own characters holds besides what every character's does: without
