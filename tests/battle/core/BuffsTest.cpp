@@ -324,6 +324,21 @@ TEST_F(FightBuffs, BondsNeedAllTheirHeroesInOneWave) {
     EXPECT_THAT(log.messages(), testing::Contains(testing::HasSubstr("more heroes")));
 }
 
+TEST_F(FightBuffs, AnIdThatIsNoNumberSpoilsOnlyTheBondThatReachesIt) {
+    const LogCapture log;
+    const int first = buff(), second = buff();
+    installTable("config_hero_relationship",
+                 fmt::format(R"([{{"id":1,"heroIds":"2,x","atts":"{0};{0}"}},{{"id":2,"heroIds":"9,x","atts":"{0}"}},)"
+                             R"({{"id":3,"heroIds":"3","atts":"{1}"}}])",
+                             first, second));
+    start({hero({}, kIceHero), hero({}, kFireHero)}, {hero()});
+    EXPECT_EQ(left(0).frm->getBuffCount(second), 1);
+    EXPECT_EQ(left(1).frm->getBuffCount(first), 0);
+    EXPECT_THAT(log.messages(), testing::Contains(testing::HasSubstr("relationship 1 is ignored")));
+    EXPECT_THAT(log.messages(), testing::Not(testing::Contains(testing::HasSubstr("relationship 2"))))
+        << "a hero missing before the id that is no number";
+}
+
 TEST_F(FightBuffs, Filters) {
     start({hero({}, kFireHero)}, {hero()});
     const std::pair<const char*, bool> cases[] = {
