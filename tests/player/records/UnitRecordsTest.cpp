@@ -130,6 +130,20 @@ TEST_F(UnitRecords, OnlyThePlayersOwnUnitsWearThePlayersRunes) {
     EXPECT_EQ(record<UserHeroVO>(R"({"uid":6,"runes":["7"]})")->GetRuneByPos(0), nullptr);
 }
 
+TEST_F(UnitRecords, TheCharactersSlotsFollowTheirTextFromOneAskToTheNext) {
+    const auto seven = record<RuneVO>(R"({"i":7})");
+    const auto eight = record<RuneVO>(R"({"i":8})");
+    role->myRune = {seven, eight};
+    const std::pair<const char*, std::vector<std::shared_ptr<RuneVO>>> asks[] = {
+        {R"(["7","8"])", {seven, eight}}, {R"(["8","7"])", {eight, seven}}, {R"(["8","7")", {}}, {R"(["8"])", {eight}},
+        {R"(["7","8"])", {seven, eight}},
+    };
+    for (const auto& [text, worn] : asks) {
+        role->runes = text;
+        EXPECT_EQ(role->GetRunes(), worn) << text;
+    }
+}
+
 TEST_F(UnitRecords, ASlotNamesOnlyTheRuneWhoseNumberIsWrittenAsItsText) {
     const auto seven = record<RuneVO>(R"({"i":7})");
     const auto lost = record<RuneVO>(R"({"i":-3})");
