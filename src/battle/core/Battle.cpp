@@ -155,6 +155,7 @@ void Battle::placeSide(bool isLeft) {
     }
 
     passOrder_.clear();
+    passOrder_.reserve(left_.size() + right_.size());
     for (const bool side : model.sidesRightFirst())
         std::ranges::copy(this->side(side), std::back_inserter(passOrder_));
     for (std::size_t place = 0; place < passOrder_.size(); ++place)
