@@ -235,7 +235,16 @@ inline std::uint64_t Battle::dueAfterChange() {
         if (due != 0 || !fighter.mayPassQuietTicks()) return kNoRun;
         due = std::uint64_t{1} << place;
     }
-    return due;
+    // As a rest ends, the bars move on while its fighter is still to take its transition.
+    return due != 0 && areBarsMoving() ? kNoRun : due;
+}
+
+inline std::uint64_t Battle::dueAfterQuiet() const {
+    // The closing countdown's steps ask those ticked in their own way.
+    if (ticked_ == 0 || finisheFrames != 0) return ticked_;
+    if ((ticked_ & (ticked_ - 1)) != 0) return kNoRun;
+    // Most often a fighter that has just chosen its skill, which it takes up in the next step.
+    return passOrder_[std::size_t(std::countr_zero(ticked_))]->mayPassQuietTicks() ? ticked_ : kNoRun;
 }
 
 void Battle::runToEnd(int stepLimit) {
@@ -248,7 +257,7 @@ void Battle::runToEnd(int stepLimit) {
         // The step after a run has something due, and is taken on its own. After one that changed anything, the next
         // may still only move a fighter's clocks on, or the bars.
         const bool wasQuiet = model.changes() == quietAt_;
-        const std::uint64_t due = !mayPass ? kNoRun : wasQuiet ? ticked_ : dueAfterChange();
+        const std::uint64_t due = !mayPass ? kNoRun : wasQuiet ? dueAfterQuiet() : dueAfterChange();
         if (const int passed = due != kNoRun ? passQuietSteps(stepLimit - steps, due, wasQuiet) : 0; passed > 0) {
             steps += passed;
             mayPass = false;
@@ -276,7 +285,7 @@ int Battle::passQuietSteps(int most, std::uint64_t due, bool wasQuiet) {
     // only ticks its fighter once more with no time, and clears buffs that the one before it cleared already.
     const bool isDecided = beaten_ != Verdict::Open || totalRound >= (model.fastAndHide ? kHiddenTurnLimit : MaxRound);
     if (isDecided && (!isDecided_ || !model.waitingfor())) return 0;
-    const bool barsMove = !model.waitingfor() && !model.actFirst();
+    const bool barsMove = areBarsMoving();
     int passed = 0;
     if (due == 0) {
         passed = barsMove && motion.isStill() ? passBarSteps(most) : 0;

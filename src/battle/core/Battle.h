@@ -177,8 +177,13 @@ private:
     /// No run of quiet steps may follow.
     static constexpr std::uint64_t kNoRun = UINT64_MAX;
     /// After a step that changed anything: those that the next pass would tick, as bits, when that is nobody or one
-    /// fighter in an attack or a rest with no hit due, else `kNoRun`.
+    /// fighter in an attack or a rest with no hit due while the bars stand, else `kNoRun`.
     std::uint64_t dueAfterChange();
+    /// After a step that changed nothing: those that it ticked, when that is nobody or one fighter in an attack or a
+    /// rest with no hit due, or at any number in the closing countdown, else `kNoRun`.
+    std::uint64_t dueAfterQuiet() const;
+    /// Whether it is nobody's turn and nobody waits at the head of the queue, so that a step moves the bars on.
+    bool areBarsMoving() const { return !model.waitingfor() && !model.actFirst(); }
     /// Takes at once, up to `most`, the steps that would change nothing but the clock, what flies or walks, and either
     /// the action bars or the one fighter that is ticked: no hit lands, nothing arrives, the fight stays open, no
     /// script runs and no bar fills but in the last. `due` are those that the pass ticks, as bits, and `wasQuiet`
