@@ -59,9 +59,20 @@ int FlyingEffect::ticksBeforeArrival(int most, float seconds) const {
 }
 
 void FlyingEffect::passTicks(int ticks, float seconds) {
+    if (ticks <= 0) return;
+    // As `moveOn` takes it, with the target standing where it is; where it was heading and how far across it had come
+    // are shown only as of the last tick.
     const RoleStateMachine& target = *hit_->ft.rsm;
-    for (; ticks > 0; --ticks)
-        moveOn(target, seconds);
+    const Vec3 standing = target.position(), point = aimingPoint(target);
+    const float stride = speed * seconds;
+    Vec3 from = position_;
+    for (; ticks > 0; --ticks) {
+        from = position_;
+        aim_ = standing - position_ + point;
+        if (const float distance = aim_.length(); distance > 0) position_ += aim_ / distance * stride;
+    }
+    if (const float span = standing.x - startPos.x; span != 0)
+        progress_ = std::clamp((from.x - startPos.x) / span, 0.f, 1.f);
 }
 
 bool FlyingEffect::moveOn(const RoleStateMachine& target, float seconds) {
