@@ -84,6 +84,18 @@ int Motion::stepsBeforeArrival(int most) const {
 void Motion::passSteps(int steps) {
     for (const auto& projectile : flyeffects_)
         projectile->passTicks(steps, Battle::kStepSeconds);
+    if (moves_.empty()) return;
+    if (!battle_.isWatched()) {
+        // Nobody sees a walker on its way, so it goes at once where the last of the steps takes it, and no further
+        // than where it arrives.
+        for (MoveRole& move : moves_) {
+            const int stepsToArrive = (std::max(move.time - move.elapsed, 0) + Battle::kStep - 1) / Battle::kStep;
+            move.elapsed += std::min(steps, std::max(stepsToArrive, 1)) * Battle::kStep;
+            move.role->moveTo(mix(move.from, move.to, std::min(1.f, float(move.elapsed) / float(move.time))));
+        }
+        std::erase_if(moves_, [](const MoveRole& move) { return move.elapsed >= move.time; });
+        return;
+    }
     for (int step = 0; step < steps && !moves_.empty(); ++step) {
         walkOn();
         std::erase_if(moves_, [](const MoveRole& move) { return move.elapsed >= move.time; });

@@ -505,8 +505,9 @@ TEST_F(FightTurns, AHiddenFightStopsAtTurnSixtyAndATieLoses) {
 TEST_F(FightTurns, AFightRunToItsEndIsTheFightStepByStep) {
     // Runs of steps that only move the bars, an attack's animation, a rest, a walker, projectiles in flight or the
     // closing countdown are taken together when a fight is run to its end: the same changes must come at the same
-    // times, and the bars, the clock and where each projectile comes down end where they would.
-    struct Watcher : BattleObserver {
+    // times, and the bars, the clock, where each fighter stands and where each projectile comes down end where they
+    // would, whether anybody watches or not.
+    struct Watcher : BattleObserver, FightListener {
         explicit Watcher(const std::unique_ptr<Battle>& battle) : battle(&battle) {}
         void projectileRemoved(const FlyingEffect& projectile) override {
             seen.push_back(fmt::format("down at {} ({:.3f}, {:.3f}) {:.3f}", (*battle)->time(), projectile.position().x,
@@ -515,17 +516,21 @@ TEST_F(FightTurns, AFightRunToItsEndIsTheFightStepByStep) {
         void hitLanded(Fighter& target, const DelayUseSkill&) override {
             seen.push_back(fmt::format("{} hit at {}", target.frm->fightIndexId, (*battle)->time()));
         }
+        void logStateChange(Fighter& fighter, RoleStateNames state) override {
+            seen.push_back(fmt::format("{} {} at {}", fighter.frm->fightIndexId, nameOf(state), (*battle)->time()));
+        }
         const std::unique_ptr<Battle>* battle;
         std::vector<std::string> seen;
     };
-    const auto fight = [&](bool isRunToEnd) {
+    const auto fight = [&](bool isRunToEnd, bool isWatched) {
         const int arrow = skill("", R"("flyEffect":"arrow","flySpeed":700)");
         Wave lefts{hero(), hero({skill(R"("skillRange":1)")}), hero({arrow})};
         Wave rights{hero(), hero({skill(R"("skillRange":2)")}), hero({arrow})};
         boost(*lefts[0], R"("speedV":37)");
         boost(*rights[1], R"("speedV":-40)");
         Watcher watcher(battle);
-        start(std::move(lefts), std::move(rights), {.fastAndHide = true, .observer = &watcher});
+        start(std::move(lefts), std::move(rights),
+              {.fastAndHide = true, .observer = isWatched ? &watcher : nullptr, .replayCheck = &watcher});
         std::vector<std::string> seen;
         if (isRunToEnd) {
             battle->runToEnd();
@@ -535,16 +540,19 @@ TEST_F(FightTurns, AFightRunToItsEndIsTheFightStepByStep) {
         }
         for (const Fighters* side : {&battle->leftRoles(), &battle->rightRoles()})
             for (const Fighter* fighter : *side)
-                seen.push_back(fmt::format("{} {}", fighter->frm->currentPosition, fighter->frm->currentHp));
+                seen.push_back(fmt::format("{} {} ({:.3f}, {:.3f})", fighter->frm->currentPosition,
+                                           fighter->frm->currentHp, fighter->position().x, fighter->position().y));
         seen.push_back(fmt::format("at {} after {} turns", battle->time(), battle->totalRound));
         std::ranges::copy(heard, std::back_inserter(seen));
         std::ranges::copy(watcher.seen, std::back_inserter(seen));
         battle.reset();
         return seen;
     };
-    const auto stepped = fight(false);
-    EXPECT_GT(stepped.size(), 20u);
-    EXPECT_EQ(fight(true), stepped);
+    for (const bool isWatched : {true, false}) {
+        const auto stepped = fight(false, isWatched);
+        EXPECT_GT(stepped.size(), 20u);
+        EXPECT_EQ(fight(true, isWatched), stepped) << (isWatched ? "watched" : "unwatched");
+    }
 }
 
 TEST(FightPacing, FramesBecomeWholeSteps) {
