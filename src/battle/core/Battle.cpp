@@ -386,9 +386,7 @@ void Battle::tickFighters() {
     while (asked != 0) {
         const int place = std::countr_zero(asked);
         asked &= asked - 1;
-        RoleStateMachine& fighter = *passOrder_[std::size_t(place)];
-        if (fighter.isIdle(model)) continue;
-        fighter.tickIn(model, kStep);
+        if (!passOrder_[std::size_t(place)]->tickUnlessIdle(model, kStep)) continue;
         ticked_ |= std::uint64_t{1} << place;
         if (model.changes() != atStart) asked |= (stirred_ | headOfQueue()) & ~((std::uint64_t{2} << place) - 1);
     }
@@ -398,10 +396,7 @@ void Battle::tickFighters() {
 void Battle::tickFightersFrom(std::size_t first, std::uint64_t atStart) {
     if (first == 0) ticked_ = stirred_ = 0;
     for (std::size_t place = first; place < passOrder_.size(); ++place) {
-        RoleStateMachine& fighter = *passOrder_[place];
-        if (fighter.isIdle(model)) continue;
-        fighter.tickIn(model, kStep);
-        ticked_ |= std::uint64_t{1} << place;
+        if (passOrder_[place]->tickUnlessIdle(model, kStep)) ticked_ |= std::uint64_t{1} << place;
     }
     quietAt_ = model.changes() == atStart ? atStart : UINT64_MAX;
     isPassKnown_ = true;

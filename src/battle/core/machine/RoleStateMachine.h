@@ -70,6 +70,18 @@ public:
         if (!hasNothingDue(scene)) AbsMachine::tick(delTime);
         if (!_duses.empty()) landDueHits();
     }
+    /// `tickIn` unless it `isIdle`, asking its state once for both; tells whether it ticked.
+    bool tickUnlessIdle(const FightSceneModel& scene, float delTime) {
+        if (idleAt_ == scene.changes()) return false;
+        const bool isDue = !hasNothingDue(scene);
+        if (!isDue && _duses.empty()) {
+            idleAt_ = scene.changes();
+            return false;
+        }
+        if (isDue) AbsMachine::tick(delTime);
+        if (!_duses.empty()) landDueHits();
+        return true;
+    }
     /// Takes up to `most` of its ticks of `delTime` at once while they only move its attack or its rest on, with no
     /// hit due and nothing that the fight's step would see changed; gives how many it took.
     int passQuietTicks(int most, float delTime);
