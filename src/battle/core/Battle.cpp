@@ -325,17 +325,17 @@ int Battle::passClosingSteps(int most) {
 int Battle::passBarSteps(int most) {
     // Only the bars and the clock move, and the bars' speeds stay as they are, as no script runs.
     if (model.playedType() == FightType::Show) return 0;
-    // As `advanceBars` asks, in its order.
-    for (RoleStateMachine* fighter : passOrder_)
-        if (!fighter->isDie() && !fighter->frm->areStatsSettled()) return 0;
-
     constexpr std::int64_t kLastShort = FightRoleModel::kFullBarLength - 1;
     std::int64_t steps = most;
-    std::array<std::pair<FightRoleModel*, int>, 2 * formation::kMaxFighters> moving{};
+    // Only the first `count` are written and read.
+    std::array<std::pair<FightRoleModel*, int>, 2 * formation::kMaxFighters> moving;
     std::size_t count = 0;
     for (RoleStateMachine* fighter : passOrder_) {
         if (fighter->isDie()) continue;
         FightRoleModel& frm = *fighter->frm;
+        // A speed that may run a script is not asked: the bars then take their steps one by one. The speeds asked
+        // before it ran none.
+        if (!frm.areStatsSettled()) return 0;
         const int speed = frm.speedV();
         // A bar that goes back, or lies below where a step would hold it, takes its steps one by one.
         if (speed < 0 || frm.currentPosition < INT32_MIN / 2 || count == moving.size()) return 0;
