@@ -10,6 +10,11 @@ namespace {
 
 constexpr float kRestTime = Battle::TIME_SCALE * 0.5f;
 
+/// A time that adds up exactly with others like it up to a rest's length.
+bool isWholeTime(float time) {
+    return time >= 0 && time <= kRestTime && float(int(time)) == time;
+}
+
 bool isLeftToTheFight(const RoleStateMachine& fighter) {
     const FightRoleModel& frm = *fighter.frm;
     if (frm.cm() || frm.isSummon) return true;
@@ -95,6 +100,13 @@ void RoleState_SkillEnd::tick(float deltime) {
 int RoleState_SkillEnd::passQuietSteps(int most, float deltime) {
     // A step that ends nothing only counts the rest on, and that changes nothing that the next step asks.
     if (skillEndFinish || !hasOnlyItsOwn() || waitsForJointAttack()) return 0;
+    // While the rest's clock and the step are whole numbers of time units, as in a fight's steps, the sums are exact
+    // and the steps are counted at once; a script may tick a state by any time.
+    if (deltime > 0 && isWholeTime(_endStartTime) && isWholeTime(deltime)) {
+        const int steps = std::clamp(int((kRestTime - _endStartTime) / deltime), 0, most);
+        _endStartTime += float(steps) * deltime;
+        return steps;
+    }
     int steps = 0;
     for (float after = _endStartTime + deltime; steps < most && after <= kRestTime; after = _endStartTime + deltime) {
         _endStartTime = after;
