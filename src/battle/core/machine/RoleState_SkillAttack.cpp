@@ -71,6 +71,13 @@ private:
     std::size_t size_ = 0;
 };
 
+/// Below this a float holds every whole number, so that whole times add up exactly.
+constexpr float kWholeTimes = 16'777'216.f;
+
+bool isWholeTime(float time) {
+    return time >= 0 && time < kWholeTimes && float(int(time)) == time;
+}
+
 Row<config_skill_display> displayRow(int displayId) {
     return tables().skill_displayDic.at(displayId);
 }
@@ -425,8 +432,21 @@ int RoleState_SkillAttack::passQuietSteps(int most, float deltime) {
     // Until its animation starts, as on the walk to its target, a step changes nothing of it.
     if (animationTotalTime <= 0) return most;
     if (fighter.frm->isXuanYun()) return 0;
-    int steps = 0;
     const float nextEvent = timeline_->nextEventFrom(atkTime);
+    // A step may come to the next event but not to the run's end. The run's length and the events' times are whole
+    // time units; while the clocks and the step are too, as in a fight's steps, they add up exactly, and the steps are
+    // counted at once. A script may tick a state by any time.
+    if (deltime > 0 && animationTotalTime < kWholeTimes && isWholeTime(atkTime) && isWholeTime(totalTime) &&
+        isWholeTime(deltime)) {
+        const float last = std::min(nextEvent, animationTotalTime - 1);
+        const int steps = last < atkTime ? 0 : int(std::min<double>(most, double(last - atkTime) / double(deltime)));
+        if (totalTime + float(steps) * deltime < kWholeTimes) {
+            atkTime += float(steps) * deltime;
+            totalTime += float(steps) * deltime;
+            return steps;
+        }
+    }
+    int steps = 0;
     for (; steps < most; ++steps) {
         const float after = atkTime + deltime;
         if (nextEvent < after || after >= animationTotalTime) break;
