@@ -417,7 +417,9 @@ void RoleState_SkillAttack::tick(float deltime) {
         endAtk();
         isStoped = true;
     } else if (atkTime >= animationTotalTime) {
-        atkTime = std::fmod(atkTime, animationTotalTime);
+        // Mostly within a step past the end, where taking the length off once is exact and what `fmod` gives.
+        atkTime =
+            atkTime < 2 * animationTotalTime ? atkTime - animationTotalTime : std::fmod(atkTime, animationTotalTime);
         complete(int(totalTime / animationTotalTime));
     }
 }
