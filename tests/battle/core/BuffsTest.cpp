@@ -131,6 +131,24 @@ TEST_F(FightBuffs, ClearingKeepsWhatOutlastsTheFightAndLooksForACleansedCurse) {
               2);
 }
 
+TEST_F(FightBuffs, ACleanseAndTheFightsEndTakeOffBuffsHoweverMany) {
+    // More copies than a list holds in place, around one that stays.
+    start();
+    const int cursed = buff(R"("type":0,"group":9)"), kept = buff(), cleanse = buff(R"("debuffIds":"9")");
+    for (int i = 0; i < 11; ++i)
+        putBuff(left(), i == 5 ? kept : cursed, nullptr);
+    ASSERT_EQ(left().frm->getBuffCount(cursed), 10);
+    putBuff(left(), cleanse, nullptr);
+    EXPECT_EQ(left().frm->getBuffCount(cursed), 0);
+    EXPECT_THAT(left().frm->buffers(), testing::SizeIs(2));
+
+    for (int i = 0; i < 10; ++i)
+        putBuff(left(), cursed, nullptr);
+    left().frm->clearAllBuffs(false);
+    EXPECT_THAT(left().frm->buffers(), testing::IsEmpty());
+    EXPECT_EQ(left().frm->finalAtk(), 100);
+}
+
 TEST_F(FightBuffs, ManyBuffsWithOneActionAreFoundInTheirOrder) {
     // More than the few that an ask lists in place, every other one paying out.
     start();

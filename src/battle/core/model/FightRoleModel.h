@@ -491,7 +491,6 @@ private:
     bool findsAction(BuffSpecialAction code) const;
     /// `buffsWithAction` when the buffs may carry the action.
     void findBuffsWithAction(BuffSpecialAction bsa, int morearg, FoundBuffs& found) const;
-    BuffList buffsWhere(const std::function<bool(const BufferModel&)>& test) const;
     bool isImmuneTo(const BufferModel& bm) const;
     void dispelFor(const BufferModel& bm);
     /// Tells whether a buff in force has absorbed the new one.

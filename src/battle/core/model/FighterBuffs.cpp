@@ -11,6 +11,8 @@ namespace {
 constexpr int kReplaces = 0, kLengthens = -1, kStacksWithoutRefresh = 99;
 
 constexpr int kUndispellableGroup = 1;
+/// The room that a fighter's first buff takes for those that follow it.
+constexpr std::size_t kBuffsInForce = 8;
 /// Cleansing one of these from the player's side is a feat.
 constexpr std::array kFeatCurses{14102, 14115};
 
@@ -42,6 +44,13 @@ bool isIndexed(BuffSpecialAction code) {
 
 bool answersToGroup(const RuleText& action, int group) {
     return action.fieldCount() == 2 && action[1].value(0).matches(group);
+}
+
+/// The buffs for which `test` holds, in their order, listed in place up to eight: most such lists are short.
+template <class Test>
+void collect(const BuffList& buffers, FoundBuffs& found, Test test) {
+    for (const BuffPtr& buff : buffers)
+        if (test(*buff)) found.push_back(buff);
 }
 
 }  // namespace
@@ -79,7 +88,8 @@ bool FightRoleModel::isImmuneTo(const BufferModel& bm) const {
 
 void FightRoleModel::dispelFor(const BufferModel& bm) {
     if (bm.config().debuffIds.empty()) return;
-    const BuffList dispelled = buffsWhere([&](const BufferModel& held) { return dispels(bm, held); });
+    FoundBuffs dispelled;
+    collect(_buffers, dispelled, [&](const BufferModel& held) { return dispels(bm, held); });
     for (const BuffPtr& buff : dispelled) {
         if (rsm && isLeft && std::ranges::count(kFeatCurses, buff->buffId) > 0)
             rsm->battle.model.mark(FightFeat::CleansedCurse);
@@ -90,7 +100,9 @@ void FightRoleModel::dispelFor(const BufferModel& bm) {
 bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
     // Most buffs land on a fighter that has no copy of them yet.
     if (std::ranges::none_of(_buffers, [&](const BuffPtr& held) { return held->buffId == bm.buffId; })) return false;
-    const BuffList copies = buffsWhere([&](const BufferModel& held) { return held.buffId == bm.buffId; });
+    FoundBuffs found;
+    collect(_buffers, found, [&](const BufferModel& held) { return held.buffId == bm.buffId; });
+    const std::span<const BuffPtr> copies(found);
     if (copies.empty()) return false;
 
     const int rule = bm.config().superPose;
@@ -100,7 +112,7 @@ bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
     }
     if (rule == kReplaces) removeBuffer(copies.front());
     if (rule > 0) {
-        BuffList surplus;
+        FoundBuffs surplus;
         int count = 1;
         for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
             if (++count > rule) {
@@ -115,6 +127,8 @@ bool FightRoleModel::makeRoomFor(const BufferModel& bm) {
 }
 
 void FightRoleModel::putInForce(const BuffPtr& bm) {
+    // A fighter carries a few buffs at a time through a fight: room for them at once, not grown one block at a time.
+    if (_buffers.capacity() == 0) _buffers.reserve(kBuffsInForce);
     _buffers.push_back(bm);
     areActionsIndexed_ = areStatesIndexed_ = areOnlyLastingBuffsLeft_ = false;
     bm->bufferAddTo = this;
@@ -172,7 +186,9 @@ void FightRoleModel::removeBuffers(std::span<const BuffPtr> buffs) {
 }
 
 void FightRoleModel::removeBuffById(const std::vector<int>& buffIds) {
-    removeBuffers(buffsWhere([&](const BufferModel& buff) { return std::ranges::count(buffIds, buff.buffId) > 0; }));
+    FoundBuffs removed;
+    collect(_buffers, removed, [&](const BufferModel& buff) { return std::ranges::count(buffIds, buff.buffId) > 0; });
+    removeBuffers(removed);
 }
 
 BuffPtr FightRoleModel::removeOneHelpfullOrHarmfullBuff(BuffKind type) {
@@ -190,7 +206,11 @@ void FightRoleModel::clearBuffs(bool fightend) {
         return std::ranges::none_of(_buffers, [&](const BuffPtr& buff) { return goes(*buff); });
     };
     // Those that outlast the fight stay through all of its closing steps.
-    if (!noneGoes()) removeBuffers(buffsWhere(goes));
+    if (!noneGoes()) {
+        FoundBuffs going;
+        collect(_buffers, going, goes);
+        removeBuffers(going);
+    }
     areOnlyLastingBuffsLeft_ = fightend && noneGoes();
 }
 
@@ -204,17 +224,13 @@ void FightRoleModel::addTmpBuff(int skillId) {
 void FightRoleModel::cleanTmpBuff() {
     // Asked at the end of every attack, when most fighters carry no held-back buff.
     if (std::ranges::none_of(_buffers, [](const BuffPtr& buff) { return buff->isTmp(); })) return;
-    removeBuffers(buffsWhere(&BufferModel::isTmp));
+    FoundBuffs held;
+    collect(_buffers, held, std::mem_fn(&BufferModel::isTmp));
+    removeBuffers(held);
 }
 
 void FightRoleModel::removeBuffFromTmp(const BufferModel& bm) {
     std::erase_if(_tmpBuffs, [&](const BufferFT& held) { return held.bm.get() == &bm; });
-}
-
-BuffList FightRoleModel::buffsWhere(const std::function<bool(const BufferModel&)>& test) const {
-    BuffList found;
-    std::ranges::copy_if(_buffers, std::back_inserter(found), [&](const BuffPtr& buff) { return test(*buff); });
-    return found;
 }
 
 int FightRoleModel::getBuffCount(int buffId) const {
