@@ -26,8 +26,9 @@ constexpr double kInvulnerable = 11;
 constexpr double kBossHpWeight = 30;
 constexpr float kFullTeam = 5;
 
+/// Whether the amount truncates to something other than zero, as NaN does too, told without truncating it.
 bool isWholeAmount(double amount) {
-    return std::trunc(amount) != 0;
+    return !(std::abs(amount) < 1);
 }
 
 /// One damaging hit, from the miss roll to the reflection. The order of the calls is the order of the draws.
