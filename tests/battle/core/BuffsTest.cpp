@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "battle/core/Field.h"
 #include "battle/core/rules/Targets.h"
 #include "support/LogCapture.h"
@@ -147,6 +149,25 @@ TEST_F(FightBuffs, ACleanseAndTheFightsEndTakeOffBuffsHoweverMany) {
     left().frm->clearAllBuffs(false);
     EXPECT_THAT(left().frm->buffers(), testing::IsEmpty());
     EXPECT_EQ(left().frm->finalAtk(), 100);
+}
+
+TEST_F(FightBuffs, ABuffHeldPastItsFightIsReadAndFreedOnAnotherThread) {
+    // A buff's block goes back to the thread that frees it, and the next fight's buffs take blocks again.
+    const int id = buff(R"("attId":{"atkV":10})");
+    start();
+    ASSERT_TRUE(grantBuff(left(), id, causedBy(&right(), &left())));
+    BuffPtr held = left().frm->buffers().front();
+    battle.reset();
+    std::thread([&, buff = std::move(held)]() mutable {
+        EXPECT_EQ(buff->buffId, id);
+        EXPECT_EQ(buff->dus->from.get(), nullptr);
+        buff.reset();
+    }).join();
+
+    start();
+    for (int copies = 0; copies < 3; ++copies)
+        ASSERT_TRUE(grantBuff(left(), id, causedBy(&right(), &left())));
+    EXPECT_EQ(left().frm->finalAtk(), 130);
 }
 
 TEST_F(FightBuffs, ManyBuffsWithOneActionAreFoundInTheirOrder) {

@@ -1,12 +1,12 @@
 #include "battle/core/machine/RoleState_SkillAttack.h"
 
 #include <array>
-#include <new>
 
 #include "battle/core/AnimationLengths.h"
 #include "battle/core/Battle.h"
 #include "battle/core/machine/AutomaticChoice.h"
 #include "battle/core/machine/RoleStates.h"
+#include "battle/core/model/SpareBlocks.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/rules/Effects.h"
 #include "battle/core/rules/ForEachAction.h"
@@ -84,70 +84,6 @@ Row<config_skill_display> displayRow(int displayId) {
 
 /// The display rows of the blows: fight after fight, the attacks fire the same few rows.
 thread_local KnownRows<config_skill_display, 128, displayRow> knownDisplayRows;
-
-/// The blocks of the hits that attacks launch, given back to the thread that frees them and taken again by its next
-/// launches: a fight launches thousands, each held for a few steps. The lists live in plain thread storage, so that a
-/// hit freed while the thread ends, after its spares have gone, goes back to the heap. One list for each size of block.
-template <std::size_t Size>
-struct SpareHitBlocks {
-    struct Spare {
-        Spare* next;
-    };
-    /// Enough for every hit in flight at once, and more than a fight holds. None under the address sanitizer, so that
-    /// a hit used after it was freed is still caught.
-#ifdef __SANITIZE_ADDRESS__
-    static constexpr std::size_t kMostKept = 0;
-#else
-    static constexpr std::size_t kMostKept = 256;
-#endif
-    static thread_local inline Spare* first = nullptr;
-    static thread_local inline std::size_t count = 0;
-    static thread_local inline bool isClosed = false;
-
-    /// Frees the spares as the thread ends.
-    struct Closer {
-        ~Closer() {
-            isClosed = true;
-            while (first)
-                ::operator delete(std::exchange(first, first->next));
-            count = 0;
-        }
-    };
-    static thread_local inline Closer closer;
-};
-
-/// Hands out `SpareHitBlocks` for one hit with its counts, and the heap's for anything else.
-template <class T>
-struct HitAllocator {
-    using value_type = T;
-
-    HitAllocator() = default;
-    template <class U>
-    HitAllocator(const HitAllocator<U>&) {}
-
-    T* allocate(std::size_t n) {
-        using Spares = SpareHitBlocks<sizeof(T)>;
-        static_assert(sizeof(T) >= sizeof(typename Spares::Spare));
-        if (n == 1 && Spares::first) {
-            --Spares::count;
-            return static_cast<T*>(static_cast<void*>(std::exchange(Spares::first, Spares::first->next)));
-        }
-        return static_cast<T*>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t n) {
-        using Spares = SpareHitBlocks<sizeof(T)>;
-        if (n != 1 || Spares::isClosed || Spares::count == Spares::kMostKept) return ::operator delete(block);
-        // A thread may free hits that it did not launch, and must free its list as it ends too.
-        if (Spares::count == 0) static_cast<void>(&Spares::closer);
-        Spares::first = ::new (static_cast<void*>(block)) typename Spares::Spare{Spares::first};
-        ++Spares::count;
-    }
-
-    template <class U>
-    bool operator==(const HitAllocator<U>&) const {
-        return true;
-    }
-};
 
 /// The animation that plays an action on a skeleton, and its length in the table (0 where the table lacks it), found
 /// once for the tables and the lengths as they are: fight after fight, the attackers find the same few again. Each
@@ -506,7 +442,7 @@ void RoleState_SkillAttack::launch(const Row<config_skill_display>& display, con
     for (; power > 0; --power)
         decrease *= skill_->get_skill().decreasePara;
     auto hit =
-        std::allocate_shared<DelayUseSkill>(HitAllocator<DelayUseSkill>(), &fighter, display,
+        std::allocate_shared<DelayUseSkill>(SpareAllocator<DelayUseSkill>(), &fighter, display,
                                             float(display->timeDelay * ordinal), float(decrease), target, skill_);
     if (!display->flyEffect.empty()) return fighter.battle.motion.addOneFlyEffect(std::move(hit));
     if (ordinal == 0) target.rsm->playFullScreenScreen(*hit);

@@ -2,6 +2,7 @@
 
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/SpareBlocks.h"
 #include "platform/base/Numbers.h"
 
 namespace velmora {
@@ -37,7 +38,8 @@ double DelayUseSkill::getSkillR() const {
 }
 
 Cause causedBy(RoleStateMachine* source, RoleStateMachine* target, SkillPtr skill) {
-    return std::make_shared<DelayUseSkill>(source, nullptr, 0.f, 1.f, FightTarget(target), std::move(skill));
+    return std::allocate_shared<DelayUseSkill>(SpareAllocator<DelayUseSkill>(), source, nullptr, 0.f, 1.f,
+                                               FightTarget(target), std::move(skill));
 }
 
 }  // namespace velmora

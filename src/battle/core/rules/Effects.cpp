@@ -7,6 +7,7 @@
 
 #include "battle/core/Battle.h"
 #include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/SpareBlocks.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/rules/ForEachAction.h"
 #include "foundation/config/ConfigManager.h"
@@ -22,6 +23,11 @@ float landingFactor(const FightRoleModel& receiver, const config_buff& first, co
     float factor = cause.from ? float(cause.from->frm->effectHitR()) + 1 : 0;
     if (first.type == int(BuffKind::Harmful)) factor -= float(receiver.effectEesistanceR());
     return std::min(factor, 1.f);
+}
+
+/// A buff that lands in a fight, in a block that the fight's earlier buffs gave back.
+BuffPtr newBuff(int buffId, const Cause& dus, int round) {
+    return std::allocate_shared<BufferModel>(SpareAllocator<BufferModel>(), buffId, dus, round);
 }
 
 bool land(FightRoleModel& receiver, std::span<const int> buffIds, float chance, const Cause& dus, bool mayChain);
@@ -47,8 +53,9 @@ bool land(FightRoleModel& receiver, std::span<const int> buffIds, float chance, 
     }
 
     const auto buff = buffId == buffIds.front()
-                          ? std::make_shared<BufferModel>(buffId, std::move(first), dus, receiver.currentRound)
-                          : std::make_shared<BufferModel>(buffId, dus, receiver.currentRound);
+                          ? std::allocate_shared<BufferModel>(SpareAllocator<BufferModel>(), buffId, std::move(first),
+                                                              dus, receiver.currentRound)
+                          : newBuff(buffId, dus, receiver.currentRound);
     buff->fsmm = dus->fskillModel;
     const bool tookHold = receiver.addBuffer(buff, &dus->ft);
     if (mayChain && dus->from) chainOn(receiver, *buff, dus);
@@ -86,7 +93,7 @@ bool grantBuff(RoleStateMachine& receiver, int buffId, const Cause& dus, float c
 
 bool putBuff(RoleStateMachine& receiver, int buffId, const Cause& dus) {
     const FightTarget target(&receiver);
-    return receiver.frm->addBuffer(std::make_shared<BufferModel>(buffId, dus, receiver.frm->currentRound), &target);
+    return receiver.frm->addBuffer(newBuff(buffId, dus, receiver.frm->currentRound), &target);
 }
 
 void heal(RoleStateMachine& fighter, double amount) {
