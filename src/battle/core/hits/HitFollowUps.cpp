@@ -139,10 +139,14 @@ void followUpHeal(const Hit& hit) {
 }
 
 void applySkillSpecial(const Hit& hit) {
-    const SkillPtr skill = hit.chosenSkill();
-    if (!skill) return;
-    const RuleText& special = skill->specialRule();
+    // Most skills have no special, which is told in place once it is worked out. The skill is held before any script
+    // can run, in working the special out or in what it does.
+    FightSkillModel* const chosen = hit.striker() ? hit.attacker->frm->selectSkill.get() : nullptr;
+    if (!chosen) return;
+    SkillPtr skill = chosen->isSpecialKnown() ? nullptr : chosen->shared_from_this();
+    const RuleText& special = chosen->specialRule();
     if (special.code() == 0) return;
+    if (!skill) skill = chosen->shared_from_this();
 
     RoleStateMachine &attacker = *hit.attacker, &target = hit.target;
     const int round = attacker.frm->currentRound;

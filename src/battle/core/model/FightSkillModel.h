@@ -57,6 +57,8 @@ public:
     int cd() const;
 
     const RuleText& specialRule() const { return special_.isKnown() ? special_.text() : resolveSpecialRule(); }
+    /// Whether `specialRule` has been worked out, so that reading it runs no script.
+    bool isSpecialKnown() const { return special_.isKnown(); }
     const std::string& special() const { return specialRule().text(); }
     bool isSpecial(SkillSpecial code) const { return specialRule().code() == int(code); }
 
