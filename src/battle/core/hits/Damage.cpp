@@ -67,7 +67,7 @@ private:
         if (const double absorbed = shareDamage(hit_, total_, outcome_.IsCricle); absorbed < total_)
             strike(hit_.askScript(hit_.target.battle.scripts.hook("final_damage"), total_ - absorbed));
         react();
-        if (const SkillPtr skill = hit_.chosenSkill()) answerSkill(*skill);
+        if (FightSkillModel* skill = hit_.chosenSkill()) answerSkill(*skill);
         if (attacker_ && !attacker_->isDie()) {
             stealLife();
             if (outcome_.IsCricle) stealLifeByCritical();
@@ -268,9 +268,13 @@ private:
         underAttackSpecialAction(target_, attacker_);
     }
 
-    void answerSkill(const FightSkillModel& skill) const {
-        if (skill.isSpecial(SkillSpecial::OTHER_GET_DAMAGE))
+    void answerSkill(FightSkillModel& skill) const {
+        // Held before any script can run, in working its special out or in the others' share, and read after.
+        SkillPtr held = skill.isSpecialKnown() ? nullptr : skill.shared_from_this();
+        if (skill.isSpecial(SkillSpecial::OTHER_GET_DAMAGE)) {
+            if (!held) held = skill.shared_from_this();
             otherGetDamage(hit_, total_, skill.specialRule()[1].toFloat());
+        }
         if (!skill.is(SkillType::NORMAL_SKILL)) return;
         forEachAction(victim_, UNDER_NORMAL_ATK_GET_CURE, [&](auto& buff, auto& action) {
             heal(target_, victim_.hpMax() * action[1].toFloat());

@@ -57,8 +57,8 @@ RoleState_SkillAttack* Hit::use() const {
     return striker() ? attacker->attack() : nullptr;
 }
 
-SkillPtr Hit::chosenSkill() const {
-    return striker() ? attacker->frm->selectSkill : nullptr;
+FightSkillModel* Hit::chosenSkill() const {
+    return striker() ? attacker->frm->selectSkill.get() : nullptr;
 }
 
 double Hit::baseAttack(double atkR) const {

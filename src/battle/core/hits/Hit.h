@@ -28,8 +28,9 @@ struct Hit {
     RoleStateMachine* striker() const { return isBuff() ? nullptr : attacker; }
     /// The striker's attack state, which tallies the use of its skill; or null.
     RoleState_SkillAttack* use() const;
-    /// The skill that the striker has chosen, which need not be the one that this hit came from; or null.
-    SkillPtr chosenSkill() const;
+    /// The skill that the striker has chosen, which need not be the one that this hit came from; or null. Not held:
+    /// a caller that runs scripts holds it first.
+    FightSkillModel* chosenSkill() const;
 
     /// The attacker's attack with that ratio in place of its own `atkR`.
     double baseAttack(double atkR) const;

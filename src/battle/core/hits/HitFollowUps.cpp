@@ -141,7 +141,7 @@ void followUpHeal(const Hit& hit) {
 void applySkillSpecial(const Hit& hit) {
     // Most skills have no special, which is told in place once it is worked out. The skill is held before any script
     // can run, in working the special out or in what it does.
-    FightSkillModel* const chosen = hit.striker() ? hit.attacker->frm->selectSkill.get() : nullptr;
+    FightSkillModel* const chosen = hit.chosenSkill();
     if (!chosen) return;
     SkillPtr skill = chosen->isSpecialKnown() ? nullptr : chosen->shared_from_this();
     const RuleText& special = chosen->specialRule();
