@@ -329,7 +329,7 @@ public:
     /// whether it was added, held back or merged into one in force.
     bool addBuffer(BuffPtr bm, const FightTarget* ft, bool testTmp = true, AttSource type = AttSource::Buff);
     void addBuffById(std::string_view buffIds);
-    void removeBuffer(BuffPtr bm, bool resetdic = true);
+    void removeBuffer(const BuffPtr& bm, bool resetdic = true);
     void removeBuffers(std::span<const BuffPtr> buffs);
     void removeBuffById(const std::vector<int>& buffIds);
     /// Gives the buff that went, or null. Buffs of group 1 cannot be dispelled.

@@ -169,13 +169,15 @@ void FightRoleModel::addBuffById(std::string_view buffIds) {
     }
 }
 
-void FightRoleModel::removeBuffer(BuffPtr bm, bool resetdic) {
+void FightRoleModel::removeBuffer(const BuffPtr& bm, bool resetdic) {
     const auto found = std::ranges::find(_buffers, bm);
     if (found == _buffers.end()) return;
+    // Held from the list itself, which `bm` may be a place in, until it has been told and taken off.
+    const BuffPtr removed = std::move(*found);
     _buffers.erase(found);
     areActionsIndexed_ = areStatesIndexed_ = areOnlyLastingBuffsLeft_ = false;
-    if (rsm) rsm->observer().buffRemoved(*rsm, *bm);
-    delAtt(bm->getAtt(), bm->attType);
+    if (rsm) rsm->observer().buffRemoved(*rsm, *removed);
+    delAtt(removed->getAtt(), removed->attType);
     if (resetdic) resetDic();
 }
 
