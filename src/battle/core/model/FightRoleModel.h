@@ -327,7 +327,7 @@ public:
     const std::vector<BufferFT>& tmpBuffs() const { return _tmpBuffs; }
     /// Puts a buff on without any roll, subject to immunity and stacking. With a target record its name floats. Tells
     /// whether it was added, held back or merged into one in force.
-    bool addBuffer(BuffPtr bm, const FightTarget* ft, bool testTmp = true, AttSource type = AttSource::Buff);
+    bool addBuffer(const BuffPtr& bm, const FightTarget* ft, bool testTmp = true, AttSource type = AttSource::Buff);
     void addBuffById(std::string_view buffIds);
     void removeBuffer(const BuffPtr& bm, bool resetdic = true);
     void removeBuffers(std::span<const BuffPtr> buffs);

@@ -59,7 +59,7 @@ void reportBadAction(const BufferModel& buff, const Error& error) {
     log::error("The special action \"{}\" of buff {} fails: {}", buff.specialAction(), buff.buffId, error.what());
 }
 
-bool FightRoleModel::addBuffer(BuffPtr bm, const FightTarget* ft, bool testTmp, AttSource type) {
+bool FightRoleModel::addBuffer(const BuffPtr& bm, const FightTarget* ft, bool testTmp, AttSource type) {
     if (!bm) throw NullError("There is no buff to add");
     bm->attType = type;
     const bool isHeldBack = bm->isTmp();
