@@ -51,6 +51,8 @@ struct SpareAllocator {
     T* allocate(std::size_t n) {
         using Spares = SpareBlocks<sizeof(T)>;
         static_assert(sizeof(T) >= sizeof(typename Spares::Spare));
+        // Blocks of one size are shared by every type of that size, so none may ask for more than the heap's own.
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
         if (n == 1 && Spares::first) {
             --Spares::count;
             return static_cast<T*>(static_cast<void*>(std::exchange(Spares::first, Spares::first->next)));
