@@ -510,8 +510,10 @@ void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes
         lua_rawset(lua, table);
     }
     if (!boxes) lua_remove(lua, table);
-    box->visit = Interpreter::of(lua).visit();
     if (lease == Lease::Lasting) box->lease = lease;
+    // Only a borrowed box is held to the call that it was handed over in; a box that is not borrowed now never will
+    // be, as its lease only lengthens.
+    if (box->isBorrowed()) box->visit = Interpreter::of(lua).visit();
 }
 
 /// Finds the table of boxes once for all the elements. Out of line, as are functions, so that the values most often
