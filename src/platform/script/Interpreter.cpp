@@ -1,6 +1,9 @@
 #include "platform/script/Interpreter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -133,10 +136,62 @@ int Interpreter::limitStops() {
     return stopsSoFar;
 }
 
+Interpreter::SmallBlocks::~SmallBlocks() {
+    for (void* slab : slabs_)
+        std::free(slab);
+}
+
+void* Interpreter::SmallBlocks::take(std::size_t size) {
+    const std::size_t room = (size - 1) / kStep;
+    if (Free* free = free_[room]) {
+        free_[room] = free->next;
+        return free;
+    }
+    const std::size_t taken = (room + 1) * kStep;
+    if (restSize_ < taken) {
+        // What is left of the last slab is too small for this size, and stays unused.
+        void* slab = std::malloc(kSlabSize);
+        if (!slab) return nullptr;
+        slabs_.push_back(slab);
+        rest_ = static_cast<std::byte*>(slab);
+        restSize_ = kSlabSize;
+    }
+    void* block = rest_;
+    rest_ += taken;
+    restSize_ -= taken;
+    return block;
+}
+
+void Interpreter::SmallBlocks::give(void* block, std::size_t size) {
+    Free*& free = free_[(size - 1) / kStep];
+    free = new (block) Free{free};
+}
+
+void* Interpreter::resize(void* block, std::size_t oldSize, std::size_t newSize) {
+    // Lua gives every block's size with it, and 0 with no block, so the size tells a small block from the heap's.
+    const bool wasSmall = SmallBlocks::holds(oldSize), isSmall = SmallBlocks::holds(newSize);
+    if (newSize == 0) {
+        if (wasSmall) {
+            smallBlocks_.give(block, oldSize);
+        } else {
+            std::free(block);
+        }
+        return nullptr;
+    }
+    if (!block) return isSmall ? smallBlocks_.take(newSize) : std::malloc(newSize);
+    if (!wasSmall && !isSmall) return std::realloc(block, newSize);
+    if (wasSmall && isSmall && SmallBlocks::sameRoom(oldSize, newSize)) return block;
+    void* moved = isSmall ? smallBlocks_.take(newSize) : std::malloc(newSize);
+    if (!moved) return nullptr;
+    std::memcpy(moved, block, std::min(oldSize, newSize));
+    resize(block, oldSize, 0);
+    return moved;
+}
+
 void* Interpreter::allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize) {
     auto& self = *static_cast<Interpreter*>(owner);
     if (newSize == 0) {
-        std::free(block);
+        self.resize(block, oldSize, 0);
         self.inUse_ -= oldSize;
         return nullptr;
     }
@@ -145,7 +200,7 @@ void* Interpreter::allocate(void* owner, void* block, std::size_t oldSize, std::
         self.passed_ = Limit::Memory;
         return nullptr;
     }
-    void* moved = std::realloc(block, newSize);
+    void* moved = self.resize(block, oldSize, newSize);
     if (moved) self.inUse_ = self.inUse_ - oldSize + newSize;
     return moved;
 }

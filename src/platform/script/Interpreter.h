@@ -3,7 +3,9 @@
 #include <lua.hpp>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/script/ScriptState.h"
 
@@ -68,6 +70,39 @@ public:
 private:
     enum class Limit { None, Instructions, Memory };
 
+    /// The state's small blocks, each kept once freed for the next of its size until the state closes: the tables,
+    /// boxes and lists that a call makes are freed by the collector soon after, and the heap took some 120
+    /// instructions for each.
+    class SmallBlocks {
+    public:
+        static constexpr std::size_t kLargest = 256;
+
+        SmallBlocks() = default;
+        SmallBlocks(const SmallBlocks&) = delete;
+        SmallBlocks& operator=(const SmallBlocks&) = delete;
+        ~SmallBlocks();
+
+        /// Null when the heap has no room. `size` is 1 to `kLargest`.
+        void* take(std::size_t size);
+        void give(void* block, std::size_t size);
+        static bool holds(std::size_t size) { return size - 1 < kLargest; }
+        static bool sameRoom(std::size_t left, std::size_t right) { return (left - 1) / kStep == (right - 1) / kStep; }
+
+    private:
+        static constexpr std::size_t kStep = 16, kSlabSize = 32 << 10;
+        struct Free {
+            Free* next;
+        };
+
+        std::array<Free*, kLargest / kStep> free_{};
+        std::vector<void*> slabs_;
+        std::byte* rest_ = nullptr;
+        std::size_t restSize_ = 0;
+    };
+
+    /// Frees, takes or moves a block of the state's, as the heap's `realloc` would.
+    void* resize(void* block, std::size_t oldSize, std::size_t newSize);
+
     static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
     static void countInstructions(lua_State* lua, lua_Debug* where);
     /// Raises the limit's error, and from now on raises it again at each instruction of that thread.
@@ -75,7 +110,8 @@ private:
     [[noreturn]] void throwFailure(std::string message) const;
 
     ScriptState::ModuleReader reader_;
-    /// Declared before the state, so that it is freed after it.
+    /// Declared before the state, so that they are freed after it.
+    SmallBlocks smallBlocks_;
     std::vector<std::shared_ptr<void>> kept_;
     std::vector<int> released_;
     std::array<int, kSlots> slots_{};

@@ -244,6 +244,8 @@ TEST(ScriptState, LimitsStopRunawayScripts) {
         {"local s = string.rep('x', 2 ^ 30)", "MB"},
         {grab, "MB"},
         {"while true do pcall(function() " + grab + " end) end", "MB"},
+        // The small blocks of many tables count toward the cap as much as one large block does.
+        {"local kept = {} while true do kept[#kept + 1] = {#kept} end", "MB"},
     };
     for (const auto& [source, limit] : runaways) {
         const int stopsBefore = ScriptState::limitStops();
