@@ -699,7 +699,8 @@ struct Call {
     int& seen;
     /// Where the registry holds the table of boxes.
     int boxes;
-    std::optional<Value> result;
+    /// The caller's, which the call's first result is read into.
+    Value& result;
 };
 
 /// Collects the first bytes of a function's compiled form.
@@ -765,16 +766,17 @@ int runCall(lua_State* lua) {
     for (const Value& argument : seen)
         pushValue(lua, argument, Lease::ThisVisit, boxes);
     lua_call(lua, int(seen.size()), 1);
-    call.result.emplace(valueAt(lua, lua_gettop(lua)));
+    call.result = valueAt(lua, lua_gettop(lua));
     return 0;
 }
 
 }  // namespace
 
 Value call(Interpreter& interpreter, int function, std::span<const Value> arguments, int& seen) {
-    Call call{function, arguments, seen, interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::Boxes)), {}};
+    Value result;
+    Call call{function, arguments, seen, interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::Boxes)), result};
     interpreter.protect(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner), &call);
-    return std::move(*call.result);
+    return result;
 }
 
 VELMORA_SCRIPT_CLASS(Vec2);
