@@ -37,6 +37,9 @@ enum class Slot : char {
     BoxMetatable,
     /// Weak, by address: an object stays the same script value, so that it can be a table key.
     Boxes,
+    /// Weak, by number: the boxes last handed over, each at the place that its object's address gives (see
+    /// `recentPlace`). Only those numbers are keys, so it keeps its places in its list part.
+    RecentBoxes,
     /// The script function of each method, by its `Member`.
     Methods,
     /// Per class, by its `TypeInfo`: the metatable of its boxes. Its reading and writing hold as an upvalue the table
@@ -50,6 +53,13 @@ enum class Slot : char {
 static_assert(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner) < Interpreter::kSlots);
 /// The upvalue of a class's reading and writing, and where a class's metatable holds its `KnownNames`.
 constexpr int kNamesUpvalue = 1, kKnownEntry = 1;
+/// How many boxes the table of recent ones holds; a fight hands its scripts a few dozen objects over and over.
+constexpr int kRecentBits = 8;
+
+/// Where the table of recent boxes keeps the box of the object at `address`.
+int recentPlace(const void* address) {
+    return 1 + int((std::uintptr_t(address) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kRecentBits));
+}
 
 /// What the names that a script has read denote in one class, found by the address of the name's text. Lua keeps one
 /// text of each content, and the table of names holds every name kept here, so while the state lives an address
@@ -278,8 +288,7 @@ public:
         luaL_checkstack(lua_, LUA_MINSTACK, "passing a list");
         lua_createtable(lua_, int(count), 0);
         if (count == 0) return;
-        pushSlot(lua_, Slot::Boxes);
-        boxes_ = lua_gettop(lua_);
+        boxes_ = boxesAt(lua_, 0);
     }
     void add(const Instance* object) override {
         if (object) {
@@ -287,11 +296,11 @@ public:
         } else {
             lua_pushnil(lua_);
         }
-        lua_rawseti(lua_, -3, ++position_);
+        lua_rawseti(lua_, boxes_ ? boxes_ - 1 : -2, ++position_);
     }
     /// Leaves the list on top.
     void finish() {
-        if (boxes_) lua_pop(lua_, 1);
+        if (boxes_) lua_pop(lua_, 2);
     }
 
 private:
@@ -485,31 +494,51 @@ bool isSameObject(const Instance& left, const Instance& right) {
     return left.type == right.type && left.lifetime == right.lifetime && (!right.owner || left.owner == right.owner);
 }
 
-/// Pushes the table of boxes, unless it is at `boxes` already, and gives where it is.
+/// Pushes the table of boxes and that of the recent ones above it, unless they are at `boxes` already, and gives
+/// where the first is.
 int boxesAt(lua_State* lua, int boxes) {
     if (boxes) return boxes;
     pushSlot(lua, Slot::Boxes);
-    return lua_gettop(lua);
+    pushSlot(lua, Slot::RecentBoxes);
+    return lua_gettop(lua) - 1;
 }
 
-/// `boxes` is where the table of boxes is on the stack, or 0 to find it.
-void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes) {
-    static const TypeInfo* const kScriptTable = &typeOf<ScriptTable>();
-    if (instance.type == kScriptTable) return static_cast<ScriptTable*>(instance.address)->push(lua);
-    const int table = boxesAt(lua, boxes);
+/// Pushes the box of `instance` from the table of boxes at `table`, made anew unless it holds the very object.
+Box& pushBoxOf(lua_State* lua, const Instance& instance, Lease lease, int table) {
     pushAddress(lua, instance.address);
     lua_rawget(lua, table);
     // That table holds nothing but boxes, so what is found is a box or nil, which has no address.
     auto* box = static_cast<Box*>(lua_touserdata(lua, -1));
-    if (!box || !isSameObject(box->instance, instance)) {
+    if (box && isSameObject(box->instance, instance)) return *box;
+    lua_pop(lua, 1);
+    pushBox(lua, {.instance = instance, .lease = lease});
+    box = static_cast<Box*>(lua_touserdata(lua, -1));
+    pushAddress(lua, instance.address);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, table);
+    return *box;
+}
+
+/// `boxes` is where the table of boxes is on the stack, with that of the recent ones above it, or 0 to find them.
+void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes) {
+    static const TypeInfo* const kScriptTable = &typeOf<ScriptTable>();
+    if (instance.type == kScriptTable) return static_cast<ScriptTable*>(instance.address)->push(lua);
+    // An object's box is found among the recent ones by a number, for less than among all of them by its address. The
+    // place holds the box that the table of boxes gives for that address, or a box of another object: each box found
+    // through that table is put in its place, and both tables let go of a box together, when the collector takes it.
+    const int recent = boxes ? boxes + 1 : (pushSlot(lua, Slot::RecentBoxes), lua_gettop(lua));
+    const int place = recentPlace(instance.address);
+    lua_rawgeti(lua, recent, place);
+    auto* box = static_cast<Box*>(lua_touserdata(lua, -1));
+    if (!box || box->instance.address != instance.address || !isSameObject(box->instance, instance)) {
         lua_pop(lua, 1);
-        pushBox(lua, {.instance = instance, .lease = lease});
-        box = static_cast<Box*>(lua_touserdata(lua, -1));
-        pushAddress(lua, instance.address);
-        lua_pushvalue(lua, -2);
-        lua_rawset(lua, table);
+        const int table = boxes ? boxes : (pushSlot(lua, Slot::Boxes), lua_gettop(lua));
+        box = &pushBoxOf(lua, instance, lease, table);
+        if (!boxes) lua_remove(lua, table);
+        lua_pushvalue(lua, -1);
+        lua_rawseti(lua, recent, place);
     }
-    if (!boxes) lua_remove(lua, table);
+    if (!boxes) lua_remove(lua, recent);
     if (lease == Lease::Lasting) box->lease = lease;
     // Only a borrowed box is held to the call that it was handed over in; a box that is not borrowed now never will
     // be, as its lease only lengthens.
@@ -525,13 +554,13 @@ void pushObject(lua_State* lua, const Instance& instance, Lease lease, int boxes
         return element.kind() == Value::Kind::Instance || element.kind() == Value::Kind::List;
     });
     const int table = hasObjects ? boxesAt(lua, boxes) : boxes;
-    const int listAt = table == boxes ? -2 : -3;
+    const int listAt = table == boxes ? -2 : -4;
     int position = 0;
     for (const Value& element : list) {
         pushValue(lua, element, Lease::ThisVisit, table);
         lua_rawseti(lua, listAt, ++position);
     }
-    if (table != boxes) lua_pop(lua, 1);
+    if (table != boxes) lua_pop(lua, 2);
 }
 
 [[gnu::noinline]] void pushFunction(lua_State* lua, const Value::Function& function) {
@@ -674,7 +703,12 @@ void installMetatables(lua_State* lua) {
     lua_newtable(lua);
     lua_pushstring(lua, "v");
     lua_setfield(lua, -2, "__mode");
+    lua_pushvalue(lua, -1);
+    lua_setmetatable(lua, -3);
+    lua_createtable(lua, 1 << kRecentBits, 0);
+    lua_insert(lua, -2);
     lua_setmetatable(lua, -2);
+    setSlot(lua, Slot::RecentBoxes);
     setSlot(lua, Slot::Boxes);
 
     lua_newtable(lua);
@@ -697,8 +731,9 @@ struct Call {
     int function;
     std::span<const Value> arguments;
     int& seen;
-    /// Where the registry holds the table of boxes.
+    /// Where the registry holds the table of boxes and that of the recent ones.
     int boxes;
+    int recentBoxes;
     /// The caller's, which the call's first result is read into.
     Value& result;
 };
@@ -752,14 +787,15 @@ int argumentsSeen(lua_State* lua) {
 int runCall(lua_State* lua) {
     Call& call = *static_cast<Call*>(lua_touserdata(lua, 1));
     lua_pop(lua, 1);
-    // Lua gives a C function room for LUA_MINSTACK values, enough for the table of boxes, the function, a few
+    // Lua gives a C function room for LUA_MINSTACK values, enough for the tables of boxes, the function, a few
     // arguments and what pushing one of them takes for a while (a list makes sure of room for its own values).
     if (call.arguments.size() > kFewArguments)
         luaL_checkstack(lua, int(call.arguments.size()) + LUA_MINSTACK, "passing the arguments");
-    // The table of boxes is found once for all the arguments, below the function, where it stays until the runner
+    // The tables of boxes are found once for all the arguments, below the function, where they stay until the runner
     // returns.
     lua_rawgeti(lua, LUA_REGISTRYINDEX, call.boxes);
-    const int boxes = lua_gettop(lua);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, call.recentBoxes);
+    const int boxes = lua_gettop(lua) - 1;
     lua_rawgeti(lua, LUA_REGISTRYINDEX, call.function);
     if (call.seen < 0) call.seen = argumentsSeen(lua);
     const std::span<const Value> seen = call.arguments.first(std::min(call.arguments.size(), std::size_t(call.seen)));
@@ -774,7 +810,12 @@ int runCall(lua_State* lua) {
 
 Value call(Interpreter& interpreter, int function, std::span<const Value> arguments, int& seen) {
     Value result;
-    Call call{function, arguments, seen, interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::Boxes)), result};
+    Call call{function,
+              arguments,
+              seen,
+              interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::Boxes)),
+              interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::RecentBoxes)),
+              result};
     interpreter.protect(Interpreter::kOwnSlots + std::size_t(Slot::CallRunner), &call);
     return result;
 }

@@ -56,7 +56,7 @@ public:
 
     /// The registry's entries that are reached at every call are kept by number, the cheapest way to reach one: the
     /// interpreter's own first, then the binding's.
-    static constexpr std::size_t kOwnSlots = 2, kSlots = kOwnSlots + 5;
+    static constexpr std::size_t kOwnSlots = 2, kSlots = kOwnSlots + 6;
     int& slot(std::size_t which) { return slots_[which]; }
 
     /// Keeps what the binding made for this state until after the state is closed, and gives it back.

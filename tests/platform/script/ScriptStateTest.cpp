@@ -214,6 +214,43 @@ TEST(ScriptState, NothingOutlivesItsOwner) {
     EXPECT_TRUE(hooks->get("keep").isAbsent());
 }
 
+// An object is the same script value however often it is handed over among many others, and one made where a dead one
+// lay is another value, which reads what it holds.
+TEST(ScriptState, EachObjectIsItsOwnValueAmongMany) {
+    ScriptState state;
+    state.run(R"(
+        local byPosition, byValue = {}, {}
+        function see(object, position)
+            byPosition[position] = byPosition[position] or object
+            byValue[object] = byValue[object] or position
+            return byPosition[position] == object and byValue[object] == position
+        end
+        function keep(object) kept = object end
+        function differs(object) return object ~= kept and object.width == 7 and not isAlive(kept) end
+    )");
+    const auto see = fromValue<Delegate<bool(Value, int)>>(state.global("see"));
+    // Objects that a handle follows, and lent ones, which only their addresses tell apart.
+    std::vector<std::unique_ptr<Banner>> banners(1000);
+    std::vector<Squire> squires(1000);
+    for (auto& banner : banners)
+        banner = std::make_unique<Banner>();
+    for (int round = 0; round < 2; ++round) {
+        for (int position = 0; position < 1000; ++position) {
+            ASSERT_TRUE(see(toValue(banners[std::size_t(position)].get()), position)) << round << ' ' << position;
+            ASSERT_TRUE(see(toValue(&squires[std::size_t(position)]), 1000 + position)) << round << ' ' << position;
+        }
+    }
+
+    alignas(Banner) std::byte room[sizeof(Banner)];
+    Banner* banner = new (room) Banner;
+    fromValue<Delegate<void(Value)>>(state.global("keep"))(toValue(banner));
+    banner->~Banner();
+    banner = new (room) Banner;
+    banner->width = 7;
+    EXPECT_TRUE(fromValue<Delegate<bool(Value)>>(state.global("differs"))(toValue(banner)));
+    banner->~Banner();
+}
+
 TEST(ScriptState, ScriptsStayInTheSandbox) {
     ScriptState state([](const std::string& name) -> std::optional<std::string> {
         if (name == "rules.buff") return "return 42";
