@@ -36,7 +36,7 @@ public:
     Tracked& operator=(const Tracked&) = delete;
 
     Lifetime lifetime() const {
-        if (!alive_) alive_ = std::make_shared<bool>(!isExpired_);
+        if (!alive_) makeFlag();
         return Lifetime(alive_);
     }
 
@@ -55,6 +55,9 @@ protected:
     }
 
 private:
+    /// Out of line, so that the handles of the objects that have a flag, nearly all, are taken in place.
+    [[gnu::noinline]] void makeFlag() const { alive_ = std::make_shared<bool>(!isExpired_); }
+
     mutable std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool isExpired_ = false;
 };

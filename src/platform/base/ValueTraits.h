@@ -45,9 +45,10 @@ T fromValue(const Value& value) {
     return ValueTraits<T>::unwrap(value);
 }
 
-/// Points at `object` as its most derived known class, without copying it.
+/// Points at `object` as its most derived known class, without copying it. `owner`, when given, is the shared pointer
+/// that holds the object, and the object's own weak pointer to itself is then not asked.
 template <class T>
-Instance instanceOf(const T& object) {
+Instance instanceOf(const T& object, std::shared_ptr<void> owner = nullptr) {
     Instance instance{&typeOf<T>(), const_cast<T*>(&object)};
     if constexpr (std::is_polymorphic_v<T>) {
         // Most objects are of the very class that they are handed over as, which needs no look for a further one.
@@ -56,8 +57,11 @@ Instance instanceOf(const T& object) {
             instance = {actual, const_cast<void*>(dynamic_cast<const void*>(&object))};
     }
     if constexpr (std::derived_from<T, Tracked>) instance.lifetime = object.lifetime();
-    if constexpr (requires { object.weak_from_this(); })
+    if (owner) {
+        instance.owner = std::move(owner);
+    } else if constexpr (requires { object.weak_from_this(); }) {
         instance.owner = const_cast<T&>(object).weak_from_this().lock();
+    }
     return instance;
 }
 
@@ -158,9 +162,7 @@ struct ValueTraits<std::shared_ptr<T>> {
     static constexpr ValueShape shape = ValueTraits<T*>::shape;
     static Value wrap(const std::shared_ptr<T>& object) {
         if (!object) return {};
-        Instance instance = instanceOf(*object);
-        instance.owner = std::const_pointer_cast<std::remove_const_t<T>>(object);
-        return instance;
+        return instanceOf(*object, std::const_pointer_cast<std::remove_const_t<T>>(object));
     }
     static std::shared_ptr<T> unwrap(const Value& value) {
         if (value.isAbsent()) return nullptr;
@@ -277,10 +279,14 @@ void sendObjects(const std::vector<Element>& list, ObjectSink& sink) {
             sink.add(nullptr);
             continue;
         }
-        Instance instance = instanceOf(*object);
-        if constexpr (kIsShared<Element>)
-            instance.owner = std::const_pointer_cast<std::remove_const_t<typename Element::element_type>>(element);
-        sink.add(&instance);
+        if constexpr (kIsShared<Element>) {
+            const Instance instance = instanceOf(
+                *object, std::const_pointer_cast<std::remove_const_t<typename Element::element_type>>(element));
+            sink.add(&instance);
+        } else {
+            const Instance instance = instanceOf(*object);
+            sink.add(&instance);
+        }
     }
 }
 
