@@ -190,18 +190,25 @@ void* Interpreter::resize(void* block, std::size_t oldSize, std::size_t newSize)
 
 void* Interpreter::allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize) {
     auto& self = *static_cast<Interpreter*>(owner);
+    const auto large = [](std::size_t size) { return SmallBlocks::holds(size) ? 0 : size; };
     if (newSize == 0) {
         self.resize(block, oldSize, 0);
-        self.inUse_ -= oldSize;
+        self.largeInUse_ -= large(oldSize);
         return nullptr;
     }
-    // Only within a call can the refusal be caught: outside one it would end the process.
-    if (newSize > oldSize && self.depth_ > 0 && self.inUse_ - oldSize + newSize > kMemoryCap) {
-        self.passed_ = Limit::Memory;
-        return nullptr;
+    // Only within a call can the refusal be caught: outside one it would end the process. The cap bounds what the
+    // state holds of the heap, the small blocks that it keeps for later included.
+    if (newSize > oldSize && self.depth_ > 0) {
+        const std::size_t taken = SmallBlocks::holds(newSize)
+                                      ? (self.smallBlocks_.hasRoomFor(newSize) ? 0 : SmallBlocks::kSlabSize)
+                                      : newSize;
+        if (self.largeInUse_ + self.smallBlocks_.slabBytes() + taken - std::min(taken, large(oldSize)) > kMemoryCap) {
+            self.passed_ = Limit::Memory;
+            return nullptr;
+        }
     }
     void* moved = self.resize(block, oldSize, newSize);
-    if (moved) self.inUse_ = self.inUse_ - oldSize + newSize;
+    if (moved) self.largeInUse_ = self.largeInUse_ - large(oldSize) + large(newSize);
     return moved;
 }
 

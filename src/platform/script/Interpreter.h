@@ -87,9 +87,18 @@ private:
         void give(void* block, std::size_t size);
         static bool holds(std::size_t size) { return size - 1 < kLargest; }
         static bool sameRoom(std::size_t left, std::size_t right) { return (left - 1) / kStep == (right - 1) / kStep; }
+        /// Whether a block of `size` would be taken without a new slab.
+        bool hasRoomFor(std::size_t size) const {
+            const std::size_t room = (size - 1) / kStep;
+            return free_[room] || restSize_ >= (room + 1) * kStep;
+        }
+        /// What the small blocks hold of the heap, in use or kept.
+        std::size_t slabBytes() const { return slabs_.size() * kSlabSize; }
+
+        static constexpr std::size_t kSlabSize = 32 << 10;
 
     private:
-        static constexpr std::size_t kStep = 16, kSlabSize = 32 << 10;
+        static constexpr std::size_t kStep = 16;
         struct Free {
             Free* next;
         };
@@ -117,7 +126,8 @@ private:
     std::array<int, kSlots> slots_{};
     std::uint64_t visit_ = 0;
     int depth_ = 0;
-    std::size_t inUse_ = 0;
+    /// The large blocks in use: with the small blocks' slabs, what the state holds of the heap, which its cap bounds.
+    std::size_t largeInUse_ = 0;
     /// Of the outermost call under way.
     std::uint64_t spent_ = 0;
     Limit passed_ = Limit::None;
