@@ -65,7 +65,7 @@ void appointLeaders(RoleStateMachine& first, RoleStateMachine& second) {
 void giveLeaderItsBuffs(RoleStateMachine& leader, const SkillPtr& skill) {
     const FightTarget self(&leader);
     forEachBuffId(skill->get_skill().passiveAttId_Json()["buffs"].toText(), [&](int id) {
-        const auto buff = std::make_shared<BufferModel>(id, nullptr, 0);
+        const auto buff = newBuff(id, nullptr, 0);
         buff->bufferFrom = leader.frm.get();
         leader.frm->addBuffer(buff, &self, true, AttSource::Base);
         buff->fsmm = skill;
@@ -103,7 +103,7 @@ void openWave(Battle& battle) {
 
 void addOneAddBuff(RoleStateMachine& fighter, std::string_view addbuffs, int cuilian, AttSource type) {
     forEachBuffId(addbuffs, [&](int id) {
-        const auto buff = std::make_shared<BufferModel>(id, causedBy(&fighter, &fighter), fighter.frm->currentRound);
+        const auto buff = newBuff(id, causedBy(&fighter, &fighter), fighter.frm->currentRound);
         buff->cuilian = cuilian;
         fighter.frm->addBuffer(buff, nullptr, true, type);
     });

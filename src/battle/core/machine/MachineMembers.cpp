@@ -2,6 +2,7 @@
 #include "battle/core/Battle.h"
 #include "battle/core/EffectPaths.h"
 #include "battle/core/machine/RoleStates.h"
+#include "battle/core/model/SpareBlocks.h"
 #include "battle/core/model/TeamModel.h"
 #include "battle/core/record/FightStatus.h"
 #include "battle/core/rules/Effects.h"
@@ -17,7 +18,8 @@ using Fighter = RoleStateMachine;
 using Display = Row<config_skill_display>;
 
 Cause hitOf(Fighter* from, Display csd, float delay, float decrease, FightTarget ft, SkillPtr skill) {
-    return std::make_shared<DelayUseSkill>(from, std::move(csd), delay, decrease, std::move(ft), std::move(skill));
+    return std::allocate_shared<DelayUseSkill>(SpareAllocator<DelayUseSkill>(), from, std::move(csd), delay, decrease,
+                                               std::move(ft), std::move(skill));
 }
 
 }  // namespace

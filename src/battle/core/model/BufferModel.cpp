@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/core/machine/RoleStateMachine.h"
+#include "battle/core/model/SpareBlocks.h"
 #include "battle/core/rules/Targets.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/KeptForTables.h"
@@ -23,6 +24,10 @@ BufferModel::BufferModel(int id, Row<config_buff> row, Cause cause, int round)
     if (dus && dus->from) bufferFrom = dus->from->frm.get();
     lastTime = maxLastTime = _config->lastTime;
     lastDamagetime = _config->noComputeAtStart != 0 ? _config->computeTime : 0;
+}
+
+BuffPtr newBuff(int id, Cause cause, int round) {
+    return std::allocate_shared<BufferModel>(SpareAllocator<BufferModel>(), id, std::move(cause), round);
 }
 
 const RuleText& BufferModel::findAction() const {
@@ -127,7 +132,7 @@ const config_att* BufferModel::getAtt() {
         _cacheAtt = *shared;
         return _cacheAtt.get();
     }
-    auto block = std::make_shared<config_att>();
+    auto block = std::allocate_shared<config_att>(SpareAllocator<config_att>());
     bool isPlain = true;
     const auto valueOf = [&](const AttributeAmounts::Amount& amount) {
         isPlain = isPlain && !amount.isFormula;

@@ -13,7 +13,7 @@ namespace velmora {
 
 struct config_att;
 
-/// One buff on a fighter. Make it with `std::make_shared`.
+/// One buff on a fighter. Make it with `newBuff`, or with `std::make_shared`.
 class BufferModel : public std::enable_shared_from_this<BufferModel> {
 public:
     /// `round` is the receiver's. Throws `KeyError` for an id without a row.
@@ -98,5 +98,8 @@ struct BufferFT {
 
     static void describe(Members<BufferFT>& members);
 };
+
+/// A buff for a fight, in a block that the thread's earlier buffs gave back. Throws as the constructor does.
+BuffPtr newBuff(int id, Cause cause, int round);
 
 }  // namespace velmora

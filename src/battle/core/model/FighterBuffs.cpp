@@ -165,7 +165,7 @@ void FightRoleModel::resetDic() {
 void FightRoleModel::addBuffById(std::string_view buffIds) {
     for (const RuleText& id : RuleText::of(buffIds).split(',')) {
         if (tables().buffDic.contains(id.toInt()))
-            addBuffer(std::make_shared<BufferModel>(id.toInt(), nullptr, currentRound), nullptr);
+            addBuffer(newBuff(id.toInt(), nullptr, currentRound), nullptr);
     }
 }
 

@@ -138,7 +138,7 @@ void FightRoleModel::addSetBuffs() {
     for (const auto& set : coordinatesNow) {
         for (const RuleText& id : RuleText::of(set->buffers()).split(',')) {
             if (id.isNone()) continue;
-            const auto buff = std::make_shared<BufferModel>(id.toInt(), nullptr, 0);
+            const auto buff = newBuff(id.toInt(), nullptr, 0);
             buff->cuilian = set->cuilian;
             addBuffer(buff, nullptr, true, AttSource::Base);
         }
@@ -168,7 +168,7 @@ void FightRoleModel::addPassives(const SkillPtr& skill) {
 }
 
 void FightRoleModel::addOwnBuff(int buffId, AttSource type, const SkillPtr& skill) {
-    const auto buff = std::make_shared<BufferModel>(buffId, nullptr, 0);
+    const auto buff = newBuff(buffId, nullptr, 0);
     buff->bufferFrom = this;
     const FightTarget self(rsm.get());
     addBuffer(buff, &self, true, type);

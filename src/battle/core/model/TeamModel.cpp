@@ -23,7 +23,7 @@ void grantBonds(const Wave& wave) {
             for (const int buffId : buffIds)
                 for (const auto& fighter : wave)
                     if (fighter->isHero(heroType))
-                        fighter->addBuffer(std::make_shared<BufferModel>(buffId, nullptr, 0), nullptr);
+                        fighter->addBuffer(newBuff(buffId, nullptr, 0), nullptr);
 }
 
 /// Each fighter's time alive, times its own damage and that of itself and all who outlast it.

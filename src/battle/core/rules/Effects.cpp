@@ -25,11 +25,6 @@ float landingFactor(const FightRoleModel& receiver, const config_buff& first, co
     return std::min(factor, 1.f);
 }
 
-/// A buff that lands in a fight, in a block that the fight's earlier buffs gave back.
-BuffPtr newBuff(int buffId, const Cause& dus, int round) {
-    return std::allocate_shared<BufferModel>(SpareAllocator<BufferModel>(), buffId, dus, round);
-}
-
 bool land(FightRoleModel& receiver, std::span<const int> buffIds, float chance, const Cause& dus, bool mayChain);
 
 void chainOn(FightRoleModel& receiver, const BufferModel& landed, const Cause& dus) {
