@@ -84,7 +84,7 @@ Battle::Battle(BattleSetup setup)
     : random(setup.seed),
       observer_(setup.observer ? setup.observer : &BattleObserver::nobody()),
       recorder_(setup.recorder ? setup.recorder : &deafListener()),
-      replayCheck_(setup.replayCheck ? setup.replayCheck : &deafListener()),
+      replayCheck_(setup.replayCheck),
       isWatched_(setup.observer != nullptr),
       firstSkills_(std::move(setup.firstSkills)) {
     requireStageable(setup.teamLeft);
@@ -586,7 +586,8 @@ void Battle::closeChoice() {
 
 void Battle::reportStateChange(RoleStateMachine& fighter, RoleStateNames state) {
     recorder_->logStateChange(fighter, state);
-    replayCheck_->logStateChange(fighter, state);
+    // A fight that is not checked against a replay has nobody there to tell, at some ten changes a turn.
+    if (replayCheck_) replayCheck_->logStateChange(fighter, state);
 }
 
 RoleStateMachine* Battle::getRsmByFightIndex(int fightIndex) const {

@@ -132,7 +132,7 @@ void RoleStateMachine::entering(AbsState& state) {
     if ((kind == RoleStateNames::die) != isDie()) battle.model.noteFallenChange();
     state_ = kind;
     noteQuietness();
-    observer().stateEntered(*this, state_);
+    if (battle.isWatched()) observer().stateEntered(*this, state_);
 }
 
 void RoleStateMachine::entered(AbsState& state) {
