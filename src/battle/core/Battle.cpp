@@ -26,6 +26,27 @@ FightListener& deafListener() {
     return listener;
 }
 
+/// Whether a skeleton has the animation that ends the run onto the field. The same few heroes open fight after fight,
+/// so the answers are kept by the thread until another table of lengths comes.
+bool endsItsRunIn(const std::string& skeleton) {
+    struct Known {
+        std::string skeleton;
+        bool hasIt;
+    };
+    thread_local std::vector<Known> known;
+    thread_local std::uint64_t knownAt = 0;
+    if (knownAt != animationLengths::revision()) {
+        known.clear();
+        knownAt = animationLengths::revision();
+    }
+    for (const Known& each : known)
+        if (each.skeleton == skeleton) return each.hasIt;
+    // The first look may read the table, which leaves these for the next look to drop.
+    const bool hasIt = animationLengths::find(skeleton, "run7").has_value();
+    if (known.size() < 32) known.push_back({skeleton, hasIt});
+    return hasIt;
+}
+
 // The pass over the fighters notes them by their places, as bits.
 static_assert(2 * formation::kMaxFighters <= 64);
 
@@ -172,7 +193,7 @@ void Battle::runIn() {
 
 void Battle::finishRunIn() {
     for (RoleStateMachine* fighter : left_) {
-        if (fighter->state() == RoleStateNames::running && animationLengths::find(fighter->roleModel(), "run7"))
+        if (fighter->state() == RoleStateNames::running && endsItsRunIn(fighter->roleModel()))
             fighter->translateTo(RoleStateNames::looping);
     }
 }

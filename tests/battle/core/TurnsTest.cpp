@@ -175,6 +175,30 @@ TEST_F(FightTurns, AnAttackPlaysForTheLengthsAsLastInstalled) {
     EXPECT_GT(stepsOfAttack(), first);
 }
 
+TEST_F(FightTurns, TheRunOntoTheFieldEndsAsTheTableOfLengthsAtTheFightsStartSays) {
+    // A hero whose skeleton has no animation to end its run goes from its run to its turn; the table may change
+    // between fights of the same heroes. What a replay's check hears of the first hero's states shows it.
+    struct Check : FightListener {
+        void logStateChange(Fighter& fighter, RoleStateNames state) override {
+            if (fighter.frm->fightIndexId == 10) states.emplace_back(nameOf(state));
+        }
+        std::vector<std::string> states;
+    };
+    const auto statesOnceStarted = [&](std::string_view lengths) {
+        animationLengths::install(JsonParse::decode(lengths));
+        Check check;
+        start({hero()}, {hero()}, {.replayCheck = &check});
+        battle.reset();
+        return check.states;
+    };
+    const auto ending = ElementsAre("looping", "running", "looping", "wait");
+    const auto notEnding = ElementsAre("looping", "running", "wait");
+    EXPECT_THAT(statesOnceStarted(R"({"doll":{"attack7":0.8,"run7":0.5}})"), ending);
+    EXPECT_THAT(statesOnceStarted(R"({"doll":{"attack7":0.8}})"), notEnding);
+    EXPECT_THAT(statesOnceStarted(R"({"doll":{"attack7":0.8}})"), notEnding);
+    EXPECT_THAT(statesOnceStarted(R"({"doll":{"attack7":0.8,"run7":0.5}})"), ending);
+}
+
 TEST_F(FightTurns, ThePlayersChoiceIsAwaitedAndRecordedButASummonsIsNot) {
     start(2, 2);
     beginTurn(left());
