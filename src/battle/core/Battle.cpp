@@ -1,5 +1,6 @@
 #include "battle/core/Battle.h"
 
+#include <array>
 #include <bit>
 
 #include "battle/core/AnimationLengths.h"
@@ -31,19 +32,21 @@ FightListener& deafListener() {
 bool endsItsRunIn(const std::string& skeleton) {
     struct Known {
         std::string skeleton;
-        bool hasIt;
+        bool hasIt = false;
     };
-    thread_local std::vector<Known> known;
+    // The thread's own room for a few sides of heroes: a name of the usual length takes nothing from the heap.
+    thread_local std::array<Known, 16> known;
+    thread_local std::size_t count = 0;
     thread_local std::uint64_t knownAt = 0;
     if (knownAt != animationLengths::revision()) {
-        known.clear();
+        count = 0;
         knownAt = animationLengths::revision();
     }
-    for (const Known& each : known)
-        if (each.skeleton == skeleton) return each.hasIt;
+    for (std::size_t i = 0; i < count; ++i)
+        if (known[i].skeleton == skeleton) return known[i].hasIt;
     // The first look may read the table, which leaves these for the next look to drop.
     const bool hasIt = animationLengths::find(skeleton, "run7").has_value();
-    if (known.size() < 32) known.push_back({skeleton, hasIt});
+    if (count < known.size()) known[count++] = {skeleton, hasIt};
     return hasIt;
 }
 
