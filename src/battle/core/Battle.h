@@ -204,6 +204,7 @@ private:
 
     BattleObserver* observer_;
     FightListener* recorder_;
+    /// Null in a fight that no replay is checked against.
     FightListener* replayCheck_;
     bool isWatched_;
     FirstSkillStore firstSkills_;
