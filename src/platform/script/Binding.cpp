@@ -495,11 +495,12 @@ bool isSameObject(const Instance& left, const Instance& right) {
 }
 
 /// Pushes the table of boxes and that of the recent ones above it, unless they are at `boxes` already, and gives
-/// where the first is.
+/// where the first is. Both are found through the state's owner, asked once for them.
 int boxesAt(lua_State* lua, int boxes) {
     if (boxes) return boxes;
-    pushSlot(lua, Slot::Boxes);
-    pushSlot(lua, Slot::RecentBoxes);
+    Interpreter& interpreter = Interpreter::of(lua);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::Boxes)));
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, interpreter.slot(Interpreter::kOwnSlots + std::size_t(Slot::RecentBoxes)));
     return lua_gettop(lua) - 1;
 }
 
